@@ -1,0 +1,60 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QWidget>
+
+#include "menu.h"
+#include "window.h"
+
+namespace platform {
+
+struct Application::Impl {
+  explicit Impl(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+};
+
+Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
+  // Windows are ours to close: the loop ends with Quit only.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Edit commands follow the focus.
+  QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
+}
+
+Application::~Application() {
+  Registry::CloseAll();
+  delete impl_;
+}
+
+MenuBar* Application::GetMenuBar() const { return ApplicationMenuBar(); }
+void Application::SetMenuBar(MenuBar* bar) { SetApplicationMenuBar(bar); }
+
+int Application::Run(const std::function<void()>& startup) {
+  Guarded([&]() {
+    startup();
+    return false;
+  });
+  int status = QApplication::exec();
+  Registry::CloseAll();
+  return status;
+}
+
+void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowClosed(false); }
+
+void Application::FixResolution() {
+  QFont f("DejaVu Sans");
+  f.setPointSize(10);
+  QApplication::setFont(f);
+}
+
+void DoEvents(int milliseconds) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < milliseconds);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The application object and the event loop.
+
+#include <functional>
+
+namespace platform {
+
+class MenuBar;
+
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  MenuBar* GetMenuBar() const;
+  void SetMenuBar(MenuBar* bar);
+  // Runs the start-up routine (guarded), then the event loop until Quit.
+  // Returns the exit status; every window left open is then released.
+  int Run(const std::function<void()>& startup);
+  // Keeps running when the last window closes (tests).
+  static void KeepAliveWithoutWindows();
+  // Fixes the screen's resolution so that sizes are the same everywhere (tests).
+  static void FixResolution();
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// Lets pending events run (tests and long loops).
+void DoEvents(int milliseconds = 0);
+
+}  // namespace platform

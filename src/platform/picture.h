@@ -1,0 +1,43 @@
+#pragma once
+// Pictures: loaded by content (JPEG, PNG, files without an extension), or made
+// off-screen at a size. Shared by pointer; a null pointer means "no picture".
+
+#include <memory>
+#include <string>
+
+#include "layout.h"
+
+class QImage;
+
+namespace platform {
+
+class Graphics;
+
+class Picture {
+ public:
+  Picture(int width, int height, int depth = 32);
+  explicit Picture(const QImage& image);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // Loads a picture by its content; nullptr when missing or unreadable.
+  static PicturePtr Open(const std::string& path);
+
+  int Width() const;
+  int Height() const;
+  int Depth() const;
+  Color Pixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  // Draws into the picture; the Graphics lives until the returned object dies.
+  std::unique_ptr<Graphics> NewGraphics();
+  bool Save(const std::string& path, const char* format = nullptr) const;
+
+  QImage& image();
+  const QImage& image() const;
+
+ private:
+  std::unique_ptr<QImage> image_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// A window that rescales every control's position, size and text size in
+// proportion to its own size (its design size being the window record's).
+
+#include <map>
+
+#include "window.h"
+
+namespace platform {
+
+class ScalingWindow : public Window {
+ public:
+  using Window::Window;
+  double ScaleX() const { return sx_; }
+  double ScaleY() const { return sy_; }
+  void ControlBoundsChanged(Control& c) override;
+  void ControlFontChanged(Control& c) override;
+  void ContentResized(bool final) override;
+
+ private:
+  struct Design {
+    double left, top, width, height, textSize;
+  };
+  std::map<const Control*, Design> design_;
+  double sx_ = 1, sy_ = 1;
+  bool applying_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "seams.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include "window.h"
+
+namespace platform {
+
+namespace {
+
+QWidget* FrontWidget() {
+  Window* w = Registry::Front();
+  return w ? w->content() : nullptr;
+}
+
+class QtMessages : public MessageSeam {
+ public:
+  void MsgBox(const std::string& text) override {
+    QMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text), QMessageBox::Ok, FrontWidget());
+    box.exec();
+  }
+  bool AskYesNo(const std::string& text) override {
+    QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                    FrontWidget());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+  }
+};
+
+class QtQuit : public QuitSeam {
+ public:
+  void Quit(int status) override { QCoreApplication::exit(status); }
+};
+
+class QtClock : public ClockSeam {
+ public:
+  QtClock() { timer_.start(); }
+  int64_t Microseconds() override { return timer_.nsecsElapsed() / 1000; }
+  DateTime Now() override {
+    QDateTime n = QDateTime::currentDateTime();
+    return DateTime{n.date().year(), n.date().month(), n.date().day(), n.time().hour(), n.time().minute(),
+                    n.time().second()};
+  }
+
+ private:
+  QElapsedTimer timer_;
+};
+
+QtMessages qtMessages;
+QtQuit qtQuit;
+MessageSeam* messages = nullptr;
+QuitSeam* quitter = nullptr;
+ClockSeam* clockSeam = nullptr;
+
+const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+
+std::string Hour12(int hour) { return std::to_string(hour % 12 == 0 ? 12 : hour % 12); }
+std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+}  // namespace
+
+int DateTime::DayOfWeek() const {
+  // Sakamoto's method; 0 = Sunday.
+  static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  int y = year - (month < 3 ? 1 : 0);
+  int m = std::clamp(month, 1, 12);
+  return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + day) % 7 + 1;
+}
+
+int64_t DateTime::TotalSeconds() const {
+  QDateTime q(QDate(year, month, day), QTime(hour, minute, second));
+  return q.toSecsSinceEpoch();
+}
+
+std::string DateTime::LongDate() const {
+  return std::string(kDays[DayOfWeek() - 1]) + ", " + kMonths[std::clamp(month, 1, 12) - 1] + " " + std::to_string(day) +
+         ", " + std::to_string(year);
+}
+std::string DateTime::LongTime() const {
+  return Hour12(hour) + ":" + Two(minute) + ":" + Two(second) + (hour < 12 ? " AM" : " PM");
+}
+std::string DateTime::ShortDate() const {
+  return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+}
+std::string DateTime::ShortTime() const { return Hour12(hour) + ":" + Two(minute) + (hour < 12 ? " AM" : " PM"); }
+
+MessageSeam& Messages() { return messages ? *messages : qtMessages; }
+void SetMessages(MessageSeam* seam) { messages = seam; }
+QuitSeam& Quitter() { return quitter ? *quitter : qtQuit; }
+void SetQuitter(QuitSeam* seam) { quitter = seam; }
+ClockSeam& Clock() {
+  static QtClock qtClock;
+  return clockSeam ? *clockSeam : qtClock;
+}
+void SetClock(ClockSeam* seam) { clockSeam = seam; }
+
+void MsgBox(const std::string& text) { Messages().MsgBox(text); }
+bool AskYesNo(const std::string& text) { return Messages().AskYesNo(text); }
+void Quit(int status) { Quitter().Quit(status); }
+int64_t Microseconds() { return Clock().Microseconds(); }
+DateTime Now() { return Clock().Now(); }
+
+}  // namespace platform

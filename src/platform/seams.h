@@ -1,0 +1,57 @@
+#pragma once
+// Everything that leaves the process goes through one of these seams. The
+// running program installs the Qt implementations; tests install recording fakes.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class MessageSeam {
+ public:
+  virtual ~MessageSeam() = default;
+  // Information box with an OK button.
+  virtual void MsgBox(const std::string& text) = 0;
+  // Yes/No question with the question icon; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+};
+
+class QuitSeam {
+ public:
+  virtual ~QuitSeam() = default;
+  virtual void Quit(int status) = 0;
+};
+
+struct DateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int DayOfWeek() const;  // 1 Sunday .. 7 Saturday
+  int64_t TotalSeconds() const;
+  std::string LongDate() const;   // "Sunday, December 13, 2026"
+  std::string LongTime() const;   // "1:05:09 PM"
+  std::string ShortDate() const;  // "12/13/2026"
+  std::string ShortTime() const;  // "1:05 PM"
+};
+
+class ClockSeam {
+ public:
+  virtual ~ClockSeam() = default;
+  virtual int64_t Microseconds() = 0;  // since an arbitrary start
+  virtual DateTime Now() = 0;
+};
+
+// The installed seams. Each falls back to the Qt implementation.
+MessageSeam& Messages();
+void SetMessages(MessageSeam* seam);  // nullptr restores the default
+QuitSeam& Quitter();
+void SetQuitter(QuitSeam* seam);
+ClockSeam& Clock();
+void SetClock(ClockSeam* seam);
+
+// Shorthands used everywhere.
+void MsgBox(const std::string& text);
+bool AskYesNo(const std::string& text);
+void Quit(int status = 0);
+int64_t Microseconds();
+DateTime Now();
+
+}  // namespace platform

@@ -1,0 +1,408 @@
+#include "window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
+
+#include "graphics.h"
+#include "menu.h"
+#include "picture.h"
+#include "seams.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- host widgets
+
+class ContentWidget : public QWidget {
+ public:
+  ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The backdrop is stretched over the whole window on every paint.
+    if (PicturePtr b = w_.Backdrop()) p.drawImage(rect(), b->image());
+    Graphics g(&p, width(), height());
+    Guarded([&]() {
+      w_.Event_Paint(g);
+      return false;
+    });
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    QPoint pos = e->position().toPoint();
+    Guarded([&]() { return w_.Event_MouseDown(pos.x(), pos.y()); });
+  }
+  void resizeEvent(QResizeEvent*) override { w_.ContentResized(true); }
+
+ private:
+  Window& w_;
+};
+
+class WindowHost : public QMainWindow {
+ public:
+  explicit WindowHost(Window& w) : w_(w) {}
+  bool closingByCode = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (closingByCode) {
+      e->accept();
+      return;
+    }
+    // Windows without a close box ignore the window manager's request.
+    if (!w_.record_.closeButton) {
+      e->ignore();
+      return;
+    }
+    e->ignore();
+    w_.Close();
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !w_.IsClosed()) Registry::SetFront(&w_);
+    QMainWindow::changeEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QMainWindow::resizeEvent(e);
+    if (!w_.IsClosed() && w_.built_) {
+      Guarded([&]() {
+        w_.Event_Resizing();
+        w_.Event_Resized();
+        return false;
+      });
+    }
+  }
+
+ private:
+  Window& w_;
+};
+
+// ---------------------------------------------------------------- registry
+
+namespace {
+struct Entry {
+  const std::type_info* type;
+  Window* w;
+};
+std::vector<Entry>& Entries() {
+  static std::vector<Entry> e;
+  return e;
+}
+Window* front = nullptr;
+}  // namespace
+
+Window* Registry::Find(const std::type_info& type) {
+  for (auto& e : Entries())
+    if (*e.type == type) return e.w;
+  return nullptr;
+}
+
+void Registry::Add(const std::type_info& type, Window* w) { Entries().push_back({&type, w}); }
+
+void Registry::Remove(Window* w) {
+  auto& e = Entries();
+  e.erase(std::remove_if(e.begin(), e.end(), [w](const Entry& x) { return x.w == w; }), e.end());
+  if (front == w) {
+    front = nullptr;
+    for (auto it = e.rbegin(); it != e.rend(); ++it)
+      if (it->w->Visible()) {
+        front = it->w;
+        break;
+      }
+    MenuBar::RefreshAll();
+  }
+}
+
+std::vector<Window*> Registry::Open() {
+  std::vector<Window*> out;
+  for (auto& e : Entries()) out.push_back(e.w);
+  return out;
+}
+
+Window* Registry::Front() {
+  if (front && !front->Visible()) {
+    Window* next = nullptr;
+    for (auto& e : Entries())
+      if (e.w->Visible()) next = e.w;
+    front = next;
+  }
+  return front;
+}
+
+void Registry::SetFront(Window* w) {
+  front = w;
+  MenuBar::RefreshAll();
+}
+
+void Registry::CloseAll() {
+  auto all = Entries();
+  Entries().clear();
+  front = nullptr;
+  for (auto& e : all) {
+    e.w->closed_ = true;
+    delete e.w;
+  }
+}
+
+// ---------------------------------------------------------------- guard
+
+namespace {
+int depth = 0;
+}
+int HandlerDepth() { return depth; }
+
+bool Guarded(const std::function<bool()>& f) {
+  struct Depth {
+    Depth() { ++depth; }
+    ~Depth() { --depth; }
+  } d;
+  try {
+    return f();
+  } catch (const std::exception& e) {
+    // Reported, and the run goes on.
+    MsgBox(std::string("An exception of class ") + typeid(e).name() + " was not handled.\n\n" + e.what());
+  } catch (...) {
+    MsgBox("An unknown exception was not handled.");
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- window
+
+Window::Window(BuildToken) {
+  hostOwner_ = std::make_unique<WindowHost>(*this);
+  host_ = static_cast<WindowHost*>(hostOwner_.get());
+  content_ = new ContentWidget(*this, host_);
+  host_->setCentralWidget(content_);
+  host_->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Window::~Window() {
+  // Controls go first: timers and players must stop before the widgets die.
+  for (auto& c : controls_)
+    if (auto* t = dynamic_cast<Timer*>(c.get())) t->Stop();
+  controls_.clear();
+  byName_.clear();
+  if (hostOwner_) {
+    host_->closingByCode = true;
+    hostOwner_.reset();
+  }
+}
+
+QMainWindow* Window::host() const { return host_; }
+QWidget* Window::content() const { return content_; }
+
+void Window::Build() {
+  RegisterHandlers();
+  ApplyRecord(Record());
+  for (const ControlRow& row : Rows()) CreateControl(row);
+  built_ = true;
+  // A window whose record says visible is on screen from the moment it is built.
+  if (record_.visible) Show();
+  // Control Open events run before the window's own.
+  for (auto& c : controls_) {
+    if (closed_) return;
+    if (c->IsWired("Open")) c->Fire("Open");
+  }
+  if (closed_) return;
+  Guarded([this]() {
+    Event_Open();
+    return false;
+  });
+}
+
+void Window::ApplyRecord(const WindowRecord& r) {
+  record_ = r;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (r.frame) {
+    case 1: flags = Qt::Dialog; break;
+    case 3: flags = Qt::Tool | Qt::WindowStaysOnTopHint; break;
+    case 11: flags = Qt::Dialog; break;
+    default: flags = Qt::Window; break;
+  }
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (r.closeButton) flags |= Qt::WindowCloseButtonHint;
+  if (r.maximizeButton && r.resizeable) flags |= Qt::WindowMaximizeButtonHint;
+  if (r.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  host_->setWindowFlags(flags);
+  if (r.frame == 1) host_->setWindowModality(Qt::ApplicationModal);
+  host_->setWindowTitle(QString::fromStdString(r.title));
+  if (r.hasBackColor) {
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, QColor(r.backColor.Red(), r.backColor.Green(), r.backColor.Blue()));
+    content_->setPalette(pal);
+    content_->setAutoFillBackground(true);
+  }
+  if (r.backdrop) backdrop_ = r.backdrop();
+  content_->setMinimumSize(0, 0);
+  SetSize(r.width, r.height);
+  if (r.resizeable) {
+    host_->setMinimumSize(r.minWidth, r.minHeight);
+    host_->setMaximumSize(std::min(r.maxWidth, QWIDGETSIZE_MAX), std::min(r.maxHeight, QWIDGETSIZE_MAX));
+  } else {
+    host_->setFixedSize(host_->size());
+  }
+  if (r.placement == 2) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      QRect g = s->availableGeometry();
+      host_->move(g.center() - QPoint(host_->width() / 2, host_->height() / 2));
+    }
+  }
+}
+
+void Window::CreateControl(const ControlRow& row) {
+  if (byName_.count(row.name)) throw std::logic_error(std::string(ClassName()) + ": control " + row.name + " twice");
+  std::unique_ptr<Control> c = MakeControl(*this, row.kind, row.name);
+  Control* parent = nullptr;
+  if (!row.parent.empty()) {
+    parent = Find(row.parent);
+    if (!parent) throw std::logic_error(std::string(ClassName()) + ": " + row.name + " before its parent " + row.parent);
+  }
+  Control* raw = c.get();
+  controls_.push_back(std::move(c));
+  byName_[row.name] = raw;
+  raw->Create(parent);
+  raw->SetBounds(row.left, row.top, row.width, row.height);
+  for (const Prop& p : row.props) raw->ApplyProp(p);
+  for (const EventWire& e : row.events) {
+    auto h = handlers_.find(e.handler);
+    if (h == handlers_.end())
+      throw std::logic_error(std::string(ClassName()) + ": handler " + e.handler + " is not registered");
+    raw->Wire(e.event, h->second);
+  }
+}
+
+Control* Window::Find(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<Control*> Window::Children(const Control* parent) const {
+  std::vector<Control*> out;
+  for (auto& c : controls_)
+    if (c->Parent() == parent) out.push_back(c.get());
+  return out;
+}
+
+void Window::AddHandler(const std::string& name, Handler h) { handlers_[name] = std::move(h); }
+void Window::AddMenuHandler(const std::string& item, std::function<bool()> h) {
+  menuHandlers_[item] = std::move(h);
+  MenuBar::RefreshAll();
+}
+bool Window::HasMenuHandler(const std::string& item) const { return menuHandlers_.count(item) > 0; }
+bool Window::RunMenuHandler(const std::string& item) {
+  auto it = menuHandlers_.find(item);
+  if (it == menuHandlers_.end()) return false;
+  auto h = it->second;  // the handler may close this window
+  return Guarded(h);
+}
+
+void Window::Show() {
+  if (closed_) return;
+  host_->show();
+  if (QGuiApplication::platformName() != "offscreen") {
+    host_->raise();
+    host_->activateWindow();
+  }
+  Registry::SetFront(this);
+}
+
+void Window::Hide() {
+  if (closed_) return;
+  host_->hide();
+  if (Registry::Front() == this) Registry::SetFront(nullptr);
+  MenuBar::RefreshAll();
+}
+
+void Window::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Registry::Remove(this);
+  for (auto& c : controls_)
+    if (auto* t = dynamic_cast<Timer*>(c.get())) t->Stop();
+  Guarded([this]() {
+    Event_Close();
+    return false;
+  });
+  host_->closingByCode = true;
+  host_->hide();
+  // The handler that closed the window may still be running: delete later.
+  Window* self = this;
+  QTimer::singleShot(0, qApp, [self]() { delete self; });
+}
+
+bool Window::Visible() const { return !closed_ && !host_->isHidden(); }
+
+void Window::Maximize() {
+  if (closed_) return;
+  if (host_->isHidden()) {
+    host_->setWindowState(host_->windowState() | Qt::WindowMaximized);
+    return;
+  }
+  host_->showMaximized();
+}
+
+void Window::Restore() {
+  if (closed_) return;
+  if (host_->isHidden()) {
+    host_->setWindowState(host_->windowState() & ~Qt::WindowMaximized);
+    return;
+  }
+  host_->showNormal();
+}
+
+bool Window::IsMaximized() const { return host_->windowState() & Qt::WindowMaximized; }
+
+std::string Window::Title() const { return host_->windowTitle().toStdString(); }
+void Window::SetTitle(const std::string& t) { host_->setWindowTitle(QString::fromStdString(t)); }
+int Window::Left() const { return host_->x(); }
+int Window::Top() const { return host_->y(); }
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+
+void Window::SetSize(int width, int height) {
+  int extra = host_->menuWidget() && !host_->menuWidget()->isHidden() ? host_->menuWidget()->sizeHint().height() : 0;
+  if (!record_.resizeable && built_) host_->setFixedSize(width, height + extra);
+  host_->resize(width, height + extra);
+  content_->resize(width, height);
+  ContentResized(true);
+}
+
+void Window::SetPosition(int left, int top) { host_->move(left, top); }
+
+void Window::SetBackdrop(PicturePtr p) {
+  backdrop_ = std::move(p);
+  content_->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  menuBar_ = bar;
+  int w = Width(), h = Height();
+  if (bar && record_.menuBarVisible) {
+    QMenuBar* qbar = bar->MakeQtBar(host_);
+    host_->setMenuBar(qbar);
+  } else {
+    host_->setMenuBar(nullptr);
+  }
+  if (!record_.resizeable) host_->setMinimumSize(0, 0), host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  SetSize(w, h);
+  MenuBar::RefreshAll();
+}
+
+void Window::SetMouseCursor(int cursor) {
+  cursor_ = cursor;
+  static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::WaitCursor, Qt::PointingHandCursor, Qt::IBeamCursor};
+  content_->setCursor(shapes[std::clamp(cursor, 0, 3)]);
+}
+
+void Window::Refresh() { content_->update(); }
+
+}  // namespace platform

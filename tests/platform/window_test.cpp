@@ -1,0 +1,362 @@
+// The windows runtime on small windows built from tables.
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/menu.h"
+#include "platform/scaling.h"
+#include "platform/window.h"
+#include "support/fakes.h"
+
+using namespace platform;
+using testing_support::F;
+
+namespace ui {
+
+// A window with a field, buttons in and out of a group, radios and timers.
+class frmProbe : public Window {
+ public:
+  explicit frmProbe(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmProbe"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 500;
+      w.height = 300;
+      w.title = "Probe";
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::TextField, "txtState", "", 10, 10, 100, 22, {{"Text", "start"}}, {}},
+        {Kind::PushButton, "cmdHidden", "", 10, 40, 80, 22, {{"Caption", "Hidden"}, {"Visible", false}},
+         {{"Action", "cmdHidden_Action"}}},
+        {Kind::PushButton, "cmdOff", "", 100, 40, 80, 22, {{"Caption", "Off"}, {"Enabled", false}},
+         {{"Action", "cmdOff_Action"}}},
+        {Kind::GroupBox, "grpA", "", 467, 100, 30, 60, {}, {}},
+        {Kind::RadioButton, "optA", "grpA", 471, 104, 20, 20, {{"Caption", "A"}}, {{"Action", "opt_Action"}}},
+        {Kind::RadioButton, "optB", "grpA", 471, 130, 20, 20, {{"Caption", "B"}}, {{"Action", "opt_Action"}}},
+        {Kind::TextField, "txtBelow", "", 10, 320, 80, 22, {}, {}},
+        {Kind::Timer, "Timer1", "", 0, 0, 0, 0, {{"Mode", 0}, {"Period", 1}}, {{"Action", "Timer1_Action"}}},
+        {Kind::PushButton, "cmdClose", "", 200, 40, 80, 22, {{"Caption", "Close"}}, {{"Action", "cmdClose_Action"}}},
+        {Kind::PushButton, "cmdStartTimer", "", 290, 40, 80, 22, {}, {{"Action", "cmdStartTimer_Action"}}},
+    };
+    return rows;
+  }
+  void RegisterHandlers() override {
+    On("cmdHidden_Action", &frmProbe::cmdHidden_Action);
+    On("cmdOff_Action", &frmProbe::cmdOff_Action);
+    On("opt_Action", &frmProbe::opt_Action);
+    On("Timer1_Action", &frmProbe::Timer1_Action);
+    On("cmdClose_Action", &frmProbe::cmdClose_Action);
+    On("cmdStartTimer_Action", &frmProbe::cmdStartTimer_Action);
+    OnMenu("FileDo", &frmProbe::_FileDo_Action);
+  }
+  void Event_Open() override;
+
+  TextField& txtState() { return Get<TextField>("txtState"); }
+  PushButton& cmdHidden() { return Get<PushButton>("cmdHidden"); }
+  PushButton& cmdOff() { return Get<PushButton>("cmdOff"); }
+  PushButton& cmdClose() { return Get<PushButton>("cmdClose"); }
+  PushButton& cmdStartTimer() { return Get<PushButton>("cmdStartTimer"); }
+  RadioButton& optA() { return Get<RadioButton>("optA"); }
+  RadioButton& optB() { return Get<RadioButton>("optB"); }
+  Timer& Timer1() { return Get<Timer>("Timer1"); }
+
+  void cmdHidden_Action(PushButton&) { log += "hidden;"; }
+  void cmdOff_Action(PushButton&) { log += "off;"; }
+  void opt_Action(RadioButton& r) { log += r.Name() + ";"; }
+  void Timer1_Action(Timer&) {
+    log += "timer;";
+    ++fires;
+  }
+  void cmdClose_Action(PushButton&);
+  void cmdStartTimer_Action(PushButton&) {
+    Timer1().SetMode(1);
+    log += "started;";
+    DoEvents(20);  // even a loop inside the handler must not run the shot
+    log += "returning;";
+  }
+  bool _FileDo_Action() {
+    log += "menu;";
+    return true;
+  }
+
+  static int opens;
+  static int fires;
+  static Window* seenInOpen;
+  std::string log;
+};
+int frmProbe::opens = 0;
+int frmProbe::fires = 0;
+Window* frmProbe::seenInOpen = nullptr;
+class frmProbe& frmProbe();
+
+class frmOther : public Window {
+ public:
+  explicit frmOther(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmOther"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 200;
+      w.height = 100;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {{Kind::Label, "lblNote", "", 0, 0, 100, 20, {}, {}}};
+    return rows;
+  }
+  Label& lblNote() { return Get<Label>("lblNote"); }
+};
+class frmOther& frmOther() { return Instance<class frmOther>(); }
+
+class frmProbe& frmProbe() { return Instance<class frmProbe>(); }
+
+void frmProbe::Event_Open() {
+  ++opens;
+  seenInOpen = &ui::frmProbe();
+}
+
+void frmProbe::cmdClose_Action(PushButton&) {
+  ui::frmProbe().Close();
+  // The handler goes on after closing its window, touching another one.
+  frmOther().lblNote().SetText("closed " + txtState().Text());
+}
+
+// A scaling window with a sized text and a control outside the window.
+class frmScaled : public ScalingWindow {
+ public:
+  explicit frmScaled(BuildToken t) : ScalingWindow(t) {}
+  const char* ClassName() const override { return "frmScaled"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 400;
+      w.height = 200;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::Label, "lblBig", "", 10, 20, 100, 30, {{"TextSize", 12}}, {}},
+        {Kind::Label, "lblSystem", "", 40, 60, 50, 20, {}, {}},
+        {Kind::TextField, "txtOutside", "", 10, 230, 80, 22, {}, {}},
+    };
+    return rows;
+  }
+};
+class frmScaled& frmScaled() { return Instance<class frmScaled>(); }
+
+}  // namespace ui
+
+namespace {
+
+class WindowRuntime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::frmProbe::opens = 0;
+    ui::frmProbe::seenInOpen = nullptr;
+    ui::frmProbe::fires = 0;
+  }
+};
+
+TEST_F(WindowRuntime, ClosedWindowIsRebuiltOnFieldAccessAndHiddenKeepsState) {
+  ui::frmProbe().txtState().SetText("changed");
+  EXPECT_EQ(ui::frmProbe::opens, 1);
+  EXPECT_FALSE(ui::frmProbe().Visible());  // created hidden
+  ui::frmProbe().Show();
+  ui::frmProbe().Hide();
+  EXPECT_EQ(ui::frmProbe().txtState().Text(), "changed");
+  EXPECT_EQ(ui::frmProbe::opens, 1);
+
+  ui::frmProbe().Close();
+  DoEvents();
+  // Reading a field of the closed window builds a new one and opens it once.
+  EXPECT_EQ(ui::frmProbe().txtState().Text(), "start");
+  EXPECT_EQ(ui::frmProbe::opens, 2);
+}
+
+TEST_F(WindowRuntime, AccessFromOpenReturnsTheWindowBeingOpened) {
+  auto& w = ui::frmProbe();
+  EXPECT_EQ(ui::frmProbe::seenInOpen, &w);
+  EXPECT_EQ(ui::frmProbe::opens, 1);
+}
+
+TEST_F(WindowRuntime, HandlerClosingItsWindowThenTouchingAnotherFinishes) {
+  ui::frmProbe().txtState().SetText("x");
+  ui::frmProbe().cmdClose().Push();
+  EXPECT_EQ(ui::frmOther().lblNote().Text(), "closed x");
+  DoEvents();
+  EXPECT_EQ(ui::frmProbe().txtState().Text(), "start");  // a new window
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST_F(WindowRuntime, PushRunsHandlerOfHiddenAndDisabledButtons) {
+  auto& w = ui::frmProbe();
+  w.cmdHidden().Push();
+  w.cmdOff().Push();
+  EXPECT_EQ(w.log, "hidden;off;");
+  EXPECT_FALSE(w.cmdHidden().Visible());
+  EXPECT_FALSE(w.cmdOff().Enabled());
+}
+
+TEST_F(WindowRuntime, RadioValueRunsActionOnceAndCanBeCleared) {
+  auto& w = ui::frmProbe();
+  w.optA().SetValue(true);
+  w.optA().SetValue(true);  // reselecting runs nothing
+  EXPECT_EQ(w.log, "optA;");
+  w.optB().SetValue(true);
+  EXPECT_FALSE(w.optA().Value());
+  EXPECT_TRUE(w.optB().Value());
+  EXPECT_EQ(w.log, "optA;optB;");
+  w.optA().SetValue(false);
+  w.optB().SetValue(false);
+  EXPECT_FALSE(w.optA().Value());
+  EXPECT_FALSE(w.optB().Value());
+  EXPECT_EQ(w.log, "optA;optB;");
+}
+
+TEST_F(WindowRuntime, SingleShotRunsOnlyAfterTheStartingHandlerReturns) {
+  auto& w = ui::frmProbe();
+  w.Show();
+  // Started from a handler running under the event loop.
+  Guarded([&]() {
+    w.cmdStartTimer().Push();
+    return false;
+  });
+  EXPECT_EQ(w.log, "started;returning;");
+  DoEvents(50);
+  EXPECT_EQ(w.log, "started;returning;timer;");
+  DoEvents(30);
+  EXPECT_EQ(w.log, "started;returning;timer;");  // once
+}
+
+TEST_F(WindowRuntime, ClosedWindowsTimersNeverFire) {
+  auto& w = ui::frmProbe();
+  w.Timer1().SetMode(2);
+  w.Close();
+  DoEvents(50);
+  EXPECT_EQ(ui::frmProbe::fires, 0);
+}
+
+TEST_F(WindowRuntime, ChildPositionsAreWindowCoordinates) {
+  auto& w = ui::frmProbe();
+  auto* radio = w.optA().widget();
+  auto* group = w.Find("grpA")->widget();
+  EXPECT_EQ(radio->parentWidget(), group);
+  EXPECT_EQ(radio->x(), 4);
+  EXPECT_EQ(w.optA().Left(), 471);
+  // Moving the parent moves the child with it.
+  w.Find("grpA")->SetLeft(400);
+  EXPECT_EQ(radio->x(), 71);
+}
+
+TEST_F(WindowRuntime, ScalingScalesRectanglesAndFontsAndKeepsOutsideControlsOutside) {
+  auto& w = ui::frmScaled();
+  w.SetSize(600, 300);
+  Control* big = w.Find("lblBig");
+  EXPECT_EQ(big->Left(), 15);
+  EXPECT_EQ(big->Top(), 30);
+  EXPECT_EQ(big->Width(), 150);
+  EXPECT_EQ(big->Height(), 45);
+  EXPECT_DOUBLE_EQ(big->TextSize(), 18);
+  EXPECT_DOUBLE_EQ(w.Find("lblSystem")->TextSize(), 0);  // the system size stays
+  EXPECT_GT(w.Find("txtOutside")->Top(), w.Height());
+  w.Show();
+  w.Maximize();
+  DoEvents(50);
+  EXPECT_GT(w.Find("txtOutside")->Top(), w.Height());
+  w.SetSize(400, 200);
+  EXPECT_EQ(big->Left(), 10);
+  EXPECT_DOUBLE_EQ(big->TextSize(), 12);
+}
+
+TEST_F(WindowRuntime, MaximiseDoesNotShowAHiddenWindow) {
+  auto& w = ui::frmProbe();
+  w.Maximize();
+  DoEvents();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(w.IsMaximized());
+}
+
+TEST_F(WindowRuntime, ExceptionInAHandlerIsReportedAndTheRunGoesOn) {
+  auto& w = ui::frmProbe();
+  w.AddHandler("boom", [](Control&, EventArgs&) -> bool { throw std::runtime_error("boom"); });
+  w.cmdHidden().Wire("Action", [](Control&, EventArgs&) -> bool { throw std::runtime_error("boom"); });
+  Guarded([&]() {
+    w.cmdHidden().Push();
+    return false;
+  });
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_NE(F().messages.shown[0].find("boom"), std::string::npos);
+  EXPECT_TRUE(F().quit.statuses.empty());
+}
+
+TEST_F(WindowRuntime, QuitRecordsStatusZero) {
+  Quit(0);
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
+// ---------------------------------------------------------------- menus
+
+const std::vector<MenuRow> kBar = {
+    {"FileMenu", "", "&File", ""},
+    {"FileDo", "FileMenu", "&Do", "Cmd+D"},
+    {"FileAgain", "FileMenu", "Again", "Cmd+D"},
+    {"UntitledSeparator", "FileMenu", "-", ""},
+    {"FileQuit", "FileMenu", "&Quit", "Cmd+Q", MenuKind::Quit},
+};
+
+TEST_F(WindowRuntime, MenuItemRunsForTheFrontWindowOnly) {
+  MenuBar bar(kBar);
+  auto& probe = ui::frmProbe();
+  auto& other = ui::frmOther();
+  probe.Show();
+  EXPECT_TRUE(bar["FileDo"].Available());
+  EXPECT_FALSE(bar["FileAgain"].Available());  // no handler anywhere
+  bar["FileDo"].Invoke();
+  EXPECT_EQ(probe.log, "menu;");
+  other.Show();  // the front window has no handler
+  EXPECT_FALSE(bar["FileDo"].Available());
+  bar["FileDo"].Invoke();
+  EXPECT_EQ(probe.log, "menu;");
+  // The first of two items with one shortcut keeps it.
+  EXPECT_EQ(bar["FileDo"].EffectiveShortcut(), "Ctrl+D");
+  EXPECT_EQ(bar["FileAgain"].EffectiveShortcut(), "");
+}
+
+TEST_F(WindowRuntime, DisabledItemsShortcutDoesNothing) {
+  MenuBar bar(kBar);
+  auto& probe = ui::frmProbe();
+  probe.SetMenuBar(&bar);
+  probe.Show();
+  bar["FileDo"].SetAutoEnable(false);
+  EXPECT_FALSE(bar["FileDo"].Available());
+  // Qt refuses a disabled action's shortcut; our own invoke does too.
+  bar["FileDo"].Invoke();
+  EXPECT_EQ(probe.log, "");
+  bar["FileDo"].SetAutoEnable(true);
+  bar["FileDo"].Invoke();
+  EXPECT_EQ(probe.log, "menu;");
+}
+
+TEST_F(WindowRuntime, QuitItemQuitsWithStatusZero) {
+  MenuBar bar(kBar);
+  ui::frmOther().Show();
+  EXPECT_TRUE(bar["FileQuit"].Available());
+  bar["FileQuit"].Invoke();
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "support/bank.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/fakes.h"
+
+namespace testing_support {
+
+std::string SourceFile(const std::string& relative) { return std::string(DRILLMATE_SOURCE_DIR) + "/" + relative; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TempDocuments::TempDocuments(const std::string& fixture, Variant v) : dir_(std::make_unique<QTemporaryDir>()) {
+  F().folders.documents = Documents();
+  if (v == Variant::NoFolder) return;
+  QDir(dir_->path()).mkpath("Quillstone Data");
+  if (v == Variant::NoFile) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(BankPath().c_str(), &db) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot create the fixture bank";
+    sqlite3_close(db);
+    return;
+  }
+  std::string sql = ReadFile(SourceFile("data/schema.sql"));
+  if (!fixture.empty()) sql += "\n" + ReadFile(SourceFile("tests/fixtures/" + fixture + ".sql"));
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    ADD_FAILURE() << "fixture " << fixture << ": " << (err ? err : "?");
+    sqlite3_free(err);
+  }
+  sqlite3_close(db);
+}
+
+TempDocuments::~TempDocuments() = default;
+
+std::string TempDocuments::Documents() const { return dir_->path().toStdString(); }
+std::string TempDocuments::BankPath() const { return Documents() + "/Quillstone Data/TQS8D.rsd"; }
+
+void TempDocuments::Exec(const std::string& sql) const {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(BankPath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "no bank";
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    ADD_FAILURE() << sql << ": " << (err ? err : "?");
+    sqlite3_free(err);
+  }
+  sqlite3_close(db);
+}
+
+std::string TempDocuments::Value(const std::string& sql) const {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(BankPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    } else {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+int TempDocuments::Count(const std::string& table) const {
+  return std::stoi("0" + Value("SELECT count(*) FROM " + table));
+}
+
+}  // namespace testing_support

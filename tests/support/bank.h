@@ -1,0 +1,33 @@
+#pragma once
+// A fresh temporary Documents folder for a test, with or without a bank.
+
+#include <memory>
+#include <string>
+
+class QTemporaryDir;
+
+namespace testing_support {
+
+class TempDocuments {
+ public:
+  enum class Variant { WithBank, NoFile, NoFolder };
+  // fixture: a file under tests/fixtures/ without ".sql" ("small"); the
+  // schema is applied first. "" makes an empty bank with the schema only.
+  explicit TempDocuments(const std::string& fixture = "small", Variant v = Variant::WithBank);
+  ~TempDocuments();
+  std::string Documents() const;
+  std::string BankPath() const;  // Documents/Quillstone Data/TQS8D.rsd
+  // Runs SQL on the bank (test set-up and checks); fails the test on error.
+  void Exec(const std::string& sql) const;
+  // The first column of the first row of a query, as text ("" when none).
+  std::string Value(const std::string& sql) const;
+  int Count(const std::string& table) const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+std::string SourceFile(const std::string& relative);
+std::string ReadFile(const std::string& path);
+
+}  // namespace testing_support

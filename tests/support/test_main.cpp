@@ -1,0 +1,58 @@
+// Every test binary: one application for the whole run, offscreen, with fixed
+// fonts; fresh fakes around each test, and every window closed after it.
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "support/fakes.h"
+
+namespace testing_support {
+
+namespace {
+std::unique_ptr<Fakes> current;
+}
+Fakes& F() { return *current; }
+
+class FakesListener : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    current = std::make_unique<Fakes>();
+    current->folders.application = DRILLMATE_APP_DIR;
+    platform::SetMessages(&current->messages);
+    platform::SetQuitter(&current->quit);
+    platform::SetClock(&current->clock);
+    platform::SetMedia(&current->media);
+    platform::SetFolders(&current->folders);
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    // A scripted answer that nobody asked for is a question that disappeared.
+    EXPECT_TRUE(current->messages.answers.empty()) << current->messages.answers.size() << " scripted answer(s) never asked";
+    platform::SetMessages(nullptr);
+    platform::SetQuitter(nullptr);
+    platform::SetClock(nullptr);
+    platform::SetMedia(nullptr);
+    platform::SetFolders(nullptr);
+  }
+};
+
+}  // namespace testing_support
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+  qputenv("QT_SCALE_FACTOR", "1");
+  ::testing::InitGoogleTest(&argc, argv);
+  platform::Application app(argc, argv);
+  platform::Application::KeepAliveWithoutWindows();
+  platform::Application::FixResolution();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakesListener);
+  return RUN_ALL_TESTS();
+}
