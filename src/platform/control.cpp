@@ -656,6 +656,18 @@ class ListWidget : public QTreeWidget {
       ++row;
     }
   }
+  // Owner-drawn rows are drawn cell by cell by the handlers alone, without the
+  // style's row and selection painting underneath or on top.
+  void drawRow(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+    if (!box_.IsWired("CellBackgroundPaint")) return QTreeWidget::drawRow(p, opt, index);
+    for (int c = 0; c < std::max(1, columnCount()); ++c) {
+      QModelIndex cell = index.siblingAtColumn(c);
+      QStyleOptionViewItem o = opt;
+      o.rect = visualRect(cell);
+      if (c == columnCount() - 1) o.rect.setRight(std::max(o.rect.right(), viewport()->width() - 1));
+      itemDelegate()->paint(p, o, cell);
+    }
+  }
   QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override {
     auto* m = new QMimeData;
     if (!items.isEmpty()) m->setText(items.first()->text(0));

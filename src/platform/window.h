@@ -181,7 +181,13 @@ W& Instance() {
   if (Window* w = Registry::Find(typeid(W))) return static_cast<W&>(*w);
   W* w = new W(BuildToken());
   Registry::Add(typeid(W), w);  // before Open, so an access from Open finds it
-  w->Build();
+  try {
+    w->Build();
+  } catch (...) {
+    // A window that cannot be built from its tables is not left half-made.
+    w->Close();
+    throw;
+  }
   return *w;
 }
 

@@ -1,0 +1,631 @@
+#include "database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "text.h"
+
+// How a record set finds its rows in the source table
+// ---------------------------------------------------
+// SQLSelect looks at the top level of the statement (outside strings, quoted
+// names, comments and parentheses). When it is a plain single-table query —
+// "SELECT [ALL] <columns> FROM <table> [[AS] alias] [WHERE ...] [ORDER BY ...]
+// [LIMIT ...]" without DISTINCT, GROUP BY, joins, a compound operator or a
+// sub-query in FROM — it runs "SELECT rowid AS __rowid__, <columns> FROM ..."
+// instead: the same rows in the same order, each with its rowid, which the
+// record set keeps apart from its fields. Edit/Update/DeleteRecord then go by
+// that rowid. If the rewritten statement does not prepare (a view, a WITHOUT
+// ROWID table, a column that shadows rowid), the user's statement runs as it
+// is and the record set cannot be edited. Each field's column in the source
+// table comes from sqlite3_column_origin_name (Debian's SQLite has
+// SQLITE_ENABLE_COLUMN_METADATA), so "SELECT Chapter AS c" updates Chapter.
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+const char kRowidColumn[] = "__rowid__";
+
+std::string QuoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out + "\"";
+}
+
+struct Token {
+  enum Type { Word, Name, Punct, Other } type;
+  std::string text;  // words upper-cased; quoted names unquoted
+  size_t begin, end;
+};
+
+// The statement's top-level tokens; what lies inside parentheses is skipped
+// (the parentheses themselves are kept as Punct tokens).
+std::vector<Token> TopLevelTokens(const std::string& s) {
+  std::vector<Token> out;
+  int depth = 0;
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    char c = s[i];
+    size_t begin = i;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+      ++i;
+      continue;
+    }
+    if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      while (i < n && s[i] != '\n') ++i;
+      continue;
+    }
+    if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      size_t e = s.find("*/", i + 2);
+      i = e == std::string::npos ? n : e + 2;
+      continue;
+    }
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      char close = c == '[' ? ']' : c;
+      std::string text;
+      ++i;
+      while (i < n) {
+        if (s[i] == close) {
+          if (close != ']' && i + 1 < n && s[i + 1] == close) {
+            text += close;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        text += s[i++];
+      }
+      if (depth == 0) out.push_back({c == '\'' ? Token::Other : Token::Name, text, begin, i});
+      continue;
+    }
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (unsigned char)c >= 0x80) {
+      while (i < n && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z') || (s[i] >= '0' && s[i] <= '9') ||
+                       s[i] == '_' || s[i] == '$' || (unsigned char)s[i] >= 0x80))
+        ++i;
+      if (depth == 0) out.push_back({Token::Word, UpperASCII(s.substr(begin, i - begin)), begin, i});
+      continue;
+    }
+    if (c == '(') {
+      if (depth == 0) out.push_back({Token::Punct, "(", begin, i + 1});
+      ++depth;
+      ++i;
+      continue;
+    }
+    if (c == ')') {
+      if (depth > 0) --depth;
+      ++i;
+      continue;
+    }
+    ++i;
+    if (depth == 0) out.push_back({c == ',' || c == ';' || c == '.' ? Token::Punct : Token::Other, std::string(1, c), begin, i});
+  }
+  return out;
+}
+
+bool IsWord(const Token& t, const char* w) { return t.type == Token::Word && t.text == w; }
+
+// For a plain single-table SELECT: the source table, and where to insert the
+// rowid column (just after SELECT [ALL]). False for anything else.
+bool SingleTableSelect(const std::string& sql, std::string* table, size_t* insertAt) {
+  std::vector<Token> t = TopLevelTokens(sql);
+  while (!t.empty() && t.back().type == Token::Punct && t.back().text == ";") t.pop_back();
+  if (t.size() < 4 || !IsWord(t[0], "SELECT")) return false;
+  size_t k = 1;
+  if (IsWord(t[1], "DISTINCT")) return false;
+  if (IsWord(t[1], "ALL")) k = 2;
+  *insertAt = t[k - 1].end;
+  static const char* const kRefused[] = {"GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT", "JOIN",
+                                         "NATURAL", "WINDOW", "VALUES", "DISTINCT"};
+  size_t from = 0;
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (t[i].type == Token::Punct && t[i].text == ";") return false;  // a second statement
+    for (const char* w : kRefused)
+      if (IsWord(t[i], w)) return false;
+    if (from == 0 && IsWord(t[i], "FROM")) from = i;
+  }
+  if (from == 0 || from + 1 >= t.size()) return false;
+  size_t i = from + 1;
+  auto isName = [&](size_t j) { return j < t.size() && (t[j].type == Token::Word || t[j].type == Token::Name); };
+  if (!isName(i)) return false;  // a sub-query or a table function
+  std::string name = t[i].type == Token::Word ? sql.substr(t[i].begin, t[i].end - t[i].begin) : t[i].text;
+  ++i;
+  if (i + 1 < t.size() && t[i].type == Token::Punct && t[i].text == ".") {
+    if (!EqualsIgnoreCase(name, "main") || !isName(i + 1)) return false;
+    name = t[i + 1].type == Token::Word ? sql.substr(t[i + 1].begin, t[i + 1].end - t[i + 1].begin) : t[i + 1].text;
+    i += 2;
+  }
+  if (i < t.size() && t[i].type == Token::Punct && t[i].text == "(") return false;  // table-valued function
+  // Optional alias, then nothing but WHERE / ORDER / LIMIT / INDEXED BY / NOT INDEXED.
+  if (i < t.size() && IsWord(t[i], "AS")) i += 2;
+  else if (i < t.size() && t[i].type != Token::Punct && !IsWord(t[i], "WHERE") && !IsWord(t[i], "ORDER") &&
+           !IsWord(t[i], "LIMIT") && !IsWord(t[i], "INDEXED") && !IsWord(t[i], "NOT"))
+    ++i;
+  if (i < t.size() && !(IsWord(t[i], "WHERE") || IsWord(t[i], "ORDER") || IsWord(t[i], "LIMIT") ||
+                        IsWord(t[i], "INDEXED") || IsWord(t[i], "NOT")))
+    return false;
+  *table = name;
+  return true;
+}
+
+bool OnlyBlanksAndSemicolons(const char* p) {
+  for (; *p; ++p)
+    if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') return false;
+  return true;
+}
+
+int BindAll(sqlite3_stmt* stmt, const SqlParams& params, size_t first, int count) {
+  for (int i = 0; i < count; ++i) {
+    const SqlValue& v = params[first + size_t(i)];
+    int rc = SQLITE_OK;
+    if (auto s = std::get_if<std::string>(&v))
+      rc = sqlite3_bind_text64(stmt, i + 1, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else if (auto n = std::get_if<int64_t>(&v))
+      rc = sqlite3_bind_int64(stmt, i + 1, *n);
+    else if (auto d = std::get_if<double>(&v))
+      rc = sqlite3_bind_double(stmt, i + 1, *d);
+    else if (auto c = std::get_if<Color>(&v))
+      rc = sqlite3_bind_int64(stmt, i + 1, int64_t(c->rgb));
+    else
+      rc = sqlite3_bind_null(stmt, i + 1);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+SqlValue ColumnValue(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return int64_t(sqlite3_column_int64(stmt, i));
+    default: {  // text, blob, and reals in SQLite's own text form
+      const unsigned char* p = sqlite3_column_text(stmt, i);
+      int n = sqlite3_column_bytes(stmt, i);
+      return p ? std::string(reinterpret_cast<const char*>(p), size_t(n)) : std::string();
+    }
+  }
+}
+
+std::string ValueText(const SqlValue& v) {
+  if (auto s = std::get_if<std::string>(&v)) return *s;
+  if (auto n = std::get_if<int64_t>(&v)) return std::to_string(*n);
+  if (auto d = std::get_if<double>(&v)) return Str(*d);
+  if (auto c = std::get_if<Color>(&v)) return std::to_string(c->rgb);
+  return "";
+}
+
+// A colour stored as text: decimal, "&hRRGGBB" or "#RRGGBB".
+Color TextColor(const std::string& text) {
+  std::string t = Trim(text);
+  if (!t.empty() && t[0] == '#') t = "&h" + t.substr(1);
+  return Color(uint32_t(ToInteger(Val(t)) & 0xFFFFFF));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- RecordSet
+
+RecordSet::~RecordSet() = default;
+
+void RecordSet::MoveFirst() {
+  pos_ = 0;
+  pending_.clear();
+  editing_ = false;
+}
+
+void RecordSet::MoveLast() {
+  pos_ = int(rows_.size()) - 1;
+  pending_.clear();
+  editing_ = false;
+}
+
+void RecordSet::MoveNext() {
+  if (pos_ < int(rows_.size())) ++pos_;
+  pending_.clear();
+  editing_ = false;
+}
+
+void RecordSet::MovePrevious() {
+  if (pos_ >= 0) --pos_;
+  pending_.clear();
+  editing_ = false;
+}
+
+int RecordSet::Column(const std::string& name) const {
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (EqualsIgnoreCase(columns_[i], name)) return int(i);
+  return -1;
+}
+
+bool RecordSet::HasField(const std::string& name) const { return Column(name) >= 0; }
+
+std::string RecordSet::Field(const std::string& name) const {
+  int c = Column(name);
+  if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return "";
+  return ValueText(rows_[size_t(pos_)][size_t(c)]);
+}
+
+int64_t RecordSet::IntField(const std::string& name) const {
+  int c = Column(name);
+  if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return 0;
+  const SqlValue& v = rows_[size_t(pos_)][size_t(c)];
+  if (auto n = std::get_if<int64_t>(&v)) return *n;
+  if (auto k = std::get_if<Color>(&v)) return int64_t(k->rgb);
+  return ToInteger(Val(ValueText(v)));
+}
+
+Color RecordSet::ColorField(const std::string& name) const {
+  int c = Column(name);
+  if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return Color();
+  const SqlValue& v = rows_[size_t(pos_)][size_t(c)];
+  if (auto k = std::get_if<Color>(&v)) return *k;
+  if (auto n = std::get_if<int64_t>(&v)) return Color(uint32_t(*n & 0xFFFFFF));
+  return TextColor(ValueText(v));
+}
+
+std::string RecordSet::FieldName(int index) const {
+  if (index < 1 || index > int(columns_.size())) return "";
+  return columns_[size_t(index - 1)];
+}
+
+std::string RecordSet::IdxField(int index) const {
+  if (index < 1 || index > int(columns_.size()) || pos_ < 0 || pos_ >= int(rows_.size())) return "";
+  return ValueText(rows_[size_t(pos_)][size_t(index - 1)]);
+}
+
+void RecordSet::Edit() {
+  editing_ = true;
+  pending_.clear();
+}
+
+namespace {
+void SetPending(std::vector<std::pair<int, SqlValue>>& pending, int column, SqlValue v) {
+  for (auto& p : pending)
+    if (p.first == column) {
+      p.second = std::move(v);
+      return;
+    }
+  pending.emplace_back(column, std::move(v));
+}
+}  // namespace
+
+void RecordSet::SetField(const std::string& name, const std::string& value) {
+  editing_ = true;
+  SetPending(pending_, Column(name), value);
+}
+
+void RecordSet::SetIntField(const std::string& name, int64_t value) {
+  editing_ = true;
+  SetPending(pending_, Column(name), value);
+}
+
+void RecordSet::SetColorField(const std::string& name, Color value) {
+  editing_ = true;
+  SetPending(pending_, Column(name), value);
+}
+
+bool RecordSet::Update() {
+  if (!db_) return false;
+  if (pos_ < 0 || pos_ >= int(rows_.size())) {
+    db_->SetError(SQLITE_MISUSE, "Update: no current row");
+    return false;
+  }
+  if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
+    db_->SetError(SQLITE_MISUSE, "Update: the record set has no source table row to write to");
+    return false;
+  }
+  if (pending_.empty()) {
+    editing_ = false;
+    db_->ClearError();
+    return true;
+  }
+  std::string sql = "UPDATE main." + QuoteName(table_) + " SET ";
+  SqlParams params;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    int c = pending_[i].first;
+    if (c < 0 || origins_[size_t(c)].empty()) {
+      db_->SetError(SQLITE_ERROR, "Update: a field is not a column of table " + table_);
+      return false;
+    }
+    if (i) sql += ", ";
+    sql += QuoteName(origins_[size_t(c)]) + " = ?";
+    params.push_back(pending_[i].second);
+  }
+  sql += " WHERE rowid = ?";
+  params.push_back(rowids_[size_t(pos_)]);
+  int changed = db_->RunChange(sql, params);
+  if (changed < 0) return false;
+  if (changed == 0) {
+    db_->SetError(SQLITE_NOTFOUND, "Update: the row no longer exists in table " + table_);
+    return false;
+  }
+  for (auto& p : pending_) rows_[size_t(pos_)][size_t(p.first)] = p.second;
+  pending_.clear();
+  editing_ = false;
+  return true;
+}
+
+bool RecordSet::DeleteRecord() {
+  if (!db_) return false;
+  if (pos_ < 0 || pos_ >= int(rows_.size())) {
+    db_->SetError(SQLITE_MISUSE, "DeleteRecord: no current row");
+    return false;
+  }
+  if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
+    db_->SetError(SQLITE_MISUSE, "DeleteRecord: the record set has no source table row to delete");
+    return false;
+  }
+  int changed = db_->RunChange("DELETE FROM main." + QuoteName(table_) + " WHERE rowid = ?", {rowids_[size_t(pos_)]});
+  if (changed < 0) return false;
+  if (changed == 0) {
+    db_->SetError(SQLITE_NOTFOUND, "DeleteRecord: the row no longer exists in table " + table_);
+    return false;
+  }
+  rows_.erase(rows_.begin() + pos_);
+  rowids_.erase(rowids_.begin() + pos_);
+  pending_.clear();
+  editing_ = false;
+  return true;
+}
+
+void RecordSet::Close() {
+  rows_.clear();
+  rowids_.clear();
+  pending_.clear();
+  editing_ = false;
+  pos_ = 0;
+  db_.reset();
+}
+
+// --------------------------------------------------------------- Connection
+
+std::shared_ptr<Connection> Connection::New() { return std::shared_ptr<Connection>(new Connection()); }
+
+Connection::~Connection() { Close(); }
+
+void Connection::SetError(int code, const std::string& message) {
+  errorCode_ = code == 0 ? SQLITE_ERROR : code;
+  errorMessage_ = message;
+}
+
+void Connection::SetSqliteError(const std::string& context) {
+  int code = db_ ? sqlite3_errcode(db_) : SQLITE_MISUSE;
+  std::string msg = db_ ? sqlite3_errmsg(db_) : "not connected";
+  SetError(code, context.empty() ? msg : context + ": " + msg);
+}
+
+void Connection::ClearError() {
+  errorCode_ = 0;
+  errorMessage_.clear();
+}
+
+bool Connection::Ready() {
+  if (db_) return true;
+  SetError(SQLITE_MISUSE, "The database is not connected");
+  return false;
+}
+
+bool Connection::Connect() {
+  Close();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (path_.empty() || !fs::is_regular_file(fs::path(path_), ec)) {
+    SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
+    return false;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_close_v2(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Opening is lazy: read the schema now so that a file that is not a
+  // database (or is encrypted) fails here and not at the first query.
+  char* err = nullptr;
+  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot read the database: ") + (err ? err : sqlite3_errstr(rc)));
+    sqlite3_free(err);
+    sqlite3_close_v2(db);
+    return false;
+  }
+  db_ = db;
+  ClearError();
+  return true;
+}
+
+void Connection::Close() {
+  if (db_) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+}
+
+RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& params) {
+  if (!Ready()) return nullptr;
+  std::string table;
+  size_t insertAt = 0;
+  sqlite3_stmt* stmt = nullptr;
+  bool withRowid = false;
+  const char* tail = nullptr;
+  std::string rewritten;
+  if (SingleTableSelect(sql, &table, &insertAt)) {
+    rewritten = sql.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + sql.substr(insertAt);
+    if (sqlite3_prepare_v2(db_, rewritten.c_str(), int(rewritten.size()), &stmt, &tail) == SQLITE_OK && stmt &&
+        OnlyBlanksAndSemicolons(tail)) {
+      withRowid = true;
+    } else {
+      sqlite3_finalize(stmt);
+      stmt = nullptr;
+    }
+  }
+  if (!stmt) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &stmt, &tail) != SQLITE_OK) {
+      SetSqliteError("");
+      sqlite3_finalize(stmt);
+      return nullptr;
+    }
+    if (!stmt) {
+      SetError(SQLITE_MISUSE, "SQLSelect: no statement");
+      return nullptr;
+    }
+    if (!OnlyBlanksAndSemicolons(tail)) {
+      sqlite3_finalize(stmt);
+      SetError(SQLITE_MISUSE, "SQLSelect: one statement only");
+      return nullptr;
+    }
+  }
+  int count = sqlite3_bind_parameter_count(stmt);
+  if (size_t(count) != params.size()) {
+    sqlite3_finalize(stmt);
+    SetError(SQLITE_RANGE, "SQLSelect: " + std::to_string(params.size()) + " values for " + std::to_string(count) +
+                               " parameters");
+    return nullptr;
+  }
+  if (BindAll(stmt, params, 0, count) != SQLITE_OK) {
+    SetSqliteError("SQLSelect");
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+
+  RecordSetPtr rs(new RecordSet());
+  rs->db_ = shared_from_this();
+  int first = withRowid ? 1 : 0;
+  int n = sqlite3_column_count(stmt);
+  for (int i = first; i < n; ++i) {
+    const char* name = sqlite3_column_name(stmt, i);
+    rs->columns_.push_back(name ? name : "");
+    const char* origin = sqlite3_column_origin_name(stmt, i);
+    const char* originTable = sqlite3_column_table_name(stmt, i);
+    const char* originDb = sqlite3_column_database_name(stmt, i);
+    bool fromTable = withRowid && origin && originTable && EqualsIgnoreCase(originTable, table) && originDb &&
+                     std::string(originDb) == "main";
+    rs->origins_.push_back(fromTable ? origin : "");
+  }
+  if (withRowid) rs->table_ = table;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<SqlValue> row;
+    row.reserve(size_t(n - first));
+    for (int i = first; i < n; ++i) row.push_back(ColumnValue(stmt, i));
+    rs->rows_.push_back(std::move(row));
+    rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 0)
+                                                                                        : kNoRowid);
+  }
+  if (rc != SQLITE_DONE) {
+    SetSqliteError("");
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  sqlite3_finalize(stmt);
+  rs->pos_ = 0;
+  ClearError();
+  return rs;
+}
+
+bool Connection::SQLExecute(const std::string& sql, const SqlParams& params) {
+  if (!Ready()) return false;
+  const char* p = sql.c_str();
+  const char* end = p + sql.size();
+  size_t next = 0;
+  bool any = false;
+  while (p < end) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(db_, p, int(end - p), &stmt, &rest) != SQLITE_OK) {
+      SetSqliteError("");
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    p = rest;
+    if (!stmt) continue;  // blanks or a comment
+    any = true;
+    int count = sqlite3_bind_parameter_count(stmt);
+    bool last = OnlyBlanksAndSemicolons(rest);
+    if (next + size_t(count) > params.size() || (last && next + size_t(count) != params.size())) {
+      sqlite3_finalize(stmt);
+      SetError(SQLITE_RANGE, "SQLExecute: " + std::to_string(params.size()) + " values for the statement's parameters");
+      return false;
+    }
+    if (BindAll(stmt, params, next, count) != SQLITE_OK) {
+      SetSqliteError("SQLExecute");
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    next += size_t(count);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+      SetSqliteError("");
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    sqlite3_finalize(stmt);
+  }
+  if (!any) {
+    SetError(SQLITE_MISUSE, "SQLExecute: no statement");
+    return false;
+  }
+  if (next != params.size()) {
+    SetError(SQLITE_RANGE, "SQLExecute: more values than parameters");
+    return false;
+  }
+  ClearError();
+  return true;
+}
+
+int Connection::RunChange(const std::string& sql, const SqlParams& params) {
+  if (!Ready()) return -1;
+  if (!SQLExecute(sql, params)) return -1;
+  return sqlite3_changes(db_);
+}
+
+bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
+  if (!Ready()) return false;
+  if (table.empty()) {
+    SetError(SQLITE_MISUSE, "InsertRecord: no table");
+    return false;
+  }
+  std::string sql = "INSERT INTO " + QuoteName(table);
+  SqlParams params;
+  if (record.Columns().empty()) {
+    sql += " DEFAULT VALUES";
+  } else {
+    std::string names, marks;
+    for (const auto& [name, value] : record.Columns()) {
+      if (!names.empty()) names += ", ", marks += ", ";
+      names += QuoteName(name);
+      marks += "?";
+      params.push_back(value);
+    }
+    sql += " (" + names + ") VALUES (" + marks + ")";
+  }
+  return SQLExecute(sql, params);
+}
+
+bool Connection::Commit() {
+  if (!Ready()) return false;
+  if (!sqlite3_get_autocommit(db_)) return SQLExecute("COMMIT");
+  ClearError();
+  return true;
+}
+
+bool Connection::Rollback() {
+  if (!Ready()) return false;
+  if (!sqlite3_get_autocommit(db_)) return SQLExecute("ROLLBACK");
+  ClearError();
+  return true;
+}
+
+int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+}  // namespace platform

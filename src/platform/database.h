@@ -1,0 +1,155 @@
+#pragma once
+// The embedded database: a connection to an existing SQLite file, queries into
+// record sets held in memory, statements, row edits by rowid, commit and the
+// last error. Every value is bound as a parameter.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "layout.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// A bound value: text, whole number, real, colour (stored as 0xRRGGBB) or NULL.
+using SqlValue = std::variant<std::string, int64_t, double, Color, std::nullptr_t>;
+using SqlParams = std::vector<SqlValue>;
+
+class Connection;
+
+// The rowid of a record-set row that has none (an aggregate's row).
+inline constexpr int64_t kNoRowid = INT64_MIN;
+
+class RecordSet {
+ public:
+  ~RecordSet();
+  RecordSet(const RecordSet&) = delete;
+  RecordSet& operator=(const RecordSet&) = delete;
+
+  int RecordCount() const { return int(rows_.size()); }
+  // Before the first row / after the last row (true for both when empty).
+  bool BOF() const { return pos_ < 0 || rows_.empty(); }
+  bool AtEnd() const { return pos_ >= int(rows_.size()) || rows_.empty(); }
+  void MoveFirst();
+  void MoveLast();
+  void MoveNext();
+  void MovePrevious();
+  int Position() const { return pos_; }  // 0-based current row
+
+  // The current row's field by name, case-insensitively, as text; "" with no
+  // current row, for an unknown name and for NULL.
+  std::string Field(const std::string& name) const;
+  int64_t IntField(const std::string& name) const;  // numeric conversion, empty = 0
+  Color ColorField(const std::string& name) const;
+  bool HasField(const std::string& name) const;
+  int FieldCount() const { return int(columns_.size()); }
+  // Field names and fields by position are 1-based (1..FieldCount()), as the
+  // old record sets' IdxField was; "" outside that range.
+  std::string FieldName(int index) const;
+  std::string IdxField(int index) const;
+  // The source table found by SQLSelect ("" when the statement is not a
+  // simple single-table SELECT; such record sets cannot be edited).
+  const std::string& SourceTable() const { return table_; }
+
+  // Editing the current row: Edit, SetField..., Update writes the changed
+  // fields to the row with the same rowid in the source table (one UPDATE ...
+  // WHERE rowid = ?, every value bound) and into the row held in memory.
+  // SetField without Edit starts the edit too. Moving to another row drops
+  // changes not yet written. Update is false (and the connection's error set)
+  // without a current row, without a source table, for a field that is not a
+  // column of the source table, or when the row no longer exists.
+  void Edit();
+  void SetField(const std::string& name, const std::string& value);
+  void SetIntField(const std::string& name, int64_t value);
+  void SetColorField(const std::string& name, Color value);
+  bool Update();
+  // Deletes the current row from the source table by rowid; the current row
+  // becomes the next one.
+  bool DeleteRecord();
+  void Close();
+
+ private:
+  friend class Connection;
+  RecordSet() = default;
+  int Column(const std::string& name) const;
+  std::shared_ptr<Connection> db_;  // a record set keeps its connection alive
+  std::string table_;               // source table ("" when not a single table)
+  std::vector<std::string> columns_;
+  std::vector<std::string> origins_;  // each field's column in table_ ("" for an expression)
+  std::vector<std::vector<SqlValue>> rows_;
+  std::vector<int64_t> rowids_;       // kNoRowid when the row has none
+  std::vector<std::pair<int, SqlValue>> pending_;
+  bool editing_ = false;
+  int pos_ = 0;
+};
+using RecordSetPtr = std::shared_ptr<RecordSet>;
+
+// One row to insert: column names and values.
+class DatabaseRecord {
+ public:
+  void Column(const std::string& name, const std::string& value) { cols_.emplace_back(name, value); }
+  void IntegerColumn(const std::string& name, int64_t value) { cols_.emplace_back(name, value); }
+  void ColorColumn(const std::string& name, Color value) { cols_.emplace_back(name, value); }
+  const std::vector<std::pair<std::string, SqlValue>>& Columns() const { return cols_; }
+
+ private:
+  std::vector<std::pair<std::string, SqlValue>> cols_;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  static std::shared_ptr<Connection> New();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // The file to open; Connect opens it only when it exists (never creates it),
+  // in autocommit with a busy timeout. False and an error when it fails.
+  void SetDatabaseFile(const std::string& path) { path_ = path; }
+  const std::string& DatabaseFile() const { return path_; }
+  bool Connect();
+  bool Connected() const { return db_ != nullptr; }
+  void Close();
+
+  // A query into a record set; nullptr (and an error) when it fails.
+  RecordSetPtr SQLSelect(const std::string& sql, const SqlParams& params = {});
+  // A statement; false (and an error) when it fails.
+  bool SQLExecute(const std::string& sql, const SqlParams& params = {});
+  bool InsertRecord(const std::string& table, const DatabaseRecord& record);
+  // Writes are on disk when their statement returns; Commit is safe any time
+  // (it commits only a transaction that the program opened with BEGIN).
+  bool Commit();
+  bool Rollback();
+  int64_t LastRowID() const;
+
+  bool Error() const { return errorCode_ != 0; }
+  int ErrorCode() const { return errorCode_; }
+  std::string ErrorMessage() const { return errorMessage_; }
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  friend class RecordSet;
+  Connection() = default;
+  void SetError(int code, const std::string& message);
+  void SetSqliteError(const std::string& context);
+  void ClearError();
+  bool Ready();
+  // Runs one update/delete of the record set code; the rows it changed, -1 on error.
+  int RunChange(const std::string& sql, const SqlParams& params);
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  int errorCode_ = 0;
+  std::string errorMessage_;
+};
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Encrypts the database file with a key, or removes the encryption with an
+// empty key (SQLCipher). False when it cannot be done; the file is then unchanged.
+bool EncryptDatabaseFile(const std::string& path, const std::string& key);
+
+}  // namespace platform

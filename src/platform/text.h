@@ -1,0 +1,50 @@
+#pragma once
+// Text and number helpers used everywhere: SQL literal escaping, BASIC-style
+// Val/IsNumeric/Str, a truncating whole-number conversion that never sees NaN
+// or infinity, Format for "0"/"00"/"#" patterns, and ASCII-only case handling
+// that matches SQLite's UPPER and its case-insensitive comparisons.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Every ' doubled, for the few places that build literal SQL text.
+std::string EscapeSQLData(const std::string& s);
+
+// The leading number of s, as BASIC's Val reads it: leading blanks skipped,
+// an optional sign, digits with at most one dot, an optional exponent
+// ("1e3", "2.5E-2"); "&h"/"&o"/"&b" prefixes read hexadecimal/octal/binary.
+// Empty text or text without a leading number gives 0; trailing text is ignored.
+double Val(const std::string& s);
+
+// True when s, apart from surrounding blanks, is one whole number as Val reads
+// it (at least one digit, nothing after it). "" and "abc" and "12abc" are false.
+bool IsNumeric(const std::string& s);
+
+// Truncates toward zero; NaN gives 0, values beyond int64's range are clamped.
+int64_t ToInteger(double v);
+
+// Formats a number with a pattern of the BASIC Format function's simple forms:
+// "0" (whole number, at least one digit), "00" (at least two digits), "#"
+// (no digit for zero), optionally with a decimal part ("0.0", "0.00", "#.##")
+// and a trailing "%" (the value times 100). Rounds half away from zero.
+// Negative values get a leading "-" unless they round to zero.
+std::string Format(double v, const std::string& pattern);
+
+// A number as text: whole numbers without a decimal part ("3", "-12"), other
+// values with up to 15 significant digits and no trailing zeros ("2.5").
+std::string Str(double v);
+std::string Str(int64_t v);
+inline std::string Str(int v) { return Str(int64_t(v)); }
+
+// ASCII letters only, as SQLite's UPPER/LOWER do; other bytes unchanged.
+std::string UpperASCII(const std::string& s);
+std::string LowerASCII(const std::string& s);
+// Equal apart from ASCII letter case (as SQLite's NOCASE).
+bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+
+// Without surrounding blanks (spaces, tabs, CR, LF).
+std::string Trim(const std::string& s);
+
+}  // namespace platform

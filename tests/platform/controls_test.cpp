@@ -1,0 +1,162 @@
+// Controls as the windows' code uses them: which changes are silent, which
+// run handlers, list sorting and owner drawing, and table mistakes caught early.
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/graphics.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+#include "support/fakes.h"
+
+using namespace platform;
+
+namespace ui {
+
+class frmLists : public Window {
+ public:
+  explicit frmLists(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmLists"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 300;
+      w.height = 300;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::ListBox, "List1", "", 0, 0, 200, 150,
+         {{"ColumnCount", 2}, {"ColumnWidths", "50%,*"}, {"HasHeading", true}, {"InitialValue", "Term\tDef"}},
+         {{"Change", "List1_Change"}, {"CompareRows", "List1_CompareRows"},
+          {"CellBackgroundPaint", "List1_CellBackgroundPaint"}}},
+        {Kind::PopupMenu, "cmbPick", "", 0, 160, 120, 22, {{"InitialValue", "One\rTwo\rThree"}, {"ListIndex", 0}},
+         {{"Change", "cmbPick_Change"}}},
+        {Kind::TextField, "txtIn", "", 0, 190, 120, 22, {}, {{"TextChange", "txtIn_TextChange"}}},
+    };
+    return rows;
+  }
+  void RegisterHandlers() override {
+    On("List1_Change", &frmLists::List1_Change);
+    On("cmbPick_Change", &frmLists::cmbPick_Change);
+    On("txtIn_TextChange", &frmLists::txtIn_TextChange);
+    On("List1_CompareRows", &frmLists::List1_CompareRows);
+    On("List1_CellBackgroundPaint", &frmLists::List1_CellBackgroundPaint);
+  }
+  ListBox& List1() { return Get<ListBox>("List1"); }
+  PopupMenu& cmbPick() { return Get<PopupMenu>("cmbPick"); }
+  TextField& txtIn() { return Get<TextField>("txtIn"); }
+
+  void List1_Change(ListBox&) { log += "list;"; }
+  void cmbPick_Change(PopupMenu& p) { log += "pick " + p.Text() + ";"; }
+  void txtIn_TextChange(TextField&) { log += "text;"; }
+  // Numbers in column 1 sort by value, not as text.
+  bool List1_CompareRows(ListBox& l, EventArgs& a) {
+    if (a.column != 1) return false;
+    int x = std::stoi(l.Cell(a.row, 1)), y = std::stoi(l.Cell(a.row2, 1));
+    a.result = x < y ? -1 : x > y ? 1 : 0;
+    return true;
+  }
+  bool List1_CellBackgroundPaint(ListBox& l, EventArgs& a) {
+    a.g->SetForeColor(l.Selected(a.row) ? RGB(200, 0, 0) : a.row < l.ListCount() ? RGB(0, 0, 200) : RGB(0, 200, 0));
+    a.g->FillRect(0, 0, a.g->Width(), a.g->Height());
+    a.g->SetForeColor(RGB(255, 255, 255));
+    return true;
+  }
+  std::string log;
+};
+class frmLists& frmLists() { return Instance<class frmLists>(); }
+
+// A table naming a handler that was never registered.
+class frmBroken : public Window {
+ public:
+  explicit frmBroken(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmBroken"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r;
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::PushButton, "cmdGo", "", 0, 0, 50, 20, {}, {{"Action", "cmdGo_Actoin"}}}};
+    return rows;
+  }
+};
+class frmBroken& frmBroken() { return Instance<class frmBroken>(); }
+
+}  // namespace ui
+
+namespace {
+
+TEST(Controls, CodeChangesAreSilentExceptSelectingRows) {
+  auto& w = ui::frmLists();
+  w.List1().AddRow(std::vector<std::string>{"hose", "3"});
+  w.List1().DeleteAllRows();
+  w.cmbPick().AddRow("Four");
+  w.cmbPick().SetText("Two");
+  w.txtIn().SetText("typed by code");
+  EXPECT_EQ(w.log, "");
+  EXPECT_EQ(w.cmbPick().Text(), "Two");
+  EXPECT_EQ(w.cmbPick().ListCount(), 4);
+
+  w.cmbPick().SetListIndex(2);
+  w.List1().AddRow("ladder");
+  w.List1().SetListIndex(0);
+  EXPECT_EQ(w.log, "pick Three;list;");
+  EXPECT_EQ(w.List1().Text(), "ladder");
+  EXPECT_EQ(w.List1().Heading(1), "Def");
+}
+
+TEST(Controls, SortingAsksTheCompareHandlerFirst) {
+  auto& w = ui::frmLists();
+  for (auto [term, n] : {std::pair{"b", "10"}, {"a", "9"}, {"c", "100"}}) w.List1().AddRow(std::vector<std::string>{term, n});
+  w.List1().SetSortedColumn(1);
+  w.List1().Sort();
+  EXPECT_EQ(w.List1().Cell(0, 1), "9");
+  EXPECT_EQ(w.List1().Cell(2, 1), "100");
+  w.List1().SetSortedColumn(0);
+  w.List1().SetColumnSortDirection(0, -1);
+  w.List1().Sort();  // default text order, descending
+  EXPECT_EQ(w.List1().Cell(0, 0), "c");
+  EXPECT_EQ(w.List1().Cell(2, 0), "a");
+}
+
+TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {
+  auto& w = ui::frmLists();
+  w.Show();
+  w.List1().AddRow(std::vector<std::string>{"hose", "1"});
+  w.List1().AddRow(std::vector<std::string>{"nozzle", "2"});
+  w.List1().SetListIndex(1);
+  DoEvents();
+  PicturePtr p = w.List1().Render();
+  ASSERT_TRUE(p);
+  int rowH = w.List1().DefaultRowHeight();
+  auto near = [](Color c, Color want) { return c == want; };
+  // Probe the right edge of the first column, clear of the text.
+  int x = 90, y0 = p->Height() - 10;
+  EXPECT_TRUE(near(p->Pixel(x, y0), RGB(0, 200, 0))) << "below the rows";
+  bool sawRow = false, sawSelected = false;
+  for (int y = 0; y < p->Height(); y += rowH / 2 + 1) {
+    sawRow |= near(p->Pixel(x, y), RGB(0, 0, 200));
+    sawSelected |= near(p->Pixel(x, y), RGB(200, 0, 0));
+  }
+  EXPECT_TRUE(sawRow);
+  EXPECT_TRUE(sawSelected);
+}
+
+TEST(Controls, AHandlerNameMissingFromTheWindowStopsTheBuild) {
+  // The mistake shows as a reported exception, not as a dead button.
+  Guarded([]() {
+    ui::frmBroken();
+    return false;
+  });
+  ASSERT_FALSE(testing_support::F().messages.shown.empty());
+  EXPECT_NE(testing_support::F().messages.shown[0].find("cmdGo_Actoin"), std::string::npos);
+}
+
+}  // namespace
