@@ -13,6 +13,9 @@ class ScalingWindow : public Window {
   using Window::Window;
   double ScaleX() const { return sx_; }
   double ScaleY() const { return sy_; }
+  // 0: controls move in place while they stay visible (the only mode used).
+  int ResizeMode() const { return resizeMode_; }
+  void SetResizeMode(int m) { resizeMode_ = m; }
   void ControlBoundsChanged(Control& c) override;
   void ControlFontChanged(Control& c) override;
   void ContentResized(bool final) override;
@@ -24,6 +27,7 @@ class ScalingWindow : public Window {
   std::map<const Control*, Design> design_;
   double sx_ = 1, sy_ = 1;
   bool applying_ = false;
+  int resizeMode_ = 0;
 };
 
 }  // namespace platform

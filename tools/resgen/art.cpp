@@ -83,7 +83,7 @@ QImage splashArt(QSize size)
     Rng rng(0x5A1A6);
     for (int i = 0; i < 26; ++i) {
         const double x = rng.range(330, w + 20);
-        drawFlame(p, QPointF(x, h + 6), rng.range(50, 90), rng.range(70, 150), rng.range(-20, 20), true);
+        drawFlame(p, QPointF(x, h + 6), rng.range(50, 90), rng.range(70, 150), rng.range(-20, 20), true, 0.7);
     }
     for (int i = 0; i < 40; ++i) {
         const QPointF c(rng.range(330, w), rng.range(h * 0.78, h * 0.95));
@@ -122,10 +122,15 @@ QImage aboutArt(QSize size)
     drawLadder(p, QPointF(30, 150), QPointF(110, 50), 14, 6, QColor(170, 170, 182));
     drawLadder(p, QPointF(110, 150), QPointF(30, 50), 14, 6, QColor(150, 150, 162));
     drawHelmet(p, QPointF(70, 96), 104, QColor(176, 26, 22), QColor(232, 196, 96));
-    outlinedText(p, QRectF(128, 34, w - 140, 36), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Vardenmoor"),
-                 font(28, true, true), goldText(40, 70), QColor(30, 8, 4), 3);
+    // The longer word decides the size so both lines match.
+    const QString first = QStringLiteral("Vardenmoor");
+    double pixels = 28;
+    while (pixels > 8 && QFontMetricsF(font(pixels, true, true)).horizontalAdvance(first) > w - 150)
+        pixels -= 1;
+    outlinedText(p, QRectF(128, 34, w - 140, 36), Qt::AlignHCenter | Qt::AlignBottom, first,
+                 font(pixels, true, true), goldText(40, 70), QColor(30, 8, 4), 3);
     outlinedText(p, QRectF(128, 70, w - 140, 36), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Drillmate"),
-                 font(28, true, true), goldText(76, 106), QColor(30, 8, 4), 3);
+                 font(pixels, true, true), goldText(76, 106), QColor(30, 8, 4), 3);
     drawLadder(p, QPointF(140, 118), QPointF(w - 16, 118), 12, 10, QColor(200, 200, 210));
     outlinedText(p, QRectF(128, 128, w - 140, 26), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Version 4.0"),
                  font(17, true), QBrush(QColor(255, 250, 240)), QColor(40, 10, 6), 2);

@@ -214,7 +214,7 @@ static QPainterPath tongue(double w, double h, double s)
     return path;
 }
 
-void drawFlame(QPainter &p, QPointF base, double width, double height, double sway, bool additive)
+void drawFlame(QPainter &p, QPointF base, double width, double height, double sway, bool additive, double strength)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -222,6 +222,7 @@ void drawFlame(QPainter &p, QPointF base, double width, double height, double sw
     p.setPen(Qt::NoPen);
     if (additive)
         p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.setOpacity(std::clamp(strength, 0.0, 1.0));
 
     QLinearGradient outer(0, 0, sway, -height);
     outer.setColorAt(0.0, QColor(255, 200, 60, 230));
@@ -248,12 +249,18 @@ void drawQuill(QPainter &p, QPointF nib, QPointF tip, double vaneWidth, const QC
     if (len <= 0)
         return;
     const QPointF n(-d.y() / len, d.x() / len);
-    auto at = [&](double t) { return nib + d * t; };
+    // The shaft bows slightly; the vane rises quickly from the bare quill and
+    // ends in a rounded tip.
+    const double bow = vaneWidth * 0.35;
+    auto at = [&](double t) { return nib + d * t + n * (bow * std::sin(kPi * t)); };
     auto wideSide = [&](double t) {
         if (t < 0.22)
             return 0.0;
         const double u = (t - 0.22) / 0.78;
-        return vaneWidth * std::pow(std::sin(kPi * std::min(1.0, u * 1.08)), 0.75) * (1.0 - 0.25 * u);
+        const double rise = std::sqrt(std::min(1.0, u / 0.18));
+        const double over = (u - 0.55) / 0.45;
+        const double fall = u < 0.55 ? 1.0 : std::sqrt(std::max(0.0, 1.0 - over * over));
+        return vaneWidth * rise * fall * (1.0 - 0.2 * u);
     };
     auto narrowSide = [&](double t) { return 0.55 * wideSide(t); };
 
@@ -301,8 +308,14 @@ void drawQuill(QPainter &p, QPointF nib, QPointF tip, double vaneWidth, const QC
     const double base = std::max(1.5, vaneWidth / 9.0);
     QPainterPath spine;
     spine.moveTo(at(0.0) + n * base * 0.5);
-    spine.lineTo(at(1.0));
-    spine.lineTo(at(0.0) - n * base * 0.5);
+    for (int i = 1; i <= 30; ++i) {
+        const double t = i / 30.0;
+        spine.lineTo(at(t) + n * base * 0.5 * (1.0 - t));
+    }
+    for (int i = 29; i >= 0; --i) {
+        const double t = i / 30.0;
+        spine.lineTo(at(t) - n * base * 0.5 * (1.0 - t));
+    }
     spine.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(shaft);

@@ -63,7 +63,9 @@ void outlinedText(QPainter &p, const QRectF &box, int flags, const QString &text
                   const QFont &f, const QBrush &fill, const QColor &outline, double outlineWidth);
 
 // Shared motifs.
-void drawFlame(QPainter &p, QPointF base, double width, double height, double sway, bool additive);
+// `strength` scales the flame's opacity; additive flames brighten what they overlap.
+void drawFlame(QPainter &p, QPointF base, double width, double height, double sway, bool additive,
+               double strength = 1.0);
 void drawQuill(QPainter &p, QPointF nib, QPointF tip, double vaneWidth, const QColor &vane,
                const QColor &shaft);
 void drawHelmet(QPainter &p, QPointF centre, double width, const QColor &shell,

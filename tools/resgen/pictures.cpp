@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 #include <vector>
@@ -159,6 +160,10 @@ QImage ladder()
 QImage scba()
 {
     return diagram(QStringLiteral("Self-Contained Breathing Apparatus"), [](QPainter &p) {
+        // Drawn a little smaller and to the right, leaving room for the names on the left.
+        p.save();
+        p.translate(46, 12);
+        p.scale(0.88, 0.88);
         // Backplate and harness.
         p.setPen(QPen(QColor(30, 30, 34), 1));
         p.setBrush(QColor(60, 60, 66));
@@ -200,19 +205,23 @@ QImage scba()
         p.drawEllipse(QRectF(186, 58, 60, 74));
         p.setBrush(QColor(90, 90, 96));
         p.drawRoundedRect(QRectF(198, 130, 36, 26), 6, 6);
-        label(p, QPointF(104, 90), QPointF(40, 30), QStringLiteral("Cylinder"));
-        label(p, QPointF(104, 230), QPointF(40, 252), QStringLiteral("Cylinder valve"));
-        label(p, QPointF(62, 110), QPointF(40, 140), QStringLiteral("Gauge"));
-        label(p, QPointF(146, 90), QPointF(270, 30), QStringLiteral("Harness"));
-        label(p, QPointF(216, 76), QPointF(270, 70), QStringLiteral("Facepiece"));
-        label(p, QPointF(232, 144), QPointF(270, 140), QStringLiteral("Regulator"));
-        label(p, QPointF(186, 206), QPointF(270, 200), QStringLiteral("High-pressure hose"));
+        const QTransform m = p.transform();
+        p.restore();
+        label(p, m.map(QPointF(104, 90)), QPointF(72, 36), QStringLiteral("Cylinder"));
+        label(p, m.map(QPointF(62, 110)), QPointF(72, 150), QStringLiteral("Gauge"));
+        label(p, m.map(QPointF(146, 90)), QPointF(292, 30), QStringLiteral("Harness"));
+        label(p, m.map(QPointF(216, 76)), QPointF(292, 70), QStringLiteral("Facepiece"));
+        label(p, m.map(QPointF(232, 144)), QPointF(292, 140), QStringLiteral("Regulator"));
+        label(p, m.map(QPointF(186, 206)), QPointF(292, 196), QStringLiteral("Pressure hose"));
+        label(p, m.map(QPointF(110, 230)), QPointF(292, 236), QStringLiteral("Cylinder valve"));
     });
 }
 
 QImage extinguisher()
 {
     return diagram(QStringLiteral("Portable Fire Extinguisher"), [](QPainter &p) {
+        p.save();
+        p.translate(36, 0);
         const QColor body(200, 30, 26);
         p.setPen(QPen(body.darker(200), 1.2));
         QPainterPath shell;
@@ -257,13 +266,15 @@ QImage extinguisher()
         QPolygonF nozzle;
         nozzle << QPointF(94, 212) << QPointF(106, 212) << QPointF(110, 236) << QPointF(90, 236);
         p.drawPolygon(nozzle);
-        label(p, QPointF(214, 54), QPointF(262, 34), QStringLiteral("Operating lever"));
-        label(p, QPointF(112, 80), QPointF(60, 46), QStringLiteral("Carrying handle"));
-        label(p, QPointF(186, 80), QPointF(262, 76), QStringLiteral("Pin and tamper seal"));
-        label(p, QPointF(164, 106), QPointF(262, 112), QStringLiteral("Pressure gauge"));
-        label(p, QPointF(96, 140), QPointF(60, 140), QStringLiteral("Hose"));
-        label(p, QPointF(98, 230), QPointF(60, 236), QStringLiteral("Nozzle"));
-        label(p, QPointF(194, 220), QPointF(262, 220), QStringLiteral("Cylinder"));
+        const QTransform m = p.transform();
+        p.restore();
+        label(p, m.map(QPointF(214, 54)), QPointF(276, 30), QStringLiteral("Operating lever"));
+        label(p, m.map(QPointF(112, 80)), QPointF(122, 40), QStringLiteral("Carrying handle"));
+        label(p, m.map(QPointF(186, 80)), QPointF(276, 76), QStringLiteral("Safety pin"));
+        label(p, m.map(QPointF(164, 106)), QPointF(276, 112), QStringLiteral("Pressure gauge"));
+        label(p, m.map(QPointF(96, 140)), QPointF(110, 140), QStringLiteral("Hose"));
+        label(p, m.map(QPointF(98, 230)), QPointF(110, 236), QStringLiteral("Nozzle"));
+        label(p, m.map(QPointF(194, 220)), QPointF(276, 220), QStringLiteral("Cylinder"));
     });
 }
 
@@ -305,7 +316,7 @@ QImage hoseCoupling()
         p.drawLine(QPointF(214, 160), QPointF(262, 160));
         p.setPen(QPen(QColor(90, 90, 96), 1.5, Qt::DashLine));
         p.drawLine(QPointF(188, 140), QPointF(210, 140));
-        label(p, QPointF(50, 122), QPointF(40, 60), QStringLiteral("Hose"));
+        label(p, QPointF(50, 160), QPointF(40, 222), QStringLiteral("Hose"));
         label(p, QPointF(122, 110), QPointF(90, 40), QStringLiteral("Male coupling"));
         label(p, QPointF(118, 100), QPointF(150, 60), QStringLiteral("Lugs"));
         label(p, QPointF(170, 158), QPointF(150, 220), QStringLiteral("Male threads"));
@@ -484,8 +495,9 @@ QImage skillSheet(int number, const Station &station)
     const char *fields[] = {"Candidate", "Examiner", "Date"};
     for (int i = 0; i < 3; ++i) {
         const double x = 40 + i * 245;
-        p.drawText(QRectF(x, 146, 100, 24), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(fields[i]) + QLatin1Char(':'));
-        p.drawLine(QPointF(x + 88, 166), QPointF(x + 225, 166));
+        const QString name = QString::fromLatin1(fields[i]) + QLatin1Char(':');
+        p.drawText(QRectF(x, 146, 120, 24), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.drawLine(QPointF(x + QFontMetricsF(p.font()).horizontalAdvance(name) + 8, 166), QPointF(x + 225, 166));
     }
 
     // Column heads.
@@ -510,7 +522,7 @@ QImage skillSheet(int number, const Station &station)
         p.setFont(font(14, true));
         p.drawText(QRectF(badge.x() - 15, badge.y() - 15, 30, 30), Qt::AlignCenter, QString::number(i + 1));
         p.setPen(kInk);
-        p.setFont(font(15));
+        p.setFont(font(17));
         p.drawText(QRectF(row.left() + 50, row.top(), 500, row.height()),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                    QString::fromLatin1(station.steps[i]));

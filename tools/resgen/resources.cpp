@@ -85,7 +85,7 @@ std::vector<PictureJob> resourcePictures()
         jpg("Bluffc.jpg", canvasOf(bluffScene, white, 0.58)),
         {QStringLiteral("BreakersC"), "JPG", canvasOf(breakersScene, QColor(232, 244, 246), 0.62)},
         jpg("Dune3c.jpg", canvasOf(dune(DuneLight::Afternoon), QColor(255, 248, 236), 0.5)),
-        {QStringLiteral("FireC"), "JPG", canvasOf(fireScene, QColor(255, 240, 220), 0.66)},
+        {QStringLiteral("FireC"), "JPG", canvasOf(fireGlowScene, QColor(255, 248, 238), 0.3)},
         jpg("Grayc.jpg", canvasOf(grayTexture, QColor(236, 236, 238), 0.62)),
         jpg("QuillstoneNitec.jpg", canvasOf(quill(QuillMood::Night), QColor(222, 228, 244), 0.66)),
         jpg("Plasmac.jpg", canvasOf(plasmaScene, white, 0.62)),

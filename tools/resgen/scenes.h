@@ -19,6 +19,7 @@ QImage bluffScene(QSize size);
 QImage breakersScene(QSize size);
 QImage duneScene(QSize size, DuneLight light);
 QImage fireScene(QSize size);
+QImage fireGlowScene(QSize size); // the fire's light on a pale wall, for text on top
 QImage grayTexture(QSize size);
 QImage quillScene(QSize size, QuillMood mood);
 QImage plasmaScene(QSize size);
