@@ -427,6 +427,10 @@ bool Connection::Connect() {
     return false;
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // A double-quoted word is a name, never a string literal: a misspelt column
+  // in "..." is then an error instead of a silently constant value.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // Opening is lazy: read the schema now so that a file that is not a
   // database (or is encrypted) fails here and not at the first query.
   char* err = nullptr;
@@ -438,6 +442,7 @@ bool Connection::Connect() {
     return false;
   }
   db_ = db;
+  closedByEncrypt_ = false;
   ClearError();
   return true;
 }
@@ -627,5 +632,18 @@ bool Connection::Rollback() {
 }
 
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+bool Connection::Encrypt(const std::string& key) {
+  bool wasConnected = Connected() || closedByEncrypt_;
+  Close();
+  bool ok = EncryptDatabaseFile(path_, key);
+  std::string failure = ok ? "" : "The database file could not be " + std::string(key.empty() ? "decrypted" : "encrypted");
+  if (wasConnected) closedByEncrypt_ = !Connect();  // succeeds only while the file is plain
+  if (ok) ClearError();
+  else SetError(SQLITE_ERROR, failure);
+  return ok;
+}
 
 }  // namespace platform

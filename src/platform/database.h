@@ -125,8 +125,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool Commit();
   bool Rollback();
   int64_t LastRowID() const;
+  // Rows changed by the last INSERT, UPDATE or DELETE.
+  int Changes() const;
+
+  // The encryption operation of the old database class: Encrypt(key) encrypts
+  // the file with key, Encrypt("") removes the encryption (see
+  // EncryptDatabaseFile). The connection is closed around it and reconnected
+  // afterwards; while the file is encrypted this layer cannot open it, so the
+  // reconnect fails and the connection stays closed until Encrypt("").
+  bool Encrypt(const std::string& key);
 
   bool Error() const { return errorCode_ != 0; }
+  // Records an error found above this layer (a bad column name, a missing
+  // row), so that callers see it like a failed statement's.
+  void SetError(int code, const std::string& message);
   int ErrorCode() const { return errorCode_; }
   std::string ErrorMessage() const { return errorMessage_; }
 
@@ -135,7 +147,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   friend class RecordSet;
   Connection() = default;
-  void SetError(int code, const std::string& message);
   void SetSqliteError(const std::string& context);
   void ClearError();
   bool Ready();
@@ -143,13 +154,31 @@ class Connection : public std::enable_shared_from_this<Connection> {
   int RunChange(const std::string& sql, const SqlParams& params);
   std::string path_;
   sqlite3* db_ = nullptr;
+  bool closedByEncrypt_ = false;  // reconnect after the next Encrypt
   int errorCode_ = 0;
   std::string errorMessage_;
 };
 using ConnectionPtr = std::shared_ptr<Connection>;
 
-// Encrypts the database file with a key, or removes the encryption with an
-// empty key (SQLCipher). False when it cannot be done; the file is then unchanged.
+// Encryption through SQLCipher's command-line tool "sqlcipher" (the program's
+// own SQLite library stays as it is and cannot read an encrypted file).
+//
+// EncryptDatabaseFile(path, key) with a key: a plain file is encrypted with
+// key; a file already encrypted with EncryptionKey() is re-keyed to key.
+// With an empty key: a file encrypted with EncryptionKey() becomes plain
+// again; a plain file stays as it is (true). The new file is written beside
+// the old one, checked, and then renamed over it, so the file is either the
+// old one or the complete new one. False when it cannot be done (no tool,
+// wrong key, not a database, a WAL file beside it); the file is then unchanged.
 bool EncryptDatabaseFile(const std::string& path, const std::string& key);
+// The same with the current key given: "" for a plain file.
+bool ReKeyDatabaseFile(const std::string& path, const std::string& currentKey, const std::string& newKey);
+// True when the file is an SQLite database that this layer can read unencrypted.
+bool IsPlainDatabaseFile(const std::string& path);
+
+// The database key, a setting in the application's folder:
+// <app>/settings/encryption.key (its first line, without surrounding blanks);
+// "" when the file is missing. The key is never compiled into the program.
+std::string EncryptionKey();
 
 }  // namespace platform

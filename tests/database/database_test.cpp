@@ -1,0 +1,323 @@
+// The database layer: connecting, record sets, edits by rowid, errors.
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/database.h"
+#include "platform/text.h"
+#include "support/bank.h"
+
+using platform::Color;
+using platform::Connection;
+using platform::ConnectionPtr;
+using testing_support::TempDocuments;
+
+namespace {
+
+ConnectionPtr Open(const TempDocuments& docs) {
+  auto db = Connection::New();
+  db->SetDatabaseFile(docs.BankPath());
+  EXPECT_TRUE(db->Connect()) << db->ErrorMessage();
+  return db;
+}
+
+}  // namespace
+
+TEST(Connection, MissingFileFailsAndCreatesNothing) {
+  TempDocuments docs("small", TempDocuments::Variant::NoFile);
+  auto db = Connection::New();
+  db->SetDatabaseFile(docs.BankPath());
+  EXPECT_FALSE(db->Connect());
+  EXPECT_FALSE(db->Connected());
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(db->ErrorMessage().empty());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(docs.BankPath())));
+  EXPECT_TRUE(QDir(QString::fromStdString(docs.Documents() + "/Quillstone Data")).isEmpty());
+  // Queries on a connection that failed fail too.
+  EXPECT_EQ(db->SQLSelect("SELECT 1"), nullptr);
+  EXPECT_FALSE(db->SQLExecute("SELECT 1"));
+}
+
+TEST(Connection, MissingFolderFailsAndCreatesNothing) {
+  TempDocuments docs("small", TempDocuments::Variant::NoFolder);
+  auto db = Connection::New();
+  db->SetDatabaseFile(docs.BankPath());
+  EXPECT_FALSE(db->Connect());
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(docs.Documents() + "/Quillstone Data")));
+}
+
+TEST(Connection, EmptyPathAndNonDatabaseFail) {
+  auto db = Connection::New();
+  EXPECT_FALSE(db->Connect());
+  TempDocuments docs("small", TempDocuments::Variant::NoFile);
+  QFile f(QString::fromStdString(docs.BankPath()));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  db->SetDatabaseFile(docs.BankPath());
+  EXPECT_FALSE(db->Connect());
+  EXPECT_TRUE(db->Error());
+}
+
+TEST(Connection, TwoConnectionsWriteInTurn) {
+  TempDocuments docs;
+  auto a = Open(docs);
+  auto b = Open(docs);
+  auto rs = a->SQLSelect("SELECT * FROM Questions");  // a record set open on one of them
+  ASSERT_NE(rs, nullptr);
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(a->SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {std::to_string(i), std::string("Hose")}))
+        << a->ErrorMessage();
+    ASSERT_TRUE(b->SQLExecute("UPDATE Chapters SET Hours = ? WHERE Chapter = ?", {std::to_string(i), std::string("Hose")}))
+        << b->ErrorMessage();
+    a->Commit();
+    b->Commit();
+  }
+  EXPECT_EQ(docs.Value("SELECT Line || '/' || Hours FROM Chapters WHERE Chapter = 'Hose'"), "19/19");
+
+  // A write waits for another connection's open transaction instead of failing.
+  ASSERT_TRUE(a->SQLExecute("BEGIN IMMEDIATE"));
+  ASSERT_TRUE(a->SQLExecute("UPDATE Chapters SET Minutes = '1'"));
+  std::thread committer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    a->Commit();
+  });
+  bool ok = b->SQLExecute("UPDATE Chapters SET Minutes = '2'");
+  committer.join();
+  EXPECT_TRUE(ok) << b->ErrorMessage();
+  EXPECT_FALSE(a->Error()) << a->ErrorMessage();
+  EXPECT_EQ(docs.Value("SELECT group_concat(Minutes) FROM Chapters"), "2,2");
+}
+
+TEST(Connection, CommitIsSafeAnyTime) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  EXPECT_TRUE(db->Commit());
+  EXPECT_TRUE(db->Commit());
+  EXPECT_FALSE(db->Error());
+  ASSERT_TRUE(db->SQLExecute("BEGIN"));
+  ASSERT_TRUE(db->SQLExecute("UPDATE Recall SET Count = 'Max'"));
+  EXPECT_TRUE(db->Commit());
+  EXPECT_EQ(docs.Value("SELECT Count FROM Recall"), "Max");
+}
+
+TEST(RecordSet, UpdateChangesOnlyThatCloneRow) {
+  TempDocuments docs("clone_dup");
+  auto db = Open(docs);
+  auto rs = db->SQLSelect("SELECT * FROM Clone WHERE ID = ? ORDER BY QNUM", {std::string("7")});
+  ASSERT_NE(rs, nullptr) << db->ErrorMessage();
+  ASSERT_EQ(rs->RecordCount(), 2);
+  EXPECT_EQ(rs->SourceTable(), "Clone");
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("QNUM"), "2");
+  rs->Edit();
+  rs->SetField("Snoop", "C");
+  rs->SetField("Right", "2");
+  ASSERT_TRUE(rs->Update()) << db->ErrorMessage();
+  EXPECT_TRUE(db->Commit());
+  EXPECT_EQ(rs->Field("snoop"), "C");  // the row in memory follows
+  EXPECT_EQ(docs.Value("SELECT Snoop || '/' || Right FROM Clone WHERE QNUM = '2'"), "C/2");
+  EXPECT_EQ(docs.Value("SELECT Snoop || '/' || Right FROM Clone WHERE QNUM = '1'"), "/1");
+}
+
+TEST(RecordSet, DeleteRemovesExactlyOneOfTwoIdenticalRows) {
+  TempDocuments docs("");
+  docs.Exec("INSERT INTO Terms (ID, terms, def, chapter) VALUES ('1', 'wye', 'divides a line', 'Hose');"
+            "INSERT INTO Terms (ID, terms, def, chapter) VALUES ('1', 'wye', 'divides a line', 'Hose');"
+            "INSERT INTO Terms (ID, terms, def, chapter) VALUES ('2', 'siamese', 'joins lines', 'Hose');");
+  auto db = Open(docs);
+  auto rs = db->SQLSelect("SELECT * FROM Terms WHERE terms = ?", {std::string("wye")});
+  ASSERT_NE(rs, nullptr);
+  ASSERT_EQ(rs->RecordCount(), 2);
+  ASSERT_TRUE(rs->DeleteRecord()) << db->ErrorMessage();
+  EXPECT_EQ(rs->RecordCount(), 1);
+  EXPECT_EQ(rs->Field("terms"), "wye");  // the next row is current
+  EXPECT_EQ(docs.Count("Terms"), 2);
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Terms WHERE terms = 'wye'"), "1");
+}
+
+TEST(RecordSet, NavigationAndReadsWithoutCurrentRow) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  auto rs = db->SQLSelect("SELECT * FROM Chapters ORDER BY ID");
+  ASSERT_NE(rs, nullptr);
+  ASSERT_EQ(rs->RecordCount(), 2);
+  EXPECT_FALSE(rs->BOF());
+  EXPECT_FALSE(rs->AtEnd());
+  EXPECT_EQ(rs->Field("Chapter"), "Hose");
+  EXPECT_EQ(rs->Field("CHAPTER"), "Hose");
+  EXPECT_EQ(rs->IdxField(2), "Hose");
+  EXPECT_EQ(rs->FieldName(2), "Chapter");
+  EXPECT_EQ(rs->FieldCount(), 5);
+  EXPECT_EQ(rs->IntField("Line"), 80);
+  EXPECT_EQ(rs->Field("NoSuchColumn"), "");
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("Chapter"), "Officer's Duties");
+  EXPECT_EQ(rs->Field("Hours"), "");
+  rs->MoveNext();
+  EXPECT_TRUE(rs->AtEnd());
+  EXPECT_EQ(rs->Field("Chapter"), "");
+  EXPECT_EQ(rs->IdxField(2), "");
+  EXPECT_EQ(rs->IntField("Line"), 0);
+  rs->MoveNext();  // stays past the end
+  EXPECT_TRUE(rs->AtEnd());
+  rs->MoveLast();
+  EXPECT_EQ(rs->Field("Chapter"), "Officer's Duties");
+  rs->MovePrevious();
+  rs->MovePrevious();
+  EXPECT_TRUE(rs->BOF());
+  EXPECT_EQ(rs->Field("Chapter"), "");
+  rs->MoveFirst();
+  EXPECT_EQ(rs->Field("Chapter"), "Hose");
+  // Update and delete without a current row fail and say so.
+  rs->MoveLast();
+  rs->MoveNext();
+  rs->SetField("Line", "90");
+  EXPECT_FALSE(rs->Update());
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(rs->DeleteRecord());
+  EXPECT_EQ(docs.Count("Chapters"), 2);
+
+  auto empty = db->SQLSelect("SELECT * FROM Chapters WHERE Chapter = ?", {std::string("none")});
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->RecordCount(), 0);
+  EXPECT_TRUE(empty->BOF());
+  EXPECT_TRUE(empty->AtEnd());
+  EXPECT_EQ(empty->Field("Chapter"), "");
+  EXPECT_EQ(empty->FieldCount(), 5);
+}
+
+TEST(RecordSet, ChapterWithApostropheIsFound) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  std::string name = "officer's duties";
+  auto rs = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY QNUM", {platform::UpperASCII(name)});
+  ASSERT_NE(rs, nullptr) << db->ErrorMessage();
+  EXPECT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->Field("Chapter"), "Officer's Duties");
+  // The literal form that the Parts build, with EscapeSQLData.
+  auto lit = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = '" +
+                           platform::EscapeSQLData(platform::UpperASCII(name)) + "'");
+  ASSERT_NE(lit, nullptr) << db->ErrorMessage();
+  EXPECT_EQ(lit->RecordCount(), 3);
+}
+
+TEST(RecordSet, FailedStatementsReportAnError) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  EXPECT_EQ(db->SQLSelect("SELECT * FROM NoSuchTable"), nullptr);
+  EXPECT_TRUE(db->Error());
+  EXPECT_NE(db->ErrorMessage().find("NoSuchTable"), std::string::npos) << db->ErrorMessage();
+  // Success clears the error.
+  ASSERT_NE(db->SQLSelect("SELECT * FROM Chapters"), nullptr);
+  EXPECT_FALSE(db->Error());
+  EXPECT_FALSE(db->SQLExecute("UPDATE Chapters SET NoSuchColumn = 1"));
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(db->SQLExecute("UPDATE Chapters SET Line = ?"));  // a value missing
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(db->SQLExecute("UPDATE Chapters SET Line = ?", {std::string("1"), std::string("2")}));
+  EXPECT_EQ(db->SQLSelect("SELECT * FROM Chapters WHERE ID = ?"), nullptr);
+  EXPECT_FALSE(db->SQLExecute("THIS IS NOT SQL"));
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line) FROM Chapters"), "80,E");
+  // A second statement in a select is refused, not ignored.
+  EXPECT_EQ(db->SQLSelect("SELECT * FROM Chapters; DELETE FROM Chapters"), nullptr);
+  EXPECT_EQ(docs.Count("Chapters"), 2);
+
+  // The row went away under the record set: the update says so.
+  auto rs = db->SQLSelect("SELECT * FROM Chapters");
+  ASSERT_NE(rs, nullptr);
+  docs.Exec("DELETE FROM Chapters WHERE Chapter = 'Hose'");
+  rs->Edit();
+  rs->SetField("Line", "90");
+  EXPECT_FALSE(rs->Update());
+  EXPECT_TRUE(db->Error());
+  EXPECT_FALSE(rs->DeleteRecord());
+}
+
+TEST(RecordSet, OnlySingleTableSelectsAreEditable) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  auto grouped = db->SQLSelect("SELECT Chapter, count(*) AS n FROM Questions GROUP BY Chapter ORDER BY Chapter");
+  ASSERT_NE(grouped, nullptr);
+  EXPECT_EQ(grouped->RecordCount(), 2);
+  EXPECT_EQ(grouped->Field("n"), "4");
+  EXPECT_EQ(grouped->SourceTable(), "");
+  grouped->SetField("Chapter", "x");
+  EXPECT_FALSE(grouped->Update());
+  EXPECT_TRUE(db->Error());
+
+  auto distinct = db->SQLSelect("SELECT DISTINCT Chapter FROM Questions");
+  ASSERT_NE(distinct, nullptr);
+  EXPECT_EQ(distinct->RecordCount(), 2);
+
+  auto count = db->SQLSelect("SELECT count(*) FROM Questions");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->IdxField(1), "7");
+  EXPECT_EQ(count->FieldCount(), 1);
+
+  // Strings that look like keywords do not matter; an alias is updated by its column.
+  auto rs = db->SQLSelect("SELECT Chapter AS c, Line FROM Chapters AS ch WHERE Chapter <> 'GROUP BY, JOIN' ORDER BY ID");
+  ASSERT_NE(rs, nullptr) << db->ErrorMessage();
+  EXPECT_EQ(rs->SourceTable(), "Chapters");
+  rs->SetField("c", "Hose Lines");
+  ASSERT_TRUE(rs->Update()) << db->ErrorMessage();
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Chapters WHERE ID = '1'"), "Hose Lines");
+
+  // An expression field is no column of the table.
+  auto expr = db->SQLSelect("SELECT Chapter, Line || '%' AS pct FROM Chapters");
+  ASSERT_NE(expr, nullptr);
+  expr->SetField("pct", "1");
+  EXPECT_FALSE(expr->Update());
+
+  // A join reads fine but cannot be edited.
+  auto join = db->SQLSelect("SELECT q.ID FROM Questions q JOIN Chapters c ON q.Chapter = c.Chapter");
+  ASSERT_NE(join, nullptr) << db->ErrorMessage();
+  EXPECT_EQ(join->SourceTable(), "");
+}
+
+TEST(RecordSet, ColourFieldsRoundTrip) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  auto rs = db->SQLSelect("SELECT * FROM Settings1");
+  ASSERT_NE(rs, nullptr);
+  EXPECT_EQ(rs->ColorField("fontColor"), Color(0xFF0000));
+  EXPECT_EQ(rs->ColorField("backcolor"), Color(0x0000FF));
+  rs->Edit();
+  rs->SetColorField("backcolor", platform::RGB(0x12, 0x34, 0x56));
+  ASSERT_TRUE(rs->Update()) << db->ErrorMessage();
+  EXPECT_EQ(rs->ColorField("backcolor"), Color(0x123456));
+  EXPECT_EQ(docs.Value("SELECT typeof(backcolor) || ':' || backcolor FROM Settings1"), "integer:1193046");
+  auto again = db->SQLSelect("SELECT backcolor FROM Settings1");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ColorField("BACKCOLOR"), Color(0x123456));
+}
+
+TEST(Connection, InsertRecordAndLastRowID) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  platform::DatabaseRecord r;
+  r.Column("ID", "3");
+  r.Column("Chapter", "Ladders");
+  r.Column("Line", "E");
+  ASSERT_TRUE(db->InsertRecord("Chapters", r)) << db->ErrorMessage();
+  EXPECT_EQ(db->LastRowID(), 3);
+  EXPECT_EQ(db->Changes(), 1);
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Chapters WHERE rowid = 3"), "Ladders");
+  platform::DatabaseRecord bad;
+  bad.Column("NoSuchColumn", "x");
+  EXPECT_FALSE(db->InsertRecord("Chapters", bad));
+  EXPECT_TRUE(db->Error());
+  // Values with quotes are bound, never spliced.
+  platform::DatabaseRecord q;
+  q.Column("terms", "it's'); DROP TABLE Terms; --");
+  ASSERT_TRUE(db->InsertRecord("Terms", q));
+  EXPECT_EQ(docs.Value("SELECT terms FROM Terms WHERE rowid = " + std::to_string(db->LastRowID())),
+            "it's'); DROP TABLE Terms; --");
+  // A double-quoted word is a name, not a string: a wrong one is an error.
+  EXPECT_EQ(db->SQLSelect("SELECT \"NoSuchColumn\" FROM Chapters"), nullptr);
+}
