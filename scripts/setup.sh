@@ -10,7 +10,7 @@ PACKAGES=(
   libpugixml-dev libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils
-  gstreamer1.0-plugins-good gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-plugins-bad
   fonts-dejavu-core
 )
 

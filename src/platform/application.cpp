@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "media_qt.h"
 #include "menu.h"
 #include "window.h"
 
@@ -13,6 +14,7 @@ namespace platform {
 struct Application::Impl {
   explicit Impl(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
+  std::unique_ptr<MediaSeam> media;  // released before the application
 };
 
 Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
@@ -20,10 +22,13 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   QApplication::setQuitOnLastWindowClosed(false);
   // Edit commands follow the focus.
   QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
+  impl_->media = MakeQtMedia();
+  SetDefaultMedia(impl_->media.get());
 }
 
 Application::~Application() {
   Registry::CloseAll();
+  SetDefaultMedia(nullptr);
   delete impl_;
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,13 +28,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
+#include "dialogs.h"
 #include "graphics.h"
 #include "media.h"
 #include "menu.h"
 #include "picture.h"
+#include "spell_words.h"
+#include "spellcheck.h"
 #include "window.h"
 
 namespace platform {
@@ -132,6 +138,13 @@ class ControlFilter : public QObject {
         a.key = KeyText(static_cast<QKeyEvent*>(e));
         bool consumed = FromUser(c_, "KeyDown", a);
         if (c_.kind() == Kind::SpellCheckTextArea) consumed = FromUser(c_, "SpellCheckTextArea_KeyDown", a) || consumed;
+        // A single-line field that accepts tabs types them instead of moving the focus.
+        if (!consumed && a.key == "\t" && c_.widget()->property("acceptTabs").toBool()) {
+          if (auto* le = qobject_cast<QLineEdit*>(c_.widget())) {
+            le->insert(QStringLiteral("\t"));
+            return true;
+          }
+        }
         return consumed;
       }
       case QEvent::KeyRelease: {
@@ -277,7 +290,8 @@ void Control::ApplyFont() {
   if (!widget_) return;
   QFont f = QApplication::font();
   if (!textFont_.empty() && textFont_ != "System" && textFont_ != "SmallSystem") f.setFamily(QS(textFont_));
-  if (textSize_ > 0) f.setPointSizeF(textSize_);
+  // Text sizes in the layouts are screen pixels (one point per pixel).
+  if (textSize_ > 0) f.setPixelSize(std::max(1, int(textSize_ + 0.5)));
   f.setBold(bold_);
   f.setItalic(italic_);
   f.setUnderline(underline_);
@@ -289,7 +303,11 @@ void Control::SetFocus() {
 }
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 void Control::Refresh() {
-  if (widget_) widget_->update();
+  if (!widget_) return;
+  widget_->update();
+  // A scroll area draws its content in its viewport, which a parent's or its
+  // own update does not repaint (an opaque child is left as it was).
+  if (auto* sa = qobject_cast<QAbstractScrollArea*>(widget_)) sa->viewport()->update();
 }
 
 void Control::Wire(const std::string& event, Handler h) { handlers_[event] = std::move(h); }
@@ -406,11 +424,19 @@ QWidget* Label::MakeWidget(QWidget* parent) {
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
 }
-std::string Label::Text() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+// A label's lines are separated by CR, as the program writes them; Qt breaks
+// lines at LF only. The text as set is kept for Text().
+std::string Label::Text() const {
+  QVariant raw = widget_->property("drillmateText");
+  return raw.isValid() ? raw.toString().toStdString() : static_cast<QLabel*>(widget_)->text().toStdString();
+}
 void Label::SetText(const std::string& t) {
   auto* l = static_cast<QLabel*>(widget_);
   l->setTextFormat(Qt::PlainText);
-  l->setText(QS(t));
+  QString shown = QS(t);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  l->setProperty("drillmateText", QS(t));
+  l->setText(shown);
 }
 void Label::SetTextColor(Color c) {
   textColor_ = c;
@@ -518,6 +544,7 @@ void TextField::ApplyProp(const Prop& p) {
   }
   if (k == "AcceptTabs") {
     if (auto* t = qobject_cast<QTextEdit*>(widget_)) t->setTabChangesFocus(!AsBool(p));
+    if (qobject_cast<QLineEdit*>(widget_)) widget_->setProperty("acceptTabs", AsBool(p));
     return;
   }
   if (k == "Format" || k == "Mask" || k == "AutomaticallyCheckSpelling" || k == "Multiline" ||
@@ -609,9 +636,265 @@ void TextArea::ApplyProp(const Prop& p) {
 
 // ------------------------------------------------------------------ SpellCheckTextArea
 
-QWidget* SpellCheckTextArea::MakeWidget(QWidget* parent) { return TextArea::MakeWidget(parent); }
+namespace {
 
-void SpellCheckTextArea::CheckSpelling() {}
+std::vector<SpellCheckTextArea*>& SpellAreas() {
+  static std::vector<SpellCheckTextArea*> areas;
+  return areas;
+}
+
+// "Cu&t" -> "cut": window items carry their menu captions.
+std::string CommandName(const std::string& caption) {
+  std::string out;
+  for (char ch : caption)
+    if (ch != '&') out += char(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+}  // namespace
+
+// The marks of one area: each a cursor selecting a marked word. Cursors follow
+// edits of the document, so marks stay on their words while the text changes.
+struct SpellCheckTextArea::Marks : public QObject {
+  QTextEdit* edit = nullptr;
+  QList<QTextCursor> words;
+  // A word the user was still typing: checked once the caret leaves it.
+  QTextCursor pending;
+  // The menu last built.
+  QTextCursor menuWord;
+  std::vector<std::string> menuItems;
+  int menuSuggestions = 0;
+  int menuSpellItems = 0;
+
+  QString Text() const { return edit->document()->toPlainText(); }
+
+  void Show() {
+    QList<QTextEdit::ExtraSelection> shown;
+    QList<QTextCursor> kept;
+    QTextCharFormat f;
+    f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    f.setUnderlineColor(Qt::red);
+    f.setForeground(QColor(204, 0, 0));
+    for (const QTextCursor& c : words) {
+      if (!c.hasSelection()) continue;
+      kept.append(c);
+      shown.append({c, f});
+    }
+    words = kept;
+    edit->setExtraSelections(shown);
+  }
+
+  void Mark(const WordSpan& w) {
+    QTextCursor c(edit->document());
+    c.setPosition(w.start);
+    c.setPosition(w.end(), QTextCursor::KeepAnchor);
+    words.append(c);
+  }
+
+  // Drops the marks that overlap or touch [from, to].
+  void Unmark(int from, int to) {
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [&](const QTextCursor& c) { return c.selectionStart() <= to && c.selectionEnd() >= from; }),
+                words.end());
+  }
+
+  // Checks the words of [from, to); the one the caret is in waits.
+  void CheckRange(int from, int to, int caret) {
+    QString text = Text();
+    for (const WordSpan& w : SpellWords(text, from, to)) {
+      if (caret >= w.start && caret <= w.end()) {
+        pending = QTextCursor(edit->document());
+        pending.setPosition(w.start);
+        continue;
+      }
+      if (!SpellChecker::Check(text.mid(w.start, w.length).toStdString())) Mark(w);
+    }
+  }
+
+  void CheckAll() {
+    words.clear();
+    pending = QTextCursor();
+    CheckRange(0, -1, -1);
+    Show();
+  }
+
+  // The document changed at `pos`; by the user, the finished words around it
+  // are checked, otherwise only the stale marks go.
+  void Edited(int pos, int added, bool byUser) {
+    QString text = Text();
+    int n = int(text.size());
+    int a = std::clamp(pos, 0, n), b = std::clamp(pos + added, 0, n);
+    while (a > 0 && IsSpellWordChar(text[a - 1])) --a;
+    while (b < n && IsSpellWordChar(text[b])) ++b;
+    Unmark(a, b);
+    if (byUser) CheckRange(a, b, edit->textCursor().position());
+    else pending = QTextCursor();  // text from code waits until it is asked for
+    Show();
+  }
+
+  // Checks the word that was waiting, once the caret has left it (or always).
+  void Finish(bool always) {
+    if (pending.isNull()) return;
+    QString text = Text();
+    WordSpan w;
+    if (!SpellWordAt(text, pending.position(), w)) {
+      pending = QTextCursor();
+      return;
+    }
+    int caret = edit->textCursor().position();
+    if (!always && caret >= w.start && caret <= w.end()) return;
+    pending = QTextCursor();
+    Unmark(w.start, w.end());
+    if (!SpellChecker::Check(text.mid(w.start, w.length).toStdString())) Mark(w);
+    Show();
+  }
+
+  void Recheck() {
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [](const QTextCursor& c) {
+                                 return SpellChecker::Check(c.selectedText().toStdString());
+                               }),
+                words.end());
+    Show();
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) Finish(true);
+    return false;
+  }
+};
+
+void RecheckSpellMarks() {
+  for (SpellCheckTextArea* area : SpellAreas())
+    if (area->marks_->edit) area->marks_->Recheck();
+}
+
+SpellCheckTextArea::SpellCheckTextArea(Window& w, std::string name)
+    : TextArea(w, std::move(name), Kind::SpellCheckTextArea), marks_(std::make_unique<Marks>()) {
+  SpellAreas().push_back(this);
+}
+
+SpellCheckTextArea::~SpellCheckTextArea() {
+  SpellChecker::RemoveField(this);
+  auto& areas = SpellAreas();
+  areas.erase(std::remove(areas.begin(), areas.end(), this), areas.end());
+  // The marks go first: their connections to the widget, which lives a little
+  // longer, go with them.
+  if (marks_->edit) marks_->edit->setExtraSelections({});
+  marks_.reset();
+}
+
+QWidget* SpellCheckTextArea::MakeWidget(QWidget* parent) {
+  QWidget* w = TextArea::MakeWidget(parent);
+  QTextEdit* t = TE(w);
+  Marks* m = marks_.get();
+  m->edit = t;
+  t->installEventFilter(m);
+  t->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(t->document(), &QTextDocument::contentsChange, m,
+                   [this, m](int pos, int, int added) { m->Edited(pos, added, !Silent()); });
+  QObject::connect(t, &QTextEdit::cursorPositionChanged, m, [this, m]() {
+    if (!Silent()) m->Finish(false);
+  });
+  QObject::connect(t, &QTextEdit::customContextMenuRequested, m, [this](const QPoint& p) {
+    Guarded([this, p]() {
+      PopUpMenu(p.x(), p.y());
+      return false;
+    });
+  });
+  return w;
+}
+
+void SpellCheckTextArea::CheckSpelling() { marks_->CheckAll(); }
+
+std::vector<std::string> SpellCheckTextArea::MarkedWords() const {
+  QList<QTextCursor> words = marks_->words;
+  std::sort(words.begin(), words.end(),
+            [](const QTextCursor& a, const QTextCursor& b) { return a.selectionStart() < b.selectionStart(); });
+  std::vector<std::string> out;
+  for (const QTextCursor& c : words)
+    if (c.hasSelection()) out.push_back(c.selectedText().toStdString());
+  return out;
+}
+
+bool SpellCheckTextArea::BuildContextMenu(int position, ContextMenu& menu, int x, int y) {
+  Marks& m = *marks_;
+  m.menuWord = QTextCursor();
+  m.menuSuggestions = 0;
+  for (const QTextCursor& c : m.words) {
+    if (!c.hasSelection() || position < c.selectionStart() || position > c.selectionEnd()) continue;
+    m.menuWord = c;
+    std::string word = c.selectedText().toStdString();
+    // A read-only text takes no replacement; learning the word is still useful.
+    if (!ReadOnly()) {
+      for (const std::string& s : SpellChecker::Suggest(word)) {
+        menu.Append(s);
+        ++m.menuSuggestions;
+      }
+    }
+    menu.Append("Learn");
+    break;
+  }
+  m.menuSpellItems = int(menu.Items().size());
+  bool show = true;
+  if (IsWired("SpellChecker_ConstructContextualMenu")) {
+    EventArgs a;
+    a.menu = &menu;
+    a.x = x;
+    a.y = y;
+    show = Fire("SpellChecker_ConstructContextualMenu", a);
+  }
+  m.menuItems = menu.Items();
+  return show && !m.menuItems.empty();
+}
+
+void SpellCheckTextArea::ChooseContextItem(int index) {
+  Marks& m = *marks_;
+  if (index < 0 || index >= int(m.menuItems.size())) return;
+  const std::string item = m.menuItems[size_t(index)];
+  if (index < m.menuSpellItems) {
+    QTextCursor word = m.menuWord;
+    if (!word.hasSelection()) return;
+    if (index < m.menuSuggestions) {
+      word.insertText(QS(item));
+      TE(widget_)->setTextCursor(word);
+    } else {
+      SpellChecker::Learn(word.selectedText().toStdString());
+    }
+    return;
+  }
+  EventArgs a;
+  a.text = item;
+  if (Fire("ContextualMenuAction", a)) return;
+  // The window's Edit items need no handler of their own.
+  std::string command = CommandName(item);
+  QTextCursor c = TE(widget_)->textCursor();
+  if (command == "copy" || command == "cut") {
+    if (c.hasSelection()) SetClipboardText(SelText());
+    if (command == "cut" && !ReadOnly()) c.removeSelectedText();
+  } else if (command == "paste" && !ReadOnly()) {
+    c.insertText(QS(ClipboardText()));
+  }
+}
+
+void SpellCheckTextArea::PopUpMenu(int vx, int vy) {
+  QTextEdit* t = TE(widget_);
+  QPoint vp(vx, vy);
+  QPoint at = t->viewport()->mapTo(t, vp);
+  ContextMenu menu;
+  if (!BuildContextMenu(t->cursorForPosition(vp).position(), menu, at.x(), at.y())) return;
+  QMenu popup(t);
+  const auto& items = menu.Items();
+  for (int i = 0; i < int(items.size()); ++i) {
+    if (i > 0 && (i == marks_->menuSuggestions || i == marks_->menuSpellItems)) popup.addSeparator();
+    if (items[size_t(i)] == "-") {
+      popup.addSeparator();
+      continue;
+    }
+    popup.addAction(QS(items[size_t(i)]))->setData(i);
+  }
+  if (QAction* chosen = popup.exec(t->viewport()->mapToGlobal(vp))) ChooseContextItem(chosen->data().toInt());
+}
 
 // ------------------------------------------------------------------ ListBox
 
@@ -1401,12 +1684,43 @@ void ImageWell::ApplyProp(const Prop& p) {
 
 namespace {
 int nextPlayerId = 1;
+const int kControllerHeight = 20;
 }
 
+// The picture's surface above a controller bar with Play and Stop; the bar
+// shows when the player has a controller. The layouts impose no minimum size:
+// a player may be shrunk to nothing.
 QWidget* MoviePlayer::MakeWidget(QWidget* parent) {
   playerId_ = nextPlayerId++;
   auto* w = new QWidget(parent);
   w->setAutoFillBackground(false);
+  auto* column = new QVBoxLayout(w);
+  column->setSizeConstraint(QLayout::SetNoConstraint);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  surface_ = new QWidget(w);
+  auto* fill = new QVBoxLayout(surface_);
+  fill->setSizeConstraint(QLayout::SetNoConstraint);
+  fill->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(surface_, 1);
+  bar_ = new QWidget(w);
+  bar_->setFixedHeight(kControllerHeight);
+  auto* row = new QHBoxLayout(bar_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  auto* play = new QToolButton(bar_);
+  play->setText(QString(QChar(0x25B6)));
+  play->setToolTip("Play");
+  auto* stop = new QToolButton(bar_);
+  stop->setText(QString(QChar(0x25A0)));
+  stop->setToolTip("Stop");
+  QObject::connect(play, &QToolButton::clicked, [this]() { Play(); });
+  QObject::connect(stop, &QToolButton::clicked, [this]() { Stop(); });
+  row->addWidget(play);
+  row->addWidget(stop);
+  row->addStretch();
+  column->addWidget(bar_);
+  bar_->setVisible(controller_ != 0);
   return w;
 }
 MoviePlayer::~MoviePlayer() {
@@ -1419,13 +1733,17 @@ void MoviePlayer::SetMovie(const std::string& path) {
 }
 void MoviePlayer::Play() {
   if (movie_.empty()) return;
-  Media().Play(playerId_, movie_, widget_, speaker_);
+  Media().Play(playerId_, movie_, surface_, speaker_);
 }
 void MoviePlayer::Stop() { Media().Stop(playerId_); }
-void MoviePlayer::SetController(int c) { controller_ = c; }
+void MoviePlayer::SetController(int c) {
+  controller_ = c;
+  if (bar_) bar_->setVisible(c != 0);
+}
 void MoviePlayer::SizeToMovie() {
   int w = 0, h = 0;
-  if (!movie_.empty() && Media().MovieSize(movie_, w, h) && w > 0 && h > 0) SetBounds(left_, top_, w, h);
+  if (!movie_.empty() && Media().MovieSize(movie_, w, h) && w > 0 && h > 0)
+    SetBounds(left_, top_, w, h + (controller_ != 0 ? kControllerHeight : 0));
 }
 void MoviePlayer::ApplyProp(const Prop& p) {
   const std::string& k = p.key;
@@ -1441,10 +1759,7 @@ void MoviePlayer::ApplyProp(const Prop& p) {
     hasStep_ = AsBool(p);
     return;
   }
-  if (k == "Controller") {
-    controller_ = AsInt(p);
-    return;
-  }
+  if (k == "Controller") return SetController(AsInt(p));
   if (k == "AutoPlay") {
     autoPlay_ = AsBool(p);
     return;

@@ -212,18 +212,35 @@ class TextArea : public TextField {
   void ApplyFont() override;
 };
 
-// Text area that marks misspelled words; the checking itself is the spell checker's.
+// Text area that marks misspelled words: a word the user has finished typing
+// at once, all of them when asked. Marks are drawn over the text, never
+// written into it. The checking itself is the spell checker's.
 class SpellCheckTextArea : public TextArea {
  public:
-  SpellCheckTextArea(Window& w, std::string name) : TextArea(w, std::move(name), Kind::SpellCheckTextArea) {}
-  // Marks misspelled words (underline) without changing the text.
+  SpellCheckTextArea(Window& w, std::string name);
+  ~SpellCheckTextArea() override;
+  // Marks every misspelled word of the text.
   void CheckSpelling();
-  std::vector<std::string> MarkedWords() const { return marked_; }
+  // The marked words, in text order.
+  std::vector<std::string> MarkedWords() const;
+  // Builds the context menu for a click on a text position (x, y: control
+  // coordinates): up to the maximum of suggestions and "Learn" when a marked
+  // word lies there, then what the window's "SpellChecker_ConstructContextualMenu"
+  // handler appends. True when the menu is to be shown.
+  bool BuildContextMenu(int position, ContextMenu& menu, int x = 0, int y = 0);
+  // Runs the item of the menu last built, as a choice of the user: a suggestion
+  // replaces the word, "Learn" adds it to the dictionary, a window item raises
+  // "ContextualMenuAction" (and Copy, Paste and Cut that no handler claims work
+  // on the area's selection).
+  void ChooseContextItem(int index);
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
-  std::vector<std::string> marked_;
-  friend class SpellAreaHooks;
+  void PopUpMenu(int vx, int vy);
+
+  struct Marks;
+  std::unique_ptr<Marks> marks_;
+  friend void RecheckSpellMarks();
 };
 
 class ListBox : public Control {
@@ -481,12 +498,15 @@ class MoviePlayer : public Control {
   void SetController(int c);
   bool AutoPlay() const { return autoPlay_; }
   bool AutoResize() const { return autoResize_; }
-  // Resizes the player to the movie's own size (when the movie gives one).
+  // Resizes the player to the movie's own size (when the movie gives one),
+  // with room for the controller bar when it shows one.
   void SizeToMovie();
   void ApplyProp(const Prop& p) override;
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
+  QWidget* surface_ = nullptr;  // where the picture plays
+  QWidget* bar_ = nullptr;      // the controller bar
   std::string movie_;
   bool speaker_ = true, hasStep_ = true, autoPlay_ = false, autoResize_ = false, looping_ = false;
   int controller_ = 0;

@@ -31,7 +31,7 @@ void Graphics::SetBold(bool b) { bold_ = b; ApplyFont(); }
 void Graphics::ApplyFont() {
   QFont f = QApplication::font();
   if (!font_.empty() && font_ != "System") f.setFamily(QString::fromStdString(font_));
-  if (size_ > 0) f.setPointSizeF(size_);
+  if (size_ > 0) f.setPixelSize(std::max(1, int(size_ + 0.5)));  // one point per screen pixel
   f.setBold(bold_);
   painter_->setFont(f);
 }

@@ -8,28 +8,31 @@ namespace {
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-// Qt's engine speaks one text at a time: say() cuts off the text before it.
-// Its state signals may arrive late, so a text counts as said only once the
-// engine has been seen speaking it and then ready again; and a new text is
-// handed over only after a stopped one has reported ready.
+// Qt's engine speaks one text at a time, and its state signals arrive late:
+// after say() the state may still read Ready. Every text handed to it ends in
+// one Ready (or Error) after it has been seen Speaking; so a stopped text is
+// waited for until it reports its end before the next one is handed over, and
+// a Ready seen before the new text's Speaking belongs to an older one.
 class QtVoice : public Voice {
  public:
   ~QtVoice() override { delete tts_; }
 
   bool Say(const std::string& text) override {
     if (!Engine()) return false;
-    if (tts_->state() == QTextToSpeech::Error) return false;
-    waiting_ = true;
-    heard_ = false;
+    // An engine in error (no audio device ...) would not even report its state.
+    if (!inFlight_ && tts_->state() == QTextToSpeech::Error) return false;
     pending_ = QString::fromStdString(text);
-    if (tts_->state() == QTextToSpeech::Ready) Start();
+    hasPending_ = true;
+    if (!inFlight_) Start();
     return true;
   }
 
   void Stop() override {
-    waiting_ = false;
-    pending_.clear();
-    if (tts_ && tts_->state() != QTextToSpeech::Ready) tts_->stop();
+    hasPending_ = false;
+    if (inFlight_ && !stopping_) {
+      stopping_ = true;
+      tts_->stop();
+    }
   }
 
  private:
@@ -44,31 +47,35 @@ class QtVoice : public Voice {
   }
 
   void Start() {
-    QString text = pending_;
-    pending_.clear();
-    tts_->say(text);
+    hasPending_ = false;
+    inFlight_ = true;
+    stopping_ = false;
+    heard_ = false;
+    tts_->say(pending_);
   }
 
   void Changed(QTextToSpeech::State s) {
-    if (!waiting_) return;
-    if (!pending_.isEmpty()) {
-      // A stopped text has finished; now the waiting one may start.
-      if (s == QTextToSpeech::Ready) Start();
-      return;
-    }
-    if (s == QTextToSpeech::Speaking) {
-      heard_ = true;
-    } else if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && heard_)) {
-      waiting_ = false;
+    if (!inFlight_) return;
+    const bool ended = s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && (heard_ || stopping_));
+    if (s == QTextToSpeech::Speaking) heard_ = true;
+    if (!ended) return;
+    const bool stopped = stopping_;
+    inFlight_ = false;
+    stopping_ = false;
+    if (!stopped) {
       Finished();
+    } else if (hasPending_) {
+      Start();
     }
   }
 
   QTextToSpeech* tts_ = nullptr;
   bool tried_ = false;
-  bool waiting_ = false;  // a text was handed over and has not finished
-  bool heard_ = false;    // the engine has been seen speaking it
-  QString pending_;       // to say once the engine is ready
+  bool inFlight_ = false;  // a text was handed to the engine and has not ended
+  bool stopping_ = false;  // ... and it was told to stop
+  bool heard_ = false;     // ... and it has been seen speaking
+  QString pending_;        // the text to hand over once the engine is free
+  bool hasPending_ = false;
 };
 
 SpeechQueue* defaultSpeech = nullptr;

@@ -3,12 +3,16 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/media.h"
+#include "platform/printing.h"
 #include "platform/seams.h"
+#include "platform/speech.h"
 
 namespace testing_support {
 
@@ -65,6 +69,97 @@ class FakeFolders : public platform::FolderSeam {
   std::string application;
 };
 
+// Records what is handed to speech, and keeps the texts still to be heard:
+// an interrupt empties them, a blank is never heard.
+class FakeSpeech : public platform::SpeechSeam {
+ public:
+  struct Call {
+    std::string text;
+    bool interrupt;
+  };
+  void Speak(const std::string& text, bool interrupt) override;
+  std::vector<Call> calls;        // every call, in order
+  std::vector<std::string> queue;  // what would still be spoken, in order
+};
+
+// One recorded call on a printed page. Every call with arguments is recorded
+// (setters, DrawString, StringHeight, StringWidth, DrawPicture) and NextPage,
+// each with the page's style after the call and the page it went to.
+struct PrintCall {
+  std::string kind;  // the page's method: "DrawString", "SetTextSize", "NextPage" ...
+  std::string text;
+  int x = 0, y = 0, wrap = 0;
+  int w = 0, h = 0, sx = 0, sy = 0, sw = 0, sh = 0;  // DrawPicture
+  std::string font;
+  double size = 0;
+  bool bold = false;
+  platform::Color color;
+  int job = 0;   // 1 for the first dialog of the test
+  int page = 0;  // 1 for a job's first page
+};
+
+// The print dialog and its pages. Fixed metrics, with s the text size (the
+// system size 10 when the size is 0): line height s * 1.2 rounded, ascent
+// s * 0.8 rounded, every character s * 0.5 wide; a wrapped line holds as many
+// characters as fit, broken at blanks, a word longer than a line in pieces.
+class FakePrinter : public platform::PrinterSeam {
+ public:
+  static constexpr double kSystemSize = 10;
+  std::unique_ptr<platform::PrintPage> OpenPrinterDialog() override;
+  // The next dialog is cancelled.
+  void Cancel() { ++cancels; }
+  // The DrawString calls, in order.
+  std::vector<PrintCall> Strings() const;
+  int cancels = 0;  // scripted cancels not yet used
+  int dialogs = 0;  // dialogs shown, cancelled ones included
+  int width = 612, height = 792, copies = 1;
+  std::vector<PrintCall> calls;
+};
+
+// The system dialogs and services: scripted answers for the file-open
+// dialog, the colour picker and the spell-check dialog, and a record of each.
+class FakeSystem : public platform::SystemSeam {
+ public:
+  struct FileRequest {
+    std::string title;
+    std::vector<platform::FileType> types;
+    std::string folder;
+  };
+  struct ColorRequest {
+    std::string prompt;
+    platform::Color start;
+  };
+  // One press in the spell-check dialog: "Change" (to `replacement`),
+  // "Ignore", "Learn" or "Cancel".
+  struct SpellStep {
+    std::string button;
+    std::string replacement;
+  };
+  std::string ChooseFile(const std::string& title, const std::vector<platform::FileType>& types,
+                         const std::string& folder) override;
+  void ShowURL(const std::string& url) override { urls.push_back(url); }
+  bool SelectColor(platform::Color& color, const std::string& prompt) override;
+  std::vector<std::string> FontFamilies() override { return fonts; }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+  // Presses the scripted buttons while words are left; without one left the
+  // dialog is closed.
+  void SpellCheckDialog(platform::SpellCheckSession& session) override;
+
+  // Scripts: the next file chosen ("" cancels), the next colour (none cancels).
+  std::deque<std::string> files;
+  std::deque<std::optional<platform::Color>> colors;
+  std::deque<SpellStep> spellSteps;
+  // Records.
+  std::vector<FileRequest> fileRequests;
+  std::vector<ColorRequest> colorRequests;
+  std::vector<std::string> urls;
+  std::vector<std::string> spellWords;  // the words the dialog showed, in order
+  int spellDialogs = 0;
+  std::vector<std::string> fonts{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
+  std::string clipboard;
+};
+
 // The fakes of the running test.
 struct Fakes {
   FakeMessages messages;
@@ -72,6 +167,9 @@ struct Fakes {
   FakeClock clock;
   FakeMedia media;
   FakeFolders folders;
+  FakeSystem system;
+  FakeSpeech speech;
+  FakePrinter printer;
 };
 Fakes& F();
 

@@ -29,17 +29,27 @@ class FakesListener : public ::testing::EmptyTestEventListener {
     platform::SetClock(&current->clock);
     platform::SetMedia(&current->media);
     platform::SetFolders(&current->folders);
+    platform::SetSystem(&current->system);
+    platform::SetSpeech(&current->speech);
+    platform::SetPrinter(&current->printer);
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     platform::Registry::CloseAll();
     platform::DoEvents();
     // A scripted answer that nobody asked for is a question that disappeared.
     EXPECT_TRUE(current->messages.answers.empty()) << current->messages.answers.size() << " scripted answer(s) never asked";
+    EXPECT_EQ(current->printer.cancels, 0) << "scripted print-dialog cancel never asked";
     platform::SetMessages(nullptr);
     platform::SetQuitter(nullptr);
     platform::SetClock(nullptr);
     platform::SetMedia(nullptr);
+    EXPECT_TRUE(current->system.files.empty()) << "scripted file dialog never shown";
+    EXPECT_TRUE(current->system.colors.empty()) << "scripted colour picker never shown";
+    EXPECT_TRUE(current->system.spellSteps.empty()) << "scripted spell-check steps never used";
     platform::SetFolders(nullptr);
+    platform::SetSystem(nullptr);
+    platform::SetSpeech(nullptr);
+    platform::SetPrinter(nullptr);
   }
 };
 

@@ -1,0 +1,209 @@
+#include "printing.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+#include "control.h"
+#include "picture.h"
+
+namespace platform {
+
+int PrintPage::StringHeight(const std::string& text, int wrap) const {
+  return int(WrapLines(text, wrap).size()) * TextHeight();
+}
+
+namespace {
+
+QStringList Paragraphs(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s.split('\n');
+}
+
+// A page of a QPrinter. The printer keeps its own fine resolution, so that
+// fractional text sizes stay fractional (at 72 dots per inch Qt would round
+// them to whole pixels); positions in points are converted to its dots here.
+class QtPage : public PrintPage {
+ public:
+  explicit QtPage(std::unique_ptr<QPrinter> printer)
+      : printer_(std::move(printer)), dots_(printer_->resolution() / 72.0) {}
+  ~QtPage() override {
+    if (painter_.isActive()) painter_.end();
+  }
+
+  bool Begin() {
+    if (!painter_.begin(printer_.get())) return false;
+    ApplyFont();
+    painter_.setPen(QColor(0, 0, 0));
+    return true;
+  }
+
+  void SetTextFont(const std::string& f) override {
+    PrintPage::SetTextFont(f);
+    ApplyFont();
+  }
+  void SetTextSize(double s) override {
+    PrintPage::SetTextSize(s);
+    ApplyFont();
+  }
+  void SetBold(bool b) override {
+    PrintPage::SetBold(b);
+    ApplyFont();
+  }
+  void SetForeColor(Color c) override {
+    PrintPage::SetForeColor(c);
+    painter_.setPen(QColor(c.Red(), c.Green(), c.Blue()));
+  }
+
+  std::vector<std::string> WrapLines(const std::string& text, int wrap) const override {
+    std::vector<std::string> lines;
+    for (const QString& para : Paragraphs(text)) {
+      if (wrap <= 0 || para.isEmpty()) {
+        lines.push_back(para.toStdString());
+        continue;
+      }
+      QTextLayout layout(para, font_, printer_.get());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      std::vector<QString> parts;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap * dots_);
+        parts.push_back(para.mid(line.textStart(), line.textLength()));
+      }
+      layout.endLayout();
+      // The blanks at which a line was broken are not drawn.
+      for (size_t i = 0; i < parts.size(); ++i) {
+        QString part = parts[i];
+        if (i + 1 < parts.size()) {
+          while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+        }
+        lines.push_back(part.toStdString());
+      }
+    }
+    return lines;
+  }
+
+  void DrawString(const std::string& text, int x, int y, int wrap) override {
+    const std::vector<std::string> lines = WrapLines(text, wrap);
+    const int lh = TextHeight();
+    for (size_t i = 0; i < lines.size(); ++i) {
+      painter_.drawText(Dots(x, y + int(i) * lh), QString::fromStdString(lines[i]));
+    }
+  }
+
+  int StringWidth(const std::string& text) const override {
+    return Points(Metrics().horizontalAdvance(QString::fromStdString(text)));
+  }
+  int TextHeight() const override { return Points(Metrics().lineSpacing()); }
+  int TextAscent() const override { return Points(Metrics().ascent()); }
+
+  int Width() const override { return qRound(printer_->pageLayout().fullRect(QPageLayout::Point).width()); }
+  int Height() const override { return qRound(printer_->pageLayout().fullRect(QPageLayout::Point).height()); }
+  int Copies() const override { return printer_->copyCount(); }
+  void NextPage() override { printer_->newPage(); }
+
+  void DrawPicture(const Picture& p, int x, int y) override {
+    painter_.drawImage(QRectF(Dots(x, y), QSizeF(p.Width() * dots_, p.Height() * dots_)), p.image());
+  }
+  void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw, int sh) override {
+    painter_.drawImage(QRectF(Dots(x, y), QSizeF(w * dots_, h * dots_)), p.image(), QRectF(sx, sy, sw, sh));
+  }
+
+ private:
+  QPointF Dots(int x, int y) const { return QPointF(x * dots_, y * dots_); }
+  int Points(qreal dots) const { return qRound(dots / dots_); }
+  QFontMetricsF Metrics() const { return QFontMetricsF(font_, printer_.get()); }
+
+  void ApplyFont() {
+    const QFont system = QApplication::font();
+    QFont f = system;
+    const std::string family = TextFont();
+    if (!family.empty() && family != "System") f.setFamily(QString::fromStdString(family));
+    // The system font may be set in pixels; QFontInfo gives its size in points either way.
+    f.setPointSizeF(TextSize() > 0 ? TextSize() : QFontInfo(system).pointSizeF());
+    f.setBold(Bold());
+    font_ = f;
+    if (painter_.isActive()) painter_.setFont(font_);
+  }
+
+  std::unique_ptr<QPrinter> printer_;
+  const qreal dots_;  // printer dots per point
+  QPainter painter_;
+  QFont font_;
+};
+
+class QtPrinter : public PrinterSeam {
+ public:
+  std::unique_ptr<PrintPage> OpenPrinterDialog() override {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    if (!pdfPath.empty()) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(QString::fromStdString(pdfPath));
+      printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+      pdfPath.clear();
+    } else {
+      // Asked without a parent window, as the program asks it.
+      QPrintDialog dialog(printer.get());
+      if (dialog.exec() != QDialog::Accepted) return nullptr;
+    }
+    auto page = std::make_unique<QtPage>(std::move(printer));
+    if (!page->Begin()) return nullptr;
+    return page;
+  }
+
+  std::string pdfPath;
+};
+
+QtPrinter qtPrinter;
+PrinterSeam* installed = nullptr;
+
+}  // namespace
+
+PrinterSeam& Printer() { return installed ? *installed : qtPrinter; }
+void SetPrinter(PrinterSeam* seam) { installed = seam; }
+std::unique_ptr<PrintPage> OpenPrinterDialog() { return Printer().OpenPrinterDialog(); }
+void PrintToPdf(const std::string& path) { qtPrinter.pdfPath = path; }
+
+// ------------------------------------------------------------ StyledTextPrinter
+
+StyledTextPrinter::StyledTextPrinter(const TextArea& area, PrintPage& page, int width)
+    : page_(page), style_{area.TextFont(), area.TextSize(), area.Bold(), area.TextColor()} {
+  Style old = Use(style_);
+  lines_ = page_.WrapLines(area.Text(), width);
+  // Empty lines closing the text would only make a blank last page.
+  while (!lines_.empty() && lines_.back().find_first_not_of(" \t") == std::string::npos) lines_.pop_back();
+  Use(old);
+}
+
+StyledTextPrinter::Style StyledTextPrinter::Use(const Style& s) {
+  Style old{page_.TextFont(), page_.TextSize(), page_.Bold(), page_.ForeColor()};
+  page_.SetTextFont(s.font);
+  page_.SetTextSize(s.size);
+  page_.SetBold(s.bold);
+  page_.SetForeColor(s.color);
+  return old;
+}
+
+void StyledTextPrinter::DrawBlock(int x, int y, int height) {
+  if (Eof()) return;
+  Style old = Use(style_);
+  const int lh = std::max(1, page_.TextHeight());
+  const int baseline = y + page_.TextAscent();
+  const int fit = std::max(1, height / lh);
+  for (int i = 0; i < fit && !Eof(); ++i) page_.DrawString(lines_[next_++], x, baseline + i * lh, 0);
+  Use(old);
+}
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+#include "spellcheck.h"
+
+#include <hunspell/hunspell.hxx>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <memory>
+
+#include "control.h"
+#include "dialogs.h"
+#include "spell_words.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+  std::unique_ptr<Hunspell> dict;
+  bool utf8 = true;  // the dictionary's own encoding: UTF-8 or Latin-1
+  int maxSuggestions = 5;
+  std::vector<SpellCheckTextArea*> fields;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+bool IsApostrophe(QChar c) { return c == QChar('\'') || c == QChar(0x2019); }
+
+std::string ToDict(const QString& w) {
+  if (S().utf8) return w.toStdString();
+  QStringEncoder enc(QStringEncoder::Latin1);
+  QByteArray b = enc(w);
+  return std::string(b.constData(), size_t(b.size()));
+}
+std::string FromDict(const std::string& s) {
+  if (S().utf8) return s;
+  return QString::fromLatin1(s.data(), qsizetype(s.size())).toStdString();
+}
+
+bool Readable(const QString& path) {
+  QFileInfo fi(path);
+  return fi.isFile() && fi.isReadable();
+}
+
+// Trims quote marks from a run of word characters; false when nothing
+// checkable is left.
+bool Trim(const QString& text, int start, int end, WordSpan& out) {
+  while (start < end && IsApostrophe(text[start])) ++start;
+  while (end > start && IsApostrophe(text[end - 1])) --end;
+  if (start >= end) return false;
+  for (int i = start; i < end; ++i)
+    if (text[i].isDigit()) return false;
+  out = WordSpan{start, end - start};
+  return true;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ words
+
+bool IsSpellWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark() || IsApostrophe(c); }
+
+std::vector<WordSpan> SpellWords(const QString& text, int from, int to) {
+  std::vector<WordSpan> out;
+  int n = int(text.size());
+  if (to < 0 || to > n) to = n;
+  from = std::clamp(from, 0, n);
+  // Cut from the start of the run that holds `from`, so that words keep their
+  // bounds; words that begin before `from` are left out.
+  int i = from;
+  while (i > 0 && IsSpellWordChar(text[i - 1])) --i;
+  while (i < to) {
+    if (!IsSpellWordChar(text[i])) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < n && IsSpellWordChar(text[j])) ++j;
+    WordSpan w;
+    if (Trim(text, i, j, w) && w.start >= from) out.push_back(w);
+    i = j;
+  }
+  return out;
+}
+
+bool SpellWordAt(const QString& text, int position, WordSpan& word) {
+  int n = int(text.size());
+  if (position < 0 || position > n) return false;
+  int i = position, j = position;
+  while (i > 0 && IsSpellWordChar(text[i - 1])) --i;
+  while (j < n && IsSpellWordChar(text[j])) ++j;
+  if (!Trim(text, i, j, word)) return false;
+  return word.start <= position && position <= word.end();
+}
+
+// ------------------------------------------------------------------ dictionary
+
+namespace SpellChecker {
+
+void Initialize(const std::string& wordListFile) {
+  State& s = S();
+  s.dict.reset();
+  QString dic = QString::fromStdString(wordListFile);
+  QFileInfo fi(dic);
+  QString aff = fi.path() + "/" + fi.completeBaseName() + ".aff";
+  // Hunspell complains on the console about missing files; look first.
+  if (dic.isEmpty() || !Readable(dic) || !Readable(aff)) return;
+  s.dict = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+  std::string enc = s.dict->get_dict_encoding();
+  s.utf8 = enc == "UTF-8" || enc == "utf-8";
+  // A file that holds no word list at all counts as none.
+  if (!s.dict->spell(std::string("the")) && !s.dict->spell(std::string("a"))) s.dict.reset();
+}
+
+bool Loaded() { return S().dict != nullptr; }
+void SetMaxSuggestions(int n) { S().maxSuggestions = std::max(0, n); }
+int MaxSuggestions() { return S().maxSuggestions; }
+
+bool Check(const std::string& word) {
+  State& s = S();
+  if (!s.dict) return true;
+  QString w = QString::fromStdString(word);
+  WordSpan span;
+  if (!Trim(w, 0, int(w.size()), span)) return true;
+  return s.dict->spell(ToDict(w.mid(span.start, span.length)));
+}
+
+std::vector<std::string> Suggest(const std::string& word) {
+  State& s = S();
+  std::vector<std::string> out;
+  if (!s.dict || word.empty()) return out;
+  for (const std::string& sug : s.dict->suggest(ToDict(QString::fromStdString(word)))) {
+    if (int(out.size()) >= s.maxSuggestions) break;
+    out.push_back(FromDict(sug));
+  }
+  return out;
+}
+
+void Learn(const std::string& word) {
+  State& s = S();
+  if (!s.dict || word.empty()) return;
+  s.dict->add(ToDict(QString::fromStdString(word)));
+  RecheckSpellMarks();
+}
+
+void AddField(SpellCheckTextArea& area) { S().fields.push_back(&area); }
+std::vector<SpellCheckTextArea*> Fields() { return S().fields; }
+void ClearFields() { S().fields.clear(); }
+void RemoveField(const SpellCheckTextArea* area) {
+  auto& f = S().fields;
+  f.erase(std::remove(f.begin(), f.end(), area), f.end());
+}
+
+void MarkFields() {
+  // The list may hold an area more than once; marking it again changes nothing.
+  for (SpellCheckTextArea* area : Fields()) area->CheckSpelling();
+}
+
+}  // namespace SpellChecker
+
+// ------------------------------------------------------------------ session
+
+SpellCheckSession::SpellCheckSession(std::vector<TextField*> fields) : fields_(std::move(fields)) { Advance(); }
+
+void SpellCheckSession::Advance() {
+  while (field_ < fields_.size()) {
+    TextField* f = fields_[field_];
+    if (f) {
+      QString text = QString::fromStdString(f->Text());
+      for (const WordSpan& w : SpellWords(text, from_)) {
+        std::string word = text.mid(w.start, w.length).toStdString();
+        if (SpellChecker::Check(word)) continue;
+        start_ = w.start;
+        length_ = w.length;
+        word_ = word;
+        // Select it, so that the user sees the word in its place.
+        f->SetSelStart(start_);
+        f->SetSelLength(length_);
+        return;
+      }
+    }
+    ++field_;
+    from_ = 0;
+  }
+  done_ = true;
+  word_.clear();
+}
+
+std::vector<std::string> SpellCheckSession::Suggestions() const {
+  return done_ ? std::vector<std::string>{} : SpellChecker::Suggest(word_);
+}
+
+void SpellCheckSession::Change(const std::string& replacement) {
+  if (done_) return;
+  TextField* f = fields_[field_];
+  f->SetSelStart(start_);
+  f->SetSelLength(length_);
+  f->SetSelText(replacement);
+  from_ = start_ + int(QString::fromStdString(replacement).size());
+  Advance();
+}
+
+void SpellCheckSession::Ignore() {
+  if (done_) return;
+  from_ = start_ + length_;
+  Advance();
+}
+
+void SpellCheckSession::Learn() {
+  if (done_) return;
+  SpellChecker::Learn(word_);
+  from_ = start_ + length_;
+  Advance();
+}
+
+void RunSpellCheckDialog(const std::vector<TextField*>& fields) {
+  SpellCheckSession session(fields);
+  System().SpellCheckDialog(session);
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// Movie playback: the player control over the media seam, and the Qt
+// Multimedia implementation on files (nothing is played aloud here).
+
+#include <QMediaFormat>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/control.h"
+#include "platform/folders.h"
+#include "platform/media_qt.h"
+#include "platform/window.h"
+#include "support/fakes.h"
+
+using namespace platform;
+using testing_support::F;
+
+namespace ui {
+
+class frmMovieProbe : public Window {
+ public:
+  explicit frmMovieProbe(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmMovieProbe"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::MoviePlayer, "mov1", "", 2, 3, 0, 0, {{"Controller", 2}, {"AutoResize", true}}, {}},
+        {Kind::MoviePlayer, "MoviePlayer1", "", 192, 105, 93, 66,
+         {{"Controller", 0}, {"AutoPlay", true}, {"AutoResize", true}}, {}},
+    };
+    return rows;
+  }
+  MoviePlayer& mov1() { return Get<MoviePlayer>("mov1"); }
+  MoviePlayer& MoviePlayer1() { return Get<MoviePlayer>("MoviePlayer1"); }
+};
+
+frmMovieProbe& frmMovieProbe() { return Instance<class frmMovieProbe>(); }
+
+}  // namespace ui
+
+TEST(MoviePlayer, SizesItselfToTheMovieWithRoomForItsController) {
+  auto& w = ui::frmMovieProbe();
+  // The fake's movies are 320 x 240; the controller bar takes 20 more.
+  w.mov1().SetMovie("clip.avi");
+  EXPECT_EQ(w.mov1().Width(), 320);
+  EXPECT_EQ(w.mov1().Height(), 260);
+  EXPECT_TRUE(F().media.calls.empty()) << "mov1 waits for the user";
+  w.mov1().SetController(0);
+  w.mov1().SizeToMovie();
+  EXPECT_EQ(w.mov1().Height(), 240);
+
+  w.MoviePlayer1().SetMovie("splash1.aif");
+  EXPECT_EQ(F().media.calls, std::vector<std::string>{"play splash1.aif"});
+  w.MoviePlayer1().Stop();
+  EXPECT_TRUE(F().media.playing.empty());
+}
+
+TEST(MoviePlayer, ShrinksToNothing) {
+  auto& w = ui::frmMovieProbe();
+  w.mov1().SetBounds(2, 3, 0, 0);
+  EXPECT_EQ(w.mov1().widget()->width(), 0);
+  EXPECT_EQ(w.mov1().widget()->height(), 0) << "the controller bar imposes no minimum";
+}
+
+// The Qt implementation, asked about files only: no player is started.
+TEST(QtMedia, MovieSizeFromTheFile) {
+  auto media = MakeQtMedia();
+  int w = 0, h = 0;
+  std::string video = Child(Child(F().folders.application, "Video"), "sample_video.avi");
+  ASSERT_TRUE(Exists(video));
+  if (!QMediaFormat().supportedFileFormats(QMediaFormat::Decode).contains(QMediaFormat::AVI))
+    GTEST_SKIP() << "no AVI decoder on this machine (scripts/setup.sh installs the GStreamer plugins)";
+  EXPECT_TRUE(media->MovieSize(video, w, h));
+  EXPECT_EQ(w, 160);
+  EXPECT_EQ(h, 120);
+  EXPECT_FALSE(media->MovieSize(Child(F().folders.application, "no such movie.avi"), w, h));
+  // A movie that is not there plays as silence and leaves nothing behind.
+  media->Play(7, Child(F().folders.application, "no such movie.avi"), nullptr, true);
+  media->Stop(7);
+  media->Release(7);
+}
