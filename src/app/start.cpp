@@ -1,12 +1,42 @@
 #include "app/start.h"
 
-#include "platform/application.h"
+#include "app/app_object.h"
+#include "app/frmSplash.h"
+#include "app/menubars.h"
+#include "platform/menu.h"
 
 namespace app {
 
+namespace {
+
+// The program registers no document file types.
+void InitFileTypes() {}
+
+// The application object takes MenuBar1 as its bar: the bar in force while
+// the front window has none of its own.
+void NewAppInstance() { platform::SetApplicationMenuBar(&ui::MenuBar1()); }
+
+// The application object handles no menu command.
+void ApplicationAddMenuHandlers() {}
+
+// The splash window is built, opened and shown by its accessor; no
+// reference to it is kept here.
+void MakeDefaultView() { ui::frmSplash(); }
+
+}  // namespace
+
+void Startup() {
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+  MakeDefaultView();
+}
+
 int RunProgram(int argc, char** argv) {
-  platform::Application application(argc, argv);
-  return application.Run([]() {});
+  App application(argc, argv);
+  // Exceptions escaping start-up or any handler are caught and reported by
+  // the platform's guard; the loop goes on until Quit.
+  return application.Run(Startup);
 }
 
 }  // namespace app

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+namespace {
+constexpr int kSystemTextPixels = 12;
+}
+
 struct Application::Impl {
   explicit Impl(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
@@ -24,6 +28,10 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
   impl_->media = MakeQtMedia();
   SetDefaultMedia(impl_->media.get());
+  // The layouts were drawn for a 12-pixel system font; keep the family.
+  QFont f = QApplication::font();
+  f.setPixelSize(kSystemTextPixels);
+  QApplication::setFont(f);
 }
 
 Application::~Application() {
@@ -49,7 +57,7 @@ void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowC
 
 void Application::FixResolution() {
   QFont f("DejaVu Sans");
-  f.setPointSize(10);
+  f.setPixelSize(kSystemTextPixels);
   QApplication::setFont(f);
 }
 

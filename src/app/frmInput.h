@@ -1,0 +1,37 @@
+#pragma once
+// The number-entry dialog: asks for one number and hands it to the window
+// that asked. Mode "1" (txtTrace) starts a random test of the current
+// chapter, "2" of the whole bank; "8" fills the table of contents' name
+// field. A movable modal dialog; Show does not wait for it to close.
+
+#include "platform/control.h"
+#include "platform/database.h"
+#include "platform/window.h"
+
+namespace ui {
+
+class frmInput : public platform::Window {
+ public:
+  explicit frmInput(platform::BuildToken t) : platform::Window(t) {}
+  const char* ClassName() const override { return "frmInput"; }
+  const platform::WindowRecord& Record() const override;
+  const std::vector<platform::ControlRow>& Rows() const override;
+  void RegisterHandlers() override;
+
+  platform::TextField& txtTrace() const { return Get<platform::TextField>("txtTrace"); }
+  platform::PushButton& cmdOK() const { return Get<platform::PushButton>("cmdOK"); }
+  platform::PushButton& cmdCancel() const { return Get<platform::PushButton>("cmdCancel"); }
+  platform::TextField& txtInput() const { return Get<platform::TextField>("txtInput"); }
+  platform::Label& lblTitle() const { return Get<platform::Label>("lblTitle"); }
+
+  void cmdOK_Action(platform::PushButton&);
+  void cmdCancel_Action(platform::PushButton&);
+  void Event_Open() override;
+
+  // A fresh connection on every "Ok"; nothing runs on it.
+  platform::ConnectionPtr TQS8D;
+};
+
+class frmInput& frmInput();
+
+}  // namespace ui

@@ -1,0 +1,72 @@
+#include "app/frmSplash.h"
+
+#include "app/bank.h"
+#include "contents/frmContents.h"
+#include "platform/folders.h"
+#include "platform/seams.h"
+#include "platform/spellcheck.h"
+
+namespace ui {
+
+class frmSplash& frmSplash() { return platform::Instance<class frmSplash>(); }
+
+void frmSplash::RegisterHandlers() {
+  On("cmdLaunch_Action", &frmSplash::cmdLaunch_Action);
+  On("cmdExit_Action", &frmSplash::cmdExit_Action);
+  On("Timer1_Action", &frmSplash::Timer1_Action);
+  On("cmdEncrypt_Action", &frmSplash::cmdEncrypt_Action);
+  On("PushButton1_Action", &frmSplash::PushButton1_Action);
+}
+
+void frmSplash::Event_Open() {
+  const std::string appFolder = platform::ApplicationFolder();
+
+  // The one place where the spell checker is set up; every spell-checking
+  // field of the other windows relies on it. A missing word list is the
+  // spell checker's business: the splash opens all the same.
+  platform::SpellChecker::Initialize(
+      platform::Child(platform::Child(appFolder, "base dictionary"), platform::SpellChecker::kWordListFile));
+  platform::SpellChecker::SetMaxSuggestions(5);
+
+  // The splash's own connection. Whether it connects is not acted on here:
+  // a missing bank is reported by the table of contents when it opens.
+  TQS8D = platform::Connection::New();
+  TQS8D->SetDatabaseFile(app::BankPath());
+  TQS8D->Connect();
+
+  // The splash sound; a missing file leaves the player silent.
+  MoviePlayer1().SetSpeaker(true);
+  MoviePlayer1().SetHasStep(false);
+  MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
+  MoviePlayer1().Play();
+}
+
+// The table of contents is shown before the splash hides, so that a window
+// of the program is on screen all the time.
+void frmSplash::cmdLaunch_Action(platform::PushButton&) {
+  ui::frmContents().Show();
+  ui::frmSplash().Hide();
+  MoviePlayer1().Stop();
+  Timer1().SetEnabled(false);
+}
+
+void frmSplash::cmdExit_Action(platform::PushButton&) { platform::Quit(0); }
+
+void frmSplash::Timer1_Action(platform::Timer&) {
+  if (!Canvas4().Visible()) return;
+  cmdLaunch().Push();
+  ui::frmSplash().Close();
+}
+
+// The two hidden buttons. No window shows them; the key is read from the
+// application's settings, never built into the program. Nothing is reported.
+void frmSplash::cmdEncrypt_Action(platform::PushButton&) {
+  const std::string key = platform::EncryptionKey();
+  if (!key.empty() && TQS8D) TQS8D->Encrypt(key);
+}
+
+void frmSplash::PushButton1_Action(platform::PushButton&) {
+  if (TQS8D) TQS8D->Encrypt("");
+}
+
+}  // namespace ui

@@ -1,0 +1,244 @@
+#include "contents/frmContents.h"
+
+#include "app/bank.h"
+#include "app/menubars.h"
+#include "contents/skins.h"
+#include "platform/graphics.h"
+#include "platform/picture.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+
+namespace ui {
+
+using platform::Color;
+using platform::EventArgs;
+using platform::RGB;
+
+class frmContents& frmContents() { return platform::Instance<class frmContents>(); }
+
+namespace {
+
+constexpr Color kWhite = RGB(255, 255, 255);
+constexpr Color kBlack = RGB(0, 0, 0);
+constexpr const char* kSkinPlaceholder = "Available Skins";
+
+// The labels every scheme colours: those over the skin picture, and the four
+// of the chapter-management group, which the mixed scheme sets apart.
+constexpr const char* kSchemeLabels[] = {"lblChapter", "staCount", "staScores", "staScores2",   "lbl1",
+                                         "lbl2",       "lbl3",     "lbl5",      "Reset",        "txtChk",
+                                         "txtLastScore", "lblPercent", "lblScore"};
+constexpr const char* kGroupSchemeLabels[] = {"lbl4", "lblSelect", "lblSource", "lblDes"};
+
+}  // namespace
+
+void frmContents::RegisterHandlers() {
+  // The bar comes first, so that the frame is sized with it.
+  SetMenuBar(&MenuBar1());
+
+  On("txtEnterName_KeyDown", &frmContents::txtEnterName_KeyDown);
+  On("cmdOK_Action", &frmContents::cmdOK_Action);
+  On("cmdCharts_Action", &frmContents::cmdCharts_Action);
+  On("cmdReport2_Action", &frmContents::cmdReport2_Action);
+  On("cmdReLoad_Action", &frmContents::cmdReLoad_Action);
+  On("cmdPrint_Action", &frmContents::cmdPrint_Action);
+  On("cmbSkin_Change", &frmContents::cmbSkin_Change);
+  On("cmdTerms_Action", &frmContents::cmdTerms_Action);
+  On("cmdExit_Action", &frmContents::cmdExit_Action);
+  On("PushButton1_Action", &frmContents::PushButton1_Action);
+  On("cmdLoadChapter_Action", &frmContents::cmdLoadChapter_Action);
+  On("cmdLoadAll_Action", &frmContents::cmdLoadAll_Action);
+  On("PushButton2_Action", &frmContents::PushButton2_Action);
+  On("List2_Open", &frmContents::List2_Open);
+  On("List2_CellTextPaint", &frmContents::List2_CellTextPaint);
+  On("List2_DoubleClick", &frmContents::List2_DoubleClick);
+  On("List2_CellBackgroundPaint", &frmContents::List2_CellBackgroundPaint);
+  On("List1_Change", &frmContents::List1_Change);
+  On("List1_MouseEnter", &frmContents::List1_MouseEnter);
+  On("List1_CellTextPaint", &frmContents::List1_CellTextPaint);
+  On("List1_DoubleClick", &frmContents::List1_DoubleClick);
+  On("List1_CellBackgroundPaint", &frmContents::List1_CellBackgroundPaint);
+  On("Reset_KeyDown", &frmContents::Reset_KeyDown);
+  On("Reset_MouseDown", &frmContents::Reset_MouseDown);
+  On("cmdGet_Action", &frmContents::cmdGet_Action);
+  On("cmdReview_Action", &frmContents::cmdReview_Action);
+  On("cmdFindNew_Action", &frmContents::cmdFindNew_Action);
+  On("cmdCancel_Action", &frmContents::cmdCancel_Action);
+  On("cmdCopy_Action", &frmContents::cmdCopy_Action);
+  On("cmdMerge_Action", &frmContents::cmdMerge_Action);
+  On("cmdRename_Action", &frmContents::cmdRename_Action);
+  On("cmdSave_Action", &frmContents::cmdSave_Action);
+  On("cmdNew_Action", &frmContents::cmdNew_Action);
+  On("cmdDelete_Action", &frmContents::cmdDelete_Action);
+  On("cmdInput_Action", &frmContents::cmdInput_Action);
+  On("Timer2_Action", &frmContents::Timer2_Action);
+  On("cmdMistakes_Action", &frmContents::cmdMistakes_Action);
+  On("cmdChange_Action", &frmContents::cmdChange_Action);
+  On("cmdScene_Action", &frmContents::cmdScene_Action);
+  On("cmdSkill_Action", &frmContents::cmdSkill_Action);
+  On("cmdNR_Action", &frmContents::cmdNR_Action);
+  On("cmdReset_Action", &frmContents::cmdReset_Action);
+}
+
+// ---------------------------------------------------------------- opening
+
+void frmContents::Event_Open() {
+  TQS8D = app::OpenBank();
+  if (!TQS8D) {
+    platform::MsgBox("Cannot open the database.  Aborting.");
+    platform::Quit(0);
+    return;
+  }
+
+  grpExamforge().SetVisible(true);
+
+  // The stored skin, as stored: neither trimmed nor checked.
+  txtSkin().SetText(app::ReadSetting(*TQS8D, "skin"));
+
+  // The popup keeps showing its placeholder row above the skins.
+  for (const SkinStyle& s : SkinStyles()) cmbSkin().AddRow(s.name);
+
+  // A stored name without a row leaves the backdrop and the layout's label colours.
+  if (const SkinStyle* s = FindSkin(txtSkin().Text())) {
+    SetBackdrop(s->contentsPicture ? s->contentsPicture() : nullptr);
+    ApplyScheme(s->contentsLabelsAtOpen);
+  }
+
+  // The first Recall row: the window-size mode, shown at the end of the
+  // title and acted on by Timer2 once the event loop runs, and the user's name.
+  rs = TQS8D->SQLSelect("select * from Recall");
+  if (rs) rs->MoveFirst();
+  txtDetect().SetText(rs ? rs->Field("Count") : "");
+  SetTitle(Title() + " - " + txtDetect().Text());
+  txtEnterName().SetText(rs ? rs->Field("Chapter") : "");
+}
+
+void frmContents::Timer2_Action(platform::Timer&) {
+  if (platform::EqualsIgnoreCase(txtDetect().Text(), "Max")) Maximize();
+}
+
+// ---------------------------------------------------------------- skin
+
+void frmContents::cmbSkin_Change(platform::PopupMenu&) {
+  const std::string chosen = cmbSkin().Text();
+  if (platform::EqualsIgnoreCase(chosen, kSkinPlaceholder)) return;
+
+  if (const SkinStyle* s = FindSkin(chosen)) {
+    SetBackdrop(s->contentsPicture ? s->contentsPicture() : nullptr);
+    ApplyScheme(s->contentsLabelsAfterChoosing);
+  }
+  // The painters read txtSkin, so the repaint below shows the new picture and
+  // list colours only once it holds the new name.
+  txtSkin().SetText(chosen);
+  // Nothing is reported when the store fails: the row keeps the previous name.
+  if (TQS8D) app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text()));
+
+  List1().Refresh();
+  List2().Refresh();
+  Refresh();
+}
+
+void frmContents::Event_Paint(platform::Graphics& g) {
+  const SkinStyle* s = FindSkin(txtSkin().Text());
+  if (!s || !s->contentsPicture) return;
+  platform::PicturePtr p = s->contentsPicture();
+  // The backdrop is drawn stretched by the window itself before this handler
+  // runs; the same picture need not be drawn twice.
+  if (!p || p == Backdrop()) return;
+  g.DrawPictureStretched(*p, 0, 0, g.Width(), g.Height());
+}
+
+// The controls have been rescaled already; the picture follows the new size.
+void frmContents::Event_Resized() { Refresh(); }
+void frmContents::Event_Resizing() { Refresh(); }
+
+// ---------------------------------------------------------------- label schemes
+
+void frmContents::ColorSchemeLabels(Color labels, Color groupLabels) {
+  for (const char* name : kSchemeLabels) Get<platform::Label>(name).SetTextColor(labels);
+  for (const char* name : kGroupSchemeLabels) Get<platform::Label>(name).SetTextColor(groupLabels);
+}
+
+void frmContents::CallWhite() { ColorSchemeLabels(kWhite, kWhite); }
+void frmContents::CallBlack() { ColorSchemeLabels(kBlack, kBlack); }
+// The four labels of the chapter-management group black, the others white.
+void frmContents::CallMixColors() { ColorSchemeLabels(kWhite, kBlack); }
+
+void frmContents::ApplyScheme(LabelScheme s) {
+  switch (s) {
+    case LabelScheme::White: return CallWhite();
+    case LabelScheme::Black: return CallBlack();
+    case LabelScheme::Mixed: return CallMixColors();
+  }
+}
+
+// ---------------------------------------------------------------- chapter lists
+
+// Every cell, and the empty area below the last row, takes the skin's row
+// colour, or its selected-row colour on the selected row. A name without row
+// colours fills nothing, yet the background counts as painted, so the list
+// draws no selection of its own.
+bool frmContents::PaintCellBackground(platform::ListBox& list, EventArgs& a) {
+  const SkinStyle* s = FindSkin(txtSkin().Text());
+  if (s && s->rowColor && s->selectedRowColor) {
+    a.g->SetForeColor(a.row == list.ListIndex() ? *s->selectedRowColor : *s->rowColor);
+    a.g->FillRect(0, 0, list.Width(), list.Height());
+  }
+  return true;
+}
+
+// Only the colour is chosen; the list draws the text in its own font.
+bool frmContents::PaintCellText(EventArgs& a) {
+  a.g->SetForeColor(ListTextColor(txtSkin().Text()));
+  return false;
+}
+
+bool frmContents::List1_CellBackgroundPaint(platform::ListBox& l, EventArgs& a) { return PaintCellBackground(l, a); }
+bool frmContents::List2_CellBackgroundPaint(platform::ListBox& l, EventArgs& a) { return PaintCellBackground(l, a); }
+bool frmContents::List1_CellTextPaint(platform::ListBox&, EventArgs& a) { return PaintCellText(a); }
+bool frmContents::List2_CellTextPaint(platform::ListBox&, EventArgs& a) { return PaintCellText(a); }
+
+void frmContents::List2_Open(platform::ListBox&) {}
+
+// A key on "Find All" does nothing and reaches the label.
+bool frmContents::Reset_KeyDown(platform::Label&, EventArgs&) { return false; }
+
+// ---------------------------------------------------------------- the hub's logic
+// Wired by the layout; what they do comes with the hub's chapter list,
+// statistics, drills and chapter management.
+
+bool frmContents::txtEnterName_KeyDown(platform::TextField&, EventArgs&) { return false; }
+void frmContents::cmdOK_Action(platform::PushButton&) {}
+void frmContents::cmdCharts_Action(platform::PushButton&) {}
+void frmContents::cmdReport2_Action(platform::PushButton&) {}
+void frmContents::cmdReLoad_Action(platform::PushButton&) {}
+void frmContents::cmdPrint_Action(platform::PushButton&) {}
+void frmContents::cmdTerms_Action(platform::PushButton&) {}
+void frmContents::cmdExit_Action(platform::PushButton&) {}
+void frmContents::PushButton1_Action(platform::PushButton&) {}
+void frmContents::cmdLoadChapter_Action(platform::PushButton&) {}
+void frmContents::cmdLoadAll_Action(platform::PushButton&) {}
+void frmContents::PushButton2_Action(platform::PushButton&) {}
+void frmContents::List2_DoubleClick(platform::ListBox&) {}
+void frmContents::List1_Change(platform::ListBox&) {}
+void frmContents::List1_MouseEnter(platform::ListBox&) {}
+void frmContents::List1_DoubleClick(platform::ListBox&) {}
+bool frmContents::Reset_MouseDown(platform::Label&, EventArgs&) { return false; }
+void frmContents::cmdGet_Action(platform::PushButton&) {}
+void frmContents::cmdReview_Action(platform::PushButton&) {}
+void frmContents::cmdFindNew_Action(platform::PushButton&) {}
+void frmContents::cmdCancel_Action(platform::PushButton&) {}
+void frmContents::cmdCopy_Action(platform::PushButton&) {}
+void frmContents::cmdMerge_Action(platform::PushButton&) {}
+void frmContents::cmdRename_Action(platform::PushButton&) {}
+void frmContents::cmdSave_Action(platform::PushButton&) {}
+void frmContents::cmdNew_Action(platform::PushButton&) {}
+void frmContents::cmdDelete_Action(platform::PushButton&) {}
+void frmContents::cmdInput_Action(platform::PushButton&) {}
+void frmContents::cmdMistakes_Action(platform::PushButton&) {}
+void frmContents::cmdChange_Action(platform::PushButton&) {}
+void frmContents::cmdScene_Action(platform::PushButton&) {}
+void frmContents::cmdSkill_Action(platform::PushButton&) {}
+void frmContents::cmdNR_Action(platform::PushButton&) {}
+void frmContents::cmdReset_Action(platform::PushButton&) {}
+
+}  // namespace ui

@@ -1,0 +1,205 @@
+#pragma once
+// The table of contents: the hub window. Its controls (visible ones and the
+// hidden state fields other windows read and write) come from its layout
+// tables; this class adds their typed accessors, the skin painting, the label
+// colour schemes and the owner-drawn chapter lists.
+
+#include <string>
+
+#include "platform/control.h"
+#include "platform/database.h"
+#include "platform/scaling.h"
+
+namespace platform {
+class Graphics;
+}
+
+namespace ui {
+
+enum class LabelScheme;
+
+class frmContents : public platform::ScalingWindow {
+ public:
+  explicit frmContents(platform::BuildToken t) : ScalingWindow(t) {}
+  const char* ClassName() const override { return "frmContents"; }
+  const platform::WindowRecord& Record() const override;
+  const std::vector<platform::ControlRow>& Rows() const override;
+  void RegisterHandlers() override;
+
+  void Event_Open() override;
+  void Event_Paint(platform::Graphics& g) override;
+  void Event_Resized() override;
+  void Event_Resizing() override;
+
+  // Label colour schemes: each sets the text colour of the same 17 labels.
+  void CallWhite();
+  void CallBlack();
+  void CallMixColors();
+
+  // The window's connection and record sets, and the stored window-size mode.
+  platform::ConnectionPtr TQS8D;
+  platform::RecordSetPtr rs, cs, GR, rs2;
+  std::string Screen;
+
+  // Controls, in creation order.
+  platform::GroupBox& GroupBox1() { return Get<platform::GroupBox>("GroupBox1"); }
+  platform::Label& staCount() { return Get<platform::Label>("staCount"); }
+  platform::Label& lbl2() { return Get<platform::Label>("lbl2"); }
+  platform::TextField& txtEnterName() { return Get<platform::TextField>("txtEnterName"); }
+  platform::PushButton& cmdOK() { return Get<platform::PushButton>("cmdOK"); }
+  platform::PushButton& cmdCharts() { return Get<platform::PushButton>("cmdCharts"); }
+  platform::PushButton& cmdReport2() { return Get<platform::PushButton>("cmdReport2"); }
+  platform::ScalingCanvas& Light1() { return Get<platform::ScalingCanvas>("Light1"); }
+  platform::TextField& txtN() { return Get<platform::TextField>("txtN"); }
+  platform::GroupBox& grp1() { return Get<platform::GroupBox>("grp1"); }
+  platform::Label& staScores() { return Get<platform::Label>("staScores"); }
+  platform::Label& staScores2() { return Get<platform::Label>("staScores2"); }
+  platform::CheckBox& chkQuestions() { return Get<platform::CheckBox>("chkQuestions"); }
+  platform::Label& lbl1() { return Get<platform::Label>("lbl1"); }
+  platform::PushButton& cmdReLoad() { return Get<platform::PushButton>("cmdReLoad"); }
+  platform::Label& lbl5() { return Get<platform::Label>("lbl5"); }
+  platform::PushButton& cmdPrint() { return Get<platform::PushButton>("cmdPrint"); }
+  platform::Label& txtChk() { return Get<platform::Label>("txtChk"); }
+  platform::PopupMenu& cmbSkin() { return Get<platform::PopupMenu>("cmbSkin"); }
+  platform::TextField& txtSkin1() { return Get<platform::TextField>("txtSkin1"); }
+  platform::TextField& txtSkin() { return Get<platform::TextField>("txtSkin"); }
+  platform::TextField& txtQNUMLook() { return Get<platform::TextField>("txtQNUMLook"); }
+  platform::TextField& txtTC() { return Get<platform::TextField>("txtTC"); }
+  platform::TextField& txtDate() { return Get<platform::TextField>("txtDate"); }
+  platform::TextField& txtIncorrect() { return Get<platform::TextField>("txtIncorrect"); }
+  platform::GroupBox& GroupBox2() { return Get<platform::GroupBox>("GroupBox2"); }
+  platform::PushButton& cmdTerms() { return Get<platform::PushButton>("cmdTerms"); }
+  platform::PushButton& cmdExit() { return Get<platform::PushButton>("cmdExit"); }
+  platform::GroupBox& GroupBox3() { return Get<platform::GroupBox>("GroupBox3"); }
+  platform::PushButton& PushButton1() { return Get<platform::PushButton>("PushButton1"); }
+  platform::PushButton& cmdLoadChapter() { return Get<platform::PushButton>("cmdLoadChapter"); }
+  platform::PushButton& cmdLoadAll() { return Get<platform::PushButton>("cmdLoadAll"); }
+  platform::PushButton& PushButton2() { return Get<platform::PushButton>("PushButton2"); }
+  platform::GroupBox& GroupBox4() { return Get<platform::GroupBox>("GroupBox4"); }
+  platform::Label& lbl3() { return Get<platform::Label>("lbl3"); }
+  platform::ListBox& List2() { return Get<platform::ListBox>("List2"); }
+  platform::GroupBox& GroupBox5() { return Get<platform::GroupBox>("GroupBox5"); }
+  platform::TextField& txtChapter() { return Get<platform::TextField>("txtChapter"); }
+  platform::Label& lblChapter() { return Get<platform::Label>("lblChapter"); }
+  platform::ListBox& List1() { return Get<platform::ListBox>("List1"); }
+  platform::Label& Reset() { return Get<platform::Label>("Reset"); }
+  platform::Label& txtLastScore() { return Get<platform::Label>("txtLastScore"); }
+  platform::Label& lblScore() { return Get<platform::Label>("lblScore"); }
+  platform::Label& lblPercent() { return Get<platform::Label>("lblPercent"); }
+  platform::TextField& txtK() { return Get<platform::TextField>("txtK"); }
+  platform::PushButton& cmdGet() { return Get<platform::PushButton>("cmdGet"); }
+  platform::TextField& txtCount() { return Get<platform::TextField>("txtCount"); }
+  platform::TextField& txtTime2() { return Get<platform::TextField>("txtTime2"); }
+  platform::TextField& txtScore() { return Get<platform::TextField>("txtScore"); }
+  platform::TextField& txtQuestion() { return Get<platform::TextField>("txtQuestion"); }
+  platform::TextField& txtUser() { return Get<platform::TextField>("txtUser"); }
+  platform::Label& StaticText2() { return Get<platform::Label>("StaticText2"); }
+  platform::TextField& txtTime() { return Get<platform::TextField>("txtTime"); }
+  platform::Label& StaticText3() { return Get<platform::Label>("StaticText3"); }
+  platform::TextField& txtChapterLook() { return Get<platform::TextField>("txtChapterLook"); }
+  platform::Label& StaticText4() { return Get<platform::Label>("StaticText4"); }
+  platform::TextField& txtCheck() { return Get<platform::TextField>("txtCheck"); }
+  platform::TextField& txtUn() { return Get<platform::TextField>("txtUn"); }
+  platform::PushButton& cmdReview() { return Get<platform::PushButton>("cmdReview"); }
+  platform::PushButton& cmdFindNew() { return Get<platform::PushButton>("cmdFindNew"); }
+  platform::GroupBox& grpExamforge() { return Get<platform::GroupBox>("grpExamforge"); }
+  platform::PushButton& cmdCancel() { return Get<platform::PushButton>("cmdCancel"); }
+  platform::PushButton& cmdCopy() { return Get<platform::PushButton>("cmdCopy"); }
+  platform::PushButton& cmdMerge() { return Get<platform::PushButton>("cmdMerge"); }
+  platform::PushButton& cmdRename() { return Get<platform::PushButton>("cmdRename"); }
+  platform::PushButton& cmdSave() { return Get<platform::PushButton>("cmdSave"); }
+  platform::PushButton& cmdNew() { return Get<platform::PushButton>("cmdNew"); }
+  platform::Label& lbl4() { return Get<platform::Label>("lbl4"); }
+  platform::Label& lblSelect() { return Get<platform::Label>("lblSelect"); }
+  platform::Label& lblSource() { return Get<platform::Label>("lblSource"); }
+  platform::TextField& txtNewChapter() { return Get<platform::TextField>("txtNewChapter"); }
+  platform::Label& lblDes() { return Get<platform::Label>("lblDes"); }
+  platform::TextField& txtRename() { return Get<platform::TextField>("txtRename"); }
+  platform::PushButton& cmdDelete() { return Get<platform::PushButton>("cmdDelete"); }
+  platform::PushButton& cmdInput() { return Get<platform::PushButton>("cmdInput"); }
+  platform::TextField& txtDetect() { return Get<platform::TextField>("txtDetect"); }
+  platform::TextField& txtWz() { return Get<platform::TextField>("txtWz"); }
+  platform::Timer& Timer2() { return Get<platform::Timer>("Timer2"); }
+  platform::PushButton& cmdMistakes() { return Get<platform::PushButton>("cmdMistakes"); }
+  platform::PushButton& cmdChange() { return Get<platform::PushButton>("cmdChange"); }
+  platform::PushButton& cmdScene() { return Get<platform::PushButton>("cmdScene"); }
+  platform::PushButton& cmdSkill() { return Get<platform::PushButton>("cmdSkill"); }
+  platform::PushButton& cmdNR() { return Get<platform::PushButton>("cmdNR"); }
+  platform::TextField& txtE() { return Get<platform::TextField>("txtE"); }
+  platform::Label& txtHours() { return Get<platform::Label>("txtHours"); }
+  platform::Label& txtMinutes() { return Get<platform::Label>("txtMinutes"); }
+  platform::TextField& txtNewMinutes() { return Get<platform::TextField>("txtNewMinutes"); }
+  platform::Label& txtTotalHours() { return Get<platform::Label>("txtTotalHours"); }
+  platform::Label& txtTotalMinutes() { return Get<platform::Label>("txtTotalMinutes"); }
+  platform::TextField& txtNewHours() { return Get<platform::TextField>("txtNewHours"); }
+  platform::TextField& txtDMinutes() { return Get<platform::TextField>("txtDMinutes"); }
+  platform::TextField& txtDHours() { return Get<platform::TextField>("txtDHours"); }
+  platform::TextField& txtDScoreAll() { return Get<platform::TextField>("txtDScoreAll"); }
+  platform::TextField& txtDUnanswered() { return Get<platform::TextField>("txtDUnanswered"); }
+  platform::TextField& txtDTotalAnswered() { return Get<platform::TextField>("txtDTotalAnswered"); }
+  platform::TextField& txtDCorrect() { return Get<platform::TextField>("txtDCorrect"); }
+  platform::TextField& txtDIncorrect() { return Get<platform::TextField>("txtDIncorrect"); }
+  platform::TextField& txtDTotalQuestions() { return Get<platform::TextField>("txtDTotalQuestions"); }
+  platform::TextField& txtDToatlQuestions() { return Get<platform::TextField>("txtDToatlQuestions"); }
+  platform::TextField& txtDChapterCount() { return Get<platform::TextField>("txtDChapterCount"); }
+  platform::TextField& txtDQuestionsChapter() { return Get<platform::TextField>("txtDQuestionsChapter"); }
+  platform::PushButton& cmdReset() { return Get<platform::PushButton>("cmdReset"); }
+  platform::TextField& txtCorrect() { return Get<platform::TextField>("txtCorrect"); }
+  platform::TextField& txtXX() { return Get<platform::TextField>("txtXX"); }
+  platform::Label& StaticText5() { return Get<platform::Label>("StaticText5"); }
+  platform::TextField& txtCC() { return Get<platform::TextField>("txtCC"); }
+
+  // Control event handlers.
+  bool txtEnterName_KeyDown(platform::TextField&, platform::EventArgs&);
+  void cmdOK_Action(platform::PushButton&);
+  void cmdCharts_Action(platform::PushButton&);
+  void cmdReport2_Action(platform::PushButton&);
+  void cmdReLoad_Action(platform::PushButton&);
+  void cmdPrint_Action(platform::PushButton&);
+  void cmbSkin_Change(platform::PopupMenu&);
+  void cmdTerms_Action(platform::PushButton&);
+  void cmdExit_Action(platform::PushButton&);
+  void PushButton1_Action(platform::PushButton&);
+  void cmdLoadChapter_Action(platform::PushButton&);
+  void cmdLoadAll_Action(platform::PushButton&);
+  void PushButton2_Action(platform::PushButton&);
+  void List2_Open(platform::ListBox&);
+  bool List2_CellTextPaint(platform::ListBox&, platform::EventArgs&);
+  void List2_DoubleClick(platform::ListBox&);
+  bool List2_CellBackgroundPaint(platform::ListBox&, platform::EventArgs&);
+  void List1_Change(platform::ListBox&);
+  void List1_MouseEnter(platform::ListBox&);
+  bool List1_CellTextPaint(platform::ListBox&, platform::EventArgs&);
+  void List1_DoubleClick(platform::ListBox&);
+  bool List1_CellBackgroundPaint(platform::ListBox&, platform::EventArgs&);
+  bool Reset_KeyDown(platform::Label&, platform::EventArgs&);
+  bool Reset_MouseDown(platform::Label&, platform::EventArgs&);
+  void cmdGet_Action(platform::PushButton&);
+  void cmdReview_Action(platform::PushButton&);
+  void cmdFindNew_Action(platform::PushButton&);
+  void cmdCancel_Action(platform::PushButton&);
+  void cmdCopy_Action(platform::PushButton&);
+  void cmdMerge_Action(platform::PushButton&);
+  void cmdRename_Action(platform::PushButton&);
+  void cmdSave_Action(platform::PushButton&);
+  void cmdNew_Action(platform::PushButton&);
+  void cmdDelete_Action(platform::PushButton&);
+  void cmdInput_Action(platform::PushButton&);
+  void Timer2_Action(platform::Timer&);
+  void cmdMistakes_Action(platform::PushButton&);
+  void cmdChange_Action(platform::PushButton&);
+  void cmdScene_Action(platform::PushButton&);
+  void cmdSkill_Action(platform::PushButton&);
+  void cmdNR_Action(platform::PushButton&);
+  void cmdReset_Action(platform::PushButton&);
+
+ private:
+  void ApplyScheme(LabelScheme s);
+  void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);
+  bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);
+  bool PaintCellText(platform::EventArgs& a);
+};
+
+class frmContents& frmContents();
+
+}  // namespace ui

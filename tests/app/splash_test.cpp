@@ -1,0 +1,201 @@
+// Start-up and the splash window: what is on screen after start-up, the three
+// ways out (Exit, Launch Program, the 15-second timer), the sound, and a
+// missing bank.
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/frmSplash.h"
+#include "app/menubars.h"
+#include "app/start.h"
+#include "contents/frmContents.h"
+#include "platform/database.h"
+#include "platform/folders.h"
+#include "platform/menu.h"
+#include "platform/spellcheck.h"
+#include "platform/window.h"
+#include "support/bank.h"
+#include "support/fakes.h"
+
+using platform::Registry;
+using testing_support::F;
+using testing_support::TempDocuments;
+
+namespace {
+
+std::string SplashSound() { return platform::Child(platform::ApplicationFolder(), "splash1.aif"); }
+
+bool IsOpen(const std::type_info& type) { return Registry::Find(type) != nullptr; }
+
+TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
+  TempDocuments docs;
+  platform::SpellChecker::SetMaxSuggestions(1);
+  app::Startup();
+
+  EXPECT_EQ(platform::ApplicationMenuBar(), &ui::MenuBar1());
+  std::vector<platform::Window*> open = Registry::Open();
+  ASSERT_EQ(open.size(), 1u);
+  auto* splash = dynamic_cast<class ui::frmSplash*>(open[0]);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->Visible());
+  EXPECT_EQ(Registry::Front(), splash);
+  // Open handler: spell checker, own connection, sound.
+  EXPECT_EQ(platform::SpellChecker::MaxSuggestions(), 5);
+  ASSERT_NE(splash->TQS8D, nullptr);
+  EXPECT_TRUE(splash->TQS8D->Connected());
+  EXPECT_EQ(splash->MoviePlayer1().Movie(), SplashSound());
+  EXPECT_NE(std::find(F().media.calls.begin(), F().media.calls.end(), "play " + SplashSound()), F().media.calls.end());
+  // The automatic launch is counting: once, 15 seconds.
+  EXPECT_TRUE(splash->Timer1().Running());
+  EXPECT_EQ(splash->Timer1().Mode(), 1);
+  EXPECT_EQ(splash->Timer1().Period(), 15000);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST(Startup, TheSplashLooksAsLaidOut) {
+  TempDocuments docs;
+  app::Startup();
+  auto& s = ui::frmSplash();
+  EXPECT_EQ(s.Width(), 850);
+  EXPECT_EQ(s.Height(), 626);
+  EXPECT_FALSE(s.Resizeable());
+  EXPECT_EQ(s.Title(), "");
+  EXPECT_EQ(s.GetMenuBar(), nullptr);
+  // Return and Escape push neither button; the two hidden ones stay hidden.
+  for (auto* b : {&s.cmdLaunch(), &s.cmdExit(), &s.cmdEncrypt(), &s.PushButton1()}) {
+    SCOPED_TRACE(b->Name());
+    EXPECT_FALSE(b->Default());
+    EXPECT_FALSE(b->Cancel());
+  }
+  EXPECT_FALSE(s.cmdEncrypt().Visible());
+  EXPECT_FALSE(s.PushButton1().Visible());
+  EXPECT_TRUE(s.cmdLaunch().Visible());
+  EXPECT_EQ(s.cmdLaunch().Caption(), "Launch Program");
+  EXPECT_EQ(s.cmdExit().Caption(), "Exit");
+  // The two yellow labels on the picture share their right edge.
+  EXPECT_EQ(s.StaticText21().Parent(), &s.Canvas4());
+  EXPECT_EQ(s.StaticText21().Left() + s.StaticText21().Width(), 772);
+  EXPECT_EQ(s.StaticText26().Left() + s.StaticText26().Width(), 772);
+  EXPECT_EQ(s.StaticText21().Text(), "Apple Macintosh");
+  EXPECT_EQ(s.StaticText26().Text(), "Build 4.01");
+  EXPECT_EQ(s.StaticText26().TextColor(), platform::RGB(255, 255, 0));
+  EXPECT_EQ(s.Canvas4().Width(), 848);
+  EXPECT_EQ(s.Canvas4().Height(), 562);
+  if (platform::Exists(platform::Child(platform::Child(platform::ApplicationFolder(), "Resources"), "TQS8-Splash1.jpg"))) {
+    EXPECT_NE(s.Canvas4().Image(), nullptr);
+  }
+}
+
+// Exit at once, with a bank and without one: status 0, no other window, no message.
+TEST(Startup, ExitAtOnceQuitsWithStatusZeroAndBuildsNothingElse) {
+  for (auto variant : {TempDocuments::Variant::WithBank, TempDocuments::Variant::NoFile,
+                       TempDocuments::Variant::NoFolder}) {
+    SCOPED_TRACE(int(variant));
+    F().quit.statuses.clear();
+    TempDocuments docs("small", variant);
+    app::Startup();
+    ui::frmSplash().cmdExit().Push();
+    EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+    EXPECT_EQ(Registry::Open().size(), 1u);
+    EXPECT_FALSE(IsOpen(typeid(class ui::frmContents)));
+    EXPECT_TRUE(F().messages.shown.empty());
+    Registry::CloseAll();
+  }
+}
+
+// A missing bank changes nothing on the splash: picture, sound, no message.
+TEST(Startup, WithoutABankTheSplashOpensAsUsualAndSaysNothing) {
+  TempDocuments docs("small", TempDocuments::Variant::NoFile);
+  app::Startup();
+  auto& s = ui::frmSplash();
+  EXPECT_TRUE(s.Visible());
+  ASSERT_NE(s.TQS8D, nullptr);
+  EXPECT_FALSE(s.TQS8D->Connected());
+  EXPECT_EQ(F().media.calls.front(), "play " + SplashSound());
+  EXPECT_TRUE(s.Timer1().Running());
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_TRUE(F().quit.statuses.empty());
+  EXPECT_FALSE(platform::Exists(docs.BankPath()));
+}
+
+TEST(Startup, TheTimerLaunchesTheContentsAndClosesTheSplash) {
+  TempDocuments docs;
+  app::Startup();
+  auto& splash = ui::frmSplash();
+  splash.Timer1().Fire();  // as at the 15-second mark
+
+  EXPECT_TRUE(splash.IsClosed());
+  EXPECT_FALSE(IsOpen(typeid(class ui::frmSplash)));
+  ASSERT_TRUE(IsOpen(typeid(class ui::frmContents)));
+  EXPECT_TRUE(ui::frmContents().Visible());
+  EXPECT_EQ(F().media.calls.back(), "stop");
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_TRUE(F().quit.statuses.empty());
+}
+
+TEST(Startup, LaunchByTheUserHidesTheSplashAndStopsTheTimer) {
+  TempDocuments docs;
+  app::Startup();
+  auto& splash = ui::frmSplash();
+  splash.cmdLaunch().Push();
+
+  ASSERT_TRUE(IsOpen(typeid(class ui::frmContents)));
+  EXPECT_TRUE(ui::frmContents().Visible());
+  EXPECT_FALSE(splash.Visible());
+  EXPECT_FALSE(splash.IsClosed());  // kept, with its connection
+  EXPECT_TRUE(splash.TQS8D->Connected());
+  EXPECT_FALSE(splash.Timer1().Running());
+  EXPECT_EQ(F().media.calls.back(), "stop");
+
+  // The 15-second mark passes without effect.
+  splash.Timer1().Fire();
+  EXPECT_FALSE(splash.IsClosed());
+  EXPECT_FALSE(splash.Visible());
+  EXPECT_EQ(Registry::Open().size(), 2u);
+}
+
+// The contents report a missing bank, only once launched.
+TEST(Startup, WithoutABankTheContentsReportItOnLaunch) {
+  TempDocuments docs("small", TempDocuments::Variant::NoFile);
+  app::Startup();
+  EXPECT_TRUE(F().messages.shown.empty());
+  ui::frmSplash().Timer1().Fire();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Cannot open the database.  Aborting."});
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
+// The hidden buttons encrypt the bank with the key from the application's
+// settings and take the encryption off again.
+TEST(Startup, HiddenButtonsEncryptWithTheKeyFromTheSettings) {
+  if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) GTEST_SKIP() << "no sqlcipher tool";
+  TempDocuments docs;
+  QTemporaryDir appFolder;
+  QDir(appFolder.path()).mkpath("settings");
+  {
+    QFile key(appFolder.path() + "/settings/encryption.key");
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("test-key-41\n");
+  }
+  F().folders.application = appFolder.path().toStdString();
+  app::Startup();
+  auto& s = ui::frmSplash();
+  ASSERT_TRUE(platform::IsPlainDatabaseFile(docs.BankPath()));
+
+  s.cmdEncrypt().Push();
+  EXPECT_FALSE(platform::IsPlainDatabaseFile(docs.BankPath()));
+  EXPECT_TRUE(platform::ReKeyDatabaseFile(docs.BankPath(), "test-key-41", "test-key-41"));
+
+  s.PushButton1().Push();
+  EXPECT_TRUE(platform::IsPlainDatabaseFile(docs.BankPath()));
+  EXPECT_EQ(docs.Count("Settings1"), 1);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+}  // namespace
