@@ -1,5 +1,8 @@
 // The windows runtime on small windows built from tables.
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -348,6 +351,21 @@ TEST_F(WindowRuntime, DisabledItemsShortcutDoesNothing) {
   EXPECT_EQ(probe.log, "");
   bar["FileDo"].SetAutoEnable(true);
   bar["FileDo"].Invoke();
+  EXPECT_EQ(probe.log, "menu;");
+}
+
+TEST_F(WindowRuntime, ShortcutReachesTheHandlerOnlyWhileTheItemIsAvailable) {
+  MenuBar bar(kBar);
+  auto& probe = ui::frmProbe();
+  probe.SetMenuBar(&bar);
+  probe.Show();
+  QApplication::setActiveWindow(probe.host());
+  probe.txtState().SetFocus();
+  bar["FileDo"].SetAutoEnable(false);
+  QTest::keyClick(probe.txtState().widget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(probe.log, "");
+  bar["FileDo"].SetAutoEnable(true);
+  QTest::keyClick(probe.txtState().widget(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(probe.log, "menu;");
 }
 
