@@ -7,6 +7,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -1692,7 +1693,7 @@ const int kControllerHeight = 20;
 // a player may be shrunk to nothing.
 QWidget* MoviePlayer::MakeWidget(QWidget* parent) {
   playerId_ = nextPlayerId++;
-  auto* w = new QWidget(parent);
+  auto* w = new QFrame(parent);
   w->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(w);
   column->setSizeConstraint(QLayout::SetNoConstraint);
@@ -1768,7 +1769,12 @@ void MoviePlayer::ApplyProp(const Prop& p) {
     looping_ = AsBool(p);
     return;
   }
-  if (k == "Border" || k == "PlayerType" || k == "Palindrome") return;
+  if (k == "Border") {
+    // A bordered player shows its box even before it has a movie.
+    static_cast<QFrame*>(widget_)->setFrameShape(AsBool(p) ? QFrame::Box : QFrame::NoFrame);
+    return;
+  }
+  if (k == "PlayerType" || k == "Palindrome") return;
   Control::ApplyProp(p);
 }
 

@@ -52,7 +52,12 @@ class FakeMedia : public platform::MediaSeam {
     playing.erase(id);
   }
   void Release(int id) override { playing.erase(id); }
-  bool MovieSize(const std::string&, int& w, int& h) override {
+  // Movies are 320 x 240; sounds have no picture and so no size.
+  bool MovieSize(const std::string& path, int& w, int& h) override {
+    auto ends = [&](const std::string& e) {
+      return path.size() >= e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0;
+    };
+    if (ends(".aif") || ends(".aiff") || ends(".wav")) return false;
     w = 320;
     h = 240;
     return true;
