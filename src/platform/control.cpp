@@ -397,22 +397,10 @@ void PushButton::ApplyProp(const Prop& p) {
   if (p.key == "Caption") return SetCaption(AsText(p));
   if (p.key == "ButtonStyle") return;
   if (p.key == "Default" || p.key == "Cancel") {
-    bool on = AsBool(p);
-    (p.key == "Default" ? default_ : cancel_) = on;
-    if (!on) return;
-    // Return/Enter push the default button, Escape the cancel button, while
-    // the button can be clicked.
-    std::vector<QKeySequence> keys;
-    if (p.key == "Default") keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    else keys = {QKeySequence(Qt::Key_Escape)};
-    for (const QKeySequence& k : keys) {
-      auto* sc = new QShortcut(k, window_.content());
-      sc->setContext(Qt::WindowShortcut);
-      QObject::connect(sc, &QShortcut::activated, [this]() {
-        if (widget_->isEnabled() && widget_->isVisibleTo(window_.content())) FromUser(*this, "Action");
-      });
-    }
-    if (p.key == "Default") static_cast<QPushButton*>(widget_)->setDefault(true);
+    // Return/Enter and Escape reach these buttons through their window once the
+    // focused control has not taken the key (see Window::KeyNotTaken).
+    (p.key == "Default" ? default_ : cancel_) = AsBool(p);
+    if (p.key == "Default") static_cast<QPushButton*>(widget_)->setDefault(default_);
     return;
   }
   Control::ApplyProp(p);
@@ -1243,7 +1231,12 @@ void ListBox::ApplyProp(const Prop& p) {
                                                  : QAbstractItemView::SingleSelection);
     return;
   }
-  if (k == "ScrollbarHorizontal" || k == "ScrollBarVertical" || k == "DefaultRowHeight" || k == "_ScrollWidth" ||
+  if (k == "ScrollbarHorizontal") {
+    // Without one, columns wider than the list are cut at its right edge.
+    TW(widget_)->setHorizontalScrollBarPolicy(AsBool(p) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    return;
+  }
+  if (k == "ScrollBarVertical" || k == "DefaultRowHeight" || k == "_ScrollWidth" ||
       k == "HeadingIndex" || k == "Hierarchical" || k == "RequiresSelection" || k == "ColumnsResizable" ||
       k == "AutoHideScrollbars" || k == "Border")
     return;
@@ -1324,6 +1317,11 @@ void PopupMenu::ApplyProp(const Prop& p) {
     return;
   }
   if (p.key == "Text") return SetText(AsText(p));
+  if (p.key == "AutoComplete") {
+    // An editable box completes typed text from its rows unless told not to.
+    if (CB(widget_)->isEditable() && !AsBool(p)) CB(widget_)->setCompleter(nullptr);
+    return;
+  }
   Control::ApplyProp(p);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -42,6 +43,9 @@ class ContentWidget : public QWidget {
     Guarded([&]() { return w_.Event_MouseDown(pos.x(), pos.y()); });
   }
   void resizeEvent(QResizeEvent*) override { w_.ContentResized(true); }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!w_.KeyNotTaken(e->key())) QWidget::keyPressEvent(e);
+  }
 
  private:
   Window& w_;
@@ -65,6 +69,9 @@ class WindowHost : public QMainWindow {
     }
     e->ignore();
     w_.Close();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!w_.KeyNotTaken(e->key())) QMainWindow::keyPressEvent(e);
   }
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !w_.IsClosed()) Registry::SetFront(&w_);
@@ -404,5 +411,22 @@ void Window::SetMouseCursor(int cursor) {
 }
 
 void Window::Refresh() { content_->update(); }
+
+bool Window::KeyNotTaken(int qtKey) {
+  bool isReturn = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+  bool isEscape = qtKey == Qt::Key_Escape;
+  if (closed_ || (!isReturn && !isEscape)) return false;
+  for (auto& c : controls_) {
+    auto* b = dynamic_cast<PushButton*>(c.get());
+    if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
+    if (!b->widget()->isEnabled() || !b->widget()->isVisibleTo(content_)) continue;
+    Guarded([b]() {
+      b->Push();
+      return false;
+    });
+    return true;
+  }
+  return false;
+}
 
 }  // namespace platform

@@ -135,6 +135,10 @@ class Window {
   // handlers and then Event_Open.
   void Build();
 
+  // A Return/Enter or Escape that no control took pushes the window's first
+  // enabled, shown default or cancel button. True when a button was pushed.
+  bool KeyNotTaken(int qtKey);
+
   // Hooks for the scaling window.
   virtual void ControlBoundsChanged(Control&) {}
   virtual void ControlFontChanged(Control&) {}

@@ -1,6 +1,9 @@
 // Controls as the windows' code uses them: which changes are silent, which
 // run handlers, list sorting and owner drawing, and table mistakes caught early.
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,47 @@ class frmLists : public Window {
   std::string log;
 };
 class frmLists& frmLists() { return Instance<class frmLists>(); }
+
+// Two default buttons (the first hidden), a cancel button and a field whose
+// key-down handler may take Return itself.
+class frmKeys : public Window {
+ public:
+  explicit frmKeys(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmKeys"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 300;
+      w.height = 100;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::TextField, "txtNum", "", 0, 0, 100, 22, {}, {{"KeyDown", "txtNum_KeyDown"}}},
+        {Kind::PushButton, "cmdHiddenDefault", "", 0, 30, 60, 22, {{"Default", true}, {"Visible", false}},
+         {{"Action", "cmd_Action"}}},
+        {Kind::PushButton, "cmdOK", "", 70, 30, 60, 22, {{"Default", true}}, {{"Action", "cmd_Action"}}},
+        {Kind::PushButton, "cmdCancel", "", 140, 30, 60, 22, {{"Cancel", true}}, {{"Action", "cmd_Action"}}},
+    };
+    return rows;
+  }
+  void RegisterHandlers() override {
+    On("txtNum_KeyDown", &frmKeys::txtNum_KeyDown);
+    On("cmd_Action", &frmKeys::cmd_Action);
+  }
+  bool txtNum_KeyDown(TextField&, EventArgs& a) {
+    if (a.key == "\r") log += "field;";
+    return takeReturn && a.key == "\r";
+  }
+  void cmd_Action(PushButton& b) { log += b.Name() + ";"; }
+  TextField& txtNum() { return Get<TextField>("txtNum"); }
+  bool takeReturn = false;
+  std::string log;
+};
+class frmKeys& frmKeys() { return Instance<class frmKeys>(); }
 
 // A table naming a handler that was never registered.
 class frmBroken : public Window {
@@ -147,6 +191,20 @@ TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {
   }
   EXPECT_TRUE(sawRow);
   EXPECT_TRUE(sawSelected);
+}
+
+TEST(Controls, ReturnReachesTheFieldFirstThenTheShownDefaultButton) {
+  auto& w = ui::frmKeys();
+  w.Show();
+  QApplication::setActiveWindow(w.host());
+  w.txtNum().SetFocus();
+  QTest::keyClick(w.txtNum().widget(), Qt::Key_Return);
+  EXPECT_EQ(w.log, "field;cmdOK;");
+  w.takeReturn = true;
+  QTest::keyClick(w.txtNum().widget(), Qt::Key_Return);
+  EXPECT_EQ(w.log, "field;cmdOK;field;");
+  QTest::keyClick(w.txtNum().widget(), Qt::Key_Escape);
+  EXPECT_EQ(w.log, "field;cmdOK;field;cmdCancel;");
 }
 
 TEST(Controls, AHandlerNameMissingFromTheWindowStopsTheBuild) {
