@@ -193,6 +193,13 @@ class frmContents : public platform::ScalingWindow {
   void cmdNR_Action(platform::PushButton&);
   void cmdReset_Action(platform::PushButton&);
 
+  // What other windows call on the table of contents.
+  void GetScore();
+  void GetLastScore();
+  void SaveLastScore();
+  void AddTimes();
+  void GetTotalTime();
+
  private:
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);

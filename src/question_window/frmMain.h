@@ -482,6 +482,15 @@ class frmMain : public platform::ScalingWindow {
   // it handled the command.
   bool _EditSelectAll_Action();
 
+  // What other windows call on the question window.
+  void UpdateDisplay();
+  void FindNew();
+  void FindChange();
+  void FindScene();
+  void CallRandomChapter();
+  void CallRandomAll();
+  void CallFonts();
+
  private:
   // The entry of the window's menu bar by name.
   platform::MenuItem& MenuEntry(const std::string& name) const;
