@@ -12,6 +12,8 @@ class QPaintDevice;
 
 namespace platform {
 
+class Shape;
+
 class Graphics {
  public:
   explicit Graphics(QPaintDevice* device);  // owns its painter on the device
@@ -45,6 +47,12 @@ class Graphics {
   void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
   // Stretches the whole picture over the rectangle.
   void DrawPictureStretched(const Picture& p, int x, int y, int w, int h);
+  // A vector shape or group (shapes.h) with its position moved by (x, y).
+  // This and ClearRect are defined with the shapes, in shapes.cpp.
+  void DrawObject(const Shape& shape, double x, double y);
+  // Clears the rectangle: transparent where the target has an alpha channel,
+  // white otherwise.
+  void ClearRect(int x, int y, int w, int h);
 
   QPainter& painter() { return *painter_; }
 
