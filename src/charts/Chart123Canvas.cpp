@@ -105,4 +105,10 @@ void Chart123Canvas::PaintContent(platform::Graphics& g) {
   Event_Paint(g);
 }
 
+void RegisterChartControls() {
+  platform::RegisterControlClass("Chart123Canvas", [](platform::Window& w, const std::string& name) {
+    return std::unique_ptr<platform::Control>(std::make_unique<Chart123Canvas>(w, name));
+  });
+}
+
 }  // namespace charts

@@ -35,4 +35,7 @@ class Chart123Canvas : public platform::Canvas {
   platform::Graphics* painting_ = nullptr;  // the paint in progress, if any
 };
 
+// Lets window layouts create chart controls by the class name "Chart123Canvas".
+void RegisterChartControls();
+
 }  // namespace charts

@@ -327,7 +327,7 @@ bool Control::Fire(const std::string& event) {
 
 void Control::ApplyProp(const Prop& p) {
   const std::string& k = p.key;
-  if (k == "Name" || k == "Index" || k == "InitialParent" || k == "TabPanelIndex" || k == "AutoDeactivate" ||
+  if (k == "Class" || k == "Name" || k == "Index" || k == "InitialParent" || k == "TabPanelIndex" || k == "AutoDeactivate" ||
       k == "DataSource" || k == "DataField" || k == "LockLeft" || k == "LockTop" || k == "LockRight" ||
       k == "LockBottom" || k == "UseFocusRing")
     return;
@@ -377,6 +377,7 @@ const char* KindName(Kind k) {
     case Kind::ImageWell: return "image well";
     case Kind::MoviePlayer: return "movie player";
     case Kind::Timer: return "timer";
+    case Kind::Custom: return "custom control";
   }
   return "control";
 }
@@ -1842,8 +1843,24 @@ void Timer::ApplyProp(const Prop& p) {
 
 // ------------------------------------------------------------------ factory
 
-std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name) {
+namespace {
+std::map<std::string, ControlFactory>& ControlClasses() {
+  static std::map<std::string, ControlFactory> classes;
+  return classes;
+}
+}  // namespace
+
+void RegisterControlClass(const std::string& className, ControlFactory factory) {
+  ControlClasses()[className] = factory;
+}
+
+std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name, const std::string& className) {
   switch (kind) {
+    case Kind::Custom: {
+      auto it = ControlClasses().find(className);
+      if (it == ControlClasses().end()) throw std::logic_error("control " + name + ": unknown class " + className);
+      return it->second(w, name);
+    }
     case Kind::PushButton: return std::make_unique<PushButton>(w, name);
     case Kind::Label: return std::make_unique<Label>(w, name);
     case Kind::TextField: return std::make_unique<TextField>(w, name);

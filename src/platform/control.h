@@ -539,7 +539,11 @@ class Timer : public Control {
   bool stopped_ = false;
 };
 
-// Makes a control object of a kind (the builder's factory).
-std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name);
+// Makes a control object of a kind (the builder's factory). A Custom row
+// names its class, which must have been registered before the window is built.
+std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name,
+                                     const std::string& className = "");
+using ControlFactory = std::unique_ptr<Control> (*)(Window& w, const std::string& name);
+void RegisterControlClass(const std::string& className, ControlFactory factory);
 
 }  // namespace platform

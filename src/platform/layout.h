@@ -49,6 +49,7 @@ enum class Kind {
   ImageWell,
   MoviePlayer,
   Timer,
+  Custom,  // a class of the program's own, named by the row's "Class" key
 };
 const char* KindName(Kind k);
 

@@ -267,7 +267,11 @@ void Window::ApplyRecord(const WindowRecord& r) {
 
 void Window::CreateControl(const ControlRow& row) {
   if (byName_.count(row.name)) throw std::logic_error(std::string(ClassName()) + ": control " + row.name + " twice");
-  std::unique_ptr<Control> c = MakeControl(*this, row.kind, row.name);
+  std::string className;
+  for (const Prop& p : row.props)
+    if (p.key == "Class")
+      if (auto v = std::get_if<std::string>(&p.value)) className = *v;
+  std::unique_ptr<Control> c = MakeControl(*this, row.kind, row.name, className);
   Control* parent = nullptr;
   if (!row.parent.empty()) {
     parent = Find(row.parent);

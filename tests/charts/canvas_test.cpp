@@ -41,24 +41,21 @@ class frmChartProbe : public platform::Window {
     }();
     return r;
   }
+  // The chart control comes from the layout table like any other control.
   const std::vector<platform::ControlRow>& Rows() const override {
-    static const std::vector<platform::ControlRow> rows;
+    static const std::vector<platform::ControlRow> rows = {
+        {platform::Kind::Custom, "Chart123Canvas1", "", 640, 365, 622, 332, {{"Class", "Chart123Canvas"}}, {}}};
     return rows;
   }
-  void Event_Open() override {
-    Chart123Canvas1 = std::make_unique<Chart123Canvas>(*this, "Chart123Canvas1");
-    Chart123Canvas1->Create(nullptr);
-    Chart123Canvas1->SetBounds(640, 365, 622, 332);
-    Chart123Canvas1->Fire("Open");  // the control's own Open handler
-  }
-  std::unique_ptr<Chart123Canvas> Chart123Canvas1;
+  void RegisterHandlers() override { RegisterChartControls(); }
+  Chart123Canvas& Chart123Canvas1() { return Get<Chart123Canvas>("Chart123Canvas1"); }
 };
 
 }  // namespace ui
 
 namespace {
 
-Chart123Canvas& Canvas() { return *platform::Instance<ui::frmChartProbe>().Chart123Canvas1; }
+Chart123Canvas& Canvas() { return platform::Instance<ui::frmChartProbe>().Chart123Canvas1(); }
 
 // A paint of the control at its size onto a black picture.
 std::shared_ptr<platform::Picture> Paint(Chart123Canvas& c, int w, int h) {
@@ -149,7 +146,7 @@ TEST(ChartControl, AntiAliasingRendersDoubleAndKeepsTheControlSize) {
 
 TEST(ChartControl, ShowsOnItsWindow) {
   auto& w = platform::Instance<ui::frmChartProbe>();
-  Chart123Canvas& c = *w.Chart123Canvas1;
+  Chart123Canvas& c = w.Chart123Canvas1();
   c.iChart123->BackGround->FillStyle = 1;
   c.iChart123->BackGround->FillColor = RGB(200, 40, 40);
   w.Show();
