@@ -158,8 +158,9 @@ class ControlFilter : public QObject {
       case QEvent::FocusOut: FromUser(c_, "LostFocus"); return false;
       case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton) return false;
+        if (m->button() != Qt::LeftButton && m->button() != Qt::RightButton) return false;
         EventArgs a;
+        a.contextual = m->button() == Qt::RightButton || (m->modifiers() & Qt::MetaModifier);
         QPoint p = c_.widget()->mapFromGlobal(m->globalPosition().toPoint());
         a.x = p.x();
         a.y = p.y();

@@ -26,6 +26,7 @@ class ContextMenu;
 struct EventArgs {
   std::string key;     // key events: the key as text
   int x = 0, y = 0;    // mouse events, control coordinates
+  bool contextual = false;  // mouse down: the click that opens a context menu
   int row = -1, column = -1, row2 = -1;  // list events
   int result = 0;      // CompareRows: -1, 0, 1
   Graphics* g = nullptr;  // paint events
