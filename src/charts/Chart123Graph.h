@@ -49,7 +49,7 @@ class Chart123Graph {
   virtual platform::Group2DPtr Draw(platform::Graphics& g, int32_t type);
 
  private:
-  // The plot of each chart type, appended to ChartObjs (Chart123Graph_plots.cpp).
+  // The plot of each chart type, appended to ChartObjs (Chart123Graph_*.cpp).
   void DrawColumnChart(bool threeD);
   void DrawLineChart();
   void DrawAreaChart();

@@ -77,11 +77,16 @@ void frmContents::RegisterHandlers() {
   On("cmdSkill_Action", &frmContents::cmdSkill_Action);
   On("cmdNR_Action", &frmContents::cmdNR_Action);
   On("cmdReset_Action", &frmContents::cmdReset_Action);
+
+  AddMenuHandlers();
 }
 
 // ---------------------------------------------------------------- opening
 
 void frmContents::Event_Open() {
+  // Every control's position, size and font size follow the window's size.
+  SetResizeMode(0);
+
   TQS8D = app::OpenBank();
   if (!TQS8D) {
     platform::MsgBox("Cannot open the database.  Aborting.");
@@ -90,9 +95,19 @@ void frmContents::Event_Open() {
   }
 
   grpExamforge().SetVisible(true);
+  CallSettings2();
 
-  // The stored skin, as stored: neither trimmed nor checked.
-  txtSkin().SetText(app::ReadSetting(*TQS8D, "skin"));
+  // The chapters in table order, none selected.
+  rs = TQS8D->SQLSelect("select * from Chapters");
+  int chapters = 0;
+  for (; rs && !rs->AtEnd(); rs->MoveNext(), ++chapters) List1().AddRow(rs->Field("Chapter"));
+  txtDChapterCount().SetText(platform::Format(chapters, "0"));
+
+  // GetScore makes the last session's chapter the selection and loads the
+  // stored skin name.
+  GetTotalTime();
+  GetLastScore();
+  GetScore();
 
   // The popup keeps showing its placeholder row above the skins.
   for (const SkinStyle& s : SkinStyles()) cmbSkin().AddRow(s.name);
@@ -103,6 +118,9 @@ void frmContents::Event_Open() {
     ApplyScheme(s->contentsLabelsAtOpen);
   }
 
+  // The high score and study time of the chapter GetScore chose.
+  GetLastScore();
+
   // The first Recall row: the window-size mode, shown at the end of the
   // title and acted on by Timer2 once the event loop runs, and the user's name.
   rs = TQS8D->SQLSelect("select * from Recall");
@@ -110,6 +128,17 @@ void frmContents::Event_Open() {
   txtDetect().SetText(rs ? rs->Field("Count") : "");
   SetTitle(Title() + " - " + txtDetect().Text());
   txtEnterName().SetText(rs ? rs->Field("Chapter") : "");
+  EnableWindowSizeItems();
+
+  cmdGet().Push();
+}
+
+// The window-size mode as stored, kept in the property Screen; the window
+// itself goes by txtDetect.
+void frmContents::CallSettings2() {
+  rs = TQS8D->SQLSelect("select * from Recall");
+  if (rs) rs->MoveFirst();
+  Screen = rs ? rs->Field("Count") : "";
 }
 
 void frmContents::Timer2_Action(platform::Timer&) {
@@ -202,30 +231,9 @@ void frmContents::List2_Open(platform::ListBox&) {}
 // A key on "Find All" does nothing and reaches the label.
 bool frmContents::Reset_KeyDown(platform::Label&, EventArgs&) { return false; }
 
-// ---------------------------------------------------------------- the hub's logic
-// Wired by the layout; what they do comes with the hub's chapter list,
-// statistics, drills and chapter management.
+// ---------------------------------------------------------------- chapter management
+// The grpExamforge commands belong to question-bank editing.
 
-bool frmContents::txtEnterName_KeyDown(platform::TextField&, EventArgs&) { return false; }
-void frmContents::cmdOK_Action(platform::PushButton&) {}
-void frmContents::cmdCharts_Action(platform::PushButton&) {}
-void frmContents::cmdReport2_Action(platform::PushButton&) {}
-void frmContents::cmdReLoad_Action(platform::PushButton&) {}
-void frmContents::cmdPrint_Action(platform::PushButton&) {}
-void frmContents::cmdTerms_Action(platform::PushButton&) {}
-void frmContents::cmdExit_Action(platform::PushButton&) {}
-void frmContents::PushButton1_Action(platform::PushButton&) {}
-void frmContents::cmdLoadChapter_Action(platform::PushButton&) {}
-void frmContents::cmdLoadAll_Action(platform::PushButton&) {}
-void frmContents::PushButton2_Action(platform::PushButton&) {}
-void frmContents::List2_DoubleClick(platform::ListBox&) {}
-void frmContents::List1_Change(platform::ListBox&) {}
-void frmContents::List1_MouseEnter(platform::ListBox&) {}
-void frmContents::List1_DoubleClick(platform::ListBox&) {}
-bool frmContents::Reset_MouseDown(platform::Label&, EventArgs&) { return false; }
-void frmContents::cmdGet_Action(platform::PushButton&) {}
-void frmContents::cmdReview_Action(platform::PushButton&) {}
-void frmContents::cmdFindNew_Action(platform::PushButton&) {}
 void frmContents::cmdCancel_Action(platform::PushButton&) {}
 void frmContents::cmdCopy_Action(platform::PushButton&) {}
 void frmContents::cmdMerge_Action(platform::PushButton&) {}
@@ -234,11 +242,5 @@ void frmContents::cmdSave_Action(platform::PushButton&) {}
 void frmContents::cmdNew_Action(platform::PushButton&) {}
 void frmContents::cmdDelete_Action(platform::PushButton&) {}
 void frmContents::cmdInput_Action(platform::PushButton&) {}
-void frmContents::cmdMistakes_Action(platform::PushButton&) {}
-void frmContents::cmdChange_Action(platform::PushButton&) {}
-void frmContents::cmdScene_Action(platform::PushButton&) {}
-void frmContents::cmdSkill_Action(platform::PushButton&) {}
-void frmContents::cmdNR_Action(platform::PushButton&) {}
-void frmContents::cmdReset_Action(platform::PushButton&) {}
 
 }  // namespace ui

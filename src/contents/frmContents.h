@@ -8,6 +8,7 @@
 
 #include "platform/control.h"
 #include "platform/database.h"
+#include "platform/menu.h"
 #include "platform/scaling.h"
 
 namespace platform {
@@ -17,10 +18,12 @@ class Graphics;
 namespace ui {
 
 enum class LabelScheme;
+class frmMain;
 
 class frmContents : public platform::ScalingWindow {
  public:
   explicit frmContents(platform::BuildToken t) : ScalingWindow(t) {}
+  ~frmContents() override;
   const char* ClassName() const override { return "frmContents"; }
   const platform::WindowRecord& Record() const override;
   const std::vector<platform::ControlRow>& Rows() const override;
@@ -193,14 +196,38 @@ class frmContents : public platform::ScalingWindow {
   void cmdNR_Action(platform::PushButton&);
   void cmdReset_Action(platform::PushButton&);
 
+  // Menu handlers of MenuBar1; each returns false (command not handled).
+  bool _FileQuit_Action();
+  bool _FileEnd_Action();
+  bool _mnuMax_Action();
+  bool _mnuNormal_Action();
+  bool _mnuDeleteStudyAllChapters_Action();
+  bool _mnuResetTimeCurrentChapter_Action();
+  bool _AccessC_Action();
+  bool _Help_User_Guide_Action();
+  bool _HelpAccessInstructionVideos_Action();
+  bool _HelpAboutVarnholt_Action();
+
+  // The window's items of the shared bar MenuBar1.
+  platform::MenuItem& mnuMax();
+  platform::MenuItem& mnuNormal();
+
   // What other windows call on the table of contents.
   void GetScore();
   void GetLastScore();
   void SaveLastScore();
   void AddTimes();
   void GetTotalTime();
+  void CallSettings2();
 
  private:
+  void AddMenuHandlers();
+  void EnableWindowSizeItems();
+  void SetWindowSizeMode(const std::string& mode);
+  platform::RecordSetPtr SelectChapterRow(const std::string& name);
+  void ScoreLight();
+  class frmMain& ShowQuestionWindow();
+  void HideBehind(class frmMain& q);
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);
   bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);

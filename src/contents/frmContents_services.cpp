@@ -1,14 +1,139 @@
+// High scores, study time and the last-session summary: what the opening,
+// the chapter choice and the question window's session end call on the hub.
+
 #include "contents/frmContents.h"
 
-// The table of contents' services to the other windows. They do nothing yet;
-// the hub's statistics and session bookkeeping fill them.
+#include "platform/text.h"
 
 namespace ui {
 
-void frmContents::GetScore() {}
-void frmContents::GetLastScore() {}
-void frmContents::SaveLastScore() {}
-void frmContents::AddTimes() {}
-void frmContents::GetTotalTime() {}
+using platform::Format;
+using platform::ToInteger;
+using platform::Trim;
+using platform::Val;
+
+namespace {
+
+// Stored times and counts are decimal text; empty or no number counts 0.
+int64_t WholeNumber(const std::string& text) { return ToInteger(Val(text)); }
+
+}  // namespace
+
+// The chapter's row, matched without regard to case; names that differ only
+// in case are used through the first row. The record set has no current row
+// when nothing matches ("All" names no chapter).
+platform::RecordSetPtr frmContents::SelectChapterRow(const std::string& name) {
+  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(name)});
+  if (rs) rs->MoveFirst();
+  return rs;
+}
+
+void frmContents::GetLastScore() {
+  SelectChapterRow(txtK().Text());
+  txtLastScore().SetText(rs ? rs->Field("Line") : "");
+  txtMinutes().SetText(rs ? rs->Field("Minutes") : "");
+  txtHours().SetText(rs ? rs->Field("Hours") : "");
+  bool hasScore = !txtLastScore().Text().empty();
+  lblScore().SetText(hasScore ? "High Score -->" : "");
+  lblPercent().SetVisible(hasScore);
+}
+
+// The question window has put the better score into txtLastScore.
+void frmContents::SaveLastScore() {
+  if (SelectChapterRow(txtK().Text()) && !rs->AtEnd()) {
+    rs->Edit();
+    rs->SetField("Line", Trim(txtLastScore().Text()));
+    rs->Update();
+    TQS8D->Commit();
+  }
+  lblScore().SetText("New High Score --> ");
+}
+
+// Adds the finished session's time (txtNewHours, txtNewMinutes) to the time
+// shown for the chapter and stores it for the chapter on show. A sum of
+// exactly 60 minutes stays 60; only 61 and more carry an hour.
+void frmContents::AddTimes() {
+  int64_t minutes = WholeNumber(txtMinutes().Text()) + WholeNumber(txtNewMinutes().Text());
+  int64_t hours = WholeNumber(txtHours().Text()) + WholeNumber(txtNewHours().Text());
+  if (minutes > 60) {
+    minutes -= 60;
+    hours += 1;
+  }
+  txtMinutes().SetText(Format(double(minutes), "0"));
+  txtHours().SetText(Format(double(hours), "0"));
+
+  if (SelectChapterRow(txtChapter().Text()) && !rs->AtEnd()) {
+    rs->Edit();
+    rs->SetField("Minutes", Trim(txtMinutes().Text()));
+    rs->SetField("Hours", Trim(txtHours().Text()));
+    rs->Update();
+    TQS8D->Commit();
+  }
+}
+
+// The study time of all chapters. Each row's values pass through the session
+// fields, which nothing reads again before the next session's end writes them.
+void frmContents::GetTotalTime() {
+  txtNewMinutes().SetText("");
+  txtNewHours().SetText("");
+  txtTotalMinutes().SetText("");
+  txtTotalHours().SetText("");
+  int64_t m = 0, h = 0;
+  rs = TQS8D->SQLSelect("SELECT * FROM Chapters");
+  for (; rs && !rs->AtEnd(); rs->MoveNext()) {
+    txtNewMinutes().SetText(rs->Field("Minutes"));
+    txtNewHours().SetText(rs->Field("Hours"));
+    if (rs->Field("Minutes").empty()) continue;
+    m += WholeNumber(rs->Field("Minutes"));
+    h += WholeNumber(rs->Field("Hours"));
+    if (m >= 60) {
+      m -= 60;
+      h += 1;
+    }
+    txtTotalMinutes().SetText(Format(double(m), "0"));
+    txtTotalHours().SetText(Format(double(h), "0"));
+  }
+}
+
+// The last session from the settings row; its chapter becomes the selection.
+void frmContents::GetScore() {
+  platform::RecordSetPtr s = TQS8D->SQLSelect("select * from Settings1");
+  if (s) s->MoveFirst();
+  auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
+  txtCorrect().SetText(field("Correct"));
+  txtIncorrect().SetText(field("Incorrect"));
+  txtScore().SetText(field("Score"));
+  txtCount().SetText(field("Count"));
+  txtQNUMLook().SetText(field("Total"));
+  txtChapterLook().SetText(field("Chapter"));
+  txtTime().SetText(field("balloon"));
+  txtDate().SetText(field("Date1"));
+  txtTime2().SetText(field("Time1"));
+  txtSkin().SetText(field("skin"));
+  txtUser().SetText(field("First") + " " + field("User"));
+
+  // Captions and values line beside line; "Last Question Answered -" stands
+  // beside the number of questions answered.
+  const char* captions[] = {"Last Chapter Accessed -",
+                            "Date Of Access -",
+                            "Time Of Access -",
+                            "Time Duration -",
+                            "Number Of Questions Answered Correctly -",
+                            "Number Of Questions Answered Incorrectly -",
+                            "Score -",
+                            "Last Question Answered -"};
+  std::string left;
+  for (const char* c : captions) left += std::string(c) + "\r";
+  staScores().SetText(left);
+  const std::string values[] = {txtChapterLook().Text(), txtDate().Text(),      txtTime2().Text(),
+                                txtTime().Text(),        txtCorrect().Text(),   txtIncorrect().Text(),
+                                txtScore().Text() + "%", txtCount().Text()};
+  std::string right;
+  for (const std::string& v : values) right += v + "\r";
+  staScores2().SetText(right);
+
+  txtK().SetText(txtChapterLook().Text());
+  txtChapter().SetText(txtChapterLook().Text());
+}
 
 }  // namespace ui

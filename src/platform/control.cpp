@@ -1185,6 +1185,11 @@ void ListBox::Sort() {
   for (int i : order) t->addTopLevelItem(items[i]);
 }
 
+void ListBox::SetMouseCursor(int c) {
+  cursor_ = c;
+  static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::WaitCursor, Qt::PointingHandCursor, Qt::IBeamCursor};
+  widget_->setCursor(shapes[std::clamp(c, 0, 3)]);
+}
 int ListBox::DefaultRowHeight() const {
   auto* t = TW(widget_);
   if (t->topLevelItemCount() > 0) {

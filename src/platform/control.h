@@ -279,6 +279,8 @@ class ListBox : public Control {
   void Sort();
   int DefaultRowHeight() const;
   void ScrollToRow(int row);
+  int MouseCursor() const { return cursor_; }
+  void SetMouseCursor(int c);  // 0 arrow, 1 wait, 2 pointing hand, 3 I-beam
   // Draws the visible rows into a picture the list's size (as the screen shows them).
   PicturePtr Render();
   void ApplyProp(const Prop& p) override;
@@ -291,6 +293,7 @@ class ListBox : public Control {
   bool hasHeading_ = false;
   int sortColumn_ = -1;
   std::map<int, int> sortDir_;
+  int cursor_ = 0;
   friend class ListDelegate;
 };
 

@@ -20,6 +20,13 @@
 
 namespace platform {
 
+namespace {
+// Set while a window's mouse-down handler runs for a right-button press.
+bool contextualClick = false;
+}  // namespace
+
+bool IsContextualClick() { return contextualClick; }
+
 // ---------------------------------------------------------------- host widgets
 
 class ContentWidget : public QWidget {
@@ -40,7 +47,9 @@ class ContentWidget : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     QPoint pos = e->position().toPoint();
+    contextualClick = e->button() == Qt::RightButton;
     Guarded([&]() { return w_.Event_MouseDown(pos.x(), pos.y()); });
+    contextualClick = false;
   }
   void resizeEvent(QResizeEvent*) override { w_.ContentResized(true); }
   void keyPressEvent(QKeyEvent* e) override {

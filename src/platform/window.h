@@ -195,6 +195,10 @@ W& Instance() {
   return *w;
 }
 
+// Inside a window's Event_MouseDown: whether the press is a contextual click
+// (the one that opens a context menu, the right button here).
+bool IsContextualClick();
+
 // Runs a handler, catching what escapes it and reporting it to the user.
 bool Guarded(const std::function<bool()>& f);
 // How many guarded handlers are running now (0 in the event loop itself).

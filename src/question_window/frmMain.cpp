@@ -1,7 +1,8 @@
 // The question window's registration of its handlers, its menu entries by
-// name, and the handlers its layout wires. The drill, question selection,
-// the window's appearance, bank editing and the session reports fill those
-// handlers; until then each one does nothing, grouped below by who fills it.
+// name, and the handlers its layout wires. The drill's handlers live in
+// frmMain_open, _answer, _moves, _clock and _session; question selection, the
+// window's appearance, bank editing and the session reports fill the ones
+// below, which until then do nothing, grouped by who fills them.
 
 #include "question_window/frmMain.h"
 
@@ -154,7 +155,20 @@ void frmMain::AddMenuHandlers() {
   // Only commands whose work exists are registered: an item is offered only
   // while the front window has a handler for it. Undo, Cut, Copy, Paste and
   // Delete never get one; the platform serves them on the focused field.
+  OnMenu("FileExit", &frmMain::_FileExit_Action);
   OnMenu("EditSelectAll", &frmMain::_EditSelectAll_Action);
+  OnMenu("mnuUserAnswerButton", &frmMain::_mnuUserAnswerButton_Action);
+  OnMenu("mnuBipassAnswerButton", &frmMain::_mnuBipassAnswerButton_Action);
+  OnMenu("OptionsTurboAnswer", &frmMain::_OptionsTurboAnswer_Action);
+  OnMenu("OptionsDontTell", &frmMain::_OptionsDontTell_Action);
+  OnMenu("OptionShowCorrect", &frmMain::_OptionShowCorrect_Action);
+  OnMenu("OptionsStartStopwatch", &frmMain::_OptionsStartStopwatch_Action);
+  OnMenu("OptionsStopStopwatch", &frmMain::_OptionsStopStopwatch_Action);
+  OnMenu("OptionsResetStopwatch", &frmMain::_OptionsResetStopwatch_Action);
+  OnMenu("HelpQuillstoneWebsite", &frmMain::_HelpQuillstoneWebsite_Action);
+  OnMenu("HelpDownloadQuillstoneUserGuide", &frmMain::_HelpDownloadQuillstoneUserGuide_Action);
+  OnMenu("Help_Videos", &frmMain::_Help_Videos_Action);
+  OnMenu("HelpAboutLanyard55", &frmMain::_HelpAboutLanyard55_Action);
 }
 
 platform::MenuItem& frmMain::MenuEntry(const std::string& name) const {
@@ -167,103 +181,6 @@ platform::MenuItem& frmMain::MenuEntry(const std::string& name) const {
 
 // Selecting all is left to the focused field; the command counts as handled.
 bool frmMain::_EditSelectAll_Action() { return true; }
-
-// ------------------------------------------------------------ the drill
-// Handlers the question drill fills. Until then they do nothing; key and
-// mouse handlers return false, so the platform goes on with the key or click.
-
-// Zeroes the stopwatch and leaves it standing.
-void frmMain::cmdReset_Action(platform::PushButton&) {}
-// Shows the stopwatch's reading in txtTimer2.
-bool frmMain::GroupBox1_KeyDown(platform::GroupBox&, EventArgs&) { return false; }
-// Stops or starts the stopwatch, alternating by SW.
-bool frmMain::PopupArrow1_MouseDown(platform::PopupArrow&, EventArgs&) { return false; }
-// Resets the stopwatch to zero and leaves it stopped.
-bool frmMain::PopupArrow2_MouseDown(platform::PopupArrow&, EventArgs&) { return false; }
-// Shows or hides the score panel after the student confirms.
-void frmMain::cmdCheat_Action(platform::PushButton&) {}
-// Shows the terminology library.
-void frmMain::cmdTerms_Action(platform::PushButton&) {}
-// Shows the printing centre.
-void frmMain::cmdBuild_Action(platform::PushButton&) {}
-// Ends the session and returns to the table of contents.
-void frmMain::cmdExit_Action(platform::PushButton&) {}
-// Shows or hides the notes panel with the memory panel.
-void frmMain::cmdNotes_Action(platform::PushButton&) {}
-// Shows the review mode for a single chapter.
-void frmMain::cmdReview1_Action(platform::PushButton&) {}
-// Loads the chapter chosen in the window's own chapter list.
-void frmMain::cmb1_Change(platform::PopupMenu&) {}
-// Answers A: marks radA and selects optA.
-bool frmMain::lblA_MouseDown(platform::Label&, EventArgs&) { return false; }
-// Answers B as lblA_MouseDown answers A.
-bool frmMain::lblB1_KeyDown(platform::Label&, EventArgs&) { return false; }
-// Answers C as lblA_MouseDown answers A.
-bool frmMain::lblC_KeyDown(platform::Label&, EventArgs&) { return false; }
-// Answers D as lblA_MouseDown answers A.
-bool frmMain::lblD_KeyDown(platform::Label&, EventArgs&) { return false; }
-// The answer check for C.
-void frmMain::optC_Action(platform::RadioButton&) {}
-// The answer check for D.
-void frmMain::optD_Action(platform::RadioButton&) {}
-// The answer check for A.
-void frmMain::optA_Action(platform::RadioButton&) {}
-// The answer check for B.
-void frmMain::optB_Action(platform::RadioButton&) {}
-// Marks radB and starts Timer3 for the delayed choice.
-bool frmMain::radB_MouseDown(platform::Canvas&, EventArgs&) { return false; }
-// Marks radC and starts Timer3 for the delayed choice.
-bool frmMain::radC_MouseDown(platform::Canvas&, EventArgs&) { return false; }
-// Marks radD and starts Timer3 for the delayed choice.
-bool frmMain::radD_MouseDown(platform::Canvas&, EventArgs&) { return false; }
-// Marks radA and starts Timer3 for the delayed choice.
-bool frmMain::radA_MouseDown(platform::Canvas&, EventArgs&) { return false; }
-// Moves to the first question of the list.
-void frmMain::cmdFirst_Action(platform::PushButton&) {}
-// Moves back one question.
-void frmMain::cmdPrevious_Action(platform::PushButton&) {}
-// Moves on one question.
-void frmMain::cmdNext_Action(platform::PushButton&) {}
-// Moves to the last question of the list.
-void frmMain::cmdLast_Action(platform::PushButton&) {}
-// Judges the chosen answer, counts it and shows the verdict.
-void frmMain::cmdAnswer2_Action(platform::PushButton&) {}
-// Reads the question and its choices aloud.
-void frmMain::cmdRead_Action(platform::PushButton&) {}
-// Stops speech.
-void frmMain::cmdStop_Action(platform::PushButton&) {}
-// Switches "Use Voice Assist" on and off.
-bool frmMain::lblSpeak_MouseDown(platform::Label&, EventArgs&) { return false; }
-// Shows the question's picture in Canvas4.
-void frmMain::cmdPicture_Action(platform::PushButton&) {}
-// Plays the question's video in mov1.
-void frmMain::cmdVideo_Action(platform::PushButton&) {}
-// Speaks the question's teaching text.
-void frmMain::cmdTeach2_Action(platform::PushButton&) {}
-// Takes a stopwatch reading.
-void frmMain::Timer1_Action(platform::Timer&) {}
-// Selects the radio button of the marked picture.
-void frmMain::Timer3_Action(platform::Timer&) {}
-// Clears the choices after a step to the next question.
-void frmMain::Timer4_Action(platform::Timer&) {}
-// Returns to the first question after a search.
-void frmMain::Timer5_Action(platform::Timer&) {}
-// Pushes cmdExit (nothing starts this timer).
-void frmMain::Timer6_Action(platform::Timer&) {}
-// Pushes cmdExit (nothing starts this timer).
-void frmMain::Timer7_Action(platform::Timer&) {}
-// Offers to add questions to an empty chapter.
-void frmMain::Timer8_Action(platform::Timer&) {}
-// Hides the picture.
-bool frmMain::Canvas4_MouseDown(platform::Canvas&, EventArgs&) { return false; }
-// Hidden and pushed by nothing.
-void frmMain::cmdReview_Action(platform::PushButton&) {}
-// Pushes cmdTime: the study timer's tick.
-void frmMain::Timer9_Action(platform::Timer&) {}
-// Counts the study time on by a second.
-void frmMain::cmdTime_Action(platform::PushButton&) {}
-// Hidden and pushed by nothing.
-void frmMain::cmdAnswer_Action(platform::PushButton&) {}
 
 // ------------------------------------------------------------ question selection and memories
 

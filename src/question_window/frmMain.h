@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/random_test_host.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -16,15 +17,23 @@
 
 namespace ui {
 
-class frmMain : public platform::ScalingWindow {
+// It also takes the random test's question count from the number-entry
+// dialog while it is open (app::RandomTestHost).
+class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
  public:
   explicit frmMain(platform::BuildToken t) : ScalingWindow(t) {}
+  ~frmMain() override;
   const char* ClassName() const override { return "frmMain"; }
   const platform::WindowRecord& Record() const override;
   const std::vector<platform::ControlRow>& Rows() const override;
   // Installs the menu bar and registers the control and menu handlers.
   void RegisterHandlers() override;
   void AddMenuHandlers();
+
+  // Window events.
+  void Event_Open() override;
+  void Event_Close() override;
+  bool Event_MouseDown(int x, int y) override;
 
   // The window's own connection and record sets: the question list `rs`, the
   // cursor over the session marks `wq`, the settings row `rs2`, the whole bank
@@ -480,20 +489,59 @@ class frmMain : public platform::ScalingWindow {
 
   // Menu handlers, registered under their item's name; each returns whether
   // it handled the command.
+  bool _FileExit_Action();
   bool _EditSelectAll_Action();
+  bool _mnuUserAnswerButton_Action();
+  bool _mnuBipassAnswerButton_Action();
+  bool _OptionsTurboAnswer_Action();
+  bool _OptionsDontTell_Action();
+  bool _OptionShowCorrect_Action();
+  bool _OptionsStartStopwatch_Action();
+  bool _OptionsStopStopwatch_Action();
+  bool _OptionsResetStopwatch_Action();
+  bool _HelpQuillstoneWebsite_Action();
+  bool _HelpDownloadQuillstoneUserGuide_Action();
+  bool _Help_Videos_Action();
+  bool _HelpAboutLanyard55_Action();
 
   // What other windows call on the question window.
   void UpdateDisplay();
   void FindNew();
   void FindChange();
   void FindScene();
-  void CallRandomChapter();
-  void CallRandomAll();
+  void CallRandomChapter() override;
+  void CallRandomAll() override;
+  void SetInput(const std::string& count) override;
   void CallFonts();
+
+  // The drill's own methods.
+  void UpDateMark();      // marks the list position on screen answered
+  void GetLights();       // the answer light for the question on screen
+  void CallSpeak();       // speaks the verdict on the last answer
+  void CallAnswerShow();  // shows only the correct choice's text
+  void StartStopWatch();
+  void StopStopWatch();
+  void UpdateStopWatch();
+  void RememberScore();   // the score-history row of a finished session
+  void GetColors();       // applies the skin in txtSkin (the window's appearance)
 
  private:
   // The entry of the window's menu bar by name.
   platform::MenuItem& MenuEntry(const std::string& name) const;
+
+  // The drill's helpers.
+  void AnswerCheck(const std::string& letter, platform::RadioButton& button);
+  void PickLetter(const std::string& letter);
+  bool MarkPicture(platform::Canvas& mark);
+  void SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
+                    const std::string& b, const std::string& c, const std::string& d);
+  void ChooseMode(const std::string& mode);
+  void ShowAllChoices();
+  void ApplyTypeface();
+  void ApplyRenumberItems();
+  void LeaveQuestion();
+  void ArriveAtQuestion(bool clearNow);
+  bool AtQuestion() const;
 
   // The eight creation groups, in creation order, and the keys their rows share.
   static std::vector<platform::ControlRow> Group0();

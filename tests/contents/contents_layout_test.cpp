@@ -281,9 +281,29 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
     EXPECT_EQ(c->Top(), e.top);
     EXPECT_EQ(c->Width(), e.width);
     EXPECT_EQ(c->Height(), e.height);
-    // The Open handler has filled these from the bank already.
+    // The Open handler has filled these from the bank already: the user's
+    // name and window-size mode, the last session (on "Hose", which becomes
+    // the selection), that chapter's high score, study time and statistics.
     const std::map<std::string, std::string> opened = {
-        {"txtEnterName", "Alex"}, {"txtDetect", "Normal"}, {"txtSkin", ""}};
+        {"txtEnterName", "Alex"}, {"txtDetect", "Normal"}, {"txtSkin", ""},
+        {"staCount",
+         "Hose has 4 questions.\r\r1  Incorrectly Answered Questions.\r2  Correctly Answered Questions.\r"
+         "------------------------------------\r3  Total Questions Answered.\r\r1 Unanswered Questions.\r\r"
+         "67%  From All Questions Answered\r\rStudy Time: 1 Hours & 50 Minutes\r\r"
+         "There are 7 Questions in Vardenmoor Drillmate Version 4.0\r\r"},
+        {"staScores",
+         "Last Chapter Accessed -\rDate Of Access -\rTime Of Access -\rTime Duration -\r"
+         "Number Of Questions Answered Correctly -\rNumber Of Questions Answered Incorrectly -\rScore -\r"
+         "Last Question Answered -\r"},
+        {"staScores2", "Hose\rSunday, December 13, 2026\r1:05:09 PM\r02:30\r2\r1\r66%\r3\r"},
+        {"txtCorrect", "2"}, {"txtIncorrect", "1"}, {"txtScore", "66"}, {"txtCount", "3"}, {"txtQNUMLook", "3"},
+        {"txtChapterLook", "Hose"}, {"txtTime", "02:30"}, {"txtDate", "Sunday, December 13, 2026"},
+        {"txtTime2", "1:05:09 PM"}, {"txtUser", "Alex Morgan"}, {"txtK", "Hose"}, {"txtChapter", "Hose"},
+        {"txtLastScore", "80"}, {"txtHours", "1"}, {"txtMinutes", "50"}, {"txtTotalHours", "1"},
+        {"txtTotalMinutes", "50"}, {"txtDChapterCount", "2"}, {"txtN", "1"}, {"txtCC", "3"}, {"txtTC", "2"},
+        {"txtXX", "67"}, {"txtE", "3"}, {"txtUn", "1"}, {"txtDTotalQuestions", "7"}, {"txtDQuestionsChapter", "4"},
+        {"txtDIncorrect", "1"}, {"txtDCorrect", "2"}, {"txtDTotalAnswered", "3"}, {"txtDUnanswered", "1"},
+        {"txtDScoreAll", "67"}, {"txtDHours", "1"}, {"txtDMinutes", "50"}};
     auto filled = opened.find(e.name);
     EXPECT_EQ(TextOf(*c), filled == opened.end() ? e.text : filled->second);
     EXPECT_EQ(c->TabIndex(), e.tab);
@@ -313,13 +333,14 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
   }
 
   EXPECT_FALSE(w.chkQuestions().Value());
-  EXPECT_EQ(w.List1().ListCount(), 0);
-  EXPECT_EQ(w.List2().ListCount(), 0);
+  // The chapters, and the one missed question of "Hose" with its empty row.
+  EXPECT_EQ(w.List1().ListCount(), 2);
+  EXPECT_EQ(w.List2().ListCount(), 2);
   for (ListBox* l : {&w.List1(), &w.List2()}) {
     EXPECT_EQ(l->ColumnCount(), 1);
     EXPECT_FALSE(l->HasHeading());
   }
-  EXPECT_EQ(w.Light1().SourcePicture(), nullptr);
+  EXPECT_NE(w.Light1().SourcePicture(), nullptr);
   // The placeholder row stays selected above the skins.
   EXPECT_EQ(w.cmbSkin().ListIndex(), 0);
 }

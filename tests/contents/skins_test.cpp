@@ -167,10 +167,11 @@ bool HasPixel(const QImage& img, QRect r, Color c) {
 void FillLists(Hub& w) {
   w.List1().DeleteAllRows();
   for (const char* c : {"Hose", "Officer's Duties", "Ladders"}) w.List1().AddRow(c);
+  // Choosing a chapter rebuilds the missed-question list, so it comes first.
+  w.List1().SetListIndex(1);
   w.List2().DeleteAllRows();
   w.List2().AddRow("Closing a nozzle suddenly can cause");
   w.List2().AddRow("Hold the line");
-  w.List1().SetListIndex(1);
   w.List2().SetListIndex(0);
 }
 

@@ -368,8 +368,17 @@ class QuestionWindowLayout : public ::testing::Test {
   TempDocuments docs{"small"};
 };
 
+// The window exactly as its tables build it: its Open handler, which loads
+// the drill from the bank, does not run.
+class AsBuilt : public Main {
+ public:
+  using Main::Main;
+  void Event_Open() override {}
+};
+AsBuilt& BuiltWindow() { return Instance<AsBuilt>(); }
+
 TEST_F(QuestionWindowLayout, EveryControlAsTheTablesGiveIt) {
-  auto& w = ui::frmMain();
+  auto& w = BuiltWindow();
   ASSERT_EQ(std::size(kControls), 228u);
   ASSERT_EQ(w.Controls().size(), std::size(kControls));
   for (size_t i = 0; i < std::size(kControls); ++i) {
@@ -446,7 +455,7 @@ TEST_F(QuestionWindowLayout, TimersStartAsLaidOut) {
 }
 
 TEST_F(QuestionWindowLayout, ListsPicturesAndOtherSettingsStartAsLaidOut) {
-  auto& w = ui::frmMain();
+  auto& w = BuiltWindow();
 
   // The chapter popup holds its one placeholder row, selected.
   EXPECT_EQ(w.cmb1().ListCount(), 1);
@@ -628,7 +637,7 @@ TEST_F(QuestionWindowLayout, NoCloseBoxTheWindowManagersRequestIsIgnored) {
 }
 
 TEST_F(QuestionWindowLayout, ClosingStopsTheTimersAndTheNextAccessBuildsAFreshWindow) {
-  auto& w = ui::frmMain();
+  auto& w = BuiltWindow();
   w.txtSet().SetText("7");
   w.txtK().SetText("Hose");
   w.grp2().SetVisible(true);
@@ -638,7 +647,7 @@ TEST_F(QuestionWindowLayout, ClosingStopsTheTimersAndTheNextAccessBuildsAFreshWi
   EXPECT_FALSE(w.Timer9().Running());
   DoEvents();
 
-  auto& fresh = ui::frmMain();
+  auto& fresh = BuiltWindow();
   EXPECT_FALSE(fresh.Visible());
   EXPECT_EQ(fresh.Controls().size(), 228u);
   EXPECT_EQ(fresh.txtSet().Text(), "txtSet");

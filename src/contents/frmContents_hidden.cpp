@@ -1,0 +1,65 @@
+// The hub's hidden window buttons and the name prompt in front of the score
+// history. The layout hides these buttons and nothing shows them.
+
+#include "contents/frmContents.h"
+#include "contents/frmNR.h"
+#include "contents/frmSkill.h"
+#include "platform/speech.h"
+
+namespace ui {
+
+// "Tell Me How I'm Doing": without a name, asks for one in the prompt that
+// lies over the "Print" button; with one, opens the score history.
+void frmContents::cmdCharts_Action(platform::PushButton&) {
+  if (txtEnterName().Text().empty()) {
+    platform::Speak(
+        "Greetings from Quillstone Software.  Before we start I would like to know your name.  Please enter one in the "
+        "box I have provided you",
+        false);
+    txtEnterName().SetVisible(true);
+    cmdOK().SetVisible(true);
+    cmdReport2().SetVisible(false);
+    txtEnterName().SetFocus();
+    return;
+  }
+  // TODO(score history): frmRemember().txtTitle().SetText("Lowest Scored Chapters For " + txtEnterName().Text());
+  // TODO(score history): frmRemember().Show();  -- the score history is not built yet.
+  cmdReport2().SetVisible(true);
+}
+
+// Return pushes "OK"; the key still reaches the field.
+bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs& a) {
+  if (a.key == "\r") cmdOK().Push();
+  return false;
+}
+
+// Stores the name exactly as typed (an empty one too, so that the prompt asks
+// again next time). "Print" stays hidden until the score history is asked for
+// again.
+void frmContents::cmdOK_Action(platform::PushButton&) {
+  platform::Speak("Thank you " + txtEnterName().Text() + "_. I will make a note of that.", false);
+  rs = TQS8D->SQLSelect("select * from Recall");
+  if (rs) {
+    rs->MoveFirst();
+    if (!rs->AtEnd()) {
+      rs->Edit();
+      rs->SetField("Chapter", txtEnterName().Text());
+      rs->Update();
+      TQS8D->Commit();
+    }
+  }
+  cmdOK().SetVisible(false);
+  txtEnterName().SetVisible(false);
+  // TODO(score history): frmRemember().Show();  -- it takes its heading from txtEnterName.
+}
+
+// "Try New Review Feature": the chapter-review editor, whose "Exit" shows the
+// hub again. Until that window exists the hub stays shown.
+void frmContents::cmdReview_Action(platform::PushButton&) {
+  // TODO(chapter review): frmReview().Show(); Hide();
+}
+
+void frmContents::cmdSkill_Action(platform::PushButton&) { frmSkill().Show(); }
+void frmContents::cmdNR_Action(platform::PushButton&) { frmNR().Show(); }
+
+}  // namespace ui

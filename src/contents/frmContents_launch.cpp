@@ -1,0 +1,129 @@
+// The hub's launch buttons and list double-clicks: drills in the question
+// window, the printed results, the terminology library and quitting. None of
+// them touches the bank; the drills report and undo empty results themselves.
+
+#include <typeinfo>
+
+#include "contents/frmContents.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using platform::EqualsIgnoreCase;
+
+// Shown before any of its buttons is pushed, so that a window built by this
+// access has loaded the hub's key before a drill replaces its list.
+class frmMain& frmContents::ShowQuestionWindow() {
+  class frmMain& q = frmMain();
+  q.Show();
+  return q;
+}
+
+// A drill that finds nothing shows the hub and closes the question window;
+// hiding the hub then would leave no window on the screen.
+void frmContents::HideBehind(class frmMain& q) {
+  if (!q.IsClosed()) Hide();
+}
+
+void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
+  if (txtChapter().Text().empty()) {
+    platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
+    return;
+  }
+  txtNewMinutes().SetText("");
+  txtNewHours().SetText("");
+  class frmMain& q = ShowQuestionWindow();
+  q.txtK().SetText(txtK().Text());
+  HideBehind(q);
+}
+
+// The refusal looks at the unanswered count, not the number of questions: a
+// bank answered through is refused like an empty one.
+void frmContents::cmdLoadAll_Action(platform::PushButton&) {
+  cmdLoadChapter().SetEnabled(false);
+  txtK().SetText("All");
+  txtChapter().SetText("All");
+  cmdGet().Push();
+  if (txtUn().Text() == "0") {
+    platform::MsgBox(
+        "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
+        "questions.");
+    return;
+  }
+  txtK().SetText("All");
+  HideBehind(ShowQuestionWindow());
+}
+
+// The first click of the double-click has chosen the chapter already.
+void frmContents::List1_DoubleClick(platform::ListBox&) {
+  class frmMain& q = ShowQuestionWindow();
+  txtNewMinutes().SetText("");
+  txtNewHours().SetText("");
+  HideBehind(q);
+}
+
+void frmContents::PushButton1_Action(platform::PushButton&) {
+  if (txtUn().Text() == "0") {
+    platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
+    return;
+  }
+  class frmMain& q = ShowQuestionWindow();
+  q.cmdUnanswered().Push();
+  HideBehind(q);
+}
+
+// An empty Elephant memory is reported by the drill, which loads the whole
+// chapter instead.
+void frmContents::PushButton2_Action(platform::PushButton&) {
+  class frmMain& q = ShowQuestionWindow();
+  q.cmdElephant().Push();
+  HideBehind(q);
+}
+
+// The drills below leave the hub shown beside the question window.
+void frmContents::cmdMistakes_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume3().Push(); }
+void frmContents::cmdReLoad_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume2().Push(); }
+void frmContents::cmdFindNew_Action(platform::PushButton&) { ShowQuestionWindow().FindNew(); }
+void frmContents::cmdChange_Action(platform::PushButton&) { ShowQuestionWindow().FindChange(); }
+void frmContents::cmdScene_Action(platform::PushButton&) { ShowQuestionWindow().FindScene(); }
+
+// A double-click on a missed question opens the question window at it; the
+// empty rows between the questions open nothing.
+void frmContents::List2_DoubleClick(platform::ListBox&) {
+  const std::string question = List2().Text();
+  if (question.empty()) return;
+  txtQuestion().SetText(question);
+  ShowQuestionWindow().cmdFindFast().Push();
+}
+
+// The last session's report. The key keeps the session's chapter afterwards,
+// while the chapter on show and its statistics stay.
+void frmContents::cmdPrint_Action(platform::PushButton&) {
+  if (txtN().Text().empty()) chkQuestions().SetValue(false);
+  txtK().SetText(txtChapterLook().Text());
+  ShowQuestionWindow().cmdReport().Push();
+}
+
+// The missed questions of the selection, printed by the question window
+// without showing it. A question window built only for the print is closed
+// again, so that the next drill builds one that loads its own key instead of
+// bringing back the printed list.
+void frmContents::cmdReport2_Action(platform::PushButton&) {
+  txtK().SetText(EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtChapter().Text());
+  const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
+  class frmMain& q = frmMain();
+  q.txtK().SetText(txtK().Text());
+  q.cmdReport2().Push();
+  if (!wasOpen && !q.IsClosed() && !q.Visible()) q.Close();
+}
+
+void frmContents::cmdTerms_Action(platform::PushButton&) {
+  // TODO(terminology): frmTerms().Show();  -- the terminology library is not built yet.
+}
+
+// Nothing is asked or written.
+void frmContents::cmdExit_Action(platform::PushButton&) { platform::Quit(0); }
+
+}  // namespace ui

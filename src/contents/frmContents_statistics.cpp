@@ -1,0 +1,157 @@
+// The statistics of the selection (cmdGet), its score light, and the hidden
+// "Reset Stats" button that clears the question memory behind them.
+
+#include <typeinfo>
+
+#include "app/pictures.h"
+#include "contents/frmContents.h"
+#include "platform/picture.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using platform::EqualsIgnoreCase;
+using platform::Format;
+using platform::RecordSetPtr;
+using platform::SqlParams;
+
+namespace {
+
+constexpr const char* kWholeBank =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
+    "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+
+std::string Count(int n) { return Format(double(n), "0"); }
+
+}  // namespace
+
+// Counts the selection (txtK: a chapter, or "All" for the whole bank) and
+// rebuilds the statistics text, the missed-question list and the light. Each
+// count is the row count of its own select. Nothing is written to the bank.
+void frmContents::cmdGet_Action(platform::PushButton&) {
+  const bool all = EqualsIgnoreCase(txtK().Text(), "All");
+  const SqlParams key = {platform::UpperASCII(txtK().Text())};
+
+  // A damaged bank gives no record set: the previous statistics stay rather
+  // than counts of 0 that would pass for real ones.
+  RecordSetPtr bank = TQS8D->SQLSelect(kWholeBank);
+  GR = TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", key);
+  RecordSetPtr missed =
+      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'  ")
+          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+  RecordSetPtr unanswered =
+      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  ")
+          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  And UPPER(Chapter) = ?", key);
+  RecordSetPtr answered =
+      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'X'")
+          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'X'  And UPPER(Chapter) = ?", key);
+  if (!bank || !GR || !missed || !unanswered || !answered) return;
+
+  const int bankCount = bank->RecordCount();
+  const int chapterCount = GR->RecordCount();
+
+  // Each missed question, followed by an empty row.
+  List2().DeleteAllRows();
+  rs = missed;
+  int missedCount = 0;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++missedCount) {
+    List2().AddRow(rs->Field("Question"));
+    List2().AddRow("");
+  }
+
+  const int unansweredCount = unanswered->RecordCount();
+  const int answeredCount = answered->RecordCount();
+  const int correctCount = answeredCount - missedCount;
+  txtCC().SetText(Count(answeredCount));
+  // With nothing answered there is no score; nothing reads txtXX then.
+  txtXX().SetText(answeredCount ? Format(100.0 - double(missedCount) / answeredCount * 100.0, "0") : "0");
+  txtTC().SetText(Count(correctCount));
+  txtN().SetText(Count(missedCount));
+  txtE().SetText(txtCC().Text());
+
+  const std::string n = Count(all ? bankCount : chapterCount);
+  std::string text = txtChapter().Text() + " has " + n + (n == "1" ? " question." : " questions.") + "\r\r";
+  if (!all) txtDQuestionsChapter().SetText(n);
+  text += txtN().Text() + "  Incorrectly Answered Questions.\r";
+  txtDIncorrect().SetText(txtN().Text());
+  text += txtTC().Text() + "  Correctly Answered Questions." + (all ? "\r\r" : "\r");
+  txtDCorrect().SetText(txtTC().Text());
+  text += "------------------------------------\r";
+  text += txtCC().Text() + "  Total Questions Answered.\r\r";
+  txtDTotalAnswered().SetText(txtCC().Text());
+  text += Count(unansweredCount) + " Unanswered Questions.\r\r";
+  txtUn().SetText(Count(unansweredCount));
+  txtDUnanswered().SetText(Count(unansweredCount));
+  if (answeredCount != 0) {
+    text += txtXX().Text() + "%  From All Questions Answered\r\r";
+    txtDScoreAll().SetText(txtXX().Text());
+  }
+
+  // The study time: the chapter's as last loaded, or the total for "All".
+  GetTotalTime();
+  const bool allShown = EqualsIgnoreCase(txtChapter().Text(), "All");
+  const std::string hours = allShown ? txtTotalHours().Text() : txtHours().Text();
+  const std::string minutes = allShown ? txtTotalMinutes().Text() : txtMinutes().Text();
+  text += "Study Time: " + hours + " Hours & " + minutes + " Minutes\r\r";
+  txtDHours().SetText(hours);
+  txtDMinutes().SetText(minutes);
+  text += "There are " + Count(bankCount) + " Questions in Vardenmoor Drillmate Version 4.0\r\r";
+  txtDTotalQuestions().SetText(Count(bankCount));
+  staCount().SetText(text);
+
+  ScoreLight();
+}
+
+// Green above 80, yellow from 70 to 80, red below 70, blue while nothing in
+// scope is answered. txtDScoreAll keeps an earlier run's score when nothing is
+// answered, so the blue test comes last.
+void frmContents::ScoreLight() {
+  const double s = platform::Val(txtDScoreAll().Text());
+  platform::PicturePtr light;
+  if (s > 80)
+    light = app::green_glass();
+  else if (s >= 70)
+    light = app::yellow_glass();
+  else
+    light = app::red_glass();
+  if (txtCC().Text() == "0") light = app::blue_glass();
+  Light1().SetSourcePicture(light);
+  Light1().Refresh();
+}
+
+// Clears the question memory (X) and the answered marks (Remember) of the
+// selection, row by row with a commit each, after asking. Whatever the answer,
+// an open question window is closed without its session end, and the
+// statistics are recomputed.
+void frmContents::cmdReset_Action(platform::PushButton&) {
+  const std::string why =
+      "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
+      "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
+  const bool all = EqualsIgnoreCase(txtK().Text(), "All");
+  const std::string question = all ? "Are you sure you want to delete the Question Memory For The Entire Database? "
+                                   : "Are you sure you want to delete the Question Memory For This Chapter? ";
+  if (platform::AskYesNo(question + why)) {
+    SetMouseCursor(1);
+    rs = all ? TQS8D->SQLSelect("SELECT * FROM Questions")
+             : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?",
+                                {platform::UpperASCII(txtK().Text())});
+    if (rs) {
+      for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+        rs->Edit();
+        rs->SetField("X", "");
+        rs->SetField("Remember", "R");
+        rs->Update();
+        TQS8D->Commit();
+      }
+      rs->MoveFirst();
+    }
+    SetMouseCursor(0);
+  }
+  // Only a window that is open is closed; none is built for it.
+  if (platform::Window* q = platform::Registry::Find(typeid(class frmMain))) q->Close();
+  cmdGet().Push();
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// Texts the drill's handlers compare with: the answer modes, the chapter key
+// of the whole bank, the session-mark cursor's query. Every comparison of
+// these is of whole texts without regard to letter case.
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace ui::drill {
+
+inline constexpr const char* kUseAnswerButton = "Use Answer Button";
+inline constexpr const char* kBypassAnswerButton = "Bypass Answer Button";
+inline constexpr const char* kTurboAnswer = "Turbo-Answer";
+inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
+inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
+
+inline constexpr const char* kAll = "All";
+inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark";
+inline constexpr const char* kWholeBankQuery =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+
+inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
+
+}  // namespace ui::drill

@@ -1,0 +1,328 @@
+// The road of one answer: the choice is judged and its marks written, the
+// answer button shows the verdict, counts the position once per session and
+// scores it, the verdict is spoken and the answer light set. The five answer
+// modes decide what is shown and whether the window steps on by itself.
+
+#include "app/pictures.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using namespace drill;
+using platform::EventArgs;
+
+bool frmMain::AtQuestion() const { return rs && !rs->BOF() && !rs->AtEnd(); }
+
+// ---------------------------------------------------------------- answer check
+
+void frmMain::optA_Action(platform::RadioButton& b) { AnswerCheck("A", b); }
+void frmMain::optB_Action(platform::RadioButton& b) { AnswerCheck("B", b); }
+void frmMain::optC_Action(platform::RadioButton& b) { AnswerCheck("C", b); }
+void frmMain::optD_Action(platform::RadioButton& b) { AnswerCheck("D", b); }
+
+void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& button) {
+  button.SetValue(true);  // already selected: nothing runs a second time
+  // Without a question on screen (an empty chapter) there is nothing to judge.
+  if (!AtQuestion()) {
+    button.SetValue(false);
+    return;
+  }
+  const bool counts = lblX().Text().empty();
+  if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
+    txtSA().SetText("Incorrect");
+    if (counts) txtIncorrect().SetText(platform::Format(platform::Val(txtIncorrect().Text()) + 1, "0"));
+    txtX().SetText("X");
+    txtElephant().SetText("X");
+    txtE().SetText("X");
+    rs->Edit();
+    rs->SetField("X", platform::Trim(txtX().Text()));
+    rs->SetField("Elephant", platform::Trim(txtElephant().Text()));
+    rs->SetField("E", platform::Trim(txtE().Text()));
+  } else {
+    txtSA().SetText("Correct");
+    if (counts) txtCorrect().SetText(platform::Format(platform::Val(txtCorrect().Text()) + 1, "0"));
+    txtX().SetText("");
+    rs->Edit();
+    rs->SetField("X", platform::Trim(txtX().Text()));
+  }
+  rs->Update();
+  TQS8D->Commit();
+
+  txtSnoop().SetText(letter);
+  txtRemember().SetText("X");
+  rs->Edit();
+  rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
+  rs->SetField("Remember", platform::Trim(txtRemember().Text()));
+  rs->Update();
+  TQS8D->Commit();
+
+  if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
+}
+
+// The letter labels: the picture marks follow the choice, then the radio
+// button is selected, which runs its check unless it was selected already.
+void frmMain::PickLetter(const std::string& letter) {
+  const std::pair<const char*, platform::Canvas*> marks[] = {
+      {"A", &radA()}, {"B", &radB()}, {"C", &radC()}, {"D", &radD()}};
+  for (auto& [l, mark] : marks)
+    if (letter == l) mark->SetBackdrop(app::radOn());
+  for (auto& [l, mark] : marks)
+    if (letter != l) mark->SetBackdrop(app::radOff());
+  if (letter == "A") optA().SetValue(true);
+  else if (letter == "B") optB().SetValue(true);
+  else if (letter == "C") optC().SetValue(true);
+  else optD().SetValue(true);
+}
+
+bool frmMain::lblA_MouseDown(platform::Label&, EventArgs&) {
+  PickLetter("A");
+  return false;
+}
+bool frmMain::lblB1_KeyDown(platform::Label&, EventArgs&) {
+  PickLetter("B");
+  return false;
+}
+bool frmMain::lblC_KeyDown(platform::Label&, EventArgs&) {
+  PickLetter("C");
+  return false;
+}
+bool frmMain::lblD_KeyDown(platform::Label&, EventArgs&) {
+  PickLetter("D");
+  return false;
+}
+
+// A press on a picture mark that shows "off" turns it on and the others off;
+// the choice itself follows through Timer3, once this press is over.
+bool frmMain::MarkPicture(platform::Canvas& mark) {
+  platform::PicturePtr off = app::radOff();
+  if (off && mark.Backdrop() == off) {
+    for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(m == &mark ? app::radOn() : off);
+  }
+  Timer3().SetMode(1);
+  return false;
+}
+bool frmMain::radA_MouseDown(platform::Canvas& c, EventArgs&) { return MarkPicture(c); }
+bool frmMain::radB_MouseDown(platform::Canvas& c, EventArgs&) { return MarkPicture(c); }
+bool frmMain::radC_MouseDown(platform::Canvas& c, EventArgs&) { return MarkPicture(c); }
+bool frmMain::radD_MouseDown(platform::Canvas& c, EventArgs&) { return MarkPicture(c); }
+
+void frmMain::Timer3_Action(platform::Timer&) {
+  platform::PicturePtr on = app::radOn();
+  if (!on) return;
+  const std::pair<platform::Canvas*, platform::RadioButton*> pairs[] = {
+      {&radA(), &optA()}, {&radB(), &optB()}, {&radC(), &optC()}, {&radD(), &optD()}};
+  for (auto& [mark, option] : pairs) {
+    if (mark->Backdrop() == on) {
+      option->SetValue(true);
+      return;
+    }
+  }
+}
+
+// Clears the answer area once a step to the next question has returned.
+void frmMain::Timer4_Action(platform::Timer&) {
+  for (platform::RadioButton* o : {&optA(), &optB(), &optC(), &optD()}) o->SetValue(false);
+  txtAnswer().SetVisible(false);
+  txtSA().SetVisible(false);
+  for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(app::radOff());
+}
+
+// ---------------------------------------------------------------- answer button
+
+void frmMain::cmdAnswer2_Action(platform::PushButton&) {
+  platform::Speak(" ", true);
+  // Without a question on screen there is no answer to count or mark.
+  if (!AtQuestion()) return;
+  const std::string mode = txtOption().Text();
+  if (Is(mode, kUseAnswerButton)) {
+    txtAnswer().SetVisible(true);
+    txtSA().SetVisible(true);
+  }
+  if (Is(mode, kBypassAnswerButton)) {
+    txtAnswer().SetVisible(true);
+    txtSA().SetVisible(true);
+  }
+  if (!Is(lblX().Text(), "X")) {
+    txtCount1().SetText(platform::Format(platform::Val(txtCount1().Text()) + 1, "0"));
+    const int64_t wrong = platform::ToInteger(platform::Val(txtIncorrect().Text()));
+    const int64_t right = platform::ToInteger(platform::Val(txtCorrect().Text()));
+    // Answer pressed before any choice of the session counts no answer: 0 %.
+    const int64_t score = wrong + right == 0 ? 0 : platform::ToInteger(100.0 / double(wrong + right) * double(right));
+    txtScore().SetText(platform::Format(double(score), "0"));
+  }
+  // The verdict concerns the question answered, also after a step has
+  // brought the next one on screen.
+  const std::string letter = txtAnswer().Text();
+  const std::string a = txtA().Text(), b = txtB().Text(), c = txtC().Text(), d = txtD().Text();
+  UpDateMark();
+  if (Is(mode, kTurboAnswer)) {
+    txtSA().SetVisible(true);
+    cmdNext().Push();
+  }
+  if (Is(mode, kDontTell)) cmdNext().Push();
+  if (chkSpeak().Value()) SpeakVerdict(txtSA().Text(), letter, a, b, c, d);
+  GetLights();
+}
+
+// Nothing shows or pushes the older answer button.
+void frmMain::cmdAnswer_Action(platform::PushButton&) {}
+
+// ---------------------------------------------------------------- session mark and light
+
+void frmMain::UpDateMark() {
+  if (!TQS8D) return;
+  txtIDKey().SetText(txtKey().Text());
+  if (wq) {
+    wq->Edit();
+    lblX().SetText("X");
+    wq->SetField("XX", platform::Trim(lblX().Text()));
+    wq->Update();
+    TQS8D->Commit();
+  }
+  // The cursor is opened again and walked back to the position's row.
+  wq = TQS8D->SQLSelect(kMarkQuery);
+  if (!wq) return;
+  for (wq->MoveFirst(); !wq->AtEnd(); wq->MoveNext())
+    if (platform::EqualsIgnoreCase(wq->Field("ID"), txtIDKey().Text())) break;
+  lblX().SetText(wq->Field("XX"));
+}
+
+void frmMain::GetLights() {
+  const std::string snoop = txtSnoop().Text();
+  platform::PicturePtr light;
+  if (platform::EqualsIgnoreCase(snoop, txtAnswer().Text())) light = app::green_glass();
+  else if (snoop.empty()) light = app::blue_glass();
+  else light = app::red_glass();
+  Light1().SetSourcePicture(light);
+  Light1().Refresh();
+}
+
+// ---------------------------------------------------------------- spoken verdict
+
+void frmMain::CallSpeak() {
+  SpeakVerdict(txtSA().Text(), txtAnswer().Text(), txtA().Text(), txtB().Text(), txtC().Text(), txtD().Text());
+}
+
+void frmMain::SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
+                           const std::string& b, const std::string& c, const std::string& d) {
+  if (Is(verdict, "Incorrect")) {
+    platform::Speak("Incorrect!", false);
+    const std::pair<const char*, const std::string*> phrases[] = {{"The Correct Answer was A! ", &a},
+                                                                  {"The Correct Answer was B! ", &b},
+                                                                  {"The Correct Answer was C!", &c},
+                                                                  {"The Correct Answer was D! ", &d}};
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+      if (platform::EqualsIgnoreCase(letter, letters[i])) {
+        platform::Speak(phrases[i].first, false);
+        platform::Speak(*phrases[i].second, false);
+      }
+    }
+  } else if (Is(verdict, "Correct")) {
+    platform::Speak("Correct!", false);
+  }
+}
+
+// ---------------------------------------------------------------- answer modes
+
+// Stores the mode in the settings row and takes it back from there.
+void frmMain::ChooseMode(const std::string& mode) {
+  txtOption().SetText(mode);
+  if (!TQS8D) return;
+  rs2 = TQS8D->SQLSelect("select * from Settings1");
+  if (!rs2) return;
+  rs2->MoveFirst();
+  if (rs2->AtEnd()) return;
+  rs2->Edit();
+  rs2->SetField("state", platform::Trim(txtOption().Text()));
+  rs2->Update();
+  TQS8D->Commit();
+  txtOption().SetText(rs2->Field("state"));
+}
+
+bool frmMain::_mnuUserAnswerButton_Action() {
+  ChooseMode(kUseAnswerButton);
+  mnuUserAnswerButton().SetVisible(false);
+  mnuBipassAnswerButton().SetVisible(true);
+  OptionsTurboAnswer().SetVisible(true);
+  OptionsDontTell().SetVisible(true);
+  cmdAnswer2().SetVisible(true);
+  grp1().SetVisible(true);
+  cmdCheat().SetVisible(false);
+  ShowAllChoices();
+  return false;
+}
+
+bool frmMain::_mnuBipassAnswerButton_Action() {
+  ChooseMode(kBypassAnswerButton);
+  mnuBipassAnswerButton().SetVisible(false);
+  mnuUserAnswerButton().SetVisible(true);
+  OptionsTurboAnswer().SetVisible(true);
+  OptionsDontTell().SetVisible(true);
+  grp1().SetVisible(true);
+  cmdCheat().SetVisible(false);
+  cmdAnswer2().SetVisible(false);
+  ShowAllChoices();
+  return false;
+}
+
+bool frmMain::_OptionsTurboAnswer_Action() {
+  ChooseMode(kTurboAnswer);
+  OptionsTurboAnswer().SetVisible(false);
+  mnuUserAnswerButton().SetVisible(true);
+  mnuBipassAnswerButton().SetVisible(true);
+  OptionsDontTell().SetVisible(true);
+  grp1().SetVisible(true);
+  cmdCheat().SetVisible(false);
+  cmdAnswer2().SetVisible(false);
+  ShowAllChoices();
+  return false;
+}
+
+bool frmMain::_OptionsDontTell_Action() {
+  ChooseMode(kDontTell);
+  OptionsDontTell().SetVisible(false);
+  mnuUserAnswerButton().SetVisible(true);
+  mnuBipassAnswerButton().SetVisible(true);
+  OptionsTurboAnswer().SetVisible(true);
+  grp1().SetVisible(false);
+  cmdCheat().SetVisible(true);
+  cmdAnswer2().SetVisible(false);
+  ShowAllChoices();
+  return false;
+}
+
+bool frmMain::_OptionShowCorrect_Action() {
+  ChooseMode(kShowOnlyCorrect);
+  mnuUserAnswerButton().SetVisible(true);
+  mnuBipassAnswerButton().SetVisible(true);
+  OptionsTurboAnswer().SetVisible(true);
+  OptionsDontTell().SetVisible(true);
+  grp1().SetVisible(true);
+  cmdCheat().SetVisible(false);
+  CallAnswerShow();
+  cmdAnswer2().SetVisible(false);
+  return false;
+}
+
+void frmMain::CallAnswerShow() {
+  const std::string letter = txtAnswer().Text();
+  platform::TextField* fields[] = {&txtA(), &txtB(), &txtC(), &txtD()};
+  int shown = -1;
+  if (platform::EqualsIgnoreCase(letter, "A")) shown = 0;
+  else if (platform::EqualsIgnoreCase(letter, "B")) shown = 1;
+  else if (platform::EqualsIgnoreCase(letter, "C")) shown = 2;
+  else if (platform::EqualsIgnoreCase(letter, "D")) shown = 3;
+  else return;
+  // "All the above." points at the other choices, so they stay in view.
+  if (shown == 3 && (Is(txtD().Text(), "All the above.") || Is(txtD().Text(), "All of the above"))) {
+    ShowAllChoices();
+    return;
+  }
+  for (int i = 0; i < 4; ++i) fields[i]->SetVisible(i == shown);
+}
+
+}  // namespace ui

@@ -1,0 +1,258 @@
+// Moving through the loaded list with the session-mark cursor in step, the
+// chapter chosen in the window's own list, the question's picture, video and
+// teaching text, and reading the question aloud.
+
+#include "app/pictures.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/picture.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using namespace drill;
+using platform::EventArgs;
+
+namespace {
+
+// A file named by the bank inside a folder of the application's folder; ""
+// for an empty name and for one that would lead out of the folder.
+std::string MediaFile(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return "";
+  const std::string dir = platform::FindIgnoringCase(platform::Child(platform::ApplicationFolder(), folder));
+  return platform::Child(dir, name);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the four moves
+
+// What every move does before it moves: the correct letter goes, and a movie
+// being left is taken off the screen.
+void frmMain::LeaveQuestion() {
+  txtAnswer().SetVisible(false);
+  if (cmdVideo().Visible()) {
+    Refresh();
+    cmb1().SetFocus();
+    cmdNext().SetFocus();
+  }
+}
+
+// What every move does after it: the answer area is ready for a new answer
+// (at once, or through Timer4 once the handler has returned) and the media
+// buttons follow the question now on screen.
+void frmMain::ArriveAtQuestion(bool clearNow) {
+  ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(txtSet().Text()))));
+  if (clearNow) {
+    for (platform::RadioButton* o : {&optA(), &optB(), &optC(), &optD()}) o->SetValue(false);
+    txtAnswer().SetVisible(false);
+    txtSA().SetVisible(false);
+    for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(app::radOff());
+  }
+  cmdTeach2().SetVisible(!txtTeach().Text().empty());
+  if (chkSpeak().Value()) cmdRead().Push();
+  Canvas4().SetVisible(false);
+  cmdPicture().SetVisible(!txtImage().Text().empty());
+  mov1().SetVisible(false);
+  cmdVideo().SetVisible(!txtVideo().Text().empty());
+  if (Is(txtOption().Text(), kShowOnlyCorrect)) CallAnswerShow();
+  else ShowAllChoices();
+}
+
+void frmMain::cmdFirst_Action(platform::PushButton&) {
+  LeaveQuestion();
+  txtSet().SetText("1");
+  if (rs) rs->MoveFirst();
+  if (wq) wq->MoveFirst();
+  UpdateDisplay();
+  ArriveAtQuestion(true);
+}
+
+void frmMain::cmdPrevious_Action(platform::PushButton&) {
+  LeaveQuestion();
+  if (txtSet().Text() != "1" && rs && rs->RecordCount() > 0) {
+    txtSet().SetText(platform::Format(platform::Val(txtSet().Text()) - 1, "0"));
+    rs->MovePrevious();
+    if (wq) wq->MovePrevious();
+  }
+  UpdateDisplay();
+  ArriveAtQuestion(true);
+}
+
+void frmMain::cmdNext_Action(platform::PushButton&) {
+  LeaveQuestion();
+  const int count = rs ? rs->RecordCount() : 0;
+  txtCount().SetText(platform::Format(count, "0"));
+  if (count > 0 && txtSet().Text() != txtCount().Text()) {
+    txtSet().SetText(platform::Format(platform::Val(txtSet().Text()) + 1, "0"));
+    if (wq) wq->MoveNext();
+    rs->MoveNext();
+    UpdateDisplay();
+  } else if (count > 0) {
+    platform::MsgBox("This is the last question.");
+    if (Is(txtOption().Text(), kDontTell)) {
+      cmdCheat().SetVisible(false);
+      grp1().SetVisible(true);
+    }
+  }
+  // Turbo-Answer keeps the verdict beside the new question; the other modes
+  // clear the answer area once the step, and the answer that caused it, are over.
+  if (Is(txtOption().Text(), kTurboAnswer)) {
+    for (platform::RadioButton* o : {&optA(), &optB(), &optC(), &optD()}) o->SetValue(false);
+    txtAnswer().SetVisible(false);
+    for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(app::radOff());
+    ArriveAtQuestion(false);
+  } else {
+    Timer4().SetMode(1);
+    ArriveAtQuestion(false);
+  }
+}
+
+void frmMain::cmdLast_Action(platform::PushButton&) {
+  LeaveQuestion();
+  if (rs && rs->RecordCount() > 0) {
+    txtSet().SetText(txtCount().Text());
+    rs->MoveLast();
+    // The session-mark cursor walks on to the last position's row, for all
+    // chapters too, and stops at the table's last row at the latest.
+    while (wq && !wq->AtEnd() && txtKey().Text() != txtCount().Text()) {
+      wq->MoveNext();
+      if (wq->AtEnd()) {
+        wq->MoveLast();
+        break;
+      }
+      txtKey().SetText(wq->Field("ID"));
+    }
+  }
+  UpdateDisplay();
+  ArriveAtQuestion(true);
+}
+
+// After a text search, First runs once more.
+void frmMain::Timer5_Action(platform::Timer&) { cmdFirst().Push(); }
+
+// A contextual click on the window's background moves on while questions are drilled.
+bool frmMain::Event_MouseDown(int, int) {
+  if (Is(lblState().Text(), "Locked") && platform::IsContextualClick()) cmdNext().Push();
+  return false;
+}
+
+// ---------------------------------------------------------------- another chapter
+
+void frmMain::cmb1_Change(platform::PopupMenu&) {
+  const std::string chosen = cmb1().Text();
+  if (Is(chosen, "List Of Chapters") || !TQS8D) return;
+  txtAnswer().SetVisible(false);
+  txtSA().SetVisible(false);
+  TQS8D->SQLExecute("update Mark set XX=''");
+  lblX().SetText("");
+  wq = TQS8D->SQLSelect(kMarkQuery);
+  if (wq) wq->MoveFirst();
+  txtK().SetText(chosen);
+  cs = TQS8D->SQLSelect(kWholeBankQuery);
+  txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
+  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelect(kWholeBankQuery);
+  else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
+  if (rs) rs->MoveFirst();
+  UpdateDisplay();
+  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  QuestionsLockQuestions().SetVisible(false);
+  cmdSave2().SetVisible(false);
+  for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
+  ProgressBar1().SetMaximum(int(platform::ToInteger(platform::Val(txtCount().Text()))));
+  ApplyRenumberItems();
+  ApplyTypeface();
+  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  txtSet().SetText("1");
+}
+
+// ---------------------------------------------------------------- picture, video, teaching text
+
+void frmMain::cmdPicture_Action(platform::PushButton&) {
+  if (Canvas4().Visible()) {
+    Canvas4().SetVisible(false);
+    return;
+  }
+  // A missing or unreadable picture leaves the canvas hidden.
+  const std::string path = MediaFile("Pictures", txtImage().Text());
+  platform::PicturePtr picture = path.empty() ? nullptr : platform::Picture::Open(path);
+  if (!picture) return;
+  Canvas4().SetBounds(0, 0, picture->Width(), picture->Height());
+  Canvas4().SetVisible(true);
+  Canvas4().SetBackdrop(picture);
+}
+
+bool frmMain::Canvas4_MouseDown(platform::Canvas&, EventArgs&) {
+  Canvas4().SetVisible(false);
+  return false;
+}
+
+void frmMain::cmdVideo_Action(platform::PushButton&) {
+  if (mov1().Visible()) {
+    mov1().Stop();
+    mov1().SetHeight(1);
+    mov1().SetWidth(1);
+    mov1().SetVisible(false);
+    Refresh();
+    cmb1().SetFocus();
+    UpdateDisplay();
+    cmdVideo().SetFocus();
+    return;
+  }
+  mov1().SetVisible(true);
+  mov1().SetMovie(MediaFile("Video", txtVideo().Text()));
+}
+
+void frmMain::cmdTeach2_Action(platform::PushButton&) {
+  cmdStop().Push();
+  platform::Speak(txtTeach().Text(), false);
+}
+
+// ---------------------------------------------------------------- reading aloud
+
+void frmMain::cmdRead_Action(platform::PushButton&) {
+  auto say = [](const std::string& t) { platform::Speak(t, false); };
+  if (Is(txtOption().Text(), kShowOnlyCorrect)) {
+    // Only the question and its correct answer, after whatever is being said.
+    say(txtQuestion().Text());
+    const std::string letter = txtAnswer().Text();
+    if (platform::EqualsIgnoreCase(letter, "A")) say(txtA().Text() + ".");
+    else if (platform::EqualsIgnoreCase(letter, "B")) say(txtB().Text() + ".");
+    else if (platform::EqualsIgnoreCase(letter, "C")) say(txtC().Text() + ".");
+    else if (platform::EqualsIgnoreCase(letter, "D")) {
+      if (Is(txtD().Text(), "All the above.")) {
+        for (platform::TextField* f : {static_cast<platform::TextField*>(&txtA()), static_cast<platform::TextField*>(&txtB()),
+                                       static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD())})
+          say(f->Text() + ".");
+      } else {
+        say(txtD().Text() + ".");
+      }
+    }
+    return;
+  }
+  platform::Speak(" ", true);
+  say(txtQuestion().Text());
+  say("A!");
+  say(txtA().Text() + ".");
+  say("B!");
+  say(txtB().Text() + ".");
+  say("C!");
+  say(txtC().Text() + ".");
+  say("D!");
+  say(txtD().Text() + ".");
+}
+
+void frmMain::cmdStop_Action(platform::PushButton&) { platform::Speak(" ", true); }
+
+bool frmMain::lblSpeak_MouseDown(platform::Label&, EventArgs&) {
+  chkSpeak().SetValue(!chkSpeak().Value());
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,192 @@
+// Opening the question window on the table of contents' chapter, the offer
+// to add questions to an empty chapter, and the window's hand-over of the
+// random test's count.
+
+#include "app/bank.h"
+#include "contents/frmContents.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using namespace drill;
+
+frmMain::~frmMain() {
+  // A window released without Close (the program's end) must not stay installed.
+  if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
+}
+
+void frmMain::Event_Close() {
+  if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
+}
+
+void frmMain::Event_Open() {
+  app::SetRandomTestHost(this);
+
+  SetResizeMode(0);
+  if (Is(frmContents().txtDetect().Text(), "Max")) Maximize();
+  else Restore();
+  // The swatch only holds the text colour; the player takes its movie's size later.
+  recTextColor().SetHeight(0);
+  recTextColor().SetWidth(0);
+  mov1().SetWidth(0);
+  mov1().SetHeight(0);
+
+  TQS8D = app::OpenBank();
+  if (!TQS8D) {
+    platform::MsgBox("Cannot open the database.  Aborting.");
+    platform::Quit(0);
+    return;
+  }
+
+  txtCloneTell().SetText("");
+  txtSet().SetText("1");
+  wq = TQS8D->SQLSelect(kMarkQuery);
+  cmdTransfer().SetVisible(true);
+
+  txtSkin().SetText(frmContents().txtSkin().Text());
+  GetColors();
+
+  // The chapter list, behind its placeholder row, which stays selected.
+  rs = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
+  if (rs) {
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) cmb1().AddRow(rs->Field("Chapter"));
+  }
+  txtK().SetText(frmContents().txtK().Text());
+
+  // The stopwatch starts from zero. The reset stops the running watch at a
+  // reading taken from a start of 0; the last reading shows the zero again.
+  txtTimer2().SetText("00:00");
+  cmdReset().Push();
+  elapsedTime = 0;
+  StartStopWatch();
+  UpdateStopWatch();
+
+  const platform::DateTime now = platform::Now();
+  lblDate().SetText(now.LongDate());
+  lblTime().SetText(now.LongTime());
+  ApplyRenumberItems();
+
+  cs = TQS8D->SQLSelect(kWholeBankQuery);
+  txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
+
+  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelect(kWholeBankQuery);
+  else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
+  if (rs) rs->MoveFirst();
+  UpdateDisplay();
+  cmdPicture().SetVisible(!txtImage().Text().empty());
+  mov1().SetVisible(false);
+  cmdVideo().SetVisible(!txtVideo().Text().empty());
+
+  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  QuestionsLockQuestions().SetVisible(false);
+  cmdSave2().SetVisible(false);
+  cmdTeach2().SetVisible(!txtTeach().Text().empty());
+  for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
+  ProgressBar1().SetMaximum(int(platform::ToInteger(platform::Val(txtCount().Text()))));
+
+  rs2 = TQS8D->SQLSelect("select * from Settings1");
+  if (rs2) rs2->MoveFirst();
+  recTextColor().SetFillColor(rs2 ? rs2->ColorField("backcolor") : platform::Color(0));
+  txtFont().SetText(rs2 ? rs2->Field("fontmain") : "");
+  txtFontSize().SetText(rs2 ? rs2->Field("fontbold") : "");
+  ApplyTypeface();
+
+  // The answer mode: the Options menu lists every mode but the one in force.
+  // The bar outlives the window, so a mode outside the list shows all four.
+  txtOption().SetText(rs2 ? rs2->Field("state") : "");
+  const std::string mode = txtOption().Text();
+  const char* hiddenItem = nullptr;
+  if (Is(mode, kUseAnswerButton)) {
+    hiddenItem = "mnuUserAnswerButton";
+    cmdAnswer2().SetVisible(true);
+    cmdCheat().SetVisible(false);
+  } else if (Is(mode, kBypassAnswerButton)) {
+    hiddenItem = "mnuBipassAnswerButton";
+    cmdAnswer2().SetVisible(false);
+    cmdCheat().SetVisible(false);
+  } else if (Is(mode, kTurboAnswer)) {
+    hiddenItem = "OptionsTurboAnswer";
+    cmdAnswer2().SetVisible(false);
+    cmdCheat().SetVisible(false);
+  } else if (Is(mode, kDontTell)) {
+    hiddenItem = "OptionsDontTell";
+    cmdAnswer2().SetVisible(false);
+    cmdCheat().SetVisible(true);
+    grp1().SetVisible(false);
+  }
+  for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
+    MenuEntry(item).SetVisible(!hiddenItem || std::string(item) != hiddenItem);
+
+  // An empty list: the window becomes the editor of the chapter's first question.
+  if (txtChapter().Text().empty()) {
+    cmdNew().SetEnabled(true);
+    txtChapter().SetText(txtK().Text());
+    txtQuestion().SetFocus();
+    for (platform::TextField* f : {static_cast<platform::TextField*>(&txtQuestion()),
+                                   static_cast<platform::TextField*>(&txtA()), static_cast<platform::TextField*>(&txtB()),
+                                   static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
+                                   &txtAnswer(), static_cast<platform::TextField*>(&txtNotes()), &txtLevel()})
+      f->SetReadOnly(false);
+    QuestionsUnlockQuestions().SetVisible(false);
+    QuestionsLockQuestions().SetVisible(true);
+    txtAnswer().SetVisible(true);
+    lblState().SetText("Unlocked");
+    cmdNew().Push();
+    Timer8().SetMode(1);
+  }
+
+  txtLastScore().SetText(frmContents().txtLastScore().Text());
+  if (Is(mode, kShowOnlyCorrect)) CallAnswerShow();
+  else ShowAllChoices();
+  // The review of a chapter is offered only when the hub did not open all chapters.
+  const bool single = !Is(frmContents().txtChapter().Text(), kAll);
+  bar3().SetVisible(single);
+  OptionsReviewMode().SetVisible(single);
+  recTextColor().SetVisible(false);
+  recTextColor().SetEnabled(false);
+  cmdOk().Push();
+  for (platform::TextField* f : {&txtSeconds(), &txtMinutes(), &txtHours()}) f->SetText("0");
+  GetLights();
+}
+
+void frmMain::Timer8_Action(platform::Timer&) {
+  if (platform::AskYesNo("There are no questions in Chapter " + txtK().Text() + ", would you like to add some?")) return;
+  frmContents().Show();
+  Close();
+}
+
+// The typeface, size and colour held in txtFont, txtFontSize and the swatch,
+// on the question, the four choices and the notes.
+void frmMain::ApplyTypeface() {
+  std::vector<platform::Control*> fields = {&txtQuestion(), &txtA(), &txtB(), &txtC(), &txtD(), &txtNotes()};
+  for (platform::Control* f : fields) f->SetTextFont(txtFont().Text());
+  for (platform::Control* f : fields) f->SetTextSize(platform::Val(txtFontSize().Text()));
+  for (platform::Control* f : fields) static_cast<platform::TextField*>(f)->SetTextColor(recTextColor().FillColor());
+}
+
+// Renumbering the whole bank is offered for all chapters, question numbers for one.
+void frmMain::ApplyRenumberItems() {
+  const bool all = Is(txtK().Text(), kAll);
+  RenumberDatabase().SetVisible(all);
+  RenumberDatabase().SetEnabled(all);
+  RenumberQuestions().SetVisible(!all);
+  RenumberQuestions().SetEnabled(!all);
+}
+
+void frmMain::ShowAllChoices() {
+  for (platform::TextField* f : {static_cast<platform::TextField*>(&txtA()), static_cast<platform::TextField*>(&txtB()),
+                                 static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD())})
+    f->SetVisible(true);
+}
+
+// The skin's pictures and label colours belong to the window's appearance,
+// which is not built yet: the window keeps its laid-out look.
+void frmMain::GetColors() {}
+
+// The number-entry dialog hands over a random test's size here.
+void frmMain::SetInput(const std::string& count) { txtInput().SetText(count); }
+
+}  // namespace ui

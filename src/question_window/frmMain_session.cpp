@@ -1,0 +1,165 @@
+// The end of a session and the hand-back to the table of contents, the score
+// and notes panels, the side windows and the File and Help menus.
+
+#include "app/frmAbout.h"
+#include "contents/frmContents.h"
+#include "platform/dialogs.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using namespace drill;
+
+namespace {
+
+constexpr int kArrowCursor = 0;
+constexpr int kWaitCursor = 1;
+
+// The maker's pages that the Help menu opens.
+constexpr const char* kWebsite = "https://www.quillstone.example/";
+constexpr const char* kUserGuide = "https://www.quillstone.example/downloads/drillmate-user-guide.pdf";
+constexpr const char* kVideos = "https://www.quillstone.example/videos/";
+
+}  // namespace
+
+// ---------------------------------------------------------------- session end
+
+void frmMain::cmdExit_Action(platform::PushButton&) {
+  SetMouseCursor(kWaitCursor);
+  if (TQS8D) TQS8D->SQLExecute("update Mark set XX=''");
+  platform::Speak(" ", true);
+
+  // The session becomes the last session of the settings row.
+  rs2 = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
+  if (rs2) {
+    rs2->MoveFirst();
+    rs2->Edit();
+    const bool all = Is(txtK().Text(), kAll);
+    const std::pair<const char*, std::string> columns[] = {
+        {"Correct", txtCorrect().Text()},
+        {"Incorrect", txtIncorrect().Text()},
+        {"Score", txtScore().Text()},
+        {"Count", txtCount1().Text()},
+        {"balloon", txtTimer2().Text()},
+        {"Date1", lblDate().Text()},
+        {"Time1", lblTime().Text()},
+        {"Total", all ? txtCall().Text() : txtQNUM().Text()},
+        {"Chapter", txtK().Text()},
+    };
+    for (auto& [column, value] : columns) rs2->SetField(column, platform::Trim(value));
+    rs2->Update();
+    TQS8D->Commit();
+  }
+
+  // A better score becomes the high score of the hub's chapter ("E" and empty count 0).
+  if (platform::Val(txtLastScore().Text()) < platform::Val(txtScore().Text())) {
+    frmContents().txtLastScore().SetText(txtScore().Text());
+    frmContents().SaveLastScore();
+  }
+  frmContents().txtNewMinutes().SetText(txtMinutes().Text());
+  frmContents().txtNewHours().SetText(txtHours().Text());
+  frmContents().AddTimes();
+  RememberScore();
+  SetMouseCursor(kArrowCursor);
+
+  frmContents().Show();
+  Close();
+  // From here on only the table of contents: touching this window would build a new one.
+  frmContents().GetScore();
+  frmContents().cmdGet().Push();
+}
+
+void frmMain::RememberScore() {
+  if (!TQS8D) return;
+  platform::DatabaseRecord row;
+  row.Column("Score", platform::Trim(txtScore().Text()));
+  row.Column("Chapter", platform::Trim(txtChapter().Text()));
+  row.Column("Date", platform::Now().ShortDate());
+  TQS8D->InsertRecord("Remember", row);
+  TQS8D->Commit();
+}
+
+// Nothing starts these timers.
+void frmMain::Timer6_Action(platform::Timer&) { cmdExit().Push(); }
+void frmMain::Timer7_Action(platform::Timer&) { cmdExit().Push(); }
+
+// ---------------------------------------------------------------- score and notes panels
+
+// The score panel's state is the button's caption: "Hide score?" while revealed.
+void frmMain::cmdCheat_Action(platform::PushButton&) {
+  if (cmdCheat().Caption() == "Hide score?") {
+    grp1().SetVisible(false);
+    cmdCheat().SetCaption("Cheat");
+    return;
+  }
+  if (platform::AskYesNo(
+          "Its builds character to face the unknown. Do you really want to see how you are doing on this test? ")) {
+    platform::MsgBox("I am disappointed");
+    grp1().SetVisible(true);
+    cmdCheat().SetCaption("Hide score?");
+  } else {
+    platform::MsgBox("You are truly bold?");
+  }
+}
+
+void frmMain::cmdNotes_Action(platform::PushButton&) {
+  if (grpNotes().Visible()) {
+    grpNotes().SetVisible(false);
+    grp2().SetVisible(false);
+    cmdCopy().SetVisible(false);
+    return;
+  }
+  grpNotes().SetVisible(true);
+  grp2().SetVisible(true);
+  cmdCopy().SetVisible(Is(lblState().Text(), "Unlocked"));
+}
+
+// ---------------------------------------------------------------- side windows
+
+// The terminology library, the printing centre and the review mode are not
+// part of the program yet; their buttons open nothing until they are.
+void frmMain::cmdTerms_Action(platform::PushButton&) {}
+void frmMain::cmdBuild_Action(platform::PushButton&) {}
+
+void frmMain::cmdReview1_Action(platform::PushButton&) {
+  if (Is(txtK().Text(), kAll)) {
+    platform::MsgBox("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
+    return;
+  }
+}
+
+// Hidden, and shown by nothing; it acts as "Review".
+void frmMain::cmdReview_Action(platform::PushButton& b) { cmdReview1_Action(b); }
+
+// ---------------------------------------------------------------- File and Help menus
+
+bool frmMain::_FileExit_Action() {
+  cmdExit().Push();
+  return false;
+}
+
+bool frmMain::_HelpQuillstoneWebsite_Action() {
+  platform::ShowURL(kWebsite);
+  return false;
+}
+
+bool frmMain::_HelpDownloadQuillstoneUserGuide_Action() {
+  platform::ShowURL(kUserGuide);
+  return false;
+}
+
+bool frmMain::_Help_Videos_Action() {
+  platform::ShowURL(kVideos);
+  return false;
+}
+
+bool frmMain::_HelpAboutLanyard55_Action() {
+  frmAbout().Show();
+  return false;
+}
+
+}  // namespace ui

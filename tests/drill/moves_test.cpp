@@ -1,0 +1,271 @@
+// Moving through the list with the session marks in step, the end of the
+// list, the contextual click, another chapter from the window's own list,
+// and the question's picture, video and teaching-text buttons.
+
+#include <QTest>
+
+#include "app/menubars.h"
+#include "app/pictures.h"
+#include "drill_support.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/picture.h"
+
+namespace drill_test {
+namespace {
+
+using platform::DoEvents;
+
+TEST_F(Drill, OpensOnTheHubsChapterAtItsFirstQuestion) {
+  auto& w = Open("pumps", kUse);  // the key matches without regard to case
+  EXPECT_EQ(w.txtK().Text(), "pumps");
+  EXPECT_EQ(w.txtQuestion().Text(), Q(1, "Question"));
+  EXPECT_EQ(w.txtC().Text(), "positive-displacement pump");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtCount().Text(), "5");
+  EXPECT_EQ(w.txtSqlCall().Text(), "7");
+  EXPECT_EQ(w.ProgressBar1().Maximum(), 5);
+  EXPECT_EQ(w.txtKey().Text(), "1");
+  EXPECT_EQ(w.lblX().Text(), "");
+  for (auto* f : {&w.txtCorrect(), &w.txtIncorrect(), &w.txtCount1(), &w.txtScore()}) EXPECT_EQ(f->Text(), "0");
+  EXPECT_EQ(w.txtLastScore().Text(), "60");
+  EXPECT_EQ(w.lblDate().Text(), "Sunday, December 13, 2026");
+  EXPECT_EQ(w.lblTime().Text(), "1:05:09 PM");
+  EXPECT_EQ(w.txtTimer2().Text(), "00:00");
+  ASSERT_EQ(w.cmb1().ListCount(), 4);
+  EXPECT_EQ(w.cmb1().List(1), "Pumps");
+  EXPECT_EQ(w.cmb1().List(3), "Empty Chapter");
+  EXPECT_EQ(w.cmb1().Text(), "List Of Chapters");
+  EXPECT_TRUE(w.RenumberQuestions().Visible());
+  EXPECT_FALSE(w.RenumberDatabase().Visible());
+  EXPECT_TRUE(w.OptionsReviewMode().Visible());
+  EXPECT_FALSE(w.Visible());  // the hub shows it
+  // While it is open the window takes a random test's count.
+  ASSERT_EQ(app::GetRandomTestHost(), static_cast<app::RandomTestHost*>(&w));
+  app::GetRandomTestHost()->SetInput("12");
+  EXPECT_EQ(w.txtInput().Text(), "12");
+  w.Close();
+  EXPECT_EQ(app::GetRandomTestHost(), nullptr);
+}
+
+TEST_F(Drill, TheOpeningAppliesTheStoredAnswerMode) {
+  struct Case {
+    const char* mode;
+    const char* hiddenItem;  // "" when all four are offered
+    bool answerButton, cheat, score;
+    std::vector<bool> choices;  // txtA to txtD
+  };
+  const Case cases[] = {
+      {kUse, "mnuUserAnswerButton", true, false, true, {true, true, true, true}},
+      {kBypass, "mnuBipassAnswerButton", false, false, true, {true, true, true, true}},
+      {kTurbo, "OptionsTurboAnswer", false, false, true, {true, true, true, true}},
+      {kDontTell, "OptionsDontTell", false, true, false, {true, true, true, true}},
+      {kShowOnly, "", false, true, true, {false, false, true, false}},  // correct letter C
+      {"", "", false, true, true, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto& w = Open("Pumps", c.mode);
+    EXPECT_EQ(w.txtOption().Text(), c.mode);
+    for (auto* item : {&w.mnuUserAnswerButton(), &w.mnuBipassAnswerButton(), &w.OptionsTurboAnswer(), &w.OptionsDontTell()})
+      EXPECT_EQ(item->Visible(), item->Name() != c.hiddenItem) << item->Name();
+    EXPECT_TRUE(w.OptionShowCorrect().Visible());
+    EXPECT_EQ(w.cmdAnswer2().Visible(), c.answerButton);
+    EXPECT_EQ(w.cmdCheat().Visible(), c.cheat);
+    EXPECT_EQ(w.grp1().Visible(), c.score);
+    EXPECT_EQ((std::vector<bool>{w.txtA().Visible(), w.txtB().Visible(), w.txtC().Visible(), w.txtD().Visible()}),
+              c.choices);
+    w.Close();
+    DoEvents();
+  }
+}
+
+TEST_F(Drill, ChoosingAModeStoresItAndSetsTheWindowAtOnce) {
+  struct Case {
+    const char* item;
+    const char* mode;
+    bool answerButton, cheat, score;
+  };
+  const Case cases[] = {
+      {"mnuBipassAnswerButton", kBypass, false, false, true}, {"OptionsDontTell", kDontTell, false, true, false},
+      {"OptionsTurboAnswer", kTurbo, false, false, true},     {"OptionShowCorrect", kShowOnly, false, false, true},
+      {"mnuUserAnswerButton", kUse, true, false, true},
+  };
+  auto& w = Open("Pumps", kUse);
+  w.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    platform::MenuItem& item = *ui::MenuBar2().Child(c.item);
+    ASSERT_TRUE(item.Available());
+    item.Invoke();
+    EXPECT_EQ(docs.Value("SELECT state FROM Settings1"), c.mode);
+    EXPECT_EQ(w.txtOption().Text(), c.mode);
+    for (auto* other : {&w.mnuUserAnswerButton(), &w.mnuBipassAnswerButton(), &w.OptionsTurboAnswer(), &w.OptionsDontTell()})
+      EXPECT_EQ(other->Visible(), other != &item) << other->Name();
+    EXPECT_EQ(w.cmdAnswer2().Visible(), c.answerButton);
+    EXPECT_EQ(w.cmdCheat().Visible(), c.cheat);
+    EXPECT_EQ(w.grp1().Visible(), c.score);
+    // Only the correct choice (C) in "Show Only Correct Answer"; all four otherwise.
+    EXPECT_EQ(w.txtA().Visible(), std::string(c.mode) != kShowOnly);
+    EXPECT_TRUE(w.txtC().Visible());
+  }
+}
+
+TEST_F(Drill, StepsKeepTheSessionMarksInStep) {
+  auto& w = Open("Pumps", kUse);
+  auto at = [&](const char* set, int id, const char* key, const char* mark) {
+    EXPECT_EQ(w.txtSet().Text(), set);
+    EXPECT_EQ(w.txtQuestion().Text(), Q(id, "Question"));
+    EXPECT_EQ(w.txtKey().Text(), key);
+    EXPECT_EQ(w.lblX().Text(), mark);
+    EXPECT_EQ(w.ProgressBar1().Value(), std::stoi(set));
+  };
+  w.cmdNext().Push();
+  at("2", 3, "2", "");
+  w.optA().SetValue(true);
+  w.cmdAnswer2().Push();  // position 2 answered
+  EXPECT_EQ(MarkOf(2), "X");
+  w.cmdNext().Push();
+  at("3", 4, "3", "");
+  w.cmdPrevious().Push();
+  at("2", 3, "2", "X");
+  w.cmdLast().Push();
+  at("5", 7, "5", "");
+  F().messages.shown.clear();
+  w.cmdNext().Push();  // the last question stays
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
+  at("5", 7, "5", "");
+  w.cmdFirst().Push();
+  at("1", 1, "1", "");
+  w.cmdPrevious().Push();  // the first stays
+  at("1", 1, "1", "");
+  // Answering after the moves marks the position on screen.
+  w.cmdLast().Push();
+  w.optA().SetValue(true);
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(MarkOf(5), "X");
+  EXPECT_EQ(w.txtCount1().Text(), "2");
+}
+
+// With all chapters loaded Last walks the session marks to the last position as well.
+TEST_F(Drill, LastOverAllChaptersKeepsTheMarksInStep) {
+  auto& w = Open("All", kUse);
+  EXPECT_EQ(w.txtCount().Text(), "7");
+  EXPECT_TRUE(w.RenumberDatabase().Visible());
+  EXPECT_FALSE(w.RenumberQuestions().Visible());
+  EXPECT_FALSE(w.OptionsReviewMode().Visible());
+  EXPECT_FALSE(w.bar3().Visible());
+  w.cmdNext().Push();
+  w.cmdNext().Push();
+  w.cmdLast().Push();
+  EXPECT_EQ(w.txtSet().Text(), "7");
+  EXPECT_EQ(w.txtKey().Text(), "7");
+  w.optB().SetValue(true);
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(MarkOf(7), "X");
+  EXPECT_EQ(MarkOf(3), "");
+}
+
+TEST_F(Drill, TheLastQuestionInDontTellRevealsTheScore) {
+  auto& w = Open("Pumps", kDontTell);
+  EXPECT_FALSE(w.grp1().Visible());
+  w.cmdLast().Push();
+  w.optB().SetValue(true);  // answers, then tries to step on
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
+  EXPECT_TRUE(w.grp1().Visible());
+  EXPECT_FALSE(w.cmdCheat().Visible());
+  EXPECT_EQ(w.txtSet().Text(), "5");
+}
+
+TEST_F(Drill, AContextualClickOnTheBackgroundMovesOnWhileLocked) {
+  auto& w = Open("Pumps", kUse);
+  w.Show();
+  const QPoint background(1000, 700);
+  QTest::mouseClick(w.content(), Qt::LeftButton, {}, background);
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  QTest::mouseClick(w.content(), Qt::RightButton, {}, background);
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  w.lblState().SetText("Unlocked");
+  QTest::mouseClick(w.content(), Qt::RightButton, {}, background);
+  EXPECT_EQ(w.txtSet().Text(), "2");
+}
+
+TEST_F(Drill, AnotherChapterFromTheWindowsListStartsItsCountersAndMarksAfresh) {
+  auto& w = Open("Pumps", kBypass);
+  w.optC().SetValue(true);
+  w.cmdNext().Push();
+  DoEvents(20);
+  ASSERT_EQ(MarkOf(1), "X");
+  const std::string timer = w.txtTimer2().Text();
+
+  w.cmb1().SetListIndex(0);  // the placeholder changes nothing
+  EXPECT_EQ(w.txtK().Text(), "Pumps");
+  EXPECT_EQ(w.txtCorrect().Text(), "1");
+
+  w.cmb1().SetListIndex(2);  // Ladders
+  EXPECT_EQ(w.txtK().Text(), "Ladders");
+  EXPECT_EQ(w.txtQuestion().Text(), Q(2, "Question"));
+  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(w.ProgressBar1().Maximum(), 2);
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtKey().Text(), "1");
+  for (auto* f : {&w.txtCorrect(), &w.txtIncorrect(), &w.txtCount1(), &w.txtScore()}) EXPECT_EQ(f->Text(), "0");
+  EXPECT_EQ(MarkOf(1), "");
+  EXPECT_EQ(w.lblX().Text(), "");
+  EXPECT_EQ(Q(1, "Snoop"), "C");  // the answers stay in the bank
+  EXPECT_EQ(w.txtTimer2().Text(), timer);
+  // The first answer in the new chapter counts.
+  w.optA().SetValue(true);
+  EXPECT_EQ(w.txtCorrect().Text(), "1");
+  EXPECT_EQ(w.txtCount1().Text(), "1");
+}
+
+TEST_F(Drill, PictureVideoAndTeachingTextOfTheQuestionOnScreen) {
+  auto& w = Open("Pumps", kUse);
+  EXPECT_FALSE(w.cmdPicture().Visible());
+  EXPECT_FALSE(w.cmdVideo().Visible());
+  EXPECT_FALSE(w.cmdTeach2().Visible());
+  w.cmdNext().Push();
+  w.cmdNext().Push();  // question 4: a picture and a teaching text
+  EXPECT_TRUE(w.cmdPicture().Visible());
+  EXPECT_TRUE(w.cmdTeach2().Visible());
+  EXPECT_FALSE(w.cmdVideo().Visible());
+
+  w.cmdPicture().Push();
+  auto picture =
+      platform::Picture::Open(platform::Child(platform::Child(platform::ApplicationFolder(), "Pictures"), "hydrant.jpg"));
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(w.Canvas4().Visible());
+  EXPECT_EQ(w.Canvas4().Left(), 0);
+  EXPECT_EQ(w.Canvas4().Top(), 0);
+  EXPECT_EQ(w.Canvas4().Width(), picture->Width());
+  EXPECT_EQ(w.Canvas4().Height(), picture->Height());
+  w.cmdPicture().Push();
+  EXPECT_FALSE(w.Canvas4().Visible());
+  w.cmdPicture().Push();
+
+  F().speech.calls.clear();
+  w.cmdTeach2().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! ", "Cavitation damages the impeller."}));
+
+  w.cmdNext().Push();  // question 5: a video; leaving question 4 hides its picture
+  EXPECT_FALSE(w.Canvas4().Visible());
+  EXPECT_FALSE(w.cmdPicture().Visible());
+  EXPECT_FALSE(w.cmdTeach2().Visible());
+  ASSERT_TRUE(w.cmdVideo().Visible());
+  w.cmdVideo().Push();
+  EXPECT_TRUE(w.mov1().Visible());
+  EXPECT_EQ(w.mov1().Movie(),
+            platform::Child(platform::Child(platform::ApplicationFolder(), "Video"), "sample_video.avi"));
+  w.cmdVideo().Push();
+  EXPECT_FALSE(w.mov1().Visible());
+  EXPECT_EQ(F().media.calls.back(), "stop");
+
+  // A picture name that would leave the folder opens nothing.
+  w.txtImage().SetText("../Resources/radOn.jpg");
+  w.cmdPicture().Push();
+  EXPECT_FALSE(w.Canvas4().Visible());
+}
+
+}  // namespace
+}  // namespace drill_test

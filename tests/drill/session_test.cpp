@@ -1,0 +1,274 @@
+// The clocks (stopwatch and study timer), the spoken verdict and reading
+// aloud, the score and notes panels, the Help menu, and the end of a session
+// with its rows in the bank and the return to the table of contents.
+
+#include <QTest>
+
+#include <set>
+
+#include "app/frmAbout.h"
+#include "drill_support.h"
+#include "platform/application.h"
+
+namespace drill_test {
+namespace {
+
+using platform::DoEvents;
+
+constexpr int64_t kSecond = 1'000'000;
+
+TEST_F(Drill, TheStopwatchShowsMinutesAndSecondsOfTheClock) {
+  auto& w = Open();
+  const int64_t start = F().clock.micros;
+  auto after = [&](int64_t seconds) {
+    F().clock.micros = start + seconds * kSecond;
+    w.Timer1().Fire();
+    return w.txtTimer2().Text();
+  };
+  const std::pair<int64_t, const char*> readings[] = {{0, "00:00"},     {59, "00:59"},    {60, "01:00"},
+                                                      {3599, "59:59"},  {3600, "60:00"},  {3725, "62:05"},
+                                                      {6000, "100:00"}, {75, "01:15"}};
+  for (auto [seconds, text] : readings) EXPECT_EQ(after(seconds), text) << seconds;
+
+  // Stopped at 75 seconds; ten minutes later it goes on from there.
+  w.Show();
+  w.OptionsStopStopwatch().Invoke();
+  EXPECT_EQ(after(675), "01:15");
+  w.OptionsStopStopwatch().Invoke();  // stopping a stopped watch changes nothing
+  EXPECT_EQ(w.txtTimer2().Text(), "01:15");
+  w.OptionsStartStopwatch().Invoke();
+  EXPECT_EQ(after(680), "01:20");
+  w.OptionsStartStopwatch().Invoke();  // starting a running watch changes nothing
+  EXPECT_EQ(after(681), "01:21");
+
+  // The menu's reset stops it at zero, running or not.
+  w.OptionsResetStopwatch().Invoke();
+  EXPECT_EQ(w.txtTimer2().Text(), "00:00");
+  EXPECT_EQ(after(700), "00:00");
+  w.OptionsStartStopwatch().Invoke();
+  EXPECT_EQ(after(703), "00:03");
+
+  // The right arrow stops a running watch at its reading, and zeroes it next;
+  // then the left arrow starts it.
+  QTest::mouseClick(w.PopupArrow2().widget(), Qt::LeftButton);
+  EXPECT_EQ(after(710), "00:03");
+  QTest::mouseClick(w.PopupArrow2().widget(), Qt::LeftButton);
+  EXPECT_EQ(w.txtTimer2().Text(), "00:00");
+  QTest::mouseClick(w.PopupArrow1().widget(), Qt::LeftButton);
+  EXPECT_EQ(after(712), "00:02");
+  // After a stop from the menu the left arrow first "stops" again, then starts.
+  w.OptionsStopStopwatch().Invoke();
+  QTest::mouseClick(w.PopupArrow1().widget(), Qt::LeftButton);
+  EXPECT_EQ(after(720), "00:02");
+  QTest::mouseClick(w.PopupArrow1().widget(), Qt::LeftButton);
+  EXPECT_EQ(after(721), "00:03");
+}
+
+TEST_F(Drill, TheStudyTimerCountsInTheTitle) {
+  auto& w = Open();
+  w.Timer9().Fire();
+  EXPECT_EQ(w.Title(), "Vardenmoor Version 4.0  - Study Timer:  0 : 0 : 1");
+  struct Case {
+    const char *h, *m, *s, *title;
+  } cases[] = {{"0", "0", "59", "0 : 1 : 0"}, {"0", "59", "59", "1 : 0 : 0"}, {"1", "59", "59", "2 : 0 : 0"},
+               {"2", "29", "59", "2 : 30 : 0"}};
+  for (const Case& c : cases) {
+    w.txtHours().SetText(c.h);
+    w.txtMinutes().SetText(c.m);
+    w.txtSeconds().SetText(c.s);
+    w.Timer9().Fire();
+    EXPECT_EQ(w.Title(), std::string("Vardenmoor Version 4.0  - Study Timer:  ") + c.title);
+  }
+}
+
+TEST_F(Drill, TheVerdictIsSpokenForTheQuestionAnswered) {
+  struct Case {
+    const char* mode;
+    char choice;
+    std::vector<std::string> spoken;
+  };
+  const std::vector<std::string> readNext = {"! ",  Q(3, "Question"), "A!", "residual pressure.", "B!",
+                                             "net pump discharge pressure.", "C!", "static pressure.", "D!",
+                                             "flow pressure."};
+  auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> wrong = {"Incorrect!", "The Correct Answer was C!", "positive-displacement pump"};
+  const Case cases[] = {
+      {kBypass, 'A', then({"! "}, wrong)},
+      {kBypass, 'C', {"! ", "Correct!"}},
+      // The next question is read first, then the verdict on the one answered.
+      {kTurbo, 'A', then(then({"! "}, readNext), wrong)},
+      {kDontTell, 'C', then(then({"! "}, readNext), {"Correct!"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.choice);
+    auto& w = Open("Pumps", c.mode);
+    w.Show();
+    QTest::mouseClick(w.lblSpeak().widget(), Qt::LeftButton);  // "Use Voice Assist"
+    ASSERT_TRUE(w.chkSpeak().Value());
+    Spoken();
+    (c.choice == 'A' ? w.optA() : w.optC()).SetValue(true);
+    EXPECT_EQ(Spoken(), c.spoken);
+    w.Close();
+    DoEvents();
+  }
+
+  // Without voice assist only the stop of the answer button reaches speech.
+  auto& w = Open("Pumps", kBypass);
+  w.Show();
+  QTest::mouseClick(w.lblSpeak().widget(), Qt::LeftButton);
+  QTest::mouseClick(w.lblSpeak().widget(), Qt::LeftButton);
+  EXPECT_FALSE(w.chkSpeak().Value());
+  Spoken();
+  w.optA().SetValue(true);
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"! "});
+}
+
+TEST_F(Drill, ReadingAloudInTheAnswerModes) {
+  auto& w = Open("Pumps", kUse);
+  w.cmdLast().Push();
+  w.cmdPrevious().Push();  // question 5: choice D is "All the above."
+  Spoken();
+  w.cmdRead().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! ", Q(5, "Question"), "A!", "primed.", "B!", "tight.", "C!",
+                                                "cool.", "D!", "All the above.."}));
+  w.cmdStop().Push();
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"! "});
+
+  // Only the correct answer, after what is being said; "All the above." reads all four.
+  w.RunMenuHandler("OptionShowCorrect");
+  w.cmdRead().Push();
+  EXPECT_EQ(Spoken(),
+            (std::vector<std::string>{Q(5, "Question"), "primed.", "tight.", "cool.", "All the above.."}));
+  w.cmdNext().Push();  // question 7, correct letter A
+  w.cmdRead().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{Q(7, "Question"), "pressure surges."}));
+}
+
+TEST_F(Drill, CheatRevealsTheScoreAfterAQuestionAndNotesShowTheMemory) {
+  auto& w = Open("Pumps", kDontTell);
+  const std::string question =
+      "Its builds character to face the unknown. Do you really want to see how you are doing on this test? ";
+  F().messages.Answer(false);
+  w.cmdCheat().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{question});
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You are truly bold?"});
+  EXPECT_FALSE(w.grp1().Visible());
+  F().messages.Answer(true);
+  w.cmdCheat().Push();
+  EXPECT_EQ(F().messages.shown.back(), "I am disappointed");
+  EXPECT_TRUE(w.grp1().Visible());
+  EXPECT_EQ(w.cmdCheat().Caption(), "Hide score?");
+  w.cmdCheat().Push();  // hides without asking
+  EXPECT_EQ(F().messages.asked.size(), 2u);
+  EXPECT_FALSE(w.grp1().Visible());
+  EXPECT_EQ(w.cmdCheat().Caption(), "Cheat");
+
+  w.cmdNotes().Push();
+  EXPECT_TRUE(w.grpNotes().Visible());
+  EXPECT_TRUE(w.grp2().Visible());
+  EXPECT_FALSE(w.cmdCopy().Visible());  // the editor is locked
+  EXPECT_EQ(w.txtNotes().Text(), Q(1, "Memo"));
+  w.cmdNotes().Push();
+  EXPECT_FALSE(w.grpNotes().Visible());
+  EXPECT_FALSE(w.grp2().Visible());
+}
+
+TEST_F(Drill, HelpMenuAndReviewButton) {
+  auto& w = Open("All", kUse);
+  w.Show();
+  for (auto* item : {&w.HelpQuillstoneWebsite(), &w.HelpDownloadQuillstoneUserGuide(), &w.Help_Videos()}) {
+    ASSERT_TRUE(item->Available()) << item->Name();
+    item->Invoke();
+  }
+  ASSERT_EQ(F().system.urls.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(F().system.urls.begin(), F().system.urls.end()).size(), 3u);
+  w.HelpAboutLanyard55().Invoke();
+  EXPECT_TRUE(ui::frmAbout().Visible());
+
+  w.cmdReview1().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
+                                    "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"});
+}
+
+TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
+  auto& w = Open("Pumps", kBypass);
+  ui::frmContents().Hide();
+  w.Show();
+  w.optA().SetValue(true);  // question 1 wrong
+  w.cmdNext().Push();
+  DoEvents(20);
+  w.optB().SetValue(true);  // question 3 right
+  w.cmdNext().Push();
+  DoEvents(20);
+  w.optC().SetValue(true);  // question 4 right: 2 of 3
+  ASSERT_EQ(w.txtScore().Text(), "66");
+  F().clock.micros += 75 * kSecond;
+  w.Timer1().Fire();
+  w.txtHours().SetText("2");
+  w.txtMinutes().SetText("29");
+  w.txtSeconds().SetText("59");
+  w.Timer9().Fire();  // 2 hours 30 minutes of study
+  Spoken();
+
+  w.cmdExit().Push();
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"! "});
+  // The last session.
+  const std::pair<const char*, const char*> settings[] = {
+      {"Correct", "2"},   {"Incorrect", "1"},  {"Score", "66"},
+      {"Count", "3"},     {"balloon", "01:15"}, {"Date1", "Sunday, December 13, 2026"},
+      {"Time1", "1:05:09 PM"}, {"Total", "3"},  {"Chapter", "Pumps"}};
+  for (auto [column, value] : settings)
+    EXPECT_EQ(docs.Value(std::string("SELECT ") + column + " FROM Settings1"), value) << column;
+  // A better score than the stored 60, and the study time, go to the chapter.
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), "66");
+  EXPECT_EQ(docs.Value("SELECT Hours || ':' || Minutes FROM Chapters WHERE Chapter = 'Pumps'"), "4:20");
+  // The score history, and no session marks left.
+  EXPECT_EQ(docs.Count("Remember"), 1);
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter || '|' || Date FROM Remember"), "66|Pumps|12/13/2026");
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Mark WHERE XX <> ''"), "0");
+  // Back at the hub, which shows the session's chapter.
+  EXPECT_FALSE(QuestionWindowOpen());
+  EXPECT_TRUE(ui::frmContents().Visible());
+  EXPECT_EQ(ui::frmContents().txtK().Text(), "Pumps");
+  EXPECT_EQ(ui::frmContents().txtLastScore().Text(), "66");
+}
+
+TEST_F(Drill, ExitAfterAllChaptersNamesTheQuestionShownAndStoresNoChapterTime) {
+  auto& w = Open("All", kUse);
+  w.Show();
+  w.cmdNext().Push();  // Ladders 1, number 2 in the bank
+  ASSERT_TRUE(w.FileExit().Available());
+  w.FileExit().Invoke();
+  EXPECT_FALSE(QuestionWindowOpen());
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Total || '|' || Score || '|' || Count FROM Settings1"), "All|2|0|0");
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "0|Ladders");
+  EXPECT_EQ(docs.Value("SELECT Line || '|' || Hours || '|' || Minutes FROM Chapters WHERE Chapter = 'Pumps'"),
+            "60|1|50");
+}
+
+// The stored high score and the session score compare as numbers; "E" and
+// empty count 0, and an equal score is not passed.
+TEST_F(Drill, OnlyABetterScoreBecomesTheHighScore) {
+  const struct {
+    const char *stored, *session;
+    bool passed;
+  } cases[] = {{"60", "66", true}, {"66", "66", false}, {"80", "9", false}, {"E", "1", true}, {"", "1", true},
+               {"E", "0", false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " against " + c.session);
+    docs.Exec(std::string("UPDATE Chapters SET Line = '") + c.stored + "' WHERE Chapter = 'Pumps'");
+    auto& w = Open("Pumps", kUse);
+    EXPECT_EQ(w.txtLastScore().Text(), c.stored);
+    w.txtScore().SetText(c.session);
+    w.cmdExit().Push();
+    EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), c.passed ? c.session : c.stored);
+    DoEvents();
+  }
+  EXPECT_EQ(docs.Count("Remember"), int(std::size(cases)));
+}
+
+}  // namespace
+}  // namespace drill_test

@@ -1,0 +1,203 @@
+// The hub's launch buttons: the drills it opens in the question window, the
+// ones it refuses, the printed results and quitting.
+
+#include "hub.h"
+
+using namespace hub_test;
+using platform::PushButton;
+using testing_support::F;
+
+namespace {
+
+TEST_F(HubTest, LoadChapterOpensTheQuestionWindowOnTheChapterAndHidesTheHub) {
+  Hub& w = Open();
+  Choose(w, "Ladders");
+  w.txtNewMinutes().SetText("12");  // a session's time, not to be added again
+  w.cmdLoadChapter().Push();
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmMain().Visible());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Ladders");
+  EXPECT_EQ(w.txtNewMinutes().Text(), "");
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+struct Refusal {
+  const char* setUp;  // SQL run before the hub opens
+  const char* button;
+  const char* message;
+};
+
+// Each refusal shows its message and opens nothing.
+const Refusal kRefusals[] = {
+    {"UPDATE Settings1 SET Chapter = ''", "cmdLoadChapter",
+     "There is no chapter selected. Please create or select a chapter first."},
+    {"UPDATE Questions SET Remember = 'X'", "cmdLoadAll",
+     "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
+     "questions."},
+    {"DELETE FROM Questions", "cmdLoadAll",
+     "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
+     "questions."},
+    {"UPDATE Questions SET Remember = 'X' WHERE Chapter = 'Hose'", "PushButton1",
+     "There are no unanswered questions for Hose ."},
+};
+
+TEST_F(HubTest, RefusedDrillsSaySoAndOpenNothing) {
+  for (const Refusal& r : kRefusals) {
+    SCOPED_TRACE(std::string(r.button) + " after " + r.setUp);
+    testing_support::TempDocuments fresh("hub");
+    fresh.Exec(r.setUp);
+    F().messages.shown.clear();
+    Hub& w = Open();
+    w.Get<PushButton>(r.button).Push();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{r.message});
+    EXPECT_FALSE(IsOpen<Main>());
+    EXPECT_TRUE(w.Visible());
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+TEST_F(HubTest, ARefusedLoadAllLeavesTheWholeBankChosen) {
+  docs.Exec("UPDATE Questions SET Remember = 'X'");
+  Hub& w = Open();
+  w.cmdLoadAll().Push();
+  EXPECT_EQ(w.txtK().Text(), "All");
+  EXPECT_EQ(w.txtChapter().Text(), "All");
+  EXPECT_EQ(w.staCount().Text().substr(0, 20), "All has 7 questions.");
+  EXPECT_FALSE(w.cmdLoadChapter().Enabled());
+  Choose(w, "Hose");
+  EXPECT_TRUE(w.cmdLoadChapter().Enabled());
+}
+
+struct Drill {
+  const char* button;
+  std::vector<std::string> pushes;  // the question window's buttons, in order
+  bool hubShown;
+};
+
+// The question window is shown before its button is pushed; the unanswered
+// and Elephant drills hide the hub, the others leave it beside the question window.
+const Drill kDrills[] = {
+    {"PushButton1", {"cmdUnanswered shown"}, false}, {"PushButton2", {"cmdElephant shown"}, false},
+    {"cmdMistakes", {"cmdResume3 shown"}, true},     {"cmdReLoad", {"cmdResume2 shown"}, true},
+    {"cmdFindNew", {}, true},                        {"cmdChange", {}, true},
+    {"cmdScene", {}, true},                          {"cmdLoadAll", {}, false},
+};
+
+TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
+  for (const Drill& d : kDrills) {
+    SCOPED_TRACE(d.button);
+    Hub& w = Open();
+    Main& q = ui::frmMain();
+    QuestionWindowProbe probe(q);
+    w.Get<PushButton>(d.button).Push();
+    EXPECT_EQ(probe.pushes, d.pushes);
+    EXPECT_TRUE(q.Visible());
+    EXPECT_EQ(w.Visible(), d.hubShown);
+    EXPECT_TRUE(F().messages.shown.empty());
+    q.Close();
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+// A drill that finds nothing shows the hub and closes the question window; the
+// hub must not hide itself afterwards and leave no window on the screen.
+TEST_F(HubTest, ADrillThatClosesTheQuestionWindowLeavesTheHubShown) {
+  Hub& w = Open();
+  Main& q = ui::frmMain();
+  for (const char* name : {"cmdUnanswered", "cmdElephant"})
+    q.Get<PushButton>(name).Wire("Action", [&](platform::Control&, platform::EventArgs&) {
+      ui::frmContents().Show();
+      q.Close();
+      return false;
+    });
+  w.PushButton1().Push();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_FALSE(IsOpen<Main>());
+}
+
+TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
+  Hub& w = Open();
+  Choose(w, "Hose");
+  w.txtNewHours().SetText("1");
+  w.List1().Fire("DoubleClick");
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmMain().Visible());
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.txtNewHours().Text(), "");
+
+  w.Show();
+  QuestionWindowProbe probe(ui::frmMain());
+  // The empty row after a question, and no row at all, open nothing.
+  w.List2().SetListIndex(1);
+  w.List2().Fire("DoubleClick");
+  w.List2().SetListIndex(-1);
+  w.List2().Fire("DoubleClick");
+  EXPECT_TRUE(probe.pushes.empty());
+  w.List2().SetListIndex(0);
+  w.List2().Fire("DoubleClick");
+  EXPECT_EQ(w.txtQuestion().Text(), "Closing a nozzle suddenly can cause");
+  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdFindFast shown"});
+  EXPECT_TRUE(w.Visible());
+}
+
+TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
+  Hub& w = Open();
+  Choose(w, "Ladders");
+  Main& q = ui::frmMain();
+  QuestionWindowProbe probe(q);
+  // Before any count, the full list of missed questions is not offered.
+  w.chkQuestions().SetValue(true);
+  w.txtN().SetText("");
+  w.cmdPrint().Push();
+  EXPECT_FALSE(w.chkQuestions().Value());
+  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdReport shown"});
+  EXPECT_EQ(w.txtK().Text(), "Hose");
+  EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+  EXPECT_TRUE(w.Visible());
+  // After a count the user's choice stays.
+  w.chkQuestions().SetValue(true);
+  w.cmdGet().Push();
+  w.cmdPrint().Push();
+  EXPECT_TRUE(w.chkQuestions().Value());
+}
+
+TEST_F(HubTest, PrintHasTheHiddenQuestionWindowPrintTheMissedQuestionsOfTheSelection) {
+  Hub& w = Open();
+  Choose(w, "Officer's Duties");
+  Main& q = ui::frmMain();
+  QuestionWindowProbe probe(q);
+  w.cmdReport2().Push();
+  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdReport2 hidden"});
+  EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
+  EXPECT_FALSE(q.IsClosed());  // it was open before the print: it stays
+  EXPECT_TRUE(w.Visible());
+
+  // "ALL" is written back as "All".
+  w.txtK().SetText("ALL");
+  w.cmdReport2().Push();
+  EXPECT_EQ(w.txtK().Text(), "All");
+  EXPECT_EQ(q.txtK().Text(), "All");
+}
+
+// A question window built only for the print is not left behind, hidden with
+// the printed list, for the next drill to bring back.
+TEST_F(HubTest, AQuestionWindowBuiltForPrintIsClosedAgain) {
+  Hub& w = Open();
+  w.cmdReport2().Push();
+  EXPECT_FALSE(IsOpen<Main>());
+  Choose(w, "Ladders");
+  w.cmdLoadChapter().Push();
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Ladders");
+}
+
+TEST_F(HubTest, ExitQuitsAtOnce) {
+  Hub& w = Open();
+  w.cmdExit().Push();
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+  EXPECT_TRUE(F().messages.asked.empty());
+}
+
+}  // namespace

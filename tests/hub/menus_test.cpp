@@ -1,0 +1,110 @@
+// The hub's commands of the menu bar: the window-size mode, quitting, the
+// help pages and the about box.
+
+#include "app/frmAbout.h"
+#include "app/menubars.h"
+#include "contents/frmNR.h"
+#include "hub.h"
+
+using namespace hub_test;
+using testing_support::F;
+
+namespace {
+
+platform::MenuItem& Item(const char* name) { return ui::MenuBar1()[name]; }
+
+struct ModeCase {
+  const char* stored;  // nullptr: no Recall row
+  bool maxAvailable, normalAvailable;
+};
+
+// The item of the mode in force is greyed; any other mode leaves both.
+const ModeCase kModes[] = {
+    {"Max", false, true}, {"max", false, true}, {"Normal", true, false}, {"NORMAL", true, false},
+    {"", true, true},     {"Big", true, true},  {nullptr, true, true},
+};
+
+TEST_F(HubTest, TheWindowSizeItemsFollowTheStoredMode) {
+  for (const ModeCase& c : kModes) {
+    SCOPED_TRACE(c.stored ? std::string("'") + c.stored + "'" : "no Recall row");
+    if (c.stored)
+      docs.Exec(std::string("UPDATE Recall SET Count = '") + c.stored + "'");
+    else
+      docs.Exec("DELETE FROM Recall");
+    Hub& w = Open();
+    EXPECT_EQ(Item("mnuMax").Available(), c.maxAvailable);
+    EXPECT_EQ(Item("mnuNormal").Available(), c.normalAvailable);
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+TEST_F(HubTest, MaximizeAndNormalStoreTheModeAndApplyIt) {
+  Hub& w = Open();
+  const std::string fixed = "Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - ";
+  Item("mnuMax").Invoke();
+  platform::DoEvents(50);
+  EXPECT_EQ(docs.Value("SELECT Count FROM Recall"), "Max");
+  EXPECT_EQ(w.txtDetect().Text(), "Max");
+  EXPECT_EQ(w.Title(), fixed + "Max");
+  EXPECT_TRUE(w.IsMaximized());
+  EXPECT_FALSE(Item("mnuMax").Available());
+  EXPECT_TRUE(Item("mnuNormal").Available());
+
+  Item("mnuNormal").Invoke();
+  platform::DoEvents(50);
+  EXPECT_EQ(docs.Value("SELECT Count FROM Recall"), "Normal");
+  EXPECT_EQ(w.Title(), fixed + "Normal");
+  EXPECT_FALSE(w.IsMaximized());
+  EXPECT_TRUE(Item("mnuMax").Available());
+  EXPECT_FALSE(Item("mnuNormal").Available());
+}
+
+TEST_F(HubTest, WithoutARecallRowTheModeCommandsStoreNothing) {
+  docs.Exec("DELETE FROM Recall");
+  Hub& w = Open();
+  Item("mnuMax").Invoke();
+  platform::DoEvents(50);
+  EXPECT_EQ(w.txtDetect().Text(), "");
+  EXPECT_EQ(w.Title(), "Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - ");
+  EXPECT_TRUE(w.IsMaximized());
+  EXPECT_EQ(docs.Count("Recall"), 0);
+}
+
+TEST_F(HubTest, QuitEndHelpAndAbout) {
+  Hub& w = Open();
+  Item("FileEnd").Invoke();
+  EXPECT_EQ(F().quit.statuses.size(), 1u);
+  Item("FileQuit").Invoke();
+  EXPECT_GE(F().quit.statuses.size(), 2u);
+
+  Item("AccessC").Invoke();
+  Item("Help_User_Guide").Invoke();
+  Item("HelpAccessInstructionVideos").Invoke();
+  const auto& urls = F().system.urls;
+  ASSERT_EQ(urls.size(), 3u);
+  EXPECT_NE(urls[0], urls[1]);
+  EXPECT_NE(urls[1], urls[2]);
+  EXPECT_EQ(urls[1].substr(urls[1].size() - 14), "/UserGuide.pdf");
+  EXPECT_EQ(urls[2].substr(urls[2].size() - 7), "/video1");
+  EXPECT_EQ(urls[1].substr(0, urls[1].size() - 14), urls[2].substr(0, urls[2].size() - 7));  // one website
+
+  EXPECT_FALSE(IsOpen<class ui::frmAbout>());
+  Item("HelpAboutVarnholt").Invoke();
+  EXPECT_TRUE(IsOpen<class ui::frmAbout>());
+  EXPECT_EQ(w.txtK().Text(), "Hose");
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_TRUE(F().messages.asked.empty());
+}
+
+// The items are the hub's: while another window is in front they do nothing.
+TEST_F(HubTest, TheHubsCommandsAreOnlyAvailableWhileItIsInFront) {
+  Open();
+  ui::frmNR().Show();
+  for (const char* name : {"mnuMax", "FileEnd", "AccessC", "mnuDeleteStudyAllChapters"})
+    EXPECT_FALSE(Item(name).Available()) << name;
+  Item("AccessC").Invoke();
+  EXPECT_TRUE(F().system.urls.empty());
+}
+
+}  // namespace
