@@ -148,7 +148,7 @@ void DrawDataPoint(const Group2DPtr& group, int32_t kind, Color colour1, Color c
     Append(group, s);
   } else if (kind == 3) {
     auto s = std::make_shared<platform::StringShape>();
-    s->Text = "$";
+    s->Text.assign(1, '$');  // (a literal here trips a false -Wrestrict in GCC 12)
     s->TextSize = double(height) + double(height) / 3;
     s->Bold = true;
     s->FillColor = colour1;
