@@ -231,16 +231,6 @@ void frmContents::List2_Open(platform::ListBox&) {}
 // A key on "Find All" does nothing and reaches the label.
 bool frmContents::Reset_KeyDown(platform::Label&, EventArgs&) { return false; }
 
-// ---------------------------------------------------------------- chapter management
-// The grpExamforge commands belong to question-bank editing.
-
-void frmContents::cmdCancel_Action(platform::PushButton&) {}
-void frmContents::cmdCopy_Action(platform::PushButton&) {}
-void frmContents::cmdMerge_Action(platform::PushButton&) {}
-void frmContents::cmdRename_Action(platform::PushButton&) {}
-void frmContents::cmdSave_Action(platform::PushButton&) {}
-void frmContents::cmdNew_Action(platform::PushButton&) {}
-void frmContents::cmdDelete_Action(platform::PushButton&) {}
-void frmContents::cmdInput_Action(platform::PushButton&) {}
+// The grpExamforge commands, chapter management, are in frmContents_chapters.cpp.
 
 }  // namespace ui

@@ -220,6 +220,17 @@ class frmContents : public platform::ScalingWindow {
   void GetTotalTime();
   void CallSettings2();
 
+  // Chapter management (frmContents_chapters.cpp): the copy behind Commit,
+  // the look-up of the destination into txtCheck, the score history renamed
+  // or deleted with its chapter, the chapter list refilled, and a message
+  // nothing shows.
+  void CallCopy();
+  void CheckList();
+  void RenameRemember();
+  void DeleteRemember();
+  void LoadList();
+  void CallMessage();
+
  private:
   void AddMenuHandlers();
   void EnableWindowSizeItems();

@@ -4,7 +4,9 @@
 #include "contents/frmContents.h"
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
+#include "history/frmRemember.h"
 #include "platform/speech.h"
+#include "review/frmReview.h"
 
 namespace ui {
 
@@ -22,8 +24,9 @@ void frmContents::cmdCharts_Action(platform::PushButton&) {
     txtEnterName().SetFocus();
     return;
   }
-  // TODO(score history): frmRemember().txtTitle().SetText("Lowest Scored Chapters For " + txtEnterName().Text());
-  // TODO(score history): frmRemember().Show();  -- the score history is not built yet.
+  // The first access builds the score history and runs its opening.
+  frmRemember().txtTitle().SetText("Lowest Scored Chapters For " + txtEnterName().Text());
+  frmRemember().Show();
   cmdReport2().SetVisible(true);
 }
 
@@ -50,13 +53,14 @@ void frmContents::cmdOK_Action(platform::PushButton&) {
   }
   cmdOK().SetVisible(false);
   txtEnterName().SetVisible(false);
-  // TODO(score history): frmRemember().Show();  -- it takes its heading from txtEnterName.
+  frmRemember().Show();
 }
 
 // "Try New Review Feature": the chapter-review editor, whose "Exit" shows the
-// hub again. Until that window exists the hub stays shown.
+// hub again.
 void frmContents::cmdReview_Action(platform::PushButton&) {
-  // TODO(chapter review): frmReview().Show(); Hide();
+  frmReview().Show();
+  Hide();
 }
 
 void frmContents::cmdSkill_Action(platform::PushButton&) { frmSkill().Show(); }

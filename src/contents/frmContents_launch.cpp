@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
+#include "terms/frmTerms.h"
 
 namespace ui {
 
@@ -119,9 +120,8 @@ void frmContents::cmdReport2_Action(platform::PushButton&) {
   if (!wasOpen && !q.IsClosed() && !q.Visible()) q.Close();
 }
 
-void frmContents::cmdTerms_Action(platform::PushButton&) {
-  // TODO(terminology): frmTerms().Show();  -- the terminology library is not built yet.
-}
+// The hub stays as it is behind the library.
+void frmContents::cmdTerms_Action(platform::PushButton&) { frmTerms().Show(); }
 
 // Nothing is asked or written.
 void frmContents::cmdExit_Action(platform::PushButton&) { platform::Quit(0); }

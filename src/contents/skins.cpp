@@ -22,8 +22,7 @@ constexpr Color kSea = RGB(84, 123, 141);      // the selected-row colour of the
 const std::vector<SkinStyle>& SkinStyles() {
   // Some rows break the pattern on purpose: "Blue Linin" paints no question
   // window picture, "Dune" paints over a different backdrop, "Quillstone 1"
-  // and "Popcycle" borrow the white canvas, "White" sets no question backdrop
-  // and no canvas until the first resize, and "Quillstone 1" has no row colours.
+  // and "Popcycle" borrow the white canvas, and "Quillstone 1" has no row colours.
   static const std::vector<SkinStyle> table = {
       {"Apple", &app::Apple2, B, B, &app::Apple2, &app::Apple2, &app::Apple2c, &app::Apple2c, B,
        RGB(218, 218, 218), RGB(148, 148, 148), kBlack},
@@ -61,7 +60,7 @@ const std::vector<SkinStyle>& SkinStyles() {
        RGB(235, 235, 235), RGB(248, 247, 173), kGrey},
       {"Sunset", &app::sunset, W, W, &app::sunset, &app::sunset, &app::sunsetc, &app::sunsetc, W,
        RGB(127, 96, 84), RGB(232, 136, 49), kWhite},
-      {"White", &app::White, B, B, nullptr, &app::White, nullptr, &app::Whitec, B,
+      {"White", &app::White, B, B, &app::White, &app::White, &app::Whitec, &app::Whitec, B,
        RGB(255, 255, 255), kSilver, kGrey},
   };
   return table;

@@ -185,7 +185,10 @@ class ControlFilter : public QObject {
         FromUser(c_, "MouseDrag", a);
         return false;
       }
-      case QEvent::MouseButtonDblClick: FromUser(c_, "DoubleClick"); return false;
+      case QEvent::MouseButtonDblClick:
+        // A list reports its double clicks on rows itself (once per click).
+        if (c_.kind() != Kind::ListBox) FromUser(c_, "DoubleClick");
+        return false;
       case QEvent::Enter: FromUser(c_, "MouseEnter"); return false;
       case QEvent::Leave: FromUser(c_, "MouseExit"); return false;
       default: return false;
@@ -201,11 +204,16 @@ class ControlFilter : public QObject {
 Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
 
 Control::~Control() {
+  // The widget goes with its control, at once: a widget left for later could
+  // still paint or fire timers and call back into a control that is gone. The
+  // window destroys its controls children first, so this widget's children of
+  // other controls are already deleted.
   if (widget_) {
-    widget_->hide();
-    widget_->deleteLater();
-    widget_->setParent(nullptr);
+    delete filter_;  // no more events into this control while it goes
+    widget_->blockSignals(true);
   }
+  delete widget_;
+  widget_ = nullptr;
 }
 
 Control::SilentScope::SilentScope(Control& ctl) : c(ctl), wasBlocked(ctl.widget_ ? ctl.widget_->blockSignals(true) : false) {
@@ -712,6 +720,7 @@ struct SpellCheckTextArea::Marks : public QObject {
   // The document changed at `pos`; by the user, the finished words around it
   // are checked, otherwise only the stale marks go.
   void Edited(int pos, int added, bool byUser) {
+    KeepCursorsAlive();
     QString text = Text();
     int n = int(text.size());
     int a = std::clamp(pos, 0, n), b = std::clamp(pos + added, 0, n);
@@ -721,6 +730,18 @@ struct SpellCheckTextArea::Marks : public QObject {
     if (byUser) CheckRange(a, b, edit->textCursor().position());
     else pending = QTextCursor();  // text from code waits until it is asked for
     Show();
+  }
+
+  // A document being cleared (a text set from code) reports its change while
+  // it holds its cursors aside: a cursor freed now would stay in its list and
+  // be written to when the document goes. Copies share the cursors and keep
+  // them alive until the event loop runs again.
+  QList<QTextCursor> retired;
+  void KeepCursorsAlive() {
+    if (retired.isEmpty()) QTimer::singleShot(0, this, [this]() { retired.clear(); });
+    retired.append(words);
+    retired.append(pending);
+    retired.append(menuWord);
   }
 
   // Checks the word that was waiting, once the caret has left it (or always).
@@ -980,6 +1001,14 @@ class ListWidget : public QTreeWidget {
 class ListDelegate : public QStyledItemDelegate {
  public:
   ListDelegate(ListBox& box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    switch (box_.ColumnAlignment(index.column())) {
+      case 2: o->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter; break;
+      case 3: o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter; break;
+      default: break;
+    }
+  }
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     bool bg = box_.IsWired("CellBackgroundPaint");
     bool tx = box_.IsWired("CellTextPaint");
@@ -1035,6 +1064,15 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
     if (!Silent()) FromUser(*this, "Change");
   });
   QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
+  t->header()->setSectionsClickable(true);
+  QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int column) {
+    Guarded([this, column]() {
+      SetColumnSortDirection(column, sortColumn_ == column && ColumnSortDirection(column) > 0 ? -1 : 1);
+      sortColumn_ = column;
+      Sort();
+      return false;
+    });
+  });
   QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int column) {
     EventArgs a;
     a.row = TW(widget_)->indexOfTopLevelItem(item);
@@ -1155,6 +1193,14 @@ int ListBox::ColumnSortDirection(int c) const {
   return it == sortDir_.end() ? 0 : it->second;
 }
 void ListBox::SetColumnSortDirection(int c, int dir) { sortDir_[c] = dir; }
+int ListBox::ColumnAlignment(int column) const {
+  auto it = columnAlign_.find(column);
+  return it == columnAlign_.end() ? 0 : it->second;
+}
+void ListBox::SetColumnAlignment(int column, int align) {
+  columnAlign_[column] = align;
+  Refresh();
+}
 
 void ListBox::Sort() {
   if (sortColumn_ < 0) return;

@@ -276,7 +276,12 @@ class ListBox : public Control {
   int ColumnSortDirection(int c) const;
   void SetColumnSortDirection(int c, int dir);  // 1 ascending, -1 descending, 0 none
   // Sorts the rows by the sorted column, asking the CompareRows handler first.
+  // A click on a heading sorts by its column too: ascending first, and the
+  // other way round when the column is clicked again.
   void Sort();
+  // How a column's cells are aligned: 0 default (left), 1 left, 2 centred, 3 right.
+  int ColumnAlignment(int column) const;
+  void SetColumnAlignment(int column, int align);
   int DefaultRowHeight() const;
   void ScrollToRow(int row);
   int MouseCursor() const { return cursor_; }
@@ -293,6 +298,7 @@ class ListBox : public Control {
   bool hasHeading_ = false;
   int sortColumn_ = -1;
   std::map<int, int> sortDir_;
+  std::map<int, int> columnAlign_;
   int cursor_ = 0;
   friend class ListDelegate;
 };

@@ -205,8 +205,9 @@ Window::~Window() {
   // Controls go first: timers and players must stop before the widgets die.
   for (auto& c : controls_)
     if (auto* t = dynamic_cast<Timer*>(c.get())) t->Stop();
-  controls_.clear();
   byName_.clear();
+  // Children were created after their parents: destroy in reverse order.
+  while (!controls_.empty()) controls_.pop_back();
   if (hostOwner_) {
     host_->closingByCode = true;
     hostOwner_.reset();

@@ -165,6 +165,37 @@ void frmMain::AddMenuHandlers() {
   OnMenu("OptionsStartStopwatch", &frmMain::_OptionsStartStopwatch_Action);
   OnMenu("OptionsStopStopwatch", &frmMain::_OptionsStopStopwatch_Action);
   OnMenu("OptionsResetStopwatch", &frmMain::_OptionsResetStopwatch_Action);
+  OnMenu("OptionsReviewMode", &frmMain::_OptionsReviewMode_Action);
+  OnMenu("ChangeType", &frmMain::_ChangeType_Action);  // the window's appearance
+  // Question bank editing.
+  OnMenu("QuestionsLockQuestions", &frmMain::_QuestionsLockQuestions_Action);
+  OnMenu("QuestionsUnlockQuestions", &frmMain::_QuestionsUnlockQuestions_Action);
+  OnMenu("SpellCheck", &frmMain::_SpellCheck_Action);
+  OnMenu("RenumberDatabase", &frmMain::_RenumberDatabase_Action);
+  OnMenu("RenumberQuestions", &frmMain::_RenumberQuestions_Action);
+  // Question selection and memories.
+  OnMenu("QuestionsDisplayLevel1QuestionsOnly", &frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action);
+  OnMenu("QuestionsDisplayLevel2QuestionsOnly", &frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action);
+  OnMenu("QuestionsResetToDisplayBothLevels", &frmMain::_QuestionsResetToDisplayBothLevels_Action);
+  OnMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
+         &frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action);
+  OnMenu("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase",
+         &frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action);
+  OnMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter",
+         &frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action);
+  OnMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase",
+         &frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action);
+  OnMenu("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
+         &frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action);
+  OnMenu("QuestionsAllElephant", &frmMain::_QuestionsAllElephant_Action);
+  OnMenu("ClearElephantChapter", &frmMain::_ClearElephantChapter_Action);
+  OnMenu("ClearAllElephantMemory", &frmMain::_ClearAllElephantMemory_Action);
+  OnMenu("RandomFromCurrent", &frmMain::_RandomFromCurrent_Action);
+  OnMenu("RandomMultiple", &frmMain::_RandomMultiple_Action);
+  OnMenu("RandomAll", &frmMain::_RandomAll_Action);
+  OnMenu("QuestionsOrderQuestions", &frmMain::_QuestionsOrderQuestions_Action);
+  OnMenu("QuestionsRamdomizeQuestions", &frmMain::_QuestionsRamdomizeQuestions_Action);
+  OnMenu("ClearMarkers", &frmMain::_ClearMarkers_Action);
   OnMenu("HelpQuillstoneWebsite", &frmMain::_HelpQuillstoneWebsite_Action);
   OnMenu("HelpDownloadQuillstoneUserGuide", &frmMain::_HelpDownloadQuillstoneUserGuide_Action);
   OnMenu("Help_Videos", &frmMain::_Help_Videos_Action);
@@ -184,164 +215,19 @@ bool frmMain::_EditSelectAll_Action() { return true; }
 
 // ------------------------------------------------------------ question selection and memories
 
-// Clears the Snoop memory of the whole bank after a Yes/No question.
-void frmMain::cmdClearSnoop_Action(platform::PushButton&) {}
-// Clears the question memory of the whole bank after a Yes/No question.
-void frmMain::cmdClearMemory_Action(platform::PushButton&) {}
-// Clears the Elephant memory of the whole bank after a Yes/No question.
-void frmMain::cmdClearElephant_Action(platform::PushButton&) {}
-// Resumes the last saved session (pushed by nothing).
+// The selection handlers are in frmMain_selection*.cpp. These three are
+// hidden and pushed by nothing, and do nothing.
 void frmMain::cmdResume_Action(platform::PushButton&) {}
-// Resumes the last saved session; pushed by the table of contents.
-void frmMain::cmdResume2_Action(platform::PushButton&) {}
-// Loads the unanswered questions; pushed by the table of contents.
-void frmMain::cmdUnanswered_Action(platform::PushButton&) {}
-// Opens the saved-list panel.
-void frmMain::cmdRecall_Action(platform::PushButton&) {}
-// Opens the search entry txtInput.
-void frmMain::cmdSearch_Action(platform::PushButton&) {}
-// Saves the loaded list as a new saved list.
-void frmMain::cmdClone_Action(platform::PushButton&) {}
-// Loads the Elephant-memory questions; pushed by the table of contents.
-void frmMain::cmdElephant_Action(platform::PushButton&) {}
-// Asks for a random-test size (pushed by nothing).
 void frmMain::cmdInput_Action(platform::PushButton&) {}
-// Return runs the search.
-bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs&) { return false; }
-// Hides the search entry again.
-void frmMain::txtInput_LostFocus(platform::TextField&) {}
-// Fills List11 with the chapters.
-void frmMain::cmdLoadList_Action(platform::PushButton&) {}
-// Closes the chapter chooser.
-void frmMain::cmdCancel1_Action(platform::PushButton&) {}
-// Empties both chapter lists and fills List11 again.
-void frmMain::cmdClear_Action(platform::PushButton&) {}
-// Loads the random test over the chosen chapters.
-void frmMain::cmdCreate_Action(platform::PushButton&) {}
-// Return pushes cmdCreate.
-bool frmMain::txtNum_KeyDown(platform::TextField&, EventArgs&) { return false; }
-// Speaks the chooser's instructions, or stops them.
-void frmMain::cmdHelp_Action(platform::PushButton&) {}
-// A drop moves nothing.
-void frmMain::List12_DropObject(platform::ListBox&, EventArgs&) {}
-// Lets List12 accept dropped text.
-void frmMain::List12_Open(platform::ListBox&) {}
-// Copies the selected chapter into txtList.
-void frmMain::List12_Change(platform::ListBox&) {}
-// Moves the selected chapter back into List11.
-void frmMain::List12_DoubleClick(platform::ListBox&) {}
-// The pointing hand over the list.
-void frmMain::List12_MouseEnter(platform::ListBox&) {}
-// Moves the selected chapter into List12.
-void frmMain::List11_DoubleClick(platform::ListBox&) {}
-// Copies the selected chapter into txtList.
-void frmMain::List11_Change(platform::ListBox&) {}
-// The pointing hand over the list.
-void frmMain::List11_MouseEnter(platform::ListBox&) {}
-// The pointing hand over the saved-list panel.
-void frmMain::CanRecall_MouseEnter(platform::Canvas&) {}
-// Hidden and pushed by nothing.
 void frmMain::cmdOldLoad_Action(platform::PushButton&) {}
-// Deletes the selected saved list.
-void frmMain::cmdDelete2_Action(platform::PushButton&) {}
-// Closes the saved-list panel.
-void frmMain::cmdCancel2_Action(platform::PushButton&) {}
-// Deletes every saved list.
-void frmMain::cmdDeleteAll_Action(platform::PushButton&) {}
-// Loads the selected saved list.
-void frmMain::cmdLoad_Action(platform::PushButton&) {}
-// Takes the selected saved list's number and chapter.
-void frmMain::List2_Change(platform::ListBox&) {}
-// The pointing hand over the list.
-void frmMain::List2_MouseEnter(platform::ListBox&) {}
-// Pushes cmdLoad.
-void frmMain::List2_DoubleClick(platform::ListBox&) {}
-// Drills the incorrectly answered questions; pushed by other windows.
-void frmMain::cmdResume3_Action(platform::PushButton&) {}
-// Goes to the question chosen in the table of contents' list of missed questions.
-void frmMain::cmdFindFast_Action(platform::PushButton&) {}
 
 // ------------------------------------------------------------ question window appearance
 
-// Shows the typeface panel.
-bool frmMain::lblFont_MouseDown(platform::Label&, EventArgs&) { return false; }
-// Return or Enter pushes cmdOk.
-bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs&) { return false; }
-// Pushes cmdColor.
-bool frmMain::recTextColor_MouseDown(platform::Rectangle&, EventArgs&) { return false; }
-// Applies and stores the typeface, size and colour, and closes the panel.
-void frmMain::cmdOk_Action(platform::PushButton&) {}
-// Returns to the system typeface and black text.
-void frmMain::cmdDefaults_Action(platform::PushButton&) {}
-// Picks the text colour.
-void frmMain::cmdColor_Action(platform::PushButton&) {}
-// Fills the list with the installed fonts.
-void frmMain::cmb2_Open(platform::ComboBox&) {}
-// Takes the chosen typeface into txtFont.
-void frmMain::cmb2_Change(platform::ComboBox&) {}
+// The typeface panel's handlers are in frmMain_appearance.cpp.
 
 // ------------------------------------------------------------ question bank editing
 
-// Locks and unlocks the question editor.
-bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) { return false; }
-// Shows or hides the question transfer panel and fills List1.
-void frmMain::cmdTransfer_Action(platform::PushButton&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs&) { return false; }
-// Refuses a level other than 1 or 2.
-void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {}
-// The spell checker's own items stay; the editor appends Copy, Paste and Cut.
-bool frmMain::txtNotes_SpellChecker_ConstructContextualMenu(platform::SpellCheckTextArea&, EventArgs&) { return true; }
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtNotes_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Shows the picked chapter's counts and enables "Add".
-void frmMain::List1_Change(platform::ListBox&) {}
-// Copies the current question into the picked chapter.
-void frmMain::cmdAdd_Action(platform::PushButton&) {}
-// Hides the question transfer panel.
-void frmMain::cmdCancel_Action(platform::PushButton&) {}
-// Stores the current question and moves to the last one.
-void frmMain::cmdUpdateDatabase_Action(platform::PushButton&) {}
-// Puts the field on the spell checker's list.
-void frmMain::txtA_GotFocus(platform::SpellCheckTextArea&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtA_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Puts the field on the spell checker's list.
-void frmMain::txtB_GotFocus(platform::SpellCheckTextArea&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtB_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtC_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Puts the field on the spell checker's list.
-void frmMain::txtD_GotFocus(platform::SpellCheckTextArea&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtD_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Puts the field on the spell checker's list.
-void frmMain::txtQuestion_GotFocus(platform::SpellCheckTextArea&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtQuestion_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return false; }
-// Starts a new question.
-void frmMain::cmdNew_Action(platform::PushButton&) {}
-// Inserts the new question.
-void frmMain::cmdSave_Action(platform::PushButton&) {}
-// Stores the current question's row.
-void frmMain::cmdSave2_Action(platform::PushButton&) {}
-// Deletes the current question.
-void frmMain::cmdDelete_Action(platform::PushButton&) {}
-// Marks the question as being edited while the editor is unlocked.
-bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs&) { return false; }
-// Opens the picture and video window.
-void frmMain::cmdImage_Action(platform::PushButton&) {}
-// Spell-checks the question, the choices and the notes.
-void frmMain::cmdSpell_Action(platform::PushButton&) {}
-// Opens the teaching-text window.
-void frmMain::cmdTeach_Action(platform::PushButton&) {}
-// Sets the transfer panel's message back to "Ready".
-void frmMain::Timer2_Action(platform::Timer&) {}
-// Hidden and pushed by nothing.
-void frmMain::cmdUpdate_Action(platform::PushButton&) {}
-// Copies the selected notes text into the teaching text.
-void frmMain::cmdCopy_Action(platform::PushButton&) {}
+// The editor's handlers are in frmMain_editing*.cpp.
 
 // ------------------------------------------------------------ session reports
 

@@ -499,6 +499,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   bool _OptionsStartStopwatch_Action();
   bool _OptionsStopStopwatch_Action();
   bool _OptionsResetStopwatch_Action();
+  bool _OptionsReviewMode_Action();
   bool _HelpQuillstoneWebsite_Action();
   bool _HelpDownloadQuillstoneUserGuide_Action();
   bool _Help_Videos_Action();
@@ -524,6 +525,53 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void UpdateStopWatch();
   void RememberScore();   // the score-history row of a finished session
   void GetColors();       // applies the skin in txtSkin (the window's appearance)
+
+  // The window's appearance: the skin's painting (window picture, question
+  // canvas) and the label colour schemes; GetColors and CallFonts above too.
+  void Event_Paint(platform::Graphics& g) override;
+  void Event_Resized() override;
+  void Event_Resizing() override;
+  void DrawMyCanvas();   // fits the skin's canvas picture to Canvas1's size
+  void CallWhite();
+  void CallBlack();
+  void CallMixColors();  // the skin "Breakers"
+  void CallGray();       // no skin uses it
+  bool _ChangeType_Action();
+
+  // Question bank editing (frmMain_editing*.cpp): the lock's menu commands,
+  // spell check and renumbering; the pending-edit button sets; the reloads
+  // and counts the editor and the transfer panel use.
+  bool AddMode = false;  // true from "New" until the new question is saved
+  bool _QuestionsLockQuestions_Action();
+  bool _QuestionsUnlockQuestions_Action();
+  bool _SpellCheck_Action();
+  bool _RenumberDatabase_Action();
+  bool _RenumberQuestions_Action();
+  void LockStuff();
+  void UnlockStuff();
+  void ReloadChapter();
+  void ReloadDatabase();
+  void GetDataBaseNumber();
+
+  // Question selection and memories (frmMain_selection*.cpp): the Questions
+  // menu's drills, memory resets and random tests.
+  bool _QuestionsDisplayLevel1QuestionsOnly_Action();
+  bool _QuestionsDisplayLevel2QuestionsOnly_Action();
+  bool _QuestionsResetToDisplayBothLevels_Action();
+  bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+  bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+  bool _QuestionsAllElephant_Action();
+  bool _ClearElephantChapter_Action();
+  bool _ClearAllElephantMemory_Action();
+  bool _RandomFromCurrent_Action();
+  bool _RandomMultiple_Action();
+  bool _RandomAll_Action();
+  bool _QuestionsOrderQuestions_Action();
+  bool _QuestionsRamdomizeQuestions_Action();
+  bool _ClearMarkers_Action();
 
  private:
   // The entry of the window's menu bar by name.

@@ -182,10 +182,6 @@ void frmMain::ShowAllChoices() {
     f->SetVisible(true);
 }
 
-// The skin's pictures and label colours belong to the window's appearance,
-// which is not built yet: the window keeps its laid-out look.
-void frmMain::GetColors() {}
-
 // The number-entry dialog hands over a random test's size here.
 void frmMain::SetInput(const std::string& count) { txtInput().SetText(count); }
 

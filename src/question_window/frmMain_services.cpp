@@ -3,8 +3,8 @@
 #include "question_window/frmMain.h"
 
 // The question window's services to the other windows: the display of the
-// current question, and the selection and appearance services, which the
-// question selection and the window's appearance fill.
+// current question. The selection services (FindNew, CallRandomChapter ...)
+// are in frmMain_selection*.cpp, the appearance's in frmMain_appearance.cpp.
 
 namespace ui {
 
@@ -46,12 +46,5 @@ void frmMain::UpdateDisplay() {
   txtCloneTell().SetText("");
   GetLights();
 }
-
-void frmMain::FindNew() {}
-void frmMain::FindChange() {}
-void frmMain::FindScene() {}
-void frmMain::CallRandomChapter() {}
-void frmMain::CallRandomAll() {}
-void frmMain::CallFonts() {}
 
 }  // namespace ui

@@ -7,8 +7,11 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "printing/frmBuild.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
+#include "review/frmRead.h"
+#include "terms/frmTerms.h"
 
 namespace ui {
 
@@ -120,20 +123,28 @@ void frmMain::cmdNotes_Action(platform::PushButton&) {
 
 // ---------------------------------------------------------------- side windows
 
-// The terminology library, the printing centre and the review mode are not
-// part of the program yet; their buttons open nothing until they are.
-void frmMain::cmdTerms_Action(platform::PushButton&) {}
-void frmMain::cmdBuild_Action(platform::PushButton&) {}
+// The terminology library opens in front; the question window stays as it is.
+void frmMain::cmdTerms_Action(platform::PushButton&) { frmTerms().Show(); }
+// The printing centre opens in front; the question window stays shown behind it.
+void frmMain::cmdBuild_Action(platform::PushButton&) { frmBuild().Show(); }
 
+// Review mode; the question window stays open behind it.
 void frmMain::cmdReview1_Action(platform::PushButton&) {
   if (Is(txtK().Text(), kAll)) {
     platform::MsgBox("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
     return;
   }
+  frmRead().Show();
 }
 
 // Hidden, and shown by nothing; it acts as "Review".
 void frmMain::cmdReview_Action(platform::PushButton& b) { cmdReview1_Action(b); }
+
+// "Review Chapter" does not refuse "All": the Open handler hides the item then.
+bool frmMain::_OptionsReviewMode_Action() {
+  frmRead().Show();
+  return false;
+}
 
 // ---------------------------------------------------------------- File and Help menus
 

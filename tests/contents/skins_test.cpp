@@ -234,8 +234,8 @@ TEST_F(Skins, TheTableHoldsTheNineteenRowsWithTheirOddities) {
   EXPECT_EQ(q1->canvasAtOpen, &app::Whitec);
   EXPECT_EQ(ui::FindSkin("Popcycle")->canvasAtOpen, &app::Whitec);
   auto* white = ui::FindSkin("White");
-  EXPECT_EQ(white->questionBackdrop, nullptr);
-  EXPECT_EQ(white->canvasAtOpen, nullptr);
+  EXPECT_EQ(white->questionBackdrop, &app::White);
+  EXPECT_EQ(white->canvasAtOpen, &app::Whitec);
   EXPECT_EQ(white->canvasAfterResize, &app::Whitec);
   EXPECT_EQ(white->questionPainted, &app::White);
   EXPECT_EQ(ui::FindSkin("Breakers")->questionLabels, ui::LabelScheme::Mixed);

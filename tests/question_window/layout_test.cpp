@@ -461,8 +461,10 @@ TEST_F(QuestionWindowLayout, ListsPicturesAndOtherSettingsStartAsLaidOut) {
   EXPECT_EQ(w.cmb1().ListCount(), 1);
   EXPECT_EQ(w.cmb1().ListIndex(), 0);
   EXPECT_EQ(w.cmb1().List(0), "List Of Chapters");
-  // The typeface box: no rows and no completion of what is typed.
-  EXPECT_EQ(w.cmb2().ListCount(), 0);
+  // The typeface box: the installed fonts, which its Open handler adds as it
+  // is created, and no completion of what is typed.
+  ASSERT_EQ(w.cmb2().ListCount(), int(F().system.fonts.size()));
+  for (int i = 0; i < w.cmb2().ListCount(); ++i) EXPECT_EQ(w.cmb2().List(i), F().system.fonts[size_t(i)]);
   EXPECT_EQ(static_cast<QComboBox*>(w.cmb2().widget())->completer(), nullptr);
 
   // The lists start empty; the chooser's lists let a row be dragged out.

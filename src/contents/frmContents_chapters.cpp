@@ -1,0 +1,322 @@
+// Chapter management, the group below the chapter list: adding and deleting
+// chapters, and the copy, rename and merge of the chapter chosen in the list
+// (the source) into the chapter typed in txtRename (the destination). Every
+// row is written and committed by itself through the window's connection;
+// the statistics stay as they are until the next choice in the list.
+
+#include "app/bank.h"
+#include "contents/frmContents.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/editing.h"
+
+namespace ui {
+
+using platform::EqualsIgnoreCase;
+using platform::Trim;
+
+namespace {
+
+constexpr const char* kQuestionsOf = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+constexpr const char* kChapterRowOf = "SELECT * FROM Chapters WHERE UPPER(Chapter) =  ?";
+constexpr const char* kHistoryToRename = "SELECT * FROM Remember WHERE UPPER(Chapter) =  ?";
+constexpr const char* kHistoryToDelete = "SELECT * FROM Remember WHERE UPPER(Chapter) = ?";
+constexpr const char* kNoChapterChosen = "There is no chapter selected. Please create or select a chapter first.";
+
+// Whether the last pass over the score history went through to its end.
+bool historyDone = true;
+// Whether the last copy or merge wrote its rows; a creation's closing message
+// speaks of questions copied or merged only then.
+bool moved = false;
+
+platform::RecordSetPtr Select(class frmContents& w, const char* sql, const std::string& name) {
+  return w.TQS8D ? w.TQS8D->SQLSelect(sql, {platform::UpperASCII(name)}) : nullptr;
+}
+
+// The key selects the source's questions, txtChapter names it and
+// txtNewChapter selects its row and history: they must name one chapter, as
+// a click in the list leaves them. "Find All", a new chapter's Save or the
+// window's opening can leave them apart; then no chapter counts as chosen.
+bool SourceChosen(class frmContents& w) {
+  const std::string& source = w.txtNewChapter().Text();
+  return !source.empty() && EqualsIgnoreCase(source, w.txtK().Text()) &&
+         EqualsIgnoreCase(source, w.txtChapter().Text());
+}
+
+// The chapter column of every row gets the name, one row and commit at a time.
+bool MoveRows(class frmContents& w, const platform::RecordSetPtr& rows, const std::string& name) {
+  for (; rows && !rows->AtEnd(); rows->MoveNext()) {
+    rows->Edit();
+    rows->SetField("Chapter", name);
+    if (!editing::Stored(rows->Update(), w.TQS8D)) return false;
+    w.TQS8D->Commit();
+  }
+  return true;
+}
+
+// Every row of the selection, from the first, one row and commit at a time.
+bool DeleteRows(class frmContents& w, const platform::RecordSetPtr& rows) {
+  if (!rows) return true;
+  rows->MoveFirst();
+  while (!rows->AtEnd()) {
+    if (!editing::Stored(rows->DeleteRecord(), w.TQS8D)) return false;
+    w.TQS8D->Commit();
+  }
+  return true;
+}
+
+// The destination's row in Chapters, its stored name into txtCheck. Names
+// match without regard to case and surrounding blanks.
+bool FindDestination(class frmContents& w) {
+  platform::RecordSetPtr found = Select(w, kChapterRowOf, Trim(w.txtRename().Text()));
+  const bool exists = found && !found->AtEnd();
+  w.txtCheck().SetText(exists ? found->Field("Chapter") : "");
+  return exists;
+}
+
+void EnterMode(class frmContents& w, const char* mode) {
+  w.lblSelect().SetText(mode);
+  w.lblSource().SetText("Source Chapter");
+  w.txtRename().SetVisible(true);
+  w.txtRename().SetFocus();
+  w.lblDes().SetVisible(true);
+  w.cmdRename().SetVisible(true);
+  w.cmdRename().SetEnabled(true);
+  for (platform::PushButton* b : {&w.cmdNew(), &w.cmdDelete(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
+    b->SetEnabled(false);
+}
+
+// A copy or merge whose destination does not exist offers to create it with
+// the add-chapter buttons, and then runs once more inside this run. False
+// when the user declines.
+bool CreateDestination(class frmContents& w, platform::PushButton& mode, bool merge) {
+  if (!platform::AskYesNo("You have no chapter named " + w.txtRename().Text() +
+                          ".\rWould you like me to create it for you?"))
+    return false;
+  const std::string target = w.txtRename().Text();
+  w.cmdNew().SetEnabled(true);
+  w.cmdSave().SetEnabled(true);
+  w.cmdNew().Push();
+  w.txtNewChapter().SetText(target);
+  w.cmdSave().Push();
+  mode.SetEnabled(true);
+  w.cmdInput().SetEnabled(true);
+  w.txtNewChapter().SetText(w.txtChapter().Text());
+  // A chapter that could not be stored is not offered again and again.
+  if (!FindDestination(w)) return true;
+  moved = false;
+  mode.Push();
+  w.cmdRename().Push();
+  // The nested run asked its own question; only questions really moved are announced.
+  if (!moved) return true;
+  const std::string created = " Chapter " + target + " has been created.\rAll " + w.txtChapter().Text();
+  if (merge) platform::MsgBox(created + " questions have been merged with " + target + " questions.");
+  else platform::MsgBox(created + " questions have been copied to " + target);
+  return true;
+}
+
+void Rename(class frmContents& w) {
+  if (!SourceChosen(w)) {
+    platform::MsgBox("Please select a chapter on the list to rename.");
+    return;
+  }
+  if (Trim(w.txtRename().Text()).empty()) {
+    platform::MsgBox("Please type your new chapter name in the box.");
+    w.txtRename().SetFocus();
+    return;
+  }
+  if (platform::AskYesNo("Do you really want to rename chapter " + w.txtChapter().Text() + " to " +
+                         w.txtRename().Text() + "? ")) {
+    w.cmdDelete().SetEnabled(true);
+    w.cmdNew().SetEnabled(true);
+    w.cmdInput().SetEnabled(true);
+    w.txtRename().SetVisible(false);
+    w.cmdRename().SetVisible(false);
+    if (FindDestination(w)) {
+      platform::MsgBox("You have a chapter named  " + w.txtCheck().Text() +
+                       " If you would like to merge these chapters, please click on the Merge Button.");
+      w.cmdCancel().Push();
+      return;
+    }
+    const std::string target = Trim(w.txtRename().Text());
+    // Each step only after the one before went through, so that a failure
+    // leaves the chapter row, and the list, under the old name.
+    if (MoveRows(w, Select(w, kQuestionsOf, w.txtK().Text()), target)) {
+      w.RenameRemember();
+      if (historyDone) {
+        platform::RecordSetPtr row = Select(w, kChapterRowOf, w.txtNewChapter().Text());
+        if (row && !row->AtEnd()) {
+          row->Edit();
+          row->SetField("Chapter", target);
+          if (editing::Stored(row->Update(), w.TQS8D)) w.TQS8D->Commit();
+        }
+        w.LoadList();
+      }
+    }
+  }
+  w.cmdCancel().Push();
+}
+
+// The source's questions go to the destination; its row, high score, study
+// time and history stay, and it stays listed.
+void Merge(class frmContents& w) {
+  if (!SourceChosen(w)) {
+    platform::MsgBox("Please select a chapter from the list to move questions from");
+    return;
+  }
+  if (!FindDestination(w) && CreateDestination(w, w.cmdMerge(), true)) return;
+  if (platform::AskYesNo("Do you really want to merge chapter " + w.txtChapter().Text() + " with " +
+                         w.txtRename().Text() + "? ")) {
+    for (platform::PushButton* b : {&w.cmdDelete(), &w.cmdNew(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
+      b->SetEnabled(true);
+    w.txtRename().SetVisible(false);
+    w.cmdRename().SetEnabled(false);
+    moved = MoveRows(w, Select(w, kQuestionsOf, w.txtK().Text()), Trim(w.txtRename().Text()));
+  }
+  w.cmdCancel().Push();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the modes
+
+void frmContents::cmdCopy_Action(platform::PushButton&) { EnterMode(*this, "Copy"); }
+void frmContents::cmdInput_Action(platform::PushButton&) { EnterMode(*this, "Rename"); }
+void frmContents::cmdMerge_Action(platform::PushButton&) { EnterMode(*this, "Merge"); }
+
+// Back to rest; a chapter being added can still be saved.
+void frmContents::cmdCancel_Action(platform::PushButton&) {
+  for (platform::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()}) b->SetEnabled(true);
+  txtRename().SetText("");
+  cmdRename().SetVisible(false);
+  txtRename().SetVisible(false);
+  lblDes().SetVisible(false);
+  lblSelect().SetText("");
+  lblSource().SetText("Source");
+  List1().SetFocus();
+}
+
+// "Commit": carries out the mode.
+void frmContents::cmdRename_Action(platform::PushButton&) {
+  const std::string mode = lblSelect().Text();
+  if (EqualsIgnoreCase(mode, "Copy")) CallCopy();
+  else if (EqualsIgnoreCase(mode, "Rename")) Rename(*this);
+  else Merge(*this);
+}
+
+void frmContents::CheckList() { FindDestination(*this); }
+
+// The copies get the source questions' texts, numbers, notes, level, teaching
+// text and Remember mark; no picture, video or other answer mark. The rows
+// the copy inserts are not visited, so a chapter copied into itself doubles once.
+void frmContents::CallCopy() {
+  if (!platform::AskYesNo("Are you sure you want to copy the questions from " + txtChapter().Text() + " to " +
+                          txtRename().Text() + "?"))
+    return;
+  if (!SourceChosen(*this)) {
+    platform::MsgBox("Please select a chapter on the list to copy.");
+    return;
+  }
+  if (Trim(txtRename().Text()).empty()) {
+    platform::MsgBox("Please type in your detination chapter.");
+    txtRename().SetFocus();
+    return;
+  }
+  if (!FindDestination(*this)) {
+    CreateDestination(*this, cmdCopy(), false);
+    return;
+  }
+  const std::string target = Trim(txtRename().Text());
+  rs = Select(*this, kQuestionsOf, txtK().Text());
+  for (; rs && !rs->AtEnd(); rs->MoveNext()) {
+    platform::DatabaseRecord r;
+    for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
+      r.Column(column, rs->Field(column));
+    r.Column("Chapter", target);
+    for (const char* column : {"Memo", "Remember", "Teach", "FF"}) r.Column(column, rs->Field(column));
+    if (!editing::Stored(TQS8D->InsertRecord("Questions", r), TQS8D)) return;
+    TQS8D->Commit();
+  }
+  moved = true;
+  platform::MsgBox("Mission Accomplished\rAll questions have been copied from " + txtChapter().Text() + " to " +
+                   txtRename().Text() + ".");
+  cmdCancel().Push();
+}
+
+void frmContents::RenameRemember() {
+  historyDone = MoveRows(*this, Select(*this, kHistoryToRename, txtNewChapter().Text()), Trim(txtRename().Text()));
+}
+
+// The chapters in table order, none chosen.
+void frmContents::LoadList() {
+  List1().DeleteAllRows();
+  rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  for (; rs && !rs->AtEnd(); rs->MoveNext()) List1().AddRow(rs->Field("Chapter"));
+}
+
+void frmContents::CallMessage() { platform::MsgBox("Cannot Delete Or Rename A Core Chapter"); }
+
+// ---------------------------------------------------------------- add and delete
+
+void frmContents::cmdNew_Action(platform::PushButton&) {
+  txtNewChapter().SetText("");
+  txtNewChapter().SetEnabled(true);
+  cmdNew().SetEnabled(false);
+  cmdSave().SetEnabled(true);
+  cmdDelete().SetEnabled(false);
+  txtNewChapter().SetFocus();
+  lblSource().SetText("Enter New Chapter Name Below");
+}
+
+// A chapter without results ("E"); the list shows the name as typed until it
+// is next filled from Chapters. The window works through a new connection
+// from here on.
+void frmContents::cmdSave_Action(platform::PushButton&) {
+  platform::ConnectionPtr fresh = app::OpenBank();
+  if (!fresh) {
+    platform::MsgBox("Cannot open the database.  Aborting.");
+    platform::Quit(0);
+    return;
+  }
+  TQS8D = fresh;
+  platform::DatabaseRecord r;
+  r.Column("Chapter", Trim(txtNewChapter().Text()));
+  r.Column("Line", "E");
+  if (!editing::Stored(TQS8D->InsertRecord("Chapters", r), TQS8D)) return;
+  TQS8D->Commit();
+  List1().AddRow(txtNewChapter().Text());
+  cmdSave().SetEnabled(false);
+  cmdNew().SetEnabled(true);
+  cmdDelete().SetEnabled(true);
+}
+
+// The chapter, its questions and its score history; names match without
+// regard to case. Of two chapter rows with the name only the first goes.
+void frmContents::cmdDelete_Action(platform::PushButton&) {
+  if (!SourceChosen(*this)) {
+    platform::MsgBox(kNoChapterChosen);
+    return;
+  }
+  if (!platform::AskYesNo("Do you really want to delete chapter " + txtChapter().Text() +
+                          "? This process will remove not only the chapter, but all the questions associated with "
+                          "this chapter.  This process cannot be undone."))
+    return;
+  // Each step only after the one before went through, so that a failure
+  // leaves the chapter listed and its deletion can be tried again.
+  DeleteRemember();
+  if (!historyDone || !DeleteRows(*this, Select(*this, kQuestionsOf, txtK().Text()))) return;
+  platform::RecordSetPtr row = Select(*this, kChapterRowOf, txtNewChapter().Text());
+  if (row && !row->AtEnd()) {
+    if (!editing::Stored(row->DeleteRecord(), TQS8D)) return;
+    TQS8D->Commit();
+  }
+  const int chosen = List1().ListIndex();
+  if (chosen >= 0 && EqualsIgnoreCase(List1().List(chosen), txtNewChapter().Text())) List1().RemoveRow(chosen);
+  cmdDelete().SetEnabled(false);
+}
+
+void frmContents::DeleteRemember() {
+  historyDone = DeleteRows(*this, Select(*this, kHistoryToDelete, txtNewChapter().Text()));
+}
+
+}  // namespace ui

@@ -1,0 +1,263 @@
+// The score history's opening and its overview: every chapter with results
+// in the chapter table, their averages lowest first with the chart of the
+// first ten, the session total, the headlines and the whole-record coaching.
+// The rebuild behind "Show Me My Worst Chapters" does the same on a fresh
+// connection.
+
+#include "history/frmRemember.h"
+
+#include "app/bank.h"
+#include "app/menubars.h"
+#include "contents/frmContents.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+
+namespace ui {
+
+using platform::Format;
+using platform::Val;
+
+class frmRemember& frmRemember() { return platform::Instance<class frmRemember>(); }
+
+namespace {
+
+int64_t Whole(const std::string& text) { return platform::ToInteger(Val(text)); }
+std::string Digits(int64_t n) { return Format(double(n), "0"); }
+
+// The user's first name, read afresh at every use: it can change meanwhile.
+std::string Name() { return frmContents().txtEnterName().Text(); }
+
+// Two-line titles break with the platform's own line ending.
+constexpr const char* kEndOfLine = "\n";
+
+}  // namespace
+
+void frmRemember::RegisterHandlers() {
+  // The bar comes first, so that the frame is sized with it.
+  SetMenuBar(&MenuBar3());
+  charts::RegisterChartControls();
+
+  On("List1_Change", &frmRemember::List1_Change);
+  On("List1_Open", &frmRemember::List1_Open);
+  On("cmdExit_Action", &frmRemember::cmdExit_Action);
+  On("cmdCalculate_Action", &frmRemember::cmdCalculate_Action);
+  On("List2_Open", &frmRemember::List2_Open);
+  On("List2_Change", &frmRemember::List2_Change);
+  On("List2_CompareRows", &frmRemember::List2_CompareRows);
+  On("cmdGraph1_Action", &frmRemember::cmdGraph1_Action);
+  On("cmdNext_Action", &frmRemember::cmdNext_Action);
+  On("cmdGetChapter_Action", &frmRemember::cmdGetChapter_Action);
+  On("cmdErase_Action", &frmRemember::cmdErase_Action);
+  On("cmdWorst_Action", &frmRemember::cmdWorst_Action);
+  On("cmdClearChapter_Action", &frmRemember::cmdClearChapter_Action);
+  On("Seg1_Action", &frmRemember::Seg1_Action);
+  On("Seg1_Open", &frmRemember::Seg1_Open);
+  On("PushButton1_Action", &frmRemember::PushButton1_Action);
+  On("cmdGetStuff_Action", &frmRemember::cmdGetStuff_Action);
+  On("Timer100_Action", &frmRemember::Timer100_Action);
+  On("cmdTime_Action", &frmRemember::cmdTime_Action);
+  On("cmdRead_Action", &frmRemember::cmdRead_Action);
+  On("PushButton2_Action", &frmRemember::PushButton2_Action);
+  On("cmdChangeName_Action", &frmRemember::cmdChangeName_Action);
+  On("txtChangeName_KeyDown", &frmRemember::txtChangeName_KeyDown);
+  // No handler for any item of MenuBar3: choosing one does nothing.
+}
+
+// ---------------------------------------------------------------- opening
+
+void frmRemember::Event_Open() {
+  txtCount3().SetText("");
+  SetResizeMode(0);
+  txtTitle().SetText("Lowest Scored Chapters For " + Name());
+  if (!OpenConnection()) return;
+
+  ListChapters();
+  lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
+  if (List1().ListCount() > 0) {
+    txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
+    List2().SetSortedColumn(2);
+    List2().SetColumnSortDirection(2, 1);
+    List2().Sort();
+    cmdGraph1().Push();
+    lblGraph().SetText("Lowest Scored Chapters For " + Name());
+  } else {
+    cmdWorst().SetEnabled(false);
+    platform::Speak(Name() +
+                        " You have nothing to graph here yet.  Go back to the table of contents window and select a "
+                        "chapter to work on.",
+                    false);
+    lblGraph().SetText("No Results To Graph " + Name());
+    platform::MsgBox(Name() +
+                     " You have nothing to graph here sport. Go back to the Table Of Contents window and select a "
+                     "chapter to work on.");
+  }
+  txtSeconds().SetText("0");
+  txtMinutes().SetText("0");
+  txtHours().SetText("0");
+  RefreshContentsStatistics("All");
+  txtK().SetText("All");
+  CallTotalResultsAll();
+  lblTitle().SetText("Study Results For " + Name() + "  -  " + frmContents().txtDScoreAll().Text() + "%" +
+                     Period(false));
+}
+
+// "Show Me My Worst Chapters": the overview again, from scratch.
+void frmRemember::cmdWorst_Action(platform::PushButton&) {
+  platform::Speak(" ", true);
+  txtCount3().SetText("");
+  cmdClearChapter().SetEnabled(false);
+  List1().DeleteAllRows();
+  List2().DeleteAllRows();
+  List2().SetHeading(3, "Sessions");
+  List2().SetHeading(2, "Avg. Score");
+  txtTitle().SetText("Lowest Scored Chapters For " + Name());
+  if (!OpenConnection()) return;
+
+  ListChapters();
+  txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
+  List2().SetSortedColumn(2);
+  List2().SetColumnSortDirection(2, 1);
+  List2().Sort();
+  cmdGraph1().Push();
+  lblGraph().SetText("Lowest Scored Chapters For " + Name());
+  RefreshContentsStatistics("All");
+  lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
+  lblTitle().SetText("Study Results For " + Name() + Period(false));
+  txtK().SetText("All");
+  CallTotalResultsAll();
+  cmdClearChapter().SetEnabled(false);
+}
+
+bool frmRemember::OpenConnection() {
+  TQS8D = app::OpenBank();
+  if (TQS8D) return true;
+  platform::MsgBox("Cannot open the database.  Aborting.");
+  platform::Quit(0);
+  return false;
+}
+
+// One row of the chapter table and one of the averages list for every
+// chapter whose high score is not "E", in table order.
+void frmRemember::ListChapters() {
+  rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
+  int64_t listed = 0;
+  for (; rm && !rm->AtEnd(); rm->MoveNext()) {
+    txtE().SetText(rm->Field("Line"));
+    if (platform::EqualsIgnoreCase(txtE().Text(), "E")) continue;
+    txtNum().SetText(Digits(++listed));
+    List1().AddRow(rm->Field("Chapter"));
+    const int row = List1().LastIndex();
+    txtK().SetText(rm->Field("Chapter"));
+    GetLowScore();
+    List1().SetCell(row, 1, txtLowScore().Text());
+    txtHighScore().SetText(rm->Field("Line"));
+    List1().SetCell(row, 2, txtHighScore().Text());
+    Average10();
+    List1().SetCell(row, 3, txtLast10().Text());
+    Average5();
+    List1().SetCell(row, 4, txtLast5().Text());
+    CalculateAverage();
+    List1().SetCell(row, 5, txtAllSessions().Text());
+    Calculate50();
+    List1().SetCell(row, 6, txtUnder50().Text());
+    Calculate70();
+    List1().SetCell(row, 7, txtUnder70().Text());
+    Over80();
+    List1().SetCell(row, 8, txtOver80().Text());
+    Over90();
+    List1().SetCell(row, 9, txtOver90().Text());
+    Got100();
+    List1().SetCell(row, 10, txt100().Text());
+    GetTotalSessionNumber();
+    List1().SetCell(row, 11, txtCount2().Text());
+    cmdCalculate().Push();
+  }
+}
+
+// Has the table of contents compute its statistics for a key ("All" or a
+// chapter), and copies its statistics text. A chapter's own study time is
+// loaded first, so that the statistics carry it.
+void frmRemember::RefreshContentsStatistics(const std::string& key) {
+  class frmContents& hub = frmContents();
+  hub.txtChapter().SetText(key);
+  hub.txtK().SetText(key);
+  if (!platform::EqualsIgnoreCase(key, "All")) hub.GetLastScore();
+  hub.cmdGet().Push();
+  ShowStatisticsText();
+}
+
+// The statistics text in its place, shown only in the "View Statistics" view.
+void frmRemember::ShowStatisticsText() {
+  staCount().SetText(frmContents().staCount().Text());
+  staCount().SetLeft(726);
+  staCount().SetTop(391);
+  staCount().SetVisible(Seg1().Selected() == 2);
+}
+
+// The second line of a headline: from the first recorded session (of the
+// whole record, or of the chapter in txtK) to today. Without any session
+// there is no period to tell, and the headline keeps its first line only.
+std::string frmRemember::Period(bool ofChapter) {
+  platform::RecordSetPtr first = ofChapter ? ChapterSessions() : TQS8D->SQLSelect("select * from Remember");
+  if (!first || first->AtEnd()) return "";
+  return std::string(kEndOfLine) + " Between " + first->Field("Date") + " And " + platform::Now().ShortDate();
+}
+
+void frmRemember::GetTotalSessionNumber() {
+  txtCount3().SetText(Digits(Whole(txtCount3().Text()) + Whole(txtCount2().Text())));
+}
+
+// A chapter's sessions, the newest (number 1) last.
+void frmRemember::CallSort() {
+  List2().SetSortedColumn(0);
+  List2().SetColumnSortDirection(0, -1);
+  List2().Sort();
+}
+
+// ---------------------------------------------------------------- lists and exit
+
+void frmRemember::List1_Open(platform::ListBox& list) {
+  list.SetColumnWidths("390");
+  for (int c = 1; c <= 11; ++c) list.SetColumnAlignment(c, 3);
+}
+
+void frmRemember::List2_Open(platform::ListBox& list) {
+  list.SetColumnWidths("30, 420");
+  for (int c : {0, 2, 3}) list.SetColumnAlignment(c, 3);
+}
+
+// Stops speech and closes; the table of contents is left as it is.
+void frmRemember::cmdExit_Action(platform::PushButton&) {
+  platform::Speak(" ", true);
+  Close();
+}
+
+// ---------------------------------------------------------------- study clock
+
+void frmRemember::Timer100_Action(platform::Timer&) { cmdTime().Push(); }
+
+// One second more. Both carries test for exactly 60, so a field that already
+// holds more than 60 never wraps.
+void frmRemember::cmdTime_Action(platform::PushButton&) {
+  int64_t s = Whole(txtSeconds().Text()), m = Whole(txtMinutes().Text()), h = Whole(txtHours().Text());
+  txtSeconds().SetText(Digits(++s));
+  if (s == 60) {
+    txtSeconds().SetText("0");
+    txtMinutes().SetText(Digits(++m));
+  }
+  if (m == 60) {
+    txtMinutes().SetText("0");
+    txtHours().SetText(Digits(++h));
+  }
+}
+
+// ---------------------------------------------------------------- menu items
+
+platform::MenuItem& frmRemember::OptionsMenu() { return MenuBar3()["OptionsMenu"]; }
+platform::MenuItem& frmRemember::mnuChangeName() { return MenuBar3()["mnuChangeName"]; }
+platform::MenuItem& frmRemember::UntitledSeparator() { return MenuBar3()["UntitledSeparator"]; }
+platform::MenuItem& frmRemember::mnuClearStudyChapter() { return MenuBar3()["mnuClearStudyChapter"]; }
+platform::MenuItem& frmRemember::mnuClearAllRemember() { return MenuBar3()["mnuClearAllRemember"]; }
+
+}  // namespace ui

@@ -1,0 +1,100 @@
+// Starting the record over, for every chapter or the chosen one, and
+// changing the first name the window addresses the user by. Every edited or
+// deleted row is committed before the next is touched.
+
+#include "contents/frmContents.h"
+#include "history/frmRemember.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+
+namespace ui {
+
+namespace {
+
+std::string Name() { return frmContents().txtEnterName().Text(); }
+
+}  // namespace
+
+// After Yes: no session left, and every chapter marked as without results.
+// The chart and the texts keep showing the old record until the window is
+// opened again.
+void frmRemember::cmdErase_Action(platform::PushButton&) {
+  platform::Speak(
+      Name() + " are you sure you want to delete the saved results from all your sessions?  This action cannot be undone!",
+      false);
+  if (!platform::AskYesNo("Do you really want to delete all your session records?  This action cannot be undone! ")) {
+    platform::Speak("Record Deletion has been cancelled " + Name(), false);
+    platform::MsgBox("Record Deletion Has Been Cancelled " + Name());
+    return;
+  }
+  // A delete that failed erased nothing, and must not say that it did.
+  if (!TQS8D->SQLExecute("DELETE from Remember")) return;
+  TQS8D->Commit();
+  List2().DeleteAllRows();
+  List1().DeleteAllRows();
+  platform::MsgBox(
+      "All data has been erased. You can now resume studying and the building a new database of test results");
+  rm = TQS8D->SQLSelect("select * from Chapters");
+  for (; rm && !rm->AtEnd(); rm->MoveNext()) {
+    rm->Edit();
+    rm->SetField("Line", "E");
+    rm->Update();
+    TQS8D->Commit();
+  }
+  cmdWorst().SetEnabled(false);
+}
+
+// The chapter in txtK. Nothing is rebuilt: the lists and texts show the old
+// figures until the next overview, which leaves the chapter out.
+void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
+  // With no chapter chosen there is nothing to clear.
+  if (txtK().Text().empty()) return;
+  if (!platform::AskYesNo("Do you really want to reset your Studying Results for chapter   " + txtK().Text() +
+                          " ?  This process cannot be undone."))
+    return;
+  txtNum().SetText(platform::Format(platform::Val(txtNum().Text()) - 1, "0"));
+  const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
+  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
+  // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
+  if (rs && !rs->AtEnd()) {
+    rs->Edit();
+    rs->SetField("Line", "E");
+    rs->Update();
+    TQS8D->Commit();
+  }
+  rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
+  if (!rm) return;
+  // Each delete makes the next row the current one.
+  for (rm->MoveFirst(); !rm->AtEnd();) {
+    if (!rm->DeleteRecord()) break;
+    TQS8D->Commit();
+  }
+}
+
+void frmRemember::cmdChangeName_Action(platform::PushButton&) {
+  txtChangeName().SetVisible(true);
+  txtChangeName().SetFocus();
+}
+
+// Return stores the name exactly as typed, blanks and all, and rebuilds the
+// overview so that every title carries it. Every key still reaches the field.
+bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArgs& a) {
+  if (a.key != "\r") return false;
+  platform::RecordSetPtr recall = TQS8D->SQLSelect("select * from Recall");
+  if (recall) recall->MoveFirst();
+  if (recall && !recall->AtEnd()) {
+    recall->Edit();
+    recall->SetField("Chapter", txtChangeName().Text());
+  }
+  frmContents().txtEnterName().SetText(txtChangeName().Text());
+  if (recall && !recall->AtEnd()) {
+    recall->Update();
+    TQS8D->Commit();
+  }
+  txtChangeName().SetVisible(false);
+  cmdWorst().Push();
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,185 @@
+// A chapter's statistics over its finished sessions (the Remember rows of the
+// chapter in txtK, in table order, so the last is the newest), the list of
+// chapter averages and its chart.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "charts/Chart123Data.h"
+#include "history/frmRemember.h"
+#include "platform/text.h"
+
+namespace ui {
+
+using platform::Format;
+
+namespace {
+
+int64_t Whole(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+std::string Digits(int64_t n) { return Format(double(n), "0"); }
+
+// The whole part of an average. Nothing counted has no average; it shows 0,
+// as any missing figure of the window counts.
+int64_t Average(int64_t sum, int64_t count) { return count > 0 ? platform::ToInteger(double(sum) / double(count)) : 0; }
+
+}  // namespace
+
+// Chapter names match without regard to case.
+platform::RecordSetPtr frmRemember::ChapterSessions() {
+  return TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
+}
+
+// A failed query leaves the result field as it was rather than write a
+// figure that would pass for a real one.
+
+void frmRemember::CalculateAverage() {
+  rs = ChapterSessions();
+  if (!rs) return;
+  txtCount2().SetText(Digits(rs->RecordCount()));
+  int64_t sum = 0;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    txtChapter().SetText(rs->Field("Chapter"));
+    txtDate().SetText(rs->Field("Date"));
+    txtScore().SetText(rs->Field("Score"));
+    sum += Whole(txtScore().Text());
+  }
+  txtAllSessions().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
+}
+
+void frmRemember::Average10() { AverageOfNewest(10, txtLast10()); }
+void frmRemember::Average5() { AverageOfNewest(5, txtLast5()); }
+
+// The newest sessions backwards, up to the first without a score.
+void frmRemember::AverageOfNewest(int most, platform::TextField& result) {
+  rs = ChapterSessions();
+  if (!rs) return;
+  int64_t sum = 0, count = 0;
+  rs->MoveLast();
+  for (int i = 0; i < most && !rs->BOF() && !rs->AtEnd(); ++i, rs->MovePrevious()) {
+    txtChapter().SetText(rs->Field("Chapter"));
+    txtDate().SetText(rs->Field("Date"));
+    txtScore().SetText(rs->Field("Score"));
+    if (txtScore().Text().empty()) break;
+    sum += Whole(txtScore().Text());
+    ++count;
+  }
+  result.SetText(Digits(Average(sum, count)));
+}
+
+void frmRemember::GetLowScore() {
+  rs = ChapterSessions();
+  if (!rs) return;
+  int64_t low = 100;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    txtScore().SetText(rs->Field("Score"));
+    low = std::min(low, Whole(txtScore().Text()));
+  }
+  txtLowScore().SetText(Digits(low));
+}
+
+// The five score bands: 0-49, 50-69, 70-79, 80-99 and 100. The field names
+// of the middle bands do not tell their ranges.
+void frmRemember::Calculate50() { CountBand(INT64_MIN, 49, txtUnder50()); }
+void frmRemember::Calculate70() { CountBand(50, 69, txtUnder70()); }
+void frmRemember::Over80() { CountBand(70, 79, txtOver80()); }
+void frmRemember::Over90() { CountBand(80, 99, txtOver90()); }
+void frmRemember::Got100() { CountBand(100, INT64_MAX, txt100()); }
+
+void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& result) {
+  rs = ChapterSessions();
+  if (!rs) return;
+  int64_t n = 0;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    txtScore().SetText(rs->Field("Score"));
+    const int64_t s = Whole(txtScore().Text());
+    if (s >= low && s <= high) ++n;
+  }
+  result.SetText(Digits(n));
+}
+
+// Refreshes the chapter selected in the chapter table. Nothing calls it.
+void frmRemember::DoItBaby() {
+  txtK().SetText(List1().Text());
+  if (txtK().Text().empty()) return;
+  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
+  txtHighScore().SetText(rs ? rs->Field("Line") : "");
+  cmdGetChapter().Push();
+  CalculateAverage();
+  GetLowScore();
+  Average10();
+  Average5();
+  Calculate70();
+  Calculate50();
+}
+
+// ---------------------------------------------------------------- averages list
+
+// Appends the row of the chapter in txtK: its listing number, its name as its
+// last session stored it, its average and its number of sessions.
+void frmRemember::cmdCalculate_Action(platform::PushButton&) {
+  rs = ChapterSessions();
+  if (!rs) return;
+  txtCount2().SetText(Digits(rs->RecordCount()));
+  // A chapter listed without sessions shows its own name.
+  if (rs->RecordCount() == 0) txtChapter().SetText(txtK().Text());
+  int64_t sum = 0;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    txtChapter().SetText(rs->Field("Chapter"));
+    txtDate().SetText(rs->Field("Date"));
+    txtScore().SetText(rs->Field("Score"));
+    sum += Whole(txtScore().Text());
+  }
+  txtAverage().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
+  List2().AddRow("");
+  const int row = List2().LastIndex();
+  List2().SetCell(row, 0, txtNum().Text());
+  List2().SetCell(row, 1, txtChapter().Text());
+  List2().SetCell(row, 2, txtAverage().Text());
+  List2().SetCell(row, 3, txtCount2().Text());
+}
+
+// The number and score columns compare as numbers; the others as text.
+bool frmRemember::List2_CompareRows(platform::ListBox& list, platform::EventArgs& a) {
+  if (a.column != 0 && a.column != 2) return false;
+  const double second = platform::Val(list.Cell(a.row2, a.column));
+  const double first = platform::Val(list.Cell(a.row, a.column));
+  a.result = second < first ? 1 : first < second ? -1 : 0;
+  return true;
+}
+
+// Whatever row is chosen, the chart shows the list's first ten rows as they
+// stand, so a re-sorted list is charted in its new order.
+void frmRemember::List2_Change(platform::ListBox&) { cmdGraph1().Push(); }
+
+// One row down; the selection never leaves the list.
+void frmRemember::cmdNext_Action(platform::PushButton&) {
+  const int next = List2().ListIndex() + 1;
+  if (next < List2().ListCount()) List2().SetListIndex(next);
+}
+
+// A 3D column chart of the first ten rows of List2: titled by the "#" column
+// and as high as the score column. Every run charts a fresh table.
+void frmRemember::cmdGraph1_Action(platform::PushButton&) {
+  const int n = List2().ListCount();
+  txtListCount().SetText(Digits(n));
+  auto data = std::make_shared<charts::Chart123Data>();
+  data->SetColumns(1);
+  data->ColumnTitle[0] = "Sales";
+  std::vector<double> value(1);
+  for (int k = 0; k < std::min(n, 10); ++k) {
+    txtMe().SetText(List2().Cell(k, 2));
+    txtColNum().SetText(List2().Cell(k, 0));
+    value[0] = platform::Val(txtMe().Text());
+    data->AddRow(txtColNum().Text(), "", value);
+  }
+  // The control makes its chart when it opens, before the window's own Open.
+  charts::Chart123Canvas& canvas = Chart123Canvas1();
+  if (!canvas.iChart123) return;
+  canvas.iChart123->ChartType = 10;
+  canvas.iChart123->ChartData = data;
+  canvas.Redraw();
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+// The three views in the lower right (chart, coaching, statistics text), the
+// coaching texts themselves, reading them aloud, and the hand-off to a drill
+// of the missed questions.
+
+#include "contents/frmContents.h"
+#include "history/coaching.h"
+#include "history/frmRemember.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+void frmRemember::Seg1_Open(platform::SegmentedControl& seg) { seg.SetSelected(0); }
+
+// Every choice runs in full: the coaching is rebuilt and the statistics text
+// copied again each time, from the figures as they stand.
+void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& a) {
+  switch (a.row) {
+    case 0:
+      Chart123Canvas1().SetVisible(true);
+      lblGraph().SetVisible(true);
+      staCount().SetVisible(false);
+      txtCoach().SetVisible(false);
+      break;
+    case 1:
+      Chart123Canvas1().SetVisible(false);
+      staCount().SetVisible(false);
+      txtCoach().SetVisible(true);
+      lblGraph().SetVisible(false);
+      if (platform::EqualsIgnoreCase(txtK().Text(), "All"))
+        CallTotalResultsAll();
+      else
+        CallTotalResultsChapter();
+      break;
+    case 2:
+      Chart123Canvas1().SetVisible(false);
+      lblGraph().SetVisible(false);
+      staCount().SetText(frmContents().staCount().Text());
+      staCount().SetVisible(true);
+      txtCoach().SetVisible(false);
+      break;
+    default:
+      break;
+  }
+}
+
+// Queued behind whatever is being spoken.
+void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
+
+// The drill takes the table of contents' key as the last statistics refresh
+// left it: the chosen chapter, or "All". This window stays as it is.
+void frmRemember::PushButton2_Action(platform::PushButton&) {
+  class frmMain& q = frmMain();
+  q.Show();
+  q.cmdResume3().Push();
+}
+
+// ---------------------------------------------------------------- coaching
+
+// The whole record, from the table of contents' statistics for "All", the
+// session total and the first rows of the averages list.
+void frmRemember::CallTotalResultsAll() {
+  txtCoach().SetText("");
+  class frmContents& hub = frmContents();
+  history::WholeRecord r;
+  r.name = hub.txtEnterName().Text();
+  r.sessions = txtCount3().Text();
+  r.hours = hub.txtDHours().Text();
+  r.minutes = hub.txtDMinutes().Text();
+  r.totalQuestions = hub.txtDTotalQuestions().Text();
+  r.totalAnswered = hub.txtDTotalAnswered().Text();
+  r.incorrect = hub.txtDIncorrect().Text();
+  r.correct = hub.txtDCorrect().Text();
+  r.unanswered = hub.txtDUnanswered().Text();
+  r.score = hub.txtDScoreAll().Text();
+  r.listed = txtNum().Text();
+  for (int i = 0; i < List2().ListCount() && i < 5; ++i) r.weakest.emplace_back(List2().Cell(i, 1), List2().Cell(i, 2));
+  txtCoach().SetText(history::WholeRecordAssessment(r));
+}
+
+// The chapter selected in the chapter table, with the table of contents'
+// statistics for it. With no chapter selected there is nothing to assess.
+void frmRemember::CallTotalResultsChapter() {
+  txtCoach().SetText("");
+  const int row = List1().ListIndex();
+  if (row < 0) return;
+  class frmContents& hub = frmContents();
+  history::ChapterRecord r;
+  for (int c = 0; c < 12; ++c) r.row[size_t(c)] = List1().Cell(row, c);
+  r.hours = hub.txtDHours().Text();
+  r.minutes = hub.txtDMinutes().Text();
+  r.questions = hub.txtDQuestionsChapter().Text();
+  r.answered = hub.txtDTotalAnswered().Text();
+  r.incorrect = hub.txtDIncorrect().Text();
+  r.correct = hub.txtDCorrect().Text();
+  r.unanswered = hub.txtDUnanswered().Text();
+  r.score = hub.txtDScoreAll().Text();
+  history::ChapterAssessment a = history::ChapterAssessmentOf(r);
+  if (!a.trend.empty()) txtX().SetText(a.trend);
+  txtCoach().SetText(a.text);
+}
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+// Flash cards: four cards a sheet in fixed slots, side 1 the questions and
+// side 2 their correct choices in the same slots, with spoken directions for
+// feeding the printed sheets back for side 2.
+
+#include <memory>
+
+#include "platform/printing.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "printing/QuestionListWalk.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kCardX = 150;
+constexpr int kFirstCardY = 75;
+constexpr int kCardStep = 175;
+constexpr int kCardWrap = 288;
+constexpr int kCardsPerPage = 4;
+
+// The text of the correct choice; "" for a letter that is none of A to D.
+std::string CorrectChoice(class frmMain& main) {
+  const std::string letter = main.txtAnswer().Text();
+  if (platform::EqualsIgnoreCase(letter, "A")) return main.txtA().Text();
+  if (platform::EqualsIgnoreCase(letter, "B")) return main.txtB().Text();
+  if (platform::EqualsIgnoreCase(letter, "C")) return main.txtC().Text();
+  if (platform::EqualsIgnoreCase(letter, "D")) return main.txtD().Text();
+  return "";
+}
+
+}  // namespace
+
+void frmBuild::cmdFlash1_Action(platform::PushButton&) { PrintFlashCards(1); }
+void frmBuild::cmdFlash2_Action(platform::PushButton&) { PrintFlashCards(2); }
+
+// No header, number or frame: only the card texts. A page ends right after
+// its fourth card, so a multiple of four cards ends with an empty page.
+void frmBuild::PrintFlashCards(int side) {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  class frmMain& main = frmMain();
+  int slot = 1;
+  printing::QuestionListWalk(
+      [&](int) {
+        page->SetTextFont(txtFont().Text());
+        page->SetTextSize(BodySize());
+        page->SetForeColor(recTextColor().FillColor());
+        const std::string text = side == 1 ? main.txtQuestion().Text() : CorrectChoice(main);
+        page->DrawString(text, kCardX, kFirstCardY + (slot - 1) * kCardStep, kCardWrap);
+        if (slot < kCardsPerPage) {
+          ++slot;
+        } else {
+          page->NextPage();
+          slot = 1;
+        }
+      },
+      false);
+}
+
+// The directions queue behind whatever is being spoken, whether or not the
+// question window's speech is on; "Stop" silences them.
+void frmBuild::cmdRead_Action(platform::PushButton& button) {
+  if (platform::EqualsIgnoreCase(button.Caption(), "Help")) {
+    static const char* const kDirections[] = {
+        "When making flashcards it is important that you know that the software does not automatically format the "
+        "paper for you.  Its simply reads your questions and converts them to flashcards in the same order they are "
+        "displayed.",
+        "So. it is important that you follow these directions. First, print side one of the flash cards. Remove the "
+        "paper from the printer and take the first sheet on top and lay it on a table.",
+        " Place the next sheet in the stack on top of the sheet on the table.  Repeat this until all the sheets are on "
+        "the table.",
+        "The paper should now placed back into the print in the correct orientation.",
+        "Print side two.  You paper should be in the correct order.",
+    };
+    for (const char* text : kDirections) platform::Speak(text, false);
+    button.SetCaption("Stop");
+  } else if (platform::EqualsIgnoreCase(button.Caption(), "Stop")) {
+    platform::Speak(" ", true);
+    button.SetCaption("Help");
+  }
+}
+
+}  // namespace ui

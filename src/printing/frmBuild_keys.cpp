@@ -1,0 +1,92 @@
+// The answer key, the answer sheet and its correction key: one unwrapped
+// 10 pt line per question in four columns of 25 lines a page, numbered by list
+// position. They read only the list's Answer column and never reload the
+// question window's fields.
+
+#include <memory>
+
+#include "platform/printing.h"
+#include "platform/text.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using printing::PrintPageLayout;
+
+namespace {
+
+constexpr int kLinesPerColumn = 25;
+
+// The text after the number; "" when a key's letter is none of A to D.
+std::string LineText(bool answerKey, bool correctionKey, const std::string& answer) {
+  static const char* const kLetters[4] = {"A", "B", "C", "D"};
+  static const char* const kCorrection[4] = {")  X   B   C   D", ")  A   X   C   D", ")  A   B   X   D",
+                                             ")  A   B   C   X"};
+  if (!answerKey && !correctionKey) return ")  A   B   C   D";
+  for (int i = 0; i < 4; ++i)
+    if (platform::EqualsIgnoreCase(answer, kLetters[i]))
+      return answerKey ? std::string(")  ") + kLetters[i] : std::string(kCorrection[i]);
+  return "";
+}
+
+}  // namespace
+
+void frmBuild::cmdAnswers_Action(platform::PushButton&) { PrintGrid(GridSheet::AnswerKey); }
+void frmBuild::cmdAnswerSheet_Action(platform::PushButton&) { PrintGrid(GridSheet::AnswerSheet); }
+void frmBuild::cmdCorrection_Action(platform::PushButton&) { PrintGrid(GridSheet::CorrectionKey); }
+
+void frmBuild::PrintGrid(GridSheet sheet) {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  const bool answerKey = sheet == GridSheet::AnswerKey;
+  const bool correctionKey = sheet == GridSheet::CorrectionKey;
+  const int x0 = answerKey ? PrintPageLayout::kAnswerKeyLeft : 30;
+  // The correction key prints in the typeface the page comes with.
+  if (!correctionKey) page->SetTextFont(txtFont().Text());
+
+  // The page number is drawn in the title colour here, like the footer text.
+  PrintPageLayout::Settings settings = PageSettings(txtP());
+  settings.text_color = settings.title_color;
+  PrintPageLayout layout(*page, std::move(settings), 0);
+  layout.SetLeft(x0);
+  layout.BeginFirstPage();
+
+  const int columnWidth = page->Width() / 4;
+  int x = x0;
+  int lines = 0;
+  int number = 1;
+  class frmMain& main = frmMain();
+  platform::RecordSet* list = main.rs.get();
+  // The question window keeps showing its question, so the list goes back to
+  // that row afterwards and its next step starts from there.
+  const int shown = list ? list->Position() : 0;
+  if (list) list->MoveFirst();
+  while (list && !list->AtEnd()) {
+    // An empty line still takes its place and uses up its number.
+    const std::string text = LineText(answerKey, correctionKey, list->Field("Answer"));
+    const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
+    page->SetTextSize(10);
+    page->SetForeColor(recTextColor().FillColor());
+    page->DrawString(line, x, layout.Y(), 0);
+    layout.SetY(layout.Y() + 2 * page->TextHeight());
+    // Column and page steps follow a full column at once, another row or not.
+    if (++lines >= kLinesPerColumn) {
+      layout.SetY(PrintPageLayout::kTopY);
+      x += columnWidth;
+      lines = 0;
+      if (x > page->Width() - 4) {
+        layout.NewPage();
+        x = x0;
+      }
+    }
+    ++number;
+    list->MoveNext();
+  }
+  if (list) {
+    list->MoveFirst();
+    for (int i = 0; i < shown && !list->AtEnd(); ++i) list->MoveNext();
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+// "Titles And Typefaces": the title of the printed sheets, the typeface, the
+// printer and screen font sizes and the two print colours. The sheets read the
+// fields, so what is typed prints at once; the settings row keeps typeface,
+// sizes and colours for the next time.
+
+#include "platform/dialogs.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+void frmBuild::optDefaultTitle_Action(platform::RadioButton&) { txtTestTitle().SetText(frmMain().txtChapter().Text()); }
+
+void frmBuild::optCustomTitle_Action(platform::RadioButton&) {
+  txtTestTitle().SetText("");
+  txtTestTitle().SetFocus();
+}
+
+// The swatches open the pickers through their hidden buttons; the key goes on.
+bool frmBuild::recTitleColor_MouseDown(platform::Rectangle&, platform::EventArgs&) {
+  cmdTitleColor().Push();
+  return false;
+}
+bool frmBuild::recTextColor_MouseDown(platform::Rectangle&, platform::EventArgs&) {
+  cmdTextColor().Push();
+  return false;
+}
+bool frmBuild::recTextColor_KeyDown(platform::Rectangle&, platform::EventArgs&) {
+  cmdTextColor().Push();
+  return false;
+}
+
+void frmBuild::popFont_Open(platform::PopupMenu& pop) {
+  for (const std::string& family : platform::FontFamilies()) pop.AddRow(family);
+}
+
+// Every row counts, "Change Font" too; the screen size goes with the typeface.
+void frmBuild::popFont_Change(platform::PopupMenu& pop) {
+  txtFont().SetText(pop.Text());
+  StoreSettings({{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
+}
+
+void frmBuild::cmdRestore_Action(platform::PushButton&) {
+  StoreSettings({{"fontmain", "System"}, {"fontbold", "0"}, {"fontItal", "10"}});
+  txtFont().SetText("System");
+  txtFontSize().SetText("0");
+  txtPrintFont().SetText("10");
+}
+
+// Leaving the screen-size field stores nothing: "Change" does.
+void frmBuild::txtFontSize_LostFocus(platform::TextField&) {}
+
+// Stored as typed: what a sheet or the question window makes of a size that
+// is not a number is theirs.
+void frmBuild::cmdChange_Action(platform::PushButton&) {
+  StoreSettings({{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}, {"fontItal", txtPrintFont().Text()}});
+}
+
+void frmBuild::cmdTitleColor_Action(platform::PushButton&) { PickColor(recTitleColor(), "fontColor"); }
+void frmBuild::cmdTextColor_Action(platform::PushButton&) { PickColor(recTextColor(), "backcolor"); }
+
+// rs may hold a term test's rows, so the settings row is selected anew.
+void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::string>>& columns) {
+  if (!TQS8D) return;
+  rs = TQS8D->SQLSelect("select * from Settings1");
+  if (!rs) return;
+  rs->MoveFirst();
+  rs->Edit();
+  for (const auto& [column, value] : columns) rs->SetField(column, value);
+  rs->Update();
+  TQS8D->Commit();
+}
+
+// The picker starts on black, not on the swatch's colour; a cancel changes nothing.
+void frmBuild::PickColor(platform::Rectangle& swatch, const char* column) {
+  if (!TQS8D) return;
+  rs = TQS8D->SQLSelect("select * from Settings1");
+  if (rs) {
+    rs->MoveFirst();
+    rs->Edit();
+  }
+  platform::Color chosen(0);
+  if (!platform::SelectColor(chosen, "Choose a color")) return;
+  swatch.SetFillColor(chosen);
+  if (!rs) return;
+  rs->SetColorField(column, swatch.FillColor());
+  rs->Update();
+  TQS8D->Commit();
+}
+
+}  // namespace ui

@@ -1,0 +1,171 @@
+// The question sheets over the question window's current list: the tests
+// with and without answers and notes, the question and correct-answer sheet,
+// the plain answer sheet and the sheet with pictures. Each asks for its page
+// first (a cancel changes nothing), walks the list from its first row and
+// leaves it there, and numbers its items and pages in the question window's
+// txtN and txtP.
+
+#include <memory>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/picture.h"
+#include "platform/printing.h"
+#include "platform/text.h"
+#include "printing/QuestionListWalk.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using printing::PrintPageLayout;
+
+namespace {
+
+// A picture named by the bank, from the "Pictures" folder beside the
+// application; none for a name that would lead out of that folder.
+platform::PicturePtr QuestionPicture(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return nullptr;
+  const std::string folder = platform::FindIgnoringCase(platform::Child(platform::ApplicationFolder(), "Pictures"));
+  return platform::Picture::Open(platform::Child(folder, name));
+}
+
+}  // namespace
+
+void frmBuild::PrintQuestions() { PrintQuestionSheet(PrintPageLayout::kQuestionTestTitleY, &frmBuild::ChoicesBlock); }
+void frmBuild::PrintAnswers() { PrintQuestionSheet(PrintPageLayout::kTitleY, &frmBuild::ChoicesAndAnswerBlock); }
+void frmBuild::PrintNotesNoAnswers() { PrintQuestionSheet(PrintPageLayout::kTitleY, &frmBuild::ChoicesNotesBlock); }
+void frmBuild::PrintAnswersAndNotes() {
+  PrintQuestionSheet(PrintPageLayout::kTitleY, &frmBuild::ChoicesAnswerNotesBlock);
+}
+void frmBuild::PushButton1_Action(platform::PushButton&) {
+  PrintQuestionSheet(PrintPageLayout::kTitleY, &frmBuild::CorrectAnswerNotesBlock);
+}
+
+// Only the question line is measured: the rest of the block lives in the
+// reserve of 13 lines and is drawn on the question's page whatever its length.
+void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLayout&)) {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  class frmMain& main = frmMain();
+  PrintPageLayout layout(*page, PageSettings(main.txtP()));
+  layout.SetTitlePosition(PrintPageLayout::kLeft, titleY);
+  printing::QuestionListWalk([&](int) {
+    page->SetTextFont(txtFont().Text());
+    layout.BeginFirstPage();
+    const std::string question = main.txtN().Text() + ") " + main.txtQuestion().Text();
+    layout.NewPageIfNeeded(question);
+    page->SetTextSize(BodySize());
+    layout.DrawBody(question, 1);
+    (this->*rest)(layout);
+  });
+}
+
+void frmBuild::ChoicesBlock(PrintPageLayout& layout) {
+  class frmMain& main = frmMain();
+  layout.DrawBody("A) " + main.txtA().Text());
+  layout.DrawBody("B) " + main.txtB().Text());
+  layout.DrawBody("C) " + main.txtC().Text());
+  layout.DrawBody("D) " + main.txtD().Text(), 1);
+}
+
+void frmBuild::ChoicesAndAnswerBlock(PrintPageLayout& layout) {
+  ChoicesBlock(layout);
+  layout.DrawBody("Answer -->  " + frmMain().txtAnswer().Text(), 1);
+}
+
+void frmBuild::ChoicesNotesBlock(PrintPageLayout& layout) {
+  ChoicesBlock(layout);
+  layout.DrawBody("Notes) " + frmMain().txtNotes().Text(), 1);
+}
+
+void frmBuild::ChoicesAnswerNotesBlock(PrintPageLayout& layout) {
+  ChoicesAndAnswerBlock(layout);
+  layout.DrawBody("Notes) " + frmMain().txtNotes().Text(), 1);
+}
+
+// The correct choice alone, or all four when D is "All the above."; a letter
+// that is none of A to D leaves no answer and no space for one.
+void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout) {
+  class frmMain& main = frmMain();
+  const std::string letter = main.txtAnswer().Text();
+  auto is = [&](const char* l) { return platform::EqualsIgnoreCase(letter, l); };
+  if (is("A")) {
+    layout.DrawBody("A) " + main.txtA().Text(), 2);
+  } else if (is("B")) {
+    layout.DrawBody("B) " + main.txtB().Text(), 2);
+  } else if (is("C")) {
+    layout.DrawBody("C) " + main.txtC().Text(), 2);
+  } else if (is("D")) {
+    if (platform::EqualsIgnoreCase(main.txtD().Text(), "All the above.")) {
+      layout.DrawBody("A) " + main.txtA().Text());
+      layout.DrawBody("B) " + main.txtB().Text());
+      layout.DrawBody("C) " + main.txtC().Text());
+      layout.DrawBody("D) " + main.txtD().Text(), 2);
+    } else {
+      layout.DrawBody("D) " + main.txtD().Text(), 1);
+    }
+  }
+  layout.DrawBody("Notes) " + main.txtNotes().Text(), 1);
+}
+
+// One numbered line of letters per question in 10 pt, whatever the printer size.
+void frmBuild::AnswerSheet() {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  class frmMain& main = frmMain();
+  page->SetTextSize(10);
+  PrintPageLayout layout(*page, PageSettings(main.txtP()), 8);
+  printing::QuestionListWalk([&](int) {
+    page->SetTextFont(txtFont().Text());
+    layout.BeginFirstPage();
+    const std::string line = main.txtN().Text() + ")  A B C D";
+    layout.NewPageIfNeeded(line);
+    page->SetTextSize(10);
+    layout.DrawBody(line, 1);
+  });
+}
+
+// Each question with its choices and, when it names one, its picture at its
+// own size. The whole block is measured; the first page carries the title,
+// every later page the chapter of the question that opens it.
+void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  class frmMain& main = frmMain();
+  PrintPageLayout layout(*page, PageSettings(main.txtP()), 0);
+  const int wrap = PrintPageLayout::kWrap;
+  printing::QuestionListWalk([&](int) {
+    // The number of the next page to begin, 0 before the first.
+    main.txtP().SetText(platform::Format(layout.Begun() ? layout.PageNumber() + 1 : 0, "0"));
+    page->SetTextFont(txtFont().Text());
+    if (!layout.Begun()) {
+      layout.BeginFirstPage();
+      layout.settings().title = [&main] { return main.txtChapter().Text(); };
+    }
+    page->SetTextSize(BodySize());
+
+    const std::string question = main.txtN().Text() + ") " + main.txtQuestion().Text();
+    const std::string choices[4] = {"A) " + main.txtA().Text(), "B) " + main.txtB().Text(),
+                                    "C) " + main.txtC().Text(), "D) " + main.txtD().Text()};
+    int block = page->StringHeight(question, wrap) + page->TextHeight();
+    for (const std::string& c : choices) block += page->StringHeight(c, wrap);
+    block += page->TextHeight();
+    // A name whose file cannot be read prints the question without a picture.
+    platform::PicturePtr picture = main.txtImage().Text().empty() ? nullptr : QuestionPicture(main.txtImage().Text());
+    if (picture) block += picture->Height() + 3 * page->TextHeight();
+
+    if (layout.NewPageIfNoRoom(block)) page->SetTextSize(BodySize());
+
+    layout.DrawBody(question, 1);
+    for (int i = 0; i < 4; ++i) layout.DrawBody(choices[i], i == 3 ? 1 : 0);
+    if (picture) {
+      page->DrawPicture(*picture, PrintPageLayout::kLeft, layout.Y());
+      layout.SetY(layout.Y() + picture->Height() + 3 * page->TextHeight());
+    }
+  });
+}
+
+}  // namespace ui

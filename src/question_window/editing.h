@@ -1,0 +1,52 @@
+#pragma once
+// What the question bank editor's files share: the fields the lock switches,
+// the check of every write, the session-mark cursor kept at the list
+// position, the store of the question shown, and the media file names.
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/database.h"
+
+namespace ui {
+class frmMain;
+}
+
+namespace ui::editing {
+
+// The eight fields the editor unlocks: question, choices, answer letter,
+// notes and level.
+std::vector<platform::TextField*> EditableFields(class frmMain& w);
+
+// True when a write went through. Otherwise the user is told what the
+// database answered, so that a change that failed never looks stored.
+bool Stored(bool ok, const platform::ConnectionPtr& db);
+
+// The chapter's questions in table order, the key compared upper-cased.
+platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key);
+
+// Puts the session-mark cursor on the Mark row of the list's current
+// position, as the moves keep it. Mark has a fixed set of rows; a list that
+// has grown past them has no row for its last positions, and the cursor then
+// stands past its end: the position reads unanswered and nothing is written.
+void FollowMarks(class frmMain& w);
+
+// Which columns a store of the question shown writes: those of "Update", or
+// those of the hidden second update button.
+enum class Store { Update, HiddenUpdate };
+
+// Writes the window's fields into the current row, commits, reloads the
+// chapter of the key and returns to the question of the same number. False
+// when nothing was stored: the fields hold a new question not yet saved, or
+// the write failed (then the typed text stays on screen).
+bool StoreShownQuestion(class frmMain& w, Store which);
+
+// A media file named by the bank inside a folder of the application's
+// folder; "" for an empty name and for one that would lead out of the folder.
+std::string MediaFile(const std::string& folder, const std::string& name);
+
+// Whether the question window is open; asking its accessor would build one.
+bool QuestionWindowOpen();
+
+}  // namespace ui::editing

@@ -1,0 +1,169 @@
+#include "question_window/frmImage.h"
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/picture.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/editing.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+class frmImage& frmImage() {
+  return platform::Instance<class frmImage>();
+}
+
+namespace {
+
+// The name part of a chosen file's path.
+std::string FileName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Writes one media column of the question window's current row and commits.
+// False, with nothing written, when the question window has closed or its
+// list has no current row: then there is no question to attach the file to.
+bool WriteColumn(const char* column, const std::string& value) {
+  if (!editing::QuestionWindowOpen()) return false;
+  class frmMain& q = frmMain();
+  if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
+  q.rs->Edit();
+  q.rs->SetField(column, value);
+  if (!editing::Stored(q.rs->Update(), q.TQS8D)) return false;
+  q.TQS8D->Commit();
+  return true;
+}
+
+// The question window stores the question shown, the new name included.
+void SaveQuestion() {
+  class frmMain& q = frmMain();
+  q.cmdSave2().SetEnabled(true);
+  q.cmdSave2().Push();
+}
+
+}  // namespace
+
+void frmImage::RegisterHandlers() {
+  On("cmdLoad_Action", &frmImage::cmdLoad_Action);
+  On("cmdDelete_Action", &frmImage::cmdDelete_Action);
+  On("cmdLoadVideo_Action", &frmImage::cmdLoadVideo_Action);
+  On("cmdDeleteVideo_Action", &frmImage::cmdDeleteVideo_Action);
+  On("cmdRead_Action", &frmImage::cmdRead_Action);
+  On("cmdExit_Action", &frmImage::cmdExit_Action);
+  OnMenu("Untitled", &frmImage::_Untitled_Action);
+}
+
+bool frmImage::_Untitled_Action() { return true; }
+
+// The names of the question shown now, as they are; the picture previewed at
+// its own size from the canvas's corner, the video put in the player unstarted.
+void frmImage::Event_Open() {
+  if (editing::QuestionWindowOpen()) {
+    txtImage().SetText(frmMain().txtImage().Text());
+    txtVideo().SetText(frmMain().txtVideo().Text());
+  }
+  if (txtImage().Text().empty()) {
+    cmdDelete().SetEnabled(false);
+  } else {
+    const std::string path = editing::MediaFile("Pictures", txtImage().Text());
+    Canvas1().SetBackdrop(path.empty() ? nullptr : platform::Picture::Open(path));
+  }
+  if (txtVideo().Text().empty()) {
+    cmdDeleteVideo().SetEnabled(false);
+  } else {
+    mov1().SetMovie(editing::MediaFile("Video", txtVideo().Text()));
+  }
+}
+
+// A JPEG chosen anywhere is previewed from there; only its name is stored,
+// and the question window looks for it in "Pictures".
+void frmImage::cmdLoad_Action(platform::PushButton&) {
+  Canvas1().SetVisible(true);
+  mFile = platform::ChooseFile("Choose Picture", {{"image/jpeg", "jpg;jpeg"}},
+                               platform::Child(platform::ApplicationFolder(), "pictures"));
+  if (mFile.empty()) return;
+  txtImage().SetText(FileName(mFile));
+  Canvas1().SetBackdrop(platform::Picture::Open(mFile));
+  const std::string name = platform::Trim(txtImage().Text());
+  if (!WriteColumn("Picture", name)) return;
+  class frmMain& q = frmMain();
+  q.txtImage().SetText(name);
+  SaveQuestion();
+  q.cmdPicture().SetVisible(true);
+  q.cmdPicture().Push();
+}
+
+// The button goes off at the press and stays off whatever the answer.
+void frmImage::cmdDelete_Action(platform::PushButton&) {
+  if (!txtImage().Text().empty()) cmdDelete().SetEnabled(false);
+  if (!platform::AskYesNo("Do you really want to delete this picture? ")) return;
+  txtImage().SetText("");
+  if (!WriteColumn("Picture", "")) return;
+  class frmMain& q = frmMain();
+  q.txtImage().SetText("");
+  SaveQuestion();
+  Canvas1().SetVisible(false);
+  q.cmdPicture().SetVisible(false);
+}
+
+// Any file; the name is stored by the write here, since "Update" leaves the
+// video column as it is.
+void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
+  mov1().SetVisible(true);
+  mFile = platform::ChooseFile("", {}, platform::Child(platform::ApplicationFolder(), "video"));
+  if (mFile.empty()) return;
+  txtVideo().SetText(FileName(mFile));
+  mov1().SetMovie(mFile);
+  const std::string name = platform::Trim(txtVideo().Text());
+  if (!WriteColumn("Video", name)) return;
+  class frmMain& q = frmMain();
+  q.txtVideo().SetText(name);
+  SaveQuestion();
+  q.cmdVideo().SetVisible(true);
+  q.cmdVideo().Push();
+}
+
+void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
+  if (!txtVideo().Text().empty()) cmdDeleteVideo().SetEnabled(false);
+  if (!platform::AskYesNo("Do you really want to delete this video? ")) return;
+  txtVideo().SetText("");
+  if (!WriteColumn("Video", "")) return;
+  class frmMain& q = frmMain();
+  q.txtVideo().SetText("");
+  SaveQuestion();
+  mov1().SetVisible(false);
+  q.cmdVideo().SetVisible(false);
+}
+
+// "Help" reads the three instructions one after the other; "Stop" cuts them off.
+void frmImage::cmdRead_Action(platform::PushButton&) {
+  if (cmdRead().Caption() == "Help") {
+    platform::Speak(
+        "Pictures and videos must be stored in specific folders in order for this feature to work correctly.  "
+        "Images should be stored in the pictures folder in the main application directory.  Likewise videos are "
+        "stored in the video directory of the application folder.  If you would like to add images or videos to "
+        "your questions, you must first copy your source files to their prospective directories.",
+        false);
+    platform::Speak(
+        "To add a picture, click on the load image button, and select your image from the Pictures folder.  "
+        "Likewise to add a video to a question, click on the Load Video button and select the desired file from "
+        "the Videos folder",
+        false);
+    platform::Speak(
+        "The image or video file name will be stored in the database and attached to the question.  To play, "
+        "click on the P button to display a picture, and the V button to display a video on the main test page.",
+        false);
+    cmdRead().SetCaption("Stop");
+  } else {
+    platform::Speak(" ", true);
+    cmdRead().SetCaption("Help");
+  }
+}
+
+// Every change was stored when it was made; speech goes on.
+void frmImage::cmdExit_Action(platform::PushButton&) { Close(); }
+
+}  // namespace ui

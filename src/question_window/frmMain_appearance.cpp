@@ -1,0 +1,228 @@
+// The question window's appearance: the skin's pictures (set when the window
+// opens, painted on every paint, fitted to the question canvas on every
+// resize), the label colour schemes, and the typeface, size and text colour
+// of the question, the four choices and the notes with the typeface panel.
+
+#include <memory>
+
+#include "contents/frmContents.h"
+#include "contents/skins.h"
+#include "platform/dialogs.h"
+#include "platform/graphics.h"
+#include "platform/picture.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using platform::Color;
+using platform::EventArgs;
+using platform::RGB;
+
+namespace {
+
+constexpr Color kWhite = RGB(255, 255, 255);
+constexpr Color kBlack = RGB(0, 0, 0);
+constexpr Color kGray = RGB(120, 125, 129);
+
+// The labels that stand on the skin's picture, and whether the mixed scheme
+// makes them white (true) or black. The answer letters, the date caption and
+// the typeface panel's captions keep their own colours under every scheme.
+struct SchemeLabel {
+  const char* name;
+  bool whiteInMix;
+};
+constexpr SchemeLabel kSchemeLabels[] = {
+    // top bar
+    {"lblChapter", true}, {"lblChapter1", true}, {"lblChapter2", true}, {"lblChapter3", true},
+    {"lblFont", true}, {"lblLevel", true}, {"lblCount", true}, {"lblTCount", true},
+    // score box
+    {"lblCorrect", true}, {"lblIncorrect", true}, {"lblCount2", true}, {"lblScore", true},
+    // memory box
+    {"sta11", true}, {"sta12", true}, {"lblSnoop", true},
+    // status bar
+    {"txtOption", false}, {"txtTimer2", false}, {"lbl2", false}, {"lblDate", false}, {"lblTime", false},
+    {"lblQuillstone", false}, {"lblX", true}, {"lblState", false}, {"lblB", false}, {"txtSet", false},
+    // speech controls
+    {"lblSpeak", false},
+    // question transfer panel
+    {"lblExamforge", true}, {"lblChapterName", true}, {"lblQuestionCount", false}, {"lblDatabaseCount", false},
+    // multi-chapter random test panel
+    {"staChap", true}, {"staI", true}, {"staC", true}, {"staQ", false},
+    // saved sessions panel
+    {"staID", true}, {"sta15", true},
+};
+
+void ColorSchemeLabels(class frmMain& w, Color whiteInMix, Color blackInMix) {
+  for (const SchemeLabel& l : kSchemeLabels) w.Get<platform::Label>(l.name).SetTextColor(l.whiteInMix ? whiteInMix : blackInMix);
+}
+
+// A picture of the skin table; nullptr where the skin has none.
+platform::PicturePtr Take(platform::PictureAccessor picture) { return picture ? picture() : nullptr; }
+
+const char* const kSettingsQuery = "select * from Settings1";
+
+// Showing the panel loads, applies and stores nothing; the prompt is no
+// typeface, and setting it from code runs no change handler.
+void ShowTypefacePanel(class frmMain& w) {
+  w.canFont().SetVisible(true);
+  w.cmb2().SetText("Select A New Type Face");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- skin
+
+// The skin the window opened with: its backdrops and label colours stay
+// until the window is opened again, whatever the table of contents chooses.
+void frmMain::GetColors() {
+  const SkinStyle* s = FindSkin(txtSkin().Text());
+  if (!s) return;
+  SetBackdrop(Take(s->questionBackdrop));
+  // The resource picture itself, at its own size; the first resize fits it.
+  Canvas1().SetBackdrop(Take(s->canvasAtOpen));
+  switch (s->questionLabels) {
+    case LabelScheme::White: return CallWhite();
+    case LabelScheme::Black: return CallBlack();
+    case LabelScheme::Mixed: return CallMixColors();
+  }
+}
+
+// The painted picture follows the table of contents' current skin at every
+// paint, so a skin chosen there while a drill runs shows at the next paint.
+void frmMain::Event_Paint(platform::Graphics& g) {
+  const SkinStyle* s = FindSkin(frmContents().txtSkin().Text());
+  if (!s) return;
+  platform::PicturePtr p = Take(s->questionPainted);
+  // The platform has already stretched the backdrop over the window; the
+  // same picture need not be drawn twice.
+  if (!p || p == Backdrop()) return;
+  g.DrawPictureStretched(*p, 0, 0, g.Width(), g.Height());
+}
+
+// The controls have their new sizes when these run.
+void frmMain::Event_Resized() {
+  DrawMyCanvas();
+  Refresh();
+}
+void frmMain::Event_Resizing() { DrawMyCanvas(); }
+
+// A new picture of the canvas's size with the skin's canvas picture stretched
+// into it; the canvas owns it, and the previous one is dropped.
+void frmMain::DrawMyCanvas() {
+  const SkinStyle* s = FindSkin(frmContents().txtSkin().Text());
+  if (!s) return;
+  platform::PicturePtr source = Take(s->canvasAfterResize);
+  const int w = Canvas1().Width(), h = Canvas1().Height();
+  // A missing picture file or a collapsed canvas leaves the canvas as it is.
+  if (!source || w <= 0 || h <= 0) return;
+  auto fitted = std::make_shared<platform::Picture>(w, h, 32);
+  fitted->NewGraphics()->DrawPictureStretched(*source, 0, 0, w, h);
+  Canvas1().SetBackdrop(fitted);
+}
+
+// ---------------------------------------------------------------- label schemes
+
+void frmMain::CallWhite() { ColorSchemeLabels(*this, kWhite, kWhite); }
+void frmMain::CallBlack() { ColorSchemeLabels(*this, kBlack, kBlack); }
+void frmMain::CallMixColors() { ColorSchemeLabels(*this, kWhite, kBlack); }
+void frmMain::CallGray() { ColorSchemeLabels(*this, kGray, kGray); }
+
+// ---------------------------------------------------------------- typeface, size and colour
+
+// The stored appearance, read afresh at every display: a typeface or colour
+// stored elsewhere (the printing centre) shows with the next question.
+void frmMain::CallFonts() {
+  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  if (rs2) rs2->MoveFirst();
+  recTextColor().SetFillColor(rs2 ? rs2->ColorField("backcolor") : kBlack);
+  txtFont().SetText(rs2 ? rs2->Field("fontmain") : "");
+  txtFontSize().SetText(rs2 ? rs2->Field("fontbold") : "");
+  ApplyTypeface();
+}
+
+bool frmMain::lblFont_MouseDown(platform::Label&, EventArgs&) {
+  ShowTypefacePanel(*this);
+  return false;
+}
+
+bool frmMain::_ChangeType_Action() {
+  ShowTypefacePanel(*this);
+  return false;
+}
+
+void frmMain::cmb2_Open(platform::ComboBox& box) {
+  for (const std::string& family : platform::FontFamilies()) box.AddRow(family);
+}
+
+// A typeface picked or typed is stored at once, with the size as it stands;
+// the fields take it at Ok or with the next question.
+void frmMain::cmb2_Change(platform::ComboBox&) {
+  txtFont().SetText(cmb2().Text());
+  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  if (!rs2) return;
+  rs2->MoveFirst();
+  rs2->Edit();
+  rs2->SetField("fontmain", txtFont().Text());
+  rs2->SetField("fontbold", txtFontSize().Text());
+  rs2->Update();
+  TQS8D->Commit();
+}
+
+// Return or Enter confirms the size. The key ends here: passed on, it would
+// also push the window's default button, ">Next>", and leave the question.
+bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs& a) {
+  if (a.key != "\r" && a.key != std::string(1, char(3))) return false;
+  cmdOk().Push();
+  return true;
+}
+
+void frmMain::cmdOk_Action(platform::PushButton&) {
+  canFont().SetVisible(false);
+  ApplyTypeface();
+  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  if (!rs2) return;
+  rs2->MoveFirst();
+  rs2->Edit();
+  rs2->SetField("fontmain", txtFont().Text());
+  rs2->SetField("fontbold", txtFontSize().Text());
+  rs2->SetColorField("backcolor", recTextColor().FillColor());
+  rs2->Update();
+  TQS8D->Commit();
+}
+
+// The system typeface at the system size in black, and the printer size 10.
+void frmMain::cmdDefaults_Action(platform::PushButton&) {
+  recTextColor().SetFillColor(kBlack);
+  if (rs2 && TQS8D) {
+    rs2->Edit();
+    rs2->SetColorField("backcolor", recTextColor().FillColor());
+    rs2->SetField("fontmain", "System");
+    rs2->SetField("fontbold", "0");
+    rs2->SetField("fontItal", "10");
+    rs2->Update();
+    TQS8D->Commit();
+  }
+  txtFont().SetText("System");
+  txtFontSize().SetText("0");
+  cmdOk().Push();
+}
+
+// The swatch is hidden for good once the window has opened, so this way to
+// the colour picker stays closed; the printing centre offers the colour.
+bool frmMain::recTextColor_MouseDown(platform::Rectangle&, EventArgs&) {
+  cmdColor().Push();
+  return false;
+}
+
+void frmMain::cmdColor_Action(platform::PushButton&) {
+  Color chosen = kBlack;
+  if (!platform::SelectColor(chosen, "Choose a color")) return;
+  recTextColor().SetFillColor(chosen);
+  if (!rs2 || !TQS8D) return;
+  rs2->Edit();
+  rs2->SetColorField("backcolor", recTextColor().FillColor());
+  rs2->Update();
+  TQS8D->Commit();
+}
+
+}  // namespace ui

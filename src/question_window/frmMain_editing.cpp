@@ -1,0 +1,244 @@
+// The question editor's lock: unlocking and locking from the status label and
+// the Questions menu, the pending edit that every key in an editable field
+// starts, the level check, the spell checker's marking and context menu, the
+// spell check itself; and the helpers the editor's other files share.
+
+#include <typeinfo>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/seams.h"
+#include "platform/spellcheck.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "question_window/drill.h"
+#include "question_window/editing.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using drill::Is;
+using platform::EventArgs;
+
+namespace editing {
+
+std::vector<platform::TextField*> EditableFields(class frmMain& w) {
+  return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtAnswer(), &w.txtNotes(), &w.txtLevel()};
+}
+
+bool Stored(bool ok, const platform::ConnectionPtr& db) {
+  if (ok) return true;
+  std::string why = db ? db->ErrorMessage() : std::string();
+  platform::MsgBox("The question bank could not be changed." + (why.empty() ? std::string() : "  " + why));
+  return false;
+}
+
+platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {
+  if (!db) return nullptr;
+  return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
+}
+
+void FollowMarks(class frmMain& w) {
+  if (!w.wq) return;
+  const int position = w.rs ? w.rs->Position() : 0;
+  w.wq->MoveFirst();
+  for (int i = 0; i < position && !w.wq->AtEnd(); ++i) w.wq->MoveNext();
+}
+
+std::string MediaFile(const std::string& folder, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return "";
+  const std::string dir = platform::FindIgnoringCase(platform::Child(platform::ApplicationFolder(), folder));
+  return platform::Child(dir, name);
+}
+
+bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
+
+}  // namespace editing
+
+namespace {
+
+constexpr const char* kNoEditingOfAll =
+    "You can not unlock the questions when displaying all the questions in the database.  Please select a single "
+    "chapter to edit add or delete questions.";
+
+// "Copy" goes with the notes panel: it shows only while the panel is open
+// and the editor unlocked. The notes area's own flag stays set while its
+// panel is hidden, so the panel decides whether the notes are on screen.
+void ApplyCopyButton(class frmMain& w) {
+  if (w.grpNotes().Visible() && w.txtNotes().Visible()) w.cmdCopy().SetVisible(Is(w.lblState().Text(), "Unlocked"));
+}
+
+void Unlock(class frmMain& w) {
+  for (platform::TextField* f : editing::EditableFields(w)) f->SetReadOnly(false);
+  w.QuestionsUnlockQuestions().SetVisible(false);
+  w.QuestionsLockQuestions().SetVisible(true);
+  w.txtAnswer().SetVisible(true);
+  w.cmdSave().SetEnabled(false);
+  w.cmdSave2().SetVisible(false);
+  w.cmdDelete().SetEnabled(true);
+  w.cmdNew().SetEnabled(true);
+  w.lblState().SetText("Unlocked");
+  w.cmdTeach().SetVisible(true);
+  w.cmdSpell().SetVisible(true);
+  w.cmdImage().SetVisible(true);
+  ApplyCopyButton(w);
+}
+
+// The correct letter stays shown, read-only; the navigation is left as it is.
+void Lock(class frmMain& w) {
+  for (platform::TextField* f : editing::EditableFields(w)) f->SetReadOnly(true);
+  w.QuestionsUnlockQuestions().SetVisible(true);
+  w.QuestionsLockQuestions().SetVisible(false);
+  w.cmdSave().SetEnabled(false);
+  w.cmdSave2().SetVisible(false);
+  w.cmdDelete().SetEnabled(false);
+  w.cmdNew().SetEnabled(false);
+  w.lblState().SetText("Locked");
+  w.cmdTeach().SetVisible(false);
+  w.cmdSpell().SetVisible(false);
+  w.cmdImage().SetVisible(false);
+  ApplyCopyButton(w);
+}
+
+// Any key in an editable field counts as an edit, whatever it does to the
+// text; the key always goes on to the field.
+bool TrackEdit(class frmMain& w) {
+  if (Is(w.lblState().Text(), "Unlocked")) w.LockStuff();
+  if (Is(w.lblState().Text(), "New")) {
+    for (platform::PushButton* b : {&w.cmdFirst(), &w.cmdNext(), &w.cmdPrevious(), &w.cmdLast(), &w.cmdExit()})
+      b->SetEnabled(false);
+    w.cmdSave().SetVisible(true);
+    w.cmdSave().SetEnabled(true);
+    w.cmdSave2().SetVisible(false);
+  }
+  return false;
+}
+
+// A field that gains the focus joins the checker's list (again, if it is on
+// it already), and every field on the list gets its misspelled words marked.
+void MarkOnFocus(platform::SpellCheckTextArea& area) {
+  platform::SpellChecker::AddField(area);
+  platform::SpellChecker::MarkFields();
+}
+
+void SpellCheckQuestion(class frmMain& w) {
+  platform::RunSpellCheckDialog({&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the lock
+
+// With the whole bank loaded the label refuses in every state; in the state
+// "New" it does nothing.
+bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
+  if (Is(txtK().Text(), drill::kAll)) {
+    platform::MsgBox(kNoEditingOfAll);
+    return false;
+  }
+  if (Is(lblState().Text(), "Locked")) Unlock(*this);
+  else if (Is(lblState().Text(), "Unlocked")) Lock(*this);
+  return false;
+}
+
+bool frmMain::_QuestionsUnlockQuestions_Action() {
+  if (Is(txtK().Text(), drill::kAll)) {
+    platform::MsgBox(kNoEditingOfAll);
+    return false;
+  }
+  Unlock(*this);
+  return false;
+}
+
+bool frmMain::_QuestionsLockQuestions_Action() {
+  Lock(*this);
+  return false;
+}
+
+// ---------------------------------------------------------------- the pending edit
+
+// The question shown can only be left by storing it: "Update" offered, every
+// other way off (">Next>" hidden, the rest disabled).
+void frmMain::LockStuff() {
+  cmdNew().SetEnabled(false);
+  cmdSave().SetVisible(false);
+  cmdDelete().SetEnabled(false);
+  cmdSave2().SetVisible(true);
+  cmdSave2().SetEnabled(true);
+  for (platform::PushButton* b : {&cmdExit(), &cmdFirst(), &cmdPrevious()}) b->SetEnabled(false);
+  cmdNext().SetVisible(false);
+  cmdLast().SetEnabled(false);
+}
+
+// The ways out again. ">Next>" is enabled but not shown: the callers show it.
+void frmMain::UnlockStuff() {
+  cmdNew().SetEnabled(true);
+  cmdSave().SetVisible(false);
+  cmdSave().SetEnabled(false);
+  cmdDelete().SetEnabled(true);
+  cmdSave2().SetVisible(true);
+  for (platform::PushButton* b : {&cmdFirst(), &cmdPrevious(), &cmdNext(), &cmdLast()}) b->SetEnabled(true);
+  cmdSave2().SetEnabled(true);
+  cmdExit().SetEnabled(true);
+}
+
+bool frmMain::txtQuestion_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) {
+  return TrackEdit(*this);
+}
+bool frmMain::txtA_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
+bool frmMain::txtB_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
+bool frmMain::txtC_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
+bool frmMain::txtD_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
+bool frmMain::txtNotes_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) {
+  return TrackEdit(*this);
+}
+bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs&) { return TrackEdit(*this); }
+bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs&) { return TrackEdit(*this); }
+
+// The level is 1 or 2. A refused text becomes "1"; it is stored with the
+// next save or update only.
+void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {
+  if (!platform::IsNumeric(txtLevel().Text())) {
+    platform::MsgBox("You must enter either 1 or 2");
+    txtLevel().SetText("1");
+    return;
+  }
+  if (platform::Val(txtLevel().Text()) < 1) {
+    platform::MsgBox("You must enter a level of either 1 or 2.");
+    txtLevel().SetText("1");
+  }
+  if (platform::Val(txtLevel().Text()) > 2) {
+    platform::MsgBox("You must enter a level of either 1 or 2.");
+    txtLevel().SetText("1");
+  }
+}
+
+// ---------------------------------------------------------------- spelling
+
+void frmMain::txtQuestion_GotFocus(platform::SpellCheckTextArea& a) { MarkOnFocus(a); }
+void frmMain::txtA_GotFocus(platform::SpellCheckTextArea& a) { MarkOnFocus(a); }
+void frmMain::txtB_GotFocus(platform::SpellCheckTextArea& a) { MarkOnFocus(a); }
+void frmMain::txtD_GotFocus(platform::SpellCheckTextArea& a) { MarkOnFocus(a); }
+
+// After the checker's own items for the word under the pointer come the Edit
+// menu's Copy, Paste and Cut; the platform carries them out on the notes.
+bool frmMain::txtNotes_SpellChecker_ConstructContextualMenu(platform::SpellCheckTextArea&, EventArgs& a) {
+  if (a.menu) {
+    a.menu->Append(EditCopy().Text());
+    a.menu->Append(EditPaste().Text());
+    a.menu->Append(EditCut().Text());
+  }
+  return true;
+}
+
+// In every lock state; corrections stay in the fields until a save stores them.
+void frmMain::cmdSpell_Action(platform::PushButton&) { SpellCheckQuestion(*this); }
+
+bool frmMain::_SpellCheck_Action() {
+  SpellCheckQuestion(*this);
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+// The question window's ways to the teaching text, the picture and the video
+// of the question shown: the teaching-text window, "Copy" from the notes and
+// the picture and video window.
+
+#include "platform/dialogs.h"
+#include "question_window/frmImage.h"
+#include "question_window/frmMain.h"
+#include "question_window/frmTeach.h"
+
+namespace ui {
+
+// The window shows the teaching text of the question shown now, also when it
+// was open already.
+void frmMain::cmdTeach_Action(platform::PushButton&) {
+  frmTeach().Show();
+  frmTeach().txtTeach().SetText(txtTeach().Text());
+}
+
+// The part of the notes selected becomes the teaching text at once, and stays
+// on the clipboard. With nothing selected the teaching text becomes empty and
+// the clipboard keeps what it held.
+void frmMain::cmdCopy_Action(platform::PushButton&) {
+  txtTeach().SetText("");
+  const std::string selected = txtNotes().SelText();
+  if (!selected.empty()) {
+    platform::SetClipboardText(selected);
+    txtTeach().SetSelText(platform::ClipboardText());
+  }
+  cmdSave2().SetVisible(true);
+  cmdSave2().SetEnabled(true);
+  cmdSave2().Push();
+  cmdTeach2().SetVisible(true);
+}
+
+// An open window only comes to the front; it does not read the names again.
+void frmMain::cmdImage_Action(platform::PushButton&) { frmImage().Show(); }
+
+}  // namespace ui

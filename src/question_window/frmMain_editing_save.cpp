@@ -1,0 +1,174 @@
+// New questions and saving: "New" prepares an empty question numbered after
+// the list and the bank, "Save" inserts it, "Update" stores the question
+// shown. Other windows store the question shown by pushing "Update".
+
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/editing.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using drill::Is;
+using platform::Format;
+using platform::Trim;
+
+namespace {
+
+int64_t WholeNumber(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+
+}  // namespace
+
+namespace editing {
+
+bool StoreShownQuestion(class frmMain& w, Store which) {
+  // While a new question is composed the fields are not the current row's:
+  // writing them there would overwrite the question shown before "New".
+  if (Is(w.lblState().Text(), "New")) return false;
+  if (which == Store::Update) w.txtTemp().SetText(w.txtNotes().Text());
+  w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
+
+  platform::RecordSet* row = w.rs.get();
+  if (row) {
+    row->Edit();
+    row->SetField("Question", Trim(w.txtQuestion().Text()));
+    row->SetField("Answer", Trim(w.txtAnswer().Text()));
+    row->SetField("QNUM", Trim(w.txtQNUM().Text()));
+    row->SetField("Call", Trim(w.txtCall().Text()));
+    row->SetField("A", Trim(w.txtA().Text()));
+    row->SetField("B", Trim(w.txtB().Text()));
+    row->SetField("C", Trim(w.txtC().Text()));
+    row->SetField("D", Trim(w.txtD().Text()));
+    row->SetField("Chapter", Trim(w.txtChapter().Text()));
+    row->SetField("Memo", Trim(w.txtNotes().Text()));
+    if (which == Store::Update) {
+      row->SetField("Teach", Trim(w.txtTeach().Text()));
+      row->SetField("XX", Trim(w.lblX().Text()));
+      row->SetField("Picture", Trim(w.txtImage().Text()));
+      row->SetField("FF", Trim(w.txtLevel().Text()));
+    } else {
+      row->SetField("Remember", Trim(w.txtRemember().Text()));
+    }
+  }
+  if (!Stored(row && row->Update(), w.TQS8D)) return false;
+  w.TQS8D->Commit();
+  const int64_t m = WholeNumber(w.txtQNUM().Text());
+
+  w.rs = SelectChapter(w.TQS8D, w.txtK().Text());
+  if (which == Store::Update) w.SetMouseCursor(1);
+  if (w.rs) {
+    for (w.rs->MoveFirst(); !w.rs->AtEnd() && w.rs->Field("QNUM") != w.lblB().Text();) w.rs->MoveNext();
+    // A number that no row carries any more (stored as "07", say) shows the
+    // chapter's first question rather than an empty form.
+    if (w.rs->AtEnd()) w.rs->MoveFirst();
+    // The position counter follows, so that the moves find the list's end.
+    if (w.rs->RecordCount() > 0) w.txtSet().SetText(Format(w.rs->Position() + 1, "0"));
+  }
+  FollowMarks(w);
+  w.UpdateDisplay();
+  w.SetMouseCursor(0);
+  w.lblB().SetText(Format(double(m), "0"));
+  w.UnlockStuff();
+  w.cmdSave2().SetEnabled(false);
+  w.cmdNext().SetVisible(true);
+  return true;
+}
+
+}  // namespace editing
+
+// An empty question of the chapter shown, numbered one past the list and one
+// past the bank (as counted when the bank was last selected). Its notes start
+// from the notes last stored.
+void frmMain::cmdNew_Action(platform::PushButton&) {
+  lblState().SetText("New");
+  cmdTeach().SetVisible(false);
+  cmdTeach2().SetVisible(false);
+  AddMode = true;
+  cmdNew().SetEnabled(false);
+  cmdSave().SetVisible(true);
+  cmdSave().SetEnabled(true);
+  cmdDelete().SetEnabled(false);
+  cmdSave2().SetVisible(false);
+  for (platform::TextField* f :
+       {static_cast<platform::TextField*>(&txtQuestion()), static_cast<platform::TextField*>(&txtA()),
+        static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
+        static_cast<platform::TextField*>(&txtB()), &txtAnswer()})
+    f->SetText("");
+  txtRemember().SetText("R");
+  txtLevel().SetText("2");
+  CallFonts();
+  txtNotes().SetText(txtTemp().Text());
+  txtAnswer().SetVisible(true);
+  txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
+  txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
+  txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+  txtCall().SetText(platform::Str(WholeNumber(txtSqlCall().Text()) + 1));
+  txtQuestion().SetFocus();
+  txtRemember().SetText("R");
+  if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
+}
+
+// Inserts the new question, which then shows as the last of its chapter.
+// Any letter (a blank too) passes; an empty answer box is the only refusal.
+void frmMain::cmdSave_Action(platform::PushButton&) {
+  if (txtAnswer().Text().empty()) {
+    platform::MsgBox("Please enter a letter answer in the answer box.");
+    txtAnswer().SetFocus();
+    return;
+  }
+  txtTemp().SetText(txtNotes().Text());
+
+  platform::DatabaseRecord r;
+  r.Column("Question", Trim(txtQuestion().Text()));
+  r.Column("Answer", Trim(txtAnswer().Text()));
+  r.Column("QNUM", Trim(txtQNUM().Text()));
+  r.Column("Call", Trim(txtCall().Text()));
+  r.Column("A", Trim(txtA().Text()));
+  r.Column("B", Trim(txtB().Text()));
+  r.Column("C", Trim(txtC().Text()));
+  r.Column("D", Trim(txtD().Text()));
+  r.Column("Chapter", Trim(txtChapter().Text()));
+  r.Column("Memo", Trim(txtNotes().Text()));
+  r.Column("FF", Trim(txtLevel().Text()));
+  r.Column("Remember", Trim(txtRemember().Text()));
+  // A failed insert keeps the new question on screen, still to be saved.
+  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return;
+  TQS8D->Commit();
+  lblState().SetText("Unlocked");
+  cmdTeach().SetVisible(true);
+  cmdSpell().SetVisible(true);
+
+  rs = editing::SelectChapter(TQS8D, txtK().Text());
+  if (rs) rs->MoveLast();
+  editing::FollowMarks(*this);
+  UpdateDisplay();
+  cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+  txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+
+  cmdNew().SetEnabled(true);
+  cmdSave().SetVisible(false);
+  cmdSave().SetEnabled(false);
+  cmdDelete().SetEnabled(true);
+  cmdSave2().SetVisible(true);
+  cmdSave2().SetEnabled(false);
+  UnlockStuff();
+  AddMode = false;
+  cmdNew().SetEnabled(true);
+  cmdSave().SetEnabled(false);
+  cmdDelete().SetEnabled(true);
+  txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
+  UpdateDisplay();
+  txtSet().SetText(txtCount().Text());
+  if (cmdCopy().Visible()) cmdCopy().SetEnabled(true);
+}
+
+void frmMain::cmdSave2_Action(platform::PushButton&) { editing::StoreShownQuestion(*this, editing::Store::Update); }
+
+// Nothing shows or pushes this button; it stores like "Update" with the
+// Remember mark in place of the teaching text, picture, level and mark.
+void frmMain::cmdUpdate_Action(platform::PushButton&) {
+  editing::StoreShownQuestion(*this, editing::Store::HiddenUpdate);
+}
+
+}  // namespace ui

@@ -1,0 +1,93 @@
+// The transfer panel: a copy of the question shown goes to the end of a
+// chapter picked from the panel's list. "Transport" opens and closes the
+// panel, "Add" copies, "Update Database" stores the question shown and moves
+// to the last question, "Cancel" closes.
+
+#include "platform/text.h"
+#include "question_window/editing.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using platform::RGB;
+
+namespace {
+
+void ShowMessage(class frmMain& w, const char* text, platform::Color background) {
+  w.txtMessage().SetText(text);
+  w.txtMessage().SetBackColor(background);
+}
+
+constexpr platform::Color kChoose = RGB(255, 0, 0);
+constexpr platform::Color kReady = RGB(64, 128, 0);
+constexpr platform::Color kWorking = RGB(0, 128, 255);
+
+}  // namespace
+
+// Opens or closes the panel; either way the chapter list is filled afresh,
+// with no row picked.
+void frmMain::cmdTransfer_Action(platform::PushButton&) {
+  List1().DeleteAllRows();
+  grpExamforge().SetVisible(!grpExamforge().Visible());
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  for (; chapters && !chapters->AtEnd(); chapters->MoveNext()) List1().AddRow(chapters->Field("Chapter"));
+}
+
+// The chapter picked, its questions and the bank's. A change that leaves no
+// row picked keeps what the panel showed.
+void frmMain::List1_Change(platform::ListBox&) {
+  if (List1().ListIndex() < 0) return;
+  ShowMessage(*this, "Ready", kReady);
+  txtSelectChapter().SetText(List1().Text());
+  xc = editing::SelectChapter(TQS8D, txtSelectChapter().Text());
+  txtQuestionCount().SetText(platform::Format(xc ? xc->RecordCount() : 0, "0"));
+  txtDatabaseCount().SetText(txtSqlCall().Text());
+  cmdAdd().SetEnabled(true);
+}
+
+// Inserts a copy of the question shown as the last of the chapter named in
+// txtSelectChapter (picked or typed), numbered after that chapter and after
+// the bank; then stores the question shown itself through "Update".
+void frmMain::cmdAdd_Action(platform::PushButton&) {
+  // A copy needs a chapter to go to.
+  if (platform::Trim(txtSelectChapter().Text()).empty()) {
+    ShowMessage(*this, "Choose Chapter", kChoose);
+    return;
+  }
+  Timer2().SetMode(1);
+  ShowMessage(*this, "Working", kWorking);
+  if (txtQuestionCount().Text().empty()) txtQuestionCount().SetText("0");
+  txtAddChapter().SetText(platform::Str(platform::Val(txtQuestionCount().Text()) + 1));
+  txtAddData().SetText(platform::Str(platform::Val(txtSqlCall().Text()) + 1));
+
+  using platform::Trim;
+  platform::DatabaseRecord r;
+  r.Column("Question", Trim(txtQuestion().Text()));
+  r.Column("Answer", Trim(txtAnswer().Text()));
+  r.Column("QNUM", Trim(txtAddChapter().Text()));
+  r.Column("Call", Trim(txtAddData().Text()));
+  r.Column("A", Trim(txtA().Text()));
+  r.Column("B", Trim(txtB().Text()));
+  r.Column("C", Trim(txtC().Text()));
+  r.Column("D", Trim(txtD().Text()));
+  r.Column("Chapter", Trim(txtSelectChapter().Text()));
+  r.Column("Memo", Trim(txtNotes().Text()));
+  r.Column("FF", Trim(txtLevel().Text()));
+  r.Column("Teach", Trim(txtTeach().Text()));
+  r.Column("Remember", "R");
+  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return;
+  TQS8D->Commit();
+  GetDataBaseNumber();
+  cmdSave2().Push();
+}
+
+void frmMain::Timer2_Action(platform::Timer&) { ShowMessage(*this, "Ready", kReady); }
+
+// Closes the panel; what it shows stays for the next opening.
+void frmMain::cmdCancel_Action(platform::PushButton&) { grpExamforge().SetVisible(false); }
+
+void frmMain::cmdUpdateDatabase_Action(platform::PushButton&) {
+  if (editing::StoreShownQuestion(*this, editing::Store::Update)) cmdLast().Push();
+}
+
+}  // namespace ui

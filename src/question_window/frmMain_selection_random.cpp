@@ -1,0 +1,246 @@
+// Random tests of a chosen size from the chapter, from the whole bank or from
+// several chapters picked in the chapter chooser `canChapters`, and the
+// search of the whole bank for a text.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/frmInput.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+#include "question_window/selection.h"
+
+namespace ui {
+
+using namespace selection;
+using drill::Is;
+using platform::EventArgs;
+
+namespace {
+
+const char* const kNotNumeric = "You must enter a numeric value.";
+
+// The count of questions the number-entry dialog wrote, as a whole number.
+int64_t CountOf(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+
+// A random test just loaded starts at position 1.
+void StartAtFirst(Main& w) {
+  w.txtCount().SetText(platform::Format(w.rs ? w.rs->RecordCount() : 0, "0"));
+  w.txtSet().SetText("1");
+  w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtSet().Text()))));
+}
+
+// The number-entry dialog asks for the size; its "Ok" calls back.
+void AskForCount(const char* mode) {
+  class frmInput& input = frmInput();
+  input.Show();
+  input.lblTitle().SetText("How Many Questions Would Like For This Test?");
+  input.txtTrace().SetText(mode);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- chapter and whole bank
+
+bool frmMain::_RandomFromCurrent_Action() {
+  AskForCount("1");
+  return false;
+}
+
+bool frmMain::_RandomAll_Action() {
+  AskForCount("2");
+  return false;
+}
+
+void frmMain::CallRandomChapter() {
+  if (!Load(*this, "select * from Questions WHERE UPPER(Chapter) = ? order by random() limit ?",
+            {Upper(txtK().Text()), CountOf(txtInput().Text())}))
+    return;
+  StartAtFirst(*this);
+}
+
+// The session is one over the whole bank from now on.
+void frmMain::CallRandomAll() {
+  if (!Load(*this, "select * from Questions order by random() limit ?", {CountOf(txtInput().Text())})) return;
+  txtK().SetText(drill::kAll);
+  StartAtFirst(*this);
+}
+
+// ---------------------------------------------------------------- several chapters
+
+// The chooser takes the question area's place.
+bool frmMain::_RandomMultiple_Action() {
+  cmdCancel2().Push();
+  canChapters().SetVisible(true);
+  Canvas1().SetVisible(false);
+  cmdLoadList().Push();
+  return false;
+}
+
+// Every chapter into the left list; chapters chosen before stay on the right.
+void frmMain::cmdLoadList_Action(platform::PushButton&) {
+  List11().DeleteAllRows();
+  if (platform::RecordSetPtr chapters = Select(*this, "select ID, Chapter, Line from Chapters")) {
+    for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) List11().AddRow(chapters->Field("Chapter"));
+  }
+  NZ = 0;
+  txtCount2().SetText(platform::Format(NZ, "0"));
+}
+
+void frmMain::cmdClear_Action(platform::PushButton&) {
+  List11().DeleteAllRows();
+  List12().DeleteAllRows();
+  // The list itself stays; its next display writes the true count again.
+  txtCount().SetText("0");
+  cmdLoadList().Push();
+}
+
+void frmMain::cmdCancel1_Action(platform::PushButton&) {
+  canChapters().SetVisible(false);
+  Canvas1().SetVisible(true);
+  for (platform::Control* choice : {static_cast<platform::Control*>(&txtA()), static_cast<platform::Control*>(&txtB()),
+                                    static_cast<platform::Control*>(&txtC()), static_cast<platform::Control*>(&txtD())})
+    choice->SetVisible(true);
+}
+
+void frmMain::List11_Change(platform::ListBox& list) { txtList().SetText(list.Text()); }
+void frmMain::List12_Change(platform::ListBox& list) { txtList().SetText(list.Text()); }
+
+// A chapter moves by a double-click on its row. Without a selected row in
+// the list clicked nothing moves, whatever the other list left in txtList.
+// Once its row is gone nothing stays selected, so that the next double-click
+// cannot move the chapter just moved a second time.
+void frmMain::List11_DoubleClick(platform::ListBox& list) {
+  if (txtList().Text().empty() || list.ListIndex() < 0) return;
+  List12().AddRow(txtList().Text());
+  list.RemoveRow(list.ListIndex());
+  list.SetListIndex(-1);
+  ++NZ;
+  txtCount2().SetText(platform::Format(NZ, "0"));
+}
+
+void frmMain::List12_DoubleClick(platform::ListBox& list) {
+  if (txtList().Text().empty() || list.ListIndex() < 0) return;
+  List11().AddRow(txtList().Text());
+  list.RemoveRow(list.ListIndex());
+  list.SetListIndex(-1);
+  --NZ;
+  txtCount2().SetText(platform::Format(NZ, "0"));
+}
+
+void frmMain::List11_MouseEnter(platform::ListBox& list) { list.SetMouseCursor(2); }
+void frmMain::List12_MouseEnter(platform::ListBox& list) { list.SetMouseCursor(2); }
+
+// The right list takes dropped text, and a drop changes nothing: chapters
+// move by double-click only.
+void frmMain::List12_Open(platform::ListBox& list) { list.ApplyProp({"AcceptTextDrop", true}); }
+void frmMain::List12_DropObject(platform::ListBox&, EventArgs&) {}
+
+void frmMain::cmdHelp_Action(platform::PushButton& help) {
+  if (Is(help.Caption(), "Help")) {
+    platform::Speak(
+        "To make a random test from multiple chapters, double click on a chapter title in the left list box and it "
+        "will transfer to the right list box.",
+        false);
+    platform::Speak("Then enter the number of questions you would like to select from your chapters.", false);
+    platform::Speak("Finally, click the Create Test Button.", false);
+    help.SetCaption("Stop");
+  } else if (Is(help.Caption(), "Stop")) {
+    platform::Speak(" ", true);
+    help.SetCaption("Help");
+  }
+}
+
+// Return creates the test. The key is taken here, so that the window's
+// default button does not run a second time over the new list.
+bool frmMain::txtNum_KeyDown(platform::TextField&, EventArgs& key) {
+  if (key.key != "\r") return false;
+  cmdCreate().Push();
+  return true;
+}
+
+void frmMain::cmdCreate_Action(platform::PushButton&) {
+  // The same test as the number-entry dialog's: a whole number of at least one
+  // question (a negative LIMIT would mean no limit at all).
+  const int64_t count = CountOf(txtNum().Text());
+  if (!platform::IsNumeric(txtNum().Text()) || count < 1) {
+    platform::MsgBox(kNotNumeric);
+    txtNum().SetText("");
+    txtNum().SetFocus();
+    return;
+  }
+  // The chosen chapters, trimmed, compared upper-cased; none chosen gives the
+  // one empty name, which matches nothing but questions without a chapter.
+  platform::SqlParams params;
+  std::string marks;
+  for (int row = 0; row < List12().ListCount(); ++row) {
+    params.push_back(Upper(platform::Trim(List12().List(row))));
+    marks += marks.empty() ? "?" : ",?";
+  }
+  if (params.empty()) {
+    params.push_back(std::string());
+    marks = "?";
+  }
+  params.push_back(count);
+  platform::RecordSetPtr test =
+      Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
+  if (!test) return;  // the list and the chooser stay as they were
+  rs = test;
+  rs->MoveFirst();
+  UpdateDisplay();
+  txtSet().SetText("1");
+  ProgressBar1().SetValue(1);
+  Show();
+  Canvas1().SetVisible(true);
+  canChapters().SetVisible(false);
+}
+
+// ---------------------------------------------------------------- search
+
+void frmMain::cmdSearch_Action(platform::PushButton&) {
+  txtInput().SetVisible(true);
+  cmdSearch().SetEnabled(false);
+  txtInput().SetFocus();
+  lblB().SetText(txtSet().Text());
+}
+
+// Return searches the question, the four choices and the notes of every
+// question of the bank for the typed text (LIKE's % and _ act as wildcards).
+// Nothing found: the chapter (or bank) is loaded again. Either way the list
+// shows its first question; Timer5 pushes First once more afterwards. The
+// key is taken, so that the window's default button does not step on.
+bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
+  if (key.key != "\r") return false;
+  const std::string pattern = "%" + txtInput().Text() + "%";
+  if (!Load(*this,
+            "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) Like ? Or  (D) "
+            "Like ? Or (Memo) Like ?",
+            {pattern, pattern, pattern, pattern, pattern, pattern}))
+    return true;
+  txtInput().SetText("");
+  txtInput().SetVisible(false);
+  cmdSearch().SetEnabled(true);
+  cmdFirst().Push();
+  txtSet().SetText("1");
+  UpdateDisplay();
+  Timer5().SetMode(1);
+  if (txtQuestion().Text().empty()) {
+    platform::RecordSetPtr again = Is(txtK().Text(), drill::kAll)
+                                       ? Select(*this, drill::kWholeBankQuery)
+                                       : Select(*this, drill::kChapterQuery, {Upper(txtK().Text())});
+    if (again) rs = again;
+  }
+  return true;
+}
+
+// Leaving the field closes it; the text stays for the next search.
+void frmMain::txtInput_LostFocus(platform::TextField&) {
+  txtInput().SetVisible(false);
+  cmdSearch().SetEnabled(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,233 @@
+// Saved question lists: "CL" stores the loaded list as copies in the Clone
+// table under the next list number, with the session's results and the
+// question on screen; "R" opens the panel `CanRecall` that lists the saved
+// lists and loads or deletes them. A loaded list is drilled on its copies, so
+// answers mark the Clone rows and leave the bank's questions alone.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+#include "question_window/selection.h"
+
+namespace ui {
+
+using namespace selection;
+
+namespace {
+
+// The saved rows in stored order; the save also reads where each list resumes.
+const char* const kSavedRows =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone";
+const char* const kSavedRowsWithResume =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
+    "from Clone";
+const char* const kNotSaved = "The question list could not be saved.";
+const char* const kNotDeleted = "The saved session could not be deleted.";
+
+// The panel's row of a stored row: number, time, date, chapter, score.
+std::vector<std::string> PanelRow(const platform::RecordSet& saved) {
+  return {saved.Field("BookMark"), saved.Field("Time"), saved.Field("Date"), saved.Field("Chapter"),
+          saved.Field("Score")};
+}
+
+// Deletes the rows of a selection one at a time, committing each. False when
+// the database refused a row; the rows before it are gone.
+bool DeleteRows(Main& w, const std::string& sql, const platform::SqlParams& params) {
+  platform::RecordSetPtr rows = Select(w, sql, params);
+  if (!rows) return false;
+  for (rows->MoveFirst(); !rows->AtEnd();) {
+    if (!rows->DeleteRecord()) {
+      platform::MsgBox(kNotDeleted);
+      return false;
+    }
+    w.TQS8D->Commit();
+  }
+  return true;
+}
+
+// Nothing chosen in the panel: neither Load nor Delete has a list to act on.
+void ChooseNoList(Main& w) {
+  w.txtID().SetText("");
+  w.txtChapter2().SetText("");
+  w.cmdLoad().SetEnabled(false);
+  w.cmdDelete2().SetEnabled(false);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- saving
+
+// The window passes through every question of the list while it saves, so
+// that each copy holds what the window showed; it ends at the first question.
+void frmMain::cmdClone_Action(platform::PushButton&) {
+  SetMouseCursor(1);
+  txtLastClone().SetText(txtCall().Text());
+  lblB().SetText(platform::Format(platform::ToInteger(platform::Val(txtSet().Text())), "0"));
+  if (rs) rs->MoveFirst();
+
+  // The number after that of the last stored row; 1 for an empty table.
+  cl = Select(*this, kSavedRowsWithResume);
+  if (!cl) {
+    SetMouseCursor(0);
+    return;
+  }
+  cl->MoveLast();
+  txtCloneNum().SetText(cl->Field("BookMark"));
+  txtCloneNum().SetText(platform::Format(platform::Val(txtCloneNum().Text()) + 1, "0"));
+
+  const bool hasRows = rs && rs->RecordCount() > 0;
+  if (hasRows) UpdateDisplay();
+  std::vector<int64_t> written;
+  bool saved = true;
+  auto field = [](platform::TextField& f) { return platform::Trim(f.Text()); };
+  for (; hasRows && !rs->AtEnd();) {
+    platform::DatabaseRecord copy;
+    copy.Column("Question", field(txtQuestion()));
+    copy.Column("Answer", field(txtAnswer()));
+    copy.Column("QNUM", field(txtQNUM()));
+    copy.Column("Call", field(txtCall()));
+    copy.Column("A", field(txtA()));
+    copy.Column("B", field(txtB()));
+    copy.Column("C", field(txtC()));
+    copy.Column("D", field(txtD()));
+    copy.Column("Chapter", field(txtChapter()));
+    copy.Column("Memo", field(txtNotes()));
+    copy.Column("Right", field(txtCorrect()));
+    copy.Column("Wrong", field(txtIncorrect()));
+    copy.Column("Date", platform::Trim(lblDate().Text()));
+    copy.Column("Time", platform::Trim(lblTime().Text()));
+    copy.Column("Picture", field(txtImage()));
+    copy.Column("Video", field(txtVideo()));
+    copy.Column("Score", field(txtScore()));
+    copy.Column("Bookmark", field(txtCloneNum()));
+    copy.Column("MarkLast", field(txtLastClone()));
+    copy.Column("Teach", field(txtTeach()));
+    if (!TQS8D->InsertRecord("Clone", copy)) {
+      saved = false;
+      break;
+    }
+    written.push_back(TQS8D->LastRowID());
+    TQS8D->Commit();
+    rs->MoveNext();
+    if (!rs->AtEnd()) UpdateDisplay();
+  }
+  if (hasRows) {
+    rs->MoveFirst();
+    UpdateDisplay();
+  }
+  if (saved) {
+    platform::MsgBox("Cloning Operation Completed");
+  } else {
+    // A list cut short is not left behind as if it were saved.
+    for (int64_t row : written) TQS8D->SQLExecute("DELETE FROM Clone WHERE rowid = ?", {row});
+    platform::MsgBox(kNotSaved);
+  }
+  SetMouseCursor(0);
+}
+
+// ---------------------------------------------------------------- the panel
+
+// One panel row per saved list: a list's rows are stored together, so a row
+// is added wherever the number changes. The first stored row is added before
+// the end is tested, so an empty table shows one row of empty cells.
+void frmMain::cmdRecall_Action(platform::PushButton&) {
+  cmdCancel1().Push();
+  Canvas1().SetVisible(false);
+  GroupBox14().SetVisible(false);
+  cmdRecall().SetEnabled(false);
+  cmdClone().SetEnabled(false);
+  CanRecall().SetVisible(true);
+
+  List2().DeleteAllRows();
+  ChooseNoList(*this);
+  const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
+  for (int column = 0; column < 5; ++column) List2().SetHeading(column, headings[column]);
+  platform::RecordSetPtr saved = Select(*this, kSavedRows);
+  if (!saved) return;
+  saved->MoveFirst();
+  List2().AddRow(PanelRow(*saved));
+  txtLook().SetText(saved->Field("BookMark"));
+  for (; !saved->AtEnd(); saved->MoveNext()) {
+    if (saved->Field("BookMark") != txtLook().Text()) List2().AddRow(PanelRow(*saved));
+    txtLook().SetText(saved->Field("BookMark"));
+  }
+}
+
+void frmMain::List2_Change(platform::ListBox& list) {
+  const int row = list.ListIndex();
+  if (row < 0) return ChooseNoList(*this);
+  txtID().SetText(list.Cell(row, 0));
+  txtChapter2().SetText(list.Cell(row, 3));
+  const bool chosen = !txtChapter2().Text().empty();
+  cmdLoad().SetEnabled(chosen);
+  cmdDelete2().SetEnabled(chosen);
+}
+
+// The row of empty cells loads nothing: a double-click only pushes an enabled Load.
+void frmMain::List2_DoubleClick(platform::ListBox&) {
+  if (!cmdLoad().Enabled()) return;
+  Canvas1().SetVisible(true);
+  cmdLoad().Push();
+}
+
+void frmMain::List2_MouseEnter(platform::ListBox& list) { list.SetMouseCursor(2); }
+void frmMain::CanRecall_MouseEnter(platform::Canvas& panel) { panel.SetMouseCursor(0); }
+
+void frmMain::cmdCancel2_Action(platform::PushButton&) {
+  CanRecall().SetVisible(false);
+  GroupBox14().SetVisible(true);
+  Canvas1().SetVisible(true);
+  cmdClone().SetEnabled(true);
+  cmdRecall().SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- loading and deleting
+
+// The saved list becomes the drilled list, with the results it was saved
+// with, at the question that was shown when it was saved.
+void frmMain::cmdLoad_Action(platform::PushButton&) {
+  if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
+  platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
+  if (!list) return;
+  rs = list;
+  rs->MoveFirst();
+  txtCloneTell().SetText("Clone");
+  UpdateDisplay();  // also takes the saved results and the resume point
+  while (!rs->AtEnd() && rs->Field("Call") != txtLastClone().Text()) rs->MoveNext();
+  // A resume point no longer in the list: its first question instead.
+  if (rs->AtEnd()) rs->MoveFirst();
+  UpdateDisplay();
+  txtSet().SetText(txtQNUM().Text().empty() ? std::string("1") : txtQNUM().Text());
+  CanRecall().SetVisible(false);
+  GroupBox14().SetVisible(true);
+  Canvas1().SetVisible(true);
+  cmdRecall().SetEnabled(true);
+  cmdClone().SetEnabled(true);
+  txtK().SetText(txtChapter().Text());
+  cmdTeach2().SetVisible(!txtTeach().Text().empty());
+}
+
+// The rows go through a selection of their own: the drilled list stays as it was.
+void frmMain::cmdDelete2_Action(platform::PushButton&) {
+  if (!platform::AskYesNo("Do you really want to delete Session ID " + txtID().Text() + "? ")) return;
+  if (!DeleteRows(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) =  ?", {Upper(txtID().Text())})) return;
+  if (List2().ListIndex() >= 0) List2().RemoveRow(List2().ListIndex());
+  // The deleted list's number must not stay behind for Load or Delete.
+  List2().SetListIndex(-1);
+  ChooseNoList(*this);
+}
+
+void frmMain::cmdDeleteAll_Action(platform::PushButton&) {
+  if (!platform::AskYesNo("Do you really want to delete all save Sessions? ")) return;
+  if (!DeleteRows(*this, kSavedRows, {})) return;
+  List2().DeleteAllRows();
+  ChooseNoList(*this);
+}
+
+}  // namespace ui

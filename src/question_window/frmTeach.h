@@ -1,0 +1,40 @@
+#pragma once
+// The teaching-text window: a small editor for the teaching text of the
+// question shown in the question window, which reads it aloud with "T".
+// "Save" hands the text to the question window and stores the question.
+
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/window.h"
+
+namespace ui {
+
+class frmTeach : public platform::Window {
+ public:
+  explicit frmTeach(platform::BuildToken t) : platform::Window(t) {}
+  const char* ClassName() const override { return "frmTeach"; }
+  const platform::WindowRecord& Record() const override;
+  const std::vector<platform::ControlRow>& Rows() const override;
+  void RegisterHandlers() override;
+
+  void Event_Open() override;
+
+  // Controls, in creation order.
+  platform::GroupBox& GroupBox2() const { return Get<platform::GroupBox>("GroupBox2"); }
+  platform::TextArea& txtTeach() const { return Get<platform::TextArea>("txtTeach"); }
+  platform::GroupBox& GroupBox1() const { return Get<platform::GroupBox>("GroupBox1"); }
+  platform::PushButton& cmdRead() const { return Get<platform::PushButton>("cmdRead"); }
+  platform::PushButton& cmdPaste() const { return Get<platform::PushButton>("cmdPaste"); }
+  platform::PushButton& cmdSave() const { return Get<platform::PushButton>("cmdSave"); }
+  platform::PushButton& cmdCancel() const { return Get<platform::PushButton>("cmdCancel"); }
+
+  void cmdRead_Action(platform::PushButton&);
+  void cmdPaste_Action(platform::PushButton&);
+  void cmdSave_Action(platform::PushButton&);
+  void cmdCancel_Action(platform::PushButton&);
+};
+
+class frmTeach& frmTeach();
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// What the question window's selections share: running a select on the
+// window's connection and making its result the drilled list. Every value
+// goes into the statements as a bound parameter; the chapter key is compared
+// upper-cased.
+
+#include <string>
+
+#include "platform/database.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+
+namespace ui::selection {
+
+// The question window's class (the name frmMain alone is its accessor).
+using Main = class ui::frmMain;
+
+// Shown when the database gives no list at all (a damaged file, a missing
+// table): the list on screen then stays as it was.
+inline constexpr const char* kNoRecordSet = "Error: Record Set returns NIL";
+
+// A text as UPPER(...) in SQLite compares it.
+inline std::string Upper(const std::string& text) { return platform::UpperASCII(text); }
+
+// Runs a select on the window's connection; null, after telling the user,
+// when the database cannot answer.
+platform::RecordSetPtr Select(Main& w, const std::string& sql, const platform::SqlParams& params = {});
+
+// Makes the selection the window's list and shows its first row. False (the
+// list on screen kept) when the database cannot answer.
+bool Load(Main& w, const std::string& sql, const platform::SqlParams& params = {});
+
+}  // namespace ui::selection

@@ -1,0 +1,139 @@
+#include "review/frmRead.h"
+
+#include "contents/frmContents.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+class frmRead& frmRead() { return platform::Instance<class frmRead>(); }
+
+namespace {
+
+constexpr const char* kCR = "\r";
+
+void StopSpeech() { platform::Speak(" ", true); }
+
+bool IsAllTheAbove(const std::string& choice) {
+  return platform::EqualsIgnoreCase(choice, "All the above.") || platform::EqualsIgnoreCase(choice, "All of the above.");
+}
+
+// The correct choice's text, picked by the letter as a whole text without
+// regard to case; an unknown letter gives nothing.
+std::string AnswerPiece(class frmMain& q, bool allAbove) {
+  const std::string letter = q.txtAnswer().Text();
+  const std::string a = q.txtA().Text(), b = q.txtB().Text(), c = q.txtC().Text(), d = q.txtD().Text();
+  if (platform::EqualsIgnoreCase(letter, "A")) return a + " " + kCR + kCR;
+  if (platform::EqualsIgnoreCase(letter, "B")) return b + " " + kCR + kCR;
+  if (platform::EqualsIgnoreCase(letter, "C")) return c + " " + kCR + kCR;
+  if (platform::EqualsIgnoreCase(letter, "D")) {
+    if (allAbove && IsAllTheAbove(d))
+      return a + " " + kCR + b + " " + kCR + c + " " + kCR + d + kCR + kCR;
+    return d + " " + kCR + kCR;
+  }
+  return "";
+}
+
+std::string ChoiceList(class frmMain& q) {
+  return "A) " + q.txtA().Text() + " " + kCR + "B) " + q.txtB().Text() + " " + kCR + "C) " + q.txtC().Text() + " " +
+         kCR + "D) " + q.txtD().Text() + " " + kCR + kCR;
+}
+
+}  // namespace
+
+void frmRead::RegisterHandlers() {
+  On("cmdRead_Action", &frmRead::cmdRead_Action);
+  On("cmdStop_Action", &frmRead::cmdStop_Action);
+  On("cmdNo_Action", &frmRead::cmdNo_Action);
+  On("cmdYes_Action", &frmRead::cmdYes_Action);
+  On("PushButton1_Action", &frmRead::PushButton1_Action);
+  On("cmdPrint_Action", &frmRead::cmdPrint_Action);
+  On("cmdExit_Action", &frmRead::cmdExit_Action);
+}
+
+// The title names the hub's chapter key, not the question window's.
+void frmRead::SetReviewTitle() { SetTitle("Review of Chapter  - " + frmContents().txtK().Text()); }
+
+// Opening builds the numbered text from the question shown now, silently.
+void frmRead::Event_Open() {
+  SetResizeMode(0);
+  txtV().SetFocus();
+  SetReviewTitle();
+  txtRead().SetText("");
+  ReviewWalk({true, false, true, false});
+}
+
+// The texts come from the question window's fields as UpdateDisplay loads
+// them; the running number goes into its txtN in every build, numbered or not.
+void frmRead::ReviewWalk(const Builder& b) {
+  class frmMain& q = frmMain();
+  int number = 0;
+  while (q.rs && !q.rs->AtEnd()) {
+    ++number;
+    q.txtN().SetText(platform::Format(number, "0"));
+    std::string entry;
+    if (b.numbered) entry += q.txtN().Text() + ") ";
+    entry += q.txtQuestion().Text() + " " + kCR + kCR;
+    if (b.choiceList) entry += ChoiceList(q);
+    entry += AnswerPiece(q, b.allAbove);
+    if (!q.txtTeach().Text().empty()) entry += q.txtTeach().Text() + kCR + kCR + kCR;
+    txtRead().AppendText(entry);
+    if (b.speak) platform::Speak(entry, false);
+    q.rs->MoveNext();
+    q.UpdateDisplay();
+  }
+  if (q.rs) q.rs->MoveFirst();
+  q.UpdateDisplay();
+}
+
+// Rebuilds in the numbering on offer: without numbers while "Number" is
+// offered, with them while "Don't Number" is. Ends the "Show All" mode.
+void frmRead::cmdRead_Action(platform::PushButton&) {
+  txtGuide().SetText("");
+  StopSpeech();
+  txtRead().SetText("");
+  if (cmdYes().Visible()) cmdNo().Push();
+  else if (cmdNo().Visible()) cmdYes().Push();
+}
+
+void frmRead::cmdStop_Action(platform::PushButton&) { StopSpeech(); }
+
+void frmRead::cmdNo_Action(platform::PushButton&) {
+  txtGuide().SetText("");
+  StopSpeech();
+  txtRead().SetText("");
+  cmdNo().SetVisible(false);
+  cmdYes().SetVisible(true);
+  ReviewWalk({false, false, true, true});
+}
+
+void frmRead::cmdYes_Action(platform::PushButton&) {
+  txtGuide().SetText("");
+  StopSpeech();
+  txtRead().SetText("");
+  cmdNo().SetVisible(true);
+  cmdYes().SetVisible(false);
+  txtV().SetFocus();
+  SetReviewTitle();
+  ReviewWalk({true, false, true, true});
+}
+
+// Numbered, with every choice listed; "Number" is offered afterwards, as
+// after "Don't Number". The review print reads the "Show All" mark.
+void frmRead::PushButton1_Action(platform::PushButton&) {
+  txtGuide().SetText("Show All");
+  StopSpeech();
+  txtRead().SetText("");
+  cmdNo().SetVisible(false);
+  cmdYes().SetVisible(true);
+  ReviewWalk({true, true, false, true});
+}
+
+void frmRead::cmdExit_Action(platform::PushButton&) {
+  StopSpeech();
+  frmMain().Show();
+  Close();
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+// The review sheet: every loaded question, numbered in list order, with its
+// correct answer and its notes, on the shared page layout. It prints from the
+// question window's fields as the list walk loads them, never from the review
+// text, so it is numbered whatever the review window shows.
+
+#include <memory>
+
+#include "platform/printing.h"
+#include "platform/text.h"
+#include "printing/PrintPageLayout.h"
+#include "printing/QuestionListWalk.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain.h"
+#include "review/frmRead.h"
+
+namespace ui {
+
+namespace {
+
+using printing::PrintPageLayout;
+
+// The answer lines of one block, chosen by the correct letter. Only the exact
+// wording "All the above." brings in answers A to C (unlike the review text).
+void AnswerLines(PrintPageLayout& layout, class frmMain& q) {
+  const std::string letter = q.txtAnswer().Text();
+  const std::pair<const char*, platform::SpellCheckTextArea*> plain[] = {
+      {"A", &q.txtA()}, {"B", &q.txtB()}, {"C", &q.txtC()}};
+  for (auto [name, answer] : plain)
+    if (platform::EqualsIgnoreCase(letter, name)) return layout.DrawBody(std::string(name) + ") " + answer->Text(), 2);
+  if (!platform::EqualsIgnoreCase(letter, "D")) return;
+  if (platform::EqualsIgnoreCase(q.txtD().Text(), "All the above.")) {
+    layout.DrawBody("A) " + q.txtA().Text());
+    layout.DrawBody("B) " + q.txtB().Text());
+    layout.DrawBody("C) " + q.txtC().Text());
+    return layout.DrawBody("D) " + q.txtD().Text(), 2);
+  }
+  layout.DrawBody("D) " + q.txtD().Text(), 1);
+}
+
+}  // namespace
+
+// In the "Show All" mode the printing centre's sheet with every answer and
+// the notes comes first, from its own print dialog; the review sheet follows
+// either way. The printing centre is reached only once a page is there, so a
+// cancelled dialog leaves it unopened; once opened it stays open.
+void frmRead::cmdPrint_Action(platform::PushButton&) {
+  if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
+    frmBuild().Show();
+    frmBuild().PrintAnswersAndNotes();
+  }
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+
+  class frmBuild& centre = frmBuild();
+  class frmMain& q = frmMain();
+  PrintPageLayout layout(*page, centre.PageSettings(q.txtP()), PrintPageLayout::kReserveLines);
+  printing::QuestionListWalk([&](int) {
+    page->SetTextFont(centre.txtFont().Text());
+    layout.BeginFirstPage();
+    // Only the question line is measured; the reserve covers the rest.
+    const std::string question = q.txtN().Text() + ") " + q.txtQuestion().Text();
+    layout.NewPageIfNeeded(question);
+    page->SetTextSize(centre.BodySize());
+    layout.DrawBody(question, 1);
+    AnswerLines(layout, q);
+    layout.DrawBody("Notes) " + q.txtNotes().Text(), 1);
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,170 @@
+// The custom vocabulary list. Vocab stores its words trimmed, so every look-up
+// of a Vocab row goes by the trimmed text of the list row; the library table
+// is looked up by the text as it stands there.
+
+#include "terms/frmVocab.h"
+
+#include <limits>
+
+#include "app/bank.h"
+#include "platform/seams.h"
+#include "platform/speech.h"
+#include "platform/text.h"
+#include "printing/frmBuild.h"
+
+namespace ui {
+
+using platform::Prop;
+
+class frmVocab& frmVocab() { return platform::Instance<class frmVocab>(); }
+
+namespace {
+
+constexpr const char* kDirections[] = {
+    "To create and save a custom vocabulary test, double click on a word in the left list box and it will be "
+    "transfered to the right list box and be added to your test.",
+    "To remove a word from the test, double click on the word you want to delete in the right list box.",
+    "To start a new test, click on the clear list button and all words will be erased from your custom test.",
+};
+
+// The custom count as the student may have typed it, read as a number, plus
+// the step; kept within the 32-bit count.
+int32_t CountOf(const platform::TextField& field, int step) {
+  int64_t n = platform::ToInteger(platform::Val(field.Text())) + step;
+  if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return int32_t(n);
+}
+
+void SortAscending(platform::ListBox& list) {
+  list.SetSortedColumn(0);
+  list.SetColumnSortDirection(0, 1);
+  list.Sort();
+}
+
+}  // namespace
+
+void frmVocab::RegisterHandlers() {
+  On("List1_Open", &frmVocab::List1_Open);
+  On("List1_DoubleClick", &frmVocab::List1_DoubleClick);
+  On("List1_Change", &frmVocab::List1_Change);
+  On("cmdClear_Action", &frmVocab::cmdClear_Action);
+  On("cmdPirint_Action", &frmVocab::cmdPirint_Action);
+  On("List2_Change", &frmVocab::List2_Change);
+  On("List2_DoubleClick", &frmVocab::List2_DoubleClick);
+  On("cmdExit_Action", &frmVocab::cmdExit_Action);
+  On("cmdHelp_Action", &frmVocab::cmdHelp_Action);
+}
+
+// Text dropped on the library list is taken by no handler, so it changes nothing.
+void frmVocab::List1_Open(platform::ListBox& list) { list.ApplyProp(Prop("AcceptTextDrop", true)); }
+
+void frmVocab::Event_Open() {
+  TQS8D = app::OpenBank();
+  if (!TQS8D) {
+    platform::MsgBox("Cannot open the database.  Aborting.");
+    platform::Quit(0);
+    return;
+  }
+  rs = TQS8D->SQLSelect("select ID, terms, def, chapter from Terms");
+  int words = 0;
+  for (; rs && !rs->AtEnd(); rs->MoveNext(), ++words) List1().AddRow(rs->Field("terms"));
+  txtCountWords().SetText(platform::Str(words));
+  SortAscending(List1());
+
+  cs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
+  int custom = 0;
+  for (; cs && !cs->AtEnd(); cs->MoveNext(), ++custom) List2().AddRow(cs->Field("Terms"));
+  txtCount().SetText(platform::Str(custom));
+  SortAscending(List2());
+}
+
+void frmVocab::List1_Change(platform::ListBox&) { txtK().SetText(List1().Text()); }
+
+void frmVocab::List2_Change(platform::ListBox&) {
+  txtTerms1().SetText(List2().Text());
+  txtK().SetText(List2().Text());
+}
+
+// Copies the chosen library term with its definition into Vocab and moves it
+// to the custom list, after a question when the list has the word already.
+void frmVocab::List1_DoubleClick(platform::ListBox&) {
+  if (List1().ListIndex() < 0 || !TQS8D) return;
+  txtK().SetText(List1().Text());
+  const std::string word = platform::Trim(txtK().Text());
+  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(terms) = ?", {platform::UpperASCII(word)});
+  if (rs) rs->MoveFirst();
+  txtCheck().SetText(rs && !rs->AtEnd() ? rs->Field("Terms") : "");
+  if (rs && !rs->AtEnd() && platform::EqualsIgnoreCase(txtCheck().Text(), word)) {
+    if (!platform::AskYesNo("You already have the word " + txtCheck().Text() +
+                            " in your vocabulary test.  Do you want a duplicate word added?"))
+      return;
+  }
+  cs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(terms) = ?", {platform::UpperASCII(txtK().Text())});
+  if (cs) cs->MoveFirst();
+  txtTerms2().SetText(cs ? cs->Field("terms") : "");
+  txtDef2().SetText(cs ? cs->Field("def") : "");
+
+  List2().AddRow(txtTerms2().Text());
+  List1().RemoveRow(List1().ListIndex());
+
+  platform::DatabaseRecord row;
+  row.Column("Terms", platform::Trim(txtTerms2().Text()));
+  row.Column("Def", platform::Trim(txtDef2().Text()));
+  if (TQS8D->InsertRecord("Vocab", row)) TQS8D->Commit();
+
+  N = CountOf(txtCount(), +1);
+  txtCount().SetText(platform::Str(N));
+}
+
+// Deletes the first Vocab row of the chosen word and gives the word back to
+// the end of the library list. No question is asked.
+void frmVocab::List2_DoubleClick(platform::ListBox&) {
+  if (List2().ListIndex() < 0 || !TQS8D) return;
+  txtK().SetText(List2().Text());
+  txtTerms1().SetText(List2().Text());
+  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ?",
+                        {platform::UpperASCII(platform::Trim(txtK().Text()))});
+  if (rs) rs->MoveFirst();
+  if (rs && !rs->AtEnd() && rs->DeleteRecord()) TQS8D->Commit();
+
+  List1().AddRow(txtTerms1().Text());
+  List2().RemoveRow(List2().ListIndex());
+  txtCount().SetText(platform::Str(CountOf(txtCount(), -1)));
+}
+
+void frmVocab::cmdClear_Action(platform::PushButton&) {
+  if (!platform::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
+  if (TQS8D) {
+    rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
+    if (rs) rs->MoveFirst();
+    while (rs && !rs->AtEnd()) {
+      if (!rs->DeleteRecord()) break;
+      TQS8D->Commit();
+    }
+  }
+  // The library list keeps what it shows: words moved out this visit stay out.
+  List2().DeleteAllRows();
+  txtCount().SetText("0");
+}
+
+// The printing centre reads the Vocab rows itself; nothing is handed over.
+void frmVocab::cmdPirint_Action(platform::PushButton&) {
+  frmBuild().Show();
+  Close();
+}
+
+// "Stop" while the directions are (or may still be) spoken.
+void frmVocab::cmdHelp_Action(platform::PushButton&) {
+  if (cmdHelp().Caption() == "Help") {
+    cmdHelp().SetCaption("Stop");
+    for (const char* text : kDirections) platform::Speak(text, false);
+  } else {
+    platform::Speak(" ", true);
+    cmdHelp().SetCaption("Help");
+  }
+}
+
+void frmVocab::cmdExit_Action(platform::PushButton&) { Close(); }
+
+}  // namespace ui

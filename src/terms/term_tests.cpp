@@ -1,0 +1,124 @@
+#include "terms/term_tests.h"
+
+#include <memory>
+#include <string>
+
+#include "app/bank.h"
+#include "platform/printing.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "printing/PrintPageLayout.h"
+#include "printing/frmBuild.h"
+
+namespace terms {
+
+namespace {
+
+using printing::PrintPageLayout;
+
+// 75 underscores and a blank, drawn wider than the body so that it stays on
+// one line; the space it takes is measured on 74 underscores.
+const std::string kAnswerLine = std::string(75, '_') + " ";
+const std::string kAnswerLineMeasure(74, '_');
+constexpr int kAnswerLineWrap = 504;
+
+constexpr const char* kVocabRows = "select ID, Terms, Def, Extra from Vocab";
+
+struct Print {
+  const char* query;  // the random tests bind their count to the "?"
+  const char* defaultTitle;
+  bool jeopardy;  // the item shows the definition, not the term
+  bool glossary;  // term and definition, no answer line
+  int reserve;    // lines kept free below the measured item
+};
+
+const Print& PrintOf(TermTest test) {
+  static const Print custom{kVocabRows, "Custom Vocab Test", false, false, 10};
+  static const Print customJeopardy{kVocabRows, "Custom Jeopardy Vocab Test", true, false, 10};
+  static const Print glossary{"select ID, terms, def, chapter from Terms order by terms", "Glossary", false, true, 5};
+  static const Print random{"select * from Terms order by random() limit ?", "Random Terminology Test", false, false, 5};
+  static const Print randomJeopardy{"select * from Terms order by random() limit ?", "Random Jeopardy Test", true, false,
+                                    5};
+  switch (test) {
+    case TermTest::CustomTest: return custom;
+    case TermTest::CustomJeopardy: return customJeopardy;
+    case TermTest::Glossary: return glossary;
+    case TermTest::RandomTest: return random;
+    case TermTest::RandomJeopardy: return randomJeopardy;
+  }
+  return custom;
+}
+
+bool IsRandom(TermTest test) { return test == TermTest::RandomTest || test == TermTest::RandomJeopardy; }
+
+// A count of terms: a whole number of at least 0, digits only apart from
+// surrounding blanks. Fractions and signs are refused like any other text.
+bool IsCount(const std::string& text) {
+  std::string t = platform::Trim(text);
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string ItemText(const Print& p, class ui::frmBuild& w) {
+  const std::string number = w.txtN().Text();
+  if (p.jeopardy) return number + ")  The Answer Is -->  " + w.txtDef().Text();
+  if (p.glossary) {
+    std::string entry = w.txtTerms().Text() + "  -  " + w.txtDef().Text();
+    return w.chkNumbered().Value() ? number + ") " + entry : entry;
+  }
+  return number + ") " + w.txtTerms().Text();
+}
+
+}  // namespace
+
+void PrintTermTest(class ui::frmBuild& w, TermTest test) {
+  const Print& p = PrintOf(test);
+  platform::SqlParams params;
+  if (IsRandom(test)) {
+    // A random test works on a connection of its own, which the window keeps.
+    w.TQS8D = app::OpenBank();
+    if (!w.TQS8D) {
+      platform::MsgBox("Cannot open the database.  Aborting.");
+      platform::Quit(0);
+      return;
+    }
+    platform::TextField& count = test == TermTest::RandomTest ? w.txtRanTest() : w.txtJep();
+    if (!IsCount(count.Text())) {
+      platform::MsgBox("You must enter a numeric value.");
+      count.SetFocus();
+      return;
+    }
+    params.push_back(platform::ToInteger(platform::Val(count.Text())));
+  }
+  if (w.optDefaultTitle().Value()) w.txtTestTitle().SetText(p.defaultTitle);
+  w.rs = w.TQS8D ? w.TQS8D->SQLSelect(p.query, params) : nullptr;
+  if (w.rs) w.rs->MoveFirst();
+
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+  if (!page) return;
+  if (!w.rs) return;  // a missing table prints nothing
+  page->SetTextSize(w.BodySize());
+  PrintPageLayout layout(*page, w.PageSettings(w.txtP()), p.reserve);
+  int n = 0;
+  for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
+    w.txtN().SetText(platform::Str(++n));
+    w.txtTerms().SetText(w.rs->Field("Terms"));
+    w.txtDef().SetText(w.rs->Field("Def"));
+    page->SetTextFont(w.txtFont().Text());
+    layout.BeginFirstPage();
+    const std::string item = ItemText(p, w);
+    // Measured in the size in force: the header's 10 pt before the first item.
+    layout.NewPageIfNeeded(item);
+    page->SetTextSize(w.BodySize());
+    page->SetForeColor(w.recTextColor().FillColor());
+    layout.DrawBody(item, 1);
+    if (!p.glossary) {
+      page->DrawString(kAnswerLine, layout.Left(), layout.Y(), kAnswerLineWrap);
+      layout.SetY(layout.Y() + page->StringHeight(kAnswerLineMeasure, kAnswerLineWrap) + page->TextHeight());
+    }
+  }
+}
+
+}  // namespace terms

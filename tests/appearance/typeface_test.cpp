@@ -1,0 +1,231 @@
+// The typeface, size and text colour of the question, the four choices and
+// the notes: applied from the settings row at every display, chosen in the
+// typeface panel and stored back into the row.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QTest>
+
+#include "appearance_support.h"
+
+namespace appearance_test {
+namespace {
+
+using platform::TextField;
+
+constexpr Color kBlack = RGB(0, 0, 0);
+constexpr Color kBlue = RGB(0x33, 0x66, 0x99);
+
+std::vector<TextField*> DisplayFields(class ui::frmMain& w) {
+  return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()};
+}
+
+// What the six fields show: the typeface, size and colour as set, and the
+// font their widgets really carry ("System" and size 0 being the platform's).
+void ExpectDisplay(class ui::frmMain& w, const std::string& font, double size, Color color) {
+  const QFont system = QApplication::font();
+  for (TextField* f : DisplayFields(w)) {
+    SCOPED_TRACE(f->Name());
+    EXPECT_EQ(f->TextFont(), font);
+    EXPECT_EQ(f->TextSize(), size);
+    EXPECT_EQ(f->TextColor(), color);
+    const QFont shown = f->widget()->font();
+    EXPECT_EQ(shown.family(), font == "System" ? system.family() : QString::fromStdString(font));
+    if (size > 0) EXPECT_EQ(shown.pixelSize(), int(size));
+    else EXPECT_EQ(shown.pointSizeF(), system.pointSizeF());
+  }
+}
+
+class Typeface : public Looks {
+ protected:
+  void Store(const std::string& font, const std::string& size, const std::string& color = "0x000000") {
+    docs.Exec("UPDATE Settings1 SET fontmain = '" + font + "', fontbold = '" + size + "', backcolor = " + color);
+  }
+  // The settings as stored: typeface, size, printer size, and the colour as
+  // its type and value.
+  std::vector<std::string> Stored() const {
+    return {Setting("fontmain"), Setting("fontbold"), Setting("fontItal"), Setting("typeof(backcolor)"),
+            Setting("backcolor")};
+  }
+  static std::string Int(Color c) { return std::to_string(c.rgb); }
+
+  static void Type(TextField& f, const std::string& text) {
+    f.SetText("");
+    f.SetFocus();
+    QTest::keyClicks(f.widget(), QString::fromStdString(text));
+  }
+};
+
+TEST_F(Typeface, OpeningAppliesTheStoredTypefaceSizeAndColourAndStoresThemBackUnchanged) {
+  Store("DejaVu Serif", "14", "0x336699");
+  auto& w = Open();
+  ExpectDisplay(w, "DejaVu Serif", 14, kBlue);
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Serif");
+  EXPECT_EQ(w.txtFontSize().Text(), "14");
+  EXPECT_FALSE(w.canFont().Visible());
+  EXPECT_FALSE(w.recTextColor().Visible());
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"DejaVu Serif", "14", "10", "integer", Int(kBlue)}));
+
+  // Every question shown takes the stored appearance, also one stored since.
+  Store("DejaVu Sans Mono", "11", "0x000000");
+  w.cmdNext().Push();
+  ExpectDisplay(w, "DejaVu Sans Mono", 11, kBlack);
+}
+
+// A size that is empty or no number shows at the platform's size and is
+// stored back as it was.
+TEST_F(Typeface, ASizeIsAppliedAsItsNumericValue) {
+  const std::pair<const char*, double> cases[] = {{"", 0}, {"0", 0}, {"abc", 0}, {"12", 12}, {"16pt", 16}};
+  for (auto [stored, applied] : cases) {
+    SCOPED_TRACE(std::string("\"") + stored + "\"");
+    Store("System", stored);
+    auto& w = Open();
+    ExpectDisplay(w, "System", applied, kBlack);
+    EXPECT_EQ(Setting("fontbold"), stored);
+    CloseQuestionWindow();
+  }
+}
+
+TEST_F(Typeface, TheLabelAndTheMenuCommandShowThePanelWithItsPromptAndStoreNothing) {
+  Store("DejaVu Serif", "14", "0x336699");
+  auto& w = Open();
+  w.Show();
+  const auto before = Stored();
+
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  EXPECT_TRUE(w.canFont().Visible());
+  EXPECT_EQ(w.cmb2().Text(), "Select A New Type Face");
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Serif");
+
+  w.cmdOk().Push();
+  EXPECT_FALSE(w.canFont().Visible());
+  EXPECT_EQ(Stored(), before);  // the same three values, the prompt never stored
+  ExpectDisplay(w, "DejaVu Serif", 14, kBlue);
+
+  ASSERT_TRUE(w.ChangeType().Available());
+  w.ChangeType().Invoke();
+  EXPECT_TRUE(w.canFont().Visible());
+  EXPECT_EQ(w.cmb2().Text(), "Select A New Type Face");
+  EXPECT_FALSE(w.RunMenuHandler("ChangeType"));  // reported as not handled
+  EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(Typeface, ATypefacePickedFromTheListIsStoredAtOnceAndShownAtOkOrTheNextQuestion) {
+  auto& w = Open();
+  w.Show();
+  // The installed fonts, in the system's order.
+  ASSERT_EQ(w.cmb2().ListCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w.cmb2().List(i), F().system.fonts[size_t(i)]);
+
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  Type(w.txtFontSize(), "18");  // typed, not confirmed
+  auto* box = static_cast<QComboBox*>(w.cmb2().widget());
+  box->setCurrentIndex(2);
+  emit box->activated(2);  // as a pick in the open list reports it
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Serif");
+  EXPECT_EQ(Setting("fontmain"), "DejaVu Serif");
+  EXPECT_EQ(Setting("fontbold"), "18");
+  ExpectDisplay(w, "System", 0, kBlack);  // not yet
+  EXPECT_TRUE(w.canFont().Visible());
+
+  w.cmdNext().Push();
+  ExpectDisplay(w, "DejaVu Serif", 18, kBlack);
+
+  // A typeface typed into the box counts as well.
+  w.cmb2().SetText("");
+  w.cmb2().SetFocus();
+  QTest::keyClicks(box->lineEdit(), "DejaVu Sans");
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Sans");
+  EXPECT_EQ(Setting("fontmain"), "DejaVu Sans");
+  w.cmdOk().Push();
+  ExpectDisplay(w, "DejaVu Sans", 18, kBlack);
+}
+
+TEST_F(Typeface, ReturnOrEnterInTheSizeAppliesAndStoresItAndClosesThePanel) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+    Store("DejaVu Serif", "0", "0x336699");
+    auto& w = Open();
+    w.Show();
+    QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+    Type(w.txtFontSize(), "14");
+    EXPECT_TRUE(w.canFont().Visible());  // digits confirm nothing
+    QTest::keyClick(w.txtFontSize().widget(), key);
+    EXPECT_FALSE(w.canFont().Visible());
+    ExpectDisplay(w, "DejaVu Serif", 14, kBlue);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"DejaVu Serif", "14", "10", "integer", Int(kBlue)}));
+    // The key confirms the size only: the drill stays on its question.
+    EXPECT_EQ(w.txtSet().Text(), "1");
+    EXPECT_EQ(w.txtQNUM().Text(), "1");
+    CloseQuestionWindow();
+  }
+}
+
+TEST_F(Typeface, ASizeNotConfirmedGivesWayToTheStoredOneAtTheNextQuestion) {
+  Store("System", "12");
+  auto& w = Open();
+  w.Show();
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  Type(w.txtFontSize(), "20");
+  w.cmdNext().Push();
+  EXPECT_EQ(w.txtFontSize().Text(), "12");
+  ExpectDisplay(w, "System", 12, kBlack);
+  EXPECT_EQ(Setting("fontbold"), "12");
+}
+
+TEST_F(Typeface, DefaultsReturnToTheSystemTypefaceAtItsSizeInBlack) {
+  Store("DejaVu Serif", "14", "0x336699");
+  docs.Exec("UPDATE Settings1 SET fontItal = '12'");
+  auto& w = Open();
+  w.Show();
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  w.cmdDefaults().Push();
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"System", "0", "10", "integer", "0"}));
+  EXPECT_EQ(w.txtFont().Text(), "System");
+  EXPECT_EQ(w.txtFontSize().Text(), "0");
+  EXPECT_FALSE(w.canFont().Visible());
+  ExpectDisplay(w, "System", 0, kBlack);
+}
+
+// The colour button and swatch are hidden for good; their handlers still
+// work when reached: the picker's colour is stored and shows with the next
+// question, a cancel changes nothing.
+TEST_F(Typeface, TheColourPickerStoresTheChosenColour) {
+  auto& w = Open();
+  EXPECT_FALSE(w.cmdColor().Visible());
+  const Color red = RGB(200, 30, 40);
+  F().system.colors.push_back(red);
+  w.cmdColor().Push();
+  ASSERT_EQ(F().system.colorRequests.size(), 1u);
+  EXPECT_EQ(F().system.colorRequests[0].prompt, "Choose a color");
+  EXPECT_EQ(F().system.colorRequests[0].start, kBlack);
+  EXPECT_EQ(w.recTextColor().FillColor(), red);
+  EXPECT_EQ(Setting("typeof(backcolor)"), "integer");
+  EXPECT_EQ(Setting("backcolor"), Int(red));
+  ExpectDisplay(w, "System", 0, kBlack);
+  w.cmdNext().Push();
+  ExpectDisplay(w, "System", 0, red);
+
+  F().system.colors.push_back(std::nullopt);
+  w.recTextColor().Fire("MouseDown");
+  EXPECT_EQ(F().system.colorRequests.size(), 2u);
+  EXPECT_EQ(w.recTextColor().FillColor(), red);
+  EXPECT_EQ(Setting("backcolor"), Int(red));
+}
+
+// The printing centre stores the appearance and asks the question window to
+// apply it before showing it again.
+TEST_F(Typeface, CallFontsAppliesWhatAnotherWindowStored) {
+  auto& w = Open();
+  Store("DejaVu Sans Mono", "13", "0x336699");
+  w.CallFonts();
+  ExpectDisplay(w, "DejaVu Sans Mono", 13, kBlue);
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Sans Mono");
+  EXPECT_EQ(w.txtFontSize().Text(), "13");
+  EXPECT_EQ(w.recTextColor().FillColor(), kBlue);
+}
+
+}  // namespace
+}  // namespace appearance_test

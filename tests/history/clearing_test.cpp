@@ -1,0 +1,175 @@
+// Clearing all results or one chapter's after a Yes, and changing the name.
+
+#include <QTest>
+
+#include "app/menubars.h"
+#include "history.h"
+
+namespace history_test {
+namespace {
+
+const char* kEraseQuestion = "Do you really want to delete all your session records?  This action cannot be undone! ";
+
+TEST_F(HistoryTest, NoToClearingAllKeepsEverything) {
+  History& w = Open();
+  F().messages.Answer(false);
+  w.cmdErase().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{kEraseQuestion});
+  ASSERT_EQ(F().speech.calls.size(), 2u);
+  EXPECT_EQ(F().speech.calls[0].text,
+            "Alex are you sure you want to delete the saved results from all your sessions?  This action cannot be "
+            "undone!");
+  EXPECT_EQ(F().speech.calls[1].text, "Record Deletion has been cancelled Alex");
+  EXPECT_FALSE(F().speech.calls[1].interrupt);
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Record Deletion Has Been Cancelled Alex"});
+  EXPECT_EQ(docs.Count("Remember"), 20);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,,e,100");
+  EXPECT_EQ(w.List1().ListCount(), 3);
+  EXPECT_EQ(w.List2().ListCount(), 3);
+}
+
+TEST_F(HistoryTest, YesToClearingAllDeletesEverySessionAndMarksEveryChapter) {
+  History& w = Open();
+  const std::string coach = w.txtCoach().Text();
+  F().messages.Answer(true);
+  w.cmdErase().Push();
+  // Committed: another connection sees it at once.
+  EXPECT_EQ(docs.Count("Remember"), 0);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "E,E,E,E,E");
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"All data has been erased. You can now resume studying and "
+                                                         "the building a new database of test results"});
+  EXPECT_EQ(w.List1().ListCount(), 0);
+  EXPECT_EQ(w.List2().ListCount(), 0);
+  EXPECT_FALSE(w.cmdWorst().Enabled());
+  // The chart and the coaching still show the old record.
+  EXPECT_EQ(Chart(w).titles.size(), 3u);
+  EXPECT_EQ(w.txtCoach().Text(), coach);
+
+  // Opened again, it has nothing to list.
+  w.cmdExit().Push();
+  platform::DoEvents();
+  F().messages.shown.clear();
+  History& again = ui::frmRemember();
+  EXPECT_EQ(again.List1().ListCount(), 0);
+  EXPECT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_FALSE(again.cmdWorst().Enabled());
+}
+
+// The key may differ in case from the stored texts and hold an apostrophe.
+TEST_F(HistoryTest, ClearingTheChosenChapterDeletesItsSessionsOnly) {
+  History& w = Open();
+  Choose(w, "Officer's Duties");
+  const std::string coach = w.txtCoach().Text();
+  F().messages.Answer(false);
+  w.cmdClearChapter().Push();
+  EXPECT_EQ(docs.Count("Remember"), 20);
+
+  F().messages.asked.clear();
+  F().messages.Answer(true);
+  w.cmdClearChapter().Push();
+  EXPECT_EQ(F().messages.asked,
+            std::vector<std::string>{"Do you really want to reset your Studying Results for chapter   Officer's "
+                                     "Duties ?  This process cannot be undone."});
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember WHERE UPPER(Chapter) = 'OFFICER''S DUTIES'"), "0");
+  EXPECT_EQ(docs.Count("Remember"), 17);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,E,e,100");
+  EXPECT_TRUE(F().messages.shown.empty());
+
+  // Nothing is rebuilt until asked.
+  EXPECT_EQ(w.List1().ListCount(), 3);
+  EXPECT_EQ(w.List2().ListCount(), 3);
+  EXPECT_EQ(w.txtCoach().Text(), coach);
+  EXPECT_EQ(w.txtK().Text(), "Officer's Duties");
+  EXPECT_EQ(w.txtNum().Text(), "2");  // one lower
+  EXPECT_TRUE(w.cmdClearChapter().Enabled());
+
+  // Asked again, it asks again and finds nothing more to delete.
+  F().messages.Answer(true);
+  w.cmdClearChapter().Push();
+  EXPECT_EQ(docs.Count("Remember"), 17);
+
+  w.cmdWorst().Push();
+  EXPECT_EQ(Column(w.List1(), 0), (Cells{"Hose", "Ventilation"}));
+  EXPECT_EQ(w.txtCount3().Text(), "15");
+}
+
+TEST_F(HistoryTest, WithNoChapterChosenThereIsNothingToClear) {
+  docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', '', '05/01/2026')");
+  History& w = Open();
+  Choose(w, "Hose");
+  w.List1().SetListIndex(-1);
+  ASSERT_TRUE(w.cmdClearChapter().Enabled());
+  w.cmdClearChapter().Push();  // no question: a scripted answer would be left over
+  EXPECT_EQ(docs.Count("Remember"), 21);
+}
+
+TEST_F(HistoryTest, ANewNameIsStoredAsTypedAndEveryTitleCarriesIt) {
+  History& w = Open();
+  Choose(w, "Hose");
+  w.cmdChangeName().Push();
+  EXPECT_TRUE(w.txtChangeName().Visible());
+  platform::DoEvents();
+  EXPECT_TRUE(w.txtChangeName().HasFocus());
+  QTest::keyClicks(w.txtChangeName().widget(), " Sam ");
+  QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
+
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Recall"), " Sam ");
+  EXPECT_EQ(ui::frmContents().txtEnterName().Text(), " Sam ");
+  EXPECT_FALSE(w.txtChangeName().Visible());
+  // Rebuilt through "Show Me My Worst Chapters".
+  EXPECT_EQ(w.txtK().Text(), "All");
+  EXPECT_EQ(w.txtTitle().Text(), "Lowest Scored Chapters For  Sam ");
+  EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For  Sam ");
+  EXPECT_EQ(w.lblName().Text(), "This is a list of the top 10 worst scoring chapters for  Sam ");
+  EXPECT_EQ(w.lblTitle().Text(), "Study Results For  Sam \n Between 01/05/2026 And 12/13/2026");
+  EXPECT_EQ(w.txtCoach().Text().rfind("Summary And Recommendations For  Sam \n", 0), 0u);
+
+  // The field keeps the name for the next change; an empty name is stored too.
+  w.cmdChangeName().Push();
+  EXPECT_EQ(w.txtChangeName().Text(), " Sam ");
+  w.txtChangeName().SetText("");
+  QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Recall"), "");
+  EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For ");
+}
+
+// After everything was erased the rebuild button is off, yet a name change
+// still rebuilds (a push runs its handler whatever the button shows).
+TEST_F(HistoryTest, ANameChangeAfterAnEraseStillRebuilds) {
+  History& w = Open();
+  F().messages.Answer(true);
+  w.cmdErase().Push();
+  w.cmdChangeName().Push();
+  w.txtChangeName().SetText("Kim");
+  QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
+  EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Kim");
+  EXPECT_EQ(w.List1().ListCount(), 0);
+  EXPECT_FALSE(w.cmdWorst().Enabled());
+  EXPECT_EQ(Chart(w).type, 10);
+  EXPECT_TRUE(Chart(w).titles.empty());
+  // The count of listed chapters is the old one, but no chapter is named
+  // that the list does not hold.
+  EXPECT_EQ(w.txtNum().Text(), "3");
+  EXPECT_NE(w.txtCoach().Text().find("order are: \n\n\n\nJust a reminder"), std::string::npos);
+}
+
+TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsButDoesNothing) {
+  History& w = Open();
+  EXPECT_EQ(w.GetMenuBar(), &ui::MenuBar3());
+  EXPECT_EQ(w.OptionsMenu().Text(), "Options");
+  EXPECT_EQ(w.mnuClearAllRemember().Text(), w.cmdErase().Caption());
+  EXPECT_EQ(w.mnuClearStudyChapter().Text(), w.cmdClearChapter().Caption());
+  EXPECT_TRUE(w.UntitledSeparator().IsSeparator());
+  EXPECT_EQ(w.mnuChangeName().Text(), w.cmdChangeName().Caption());
+  Choose(w, "Hose");
+  for (platform::MenuItem* item : {&w.mnuClearAllRemember(), &w.mnuClearStudyChapter(), &w.mnuChangeName()}) {
+    EXPECT_FALSE(item->Available());
+    item->Invoke();
+  }
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_FALSE(w.txtChangeName().Visible());
+  EXPECT_EQ(docs.Count("Remember"), 20);
+}
+
+}  // namespace
+}  // namespace history_test

@@ -1,0 +1,143 @@
+// The window's layout, its three views, reading aloud, the drill hand-off
+// and the study clock.
+
+#include "history.h"
+
+namespace history_test {
+namespace {
+
+TEST_F(HistoryTest, WorkingFieldsStayBeyondTheEdgesAtEverySize) {
+  History& w = Open();
+  EXPECT_EQ(w.Title(), "Untitled");
+  EXPECT_EQ(w.Width(), 1277);
+  EXPECT_EQ(w.Height(), 765);
+  const char* outside[] = {"txtCount", "txtCount2", "txt3", "txt2", "txt1", "cmdNext", "txtMe", "txtColNum",
+                           "txtListCount", "txtTitle", "txtE", "txtHighScore", "txtLowScore", "lblLast10211111",
+                           "txt100", "txtSession"};
+  for (auto [width, height] : {std::pair{1277, 765}, std::pair{1600, 900}, std::pair{900, 600}}) {
+    w.SetSize(width, height);
+    platform::DoEvents();
+    for (const char* name : outside) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
+      platform::Control& c = *w.Find(name);
+      EXPECT_TRUE(c.Visible());
+      EXPECT_TRUE(c.Left() >= w.Width() || c.Top() >= w.Height());
+    }
+  }
+  w.SetSize(1600, 900);
+  platform::DoEvents();
+  EXPECT_NEAR(w.cmdExit().Left(), 1196 * 1600 / 1277, 1);
+}
+
+TEST_F(HistoryTest, TheListsHeadingsAndColumns) {
+  History& w = Open();
+  const Cells headings = {"Chapter Name", "Low Score",     "High Score",   "Avg. Last 10",
+                          "Avg. Last 5",  "Avg. All",      "Under 50%",    "Under 70%",
+                          "70 -79%",      "80 -\u00A099%", "Perfect 100%", "# Sessions"};
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(w.List1().Heading(c), headings[size_t(c)]);
+  EXPECT_NE(w.List1().Heading(9), "80 - 99%");  // the blank is a no-break space
+  EXPECT_EQ(w.List1().ColumnAlignment(0), 0);
+  for (int c = 1; c < 12; ++c) EXPECT_EQ(w.List1().ColumnAlignment(c), 3);
+  EXPECT_EQ(w.List2().Heading(0), "#");
+  EXPECT_EQ(w.List2().ColumnAlignment(1), 0);
+  for (int c : {0, 2, 3}) EXPECT_EQ(w.List2().ColumnAlignment(c), 3);
+  EXPECT_EQ(w.Label6().Text(), "Click On A Chapter Cell Above To See More Detailed Statistics\r");
+  EXPECT_EQ(w.Seg1().Count(), 3);
+  EXPECT_EQ(w.Seg1().Segment(2), "View Statistics");
+  EXPECT_EQ(w.Seg1().Selected(), 0);
+  EXPECT_EQ(w.lblGraph().Parent(), &w.Chart123Canvas1());
+  EXPECT_FALSE(w.Timer100().Running());
+  // "Print" has no handler.
+  w.cmdPrint().Push();
+  EXPECT_TRUE(F().printer.calls.empty());
+}
+
+TEST_F(HistoryTest, TheSegmentsShowOneViewEach) {
+  History& w = Open();
+  auto shown = [&] {
+    std::string s;
+    if (w.Chart123Canvas1().Visible()) s += "chart ";
+    if (w.lblGraph().Visible()) s += "caption ";
+    if (w.txtCoach().Visible()) s += "coaching ";
+    if (w.staCount().Visible()) s += "statistics ";
+    return s;
+  };
+  EXPECT_EQ(shown(), "chart caption ");
+  w.Seg1().SetSelected(2);
+  EXPECT_EQ(shown(), "statistics ");
+  w.Seg1().SetSelected(1);
+  EXPECT_EQ(shown(), "coaching ");
+  w.Seg1().SetSelected(0);
+  EXPECT_EQ(shown(), "chart caption ");
+
+  // A refresh while "View Statistics" is chosen shows the new text at once.
+  w.Seg1().SetSelected(2);
+  Choose(w, "Hose");
+  EXPECT_TRUE(w.staCount().Visible());
+  EXPECT_EQ(w.staCount().Text().rfind("Hose has 4 questions.", 0), 0u);
+  EXPECT_EQ(w.staCount().Left(), 726);
+  // The statistics view copies whatever the table of contents shows now.
+  Hub& h = ui::frmContents();
+  h.txtK().SetText("Ventilation");
+  h.txtChapter().SetText("Ventilation");
+  h.cmdGet().Push();
+  w.Seg1().SetSelected(2);
+  EXPECT_EQ(w.staCount().Text().rfind("Ventilation has 2 questions.", 0), 0u);
+}
+
+TEST_F(HistoryTest, ReadQueuesTheCoachingBehindWhatIsBeingSaid) {
+  History& w = Open();
+  w.cmdRead().Push();  // the chart is shown; the hidden coaching is read
+  ASSERT_EQ(F().speech.calls.size(), 1u);
+  EXPECT_EQ(F().speech.calls[0].text, w.txtCoach().Text());
+  EXPECT_FALSE(F().speech.calls[0].interrupt);
+  EXPECT_EQ(F().speech.calls[0].text.rfind("Summary And Recommendations For Alex", 0), 0u);
+}
+
+// The drill of missed questions: the question window is shown, then asked.
+TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsHandsOverToTheQuestionWindow) {
+  History& w = Open();
+  Choose(w, "Officer's Duties");
+  Main& q = ui::frmMain();
+  std::vector<std::string> pushes;
+  q.cmdResume3().Wire("Action", [&](platform::Control&, platform::EventArgs&) {
+    pushes.push_back(std::string("cmdResume3 ") + (q.Visible() ? "shown" : "hidden") + " on " +
+                     ui::frmContents().txtK().Text());
+    return false;
+  });
+  w.PushButton2().Push();
+  EXPECT_EQ(pushes, std::vector<std::string>{"cmdResume3 shown on Officer's Duties"});
+  EXPECT_TRUE(IsOpen<History>());
+  EXPECT_EQ(w.txtK().Text(), "Officer's Duties");
+}
+
+struct ClockCase {
+  const char *seconds, *minutes, *hours;
+  const char *seconds2, *minutes2, *hours2;
+};
+
+TEST_F(HistoryTest, TheStudyClockAdvancesOneSecondPerTick) {
+  History& w = Open();
+  // As laid out the timer is off, and nothing starts it: the clock stands.
+  w.Timer100().Fire();
+  EXPECT_EQ(w.txtSeconds().Text(), "0");
+  // Were it started, each tick would step the clock once.
+  w.Timer100().SetMode(2);
+  const ClockCase cases[] = {
+      {"", "", "", "1", "", ""},       {"59", "12", "0", "0", "13", "0"}, {"59", "59", "2", "0", "0", "3"},
+      {"5", "60", "1", "6", "0", "2"}, {"60", "3", "0", "61", "3", "0"},  {"abc", "", "", "1", "", ""},
+  };
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(std::string(c.seconds) + ":" + c.minutes + ":" + c.hours);
+    w.txtSeconds().SetText(c.seconds);
+    w.txtMinutes().SetText(c.minutes);
+    w.txtHours().SetText(c.hours);
+    w.Timer100().Fire();
+    EXPECT_EQ(w.txtSeconds().Text(), c.seconds2);
+    EXPECT_EQ(w.txtMinutes().Text(), c.minutes2);
+    EXPECT_EQ(w.txtHours().Text(), c.hours2);
+  }
+}
+
+}  // namespace
+}  // namespace history_test

@@ -1,0 +1,197 @@
+// Review mode: the question window's list as one numbered (or unnumbered)
+// text with the correct answers and teaching texts, read aloud entry by entry.
+
+#include <QTest>
+
+#include "review_support.h"
+
+namespace review_test {
+namespace {
+
+// The entries of the six Hydraulics questions, in list order, without their
+// numbers: question, correct answer (A to C under the all-above rule), and
+// the teaching text where there is one.
+const std::vector<std::string> kEntries = {
+    "Water weighs about \r\r8.3 pounds per gallon \r\rA gallon of water weighs 8.3 pounds.\r\r\r",
+    "Friction loss rises with \r\rhigher flow \r\r",  // correct letter "b"
+    "A hydrant's static pressure is read with \r\ra cap gauge and no flow \r\r"
+    "Static pressure is measured while no water flows.\r\r\r",
+    "Nozzle reaction depends on \r\rflow \rpressure \rnozzle type \rAll of the above.\r\r",
+    "Elevation pressure changes with \r\rheight \rfloor count \rgrade \rALL THE ABOVE.\r\r",  // "d"
+    "A question whose key was mistyped \r\r",  // "E": no answer piece
+};
+
+// Entries first..last (1-based), numbered from 1 when asked.
+std::string Text(size_t first, size_t last, bool numbered) {
+  std::string s;
+  for (size_t i = first; i <= last; ++i)
+    s += (numbered ? std::to_string(i - first + 1) + ") " : "") + kEntries[i - 1];
+  return s;
+}
+
+using ReviewModeTest = ReviewTest;
+
+TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheListOnItsFirstRow) {
+  Main& q = OpenAt(3);
+  ASSERT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
+  ui::frmContents().txtK().SetText("Hydraulics (hub)");
+  Spoken();
+  q.cmdReview1().Push();
+  ASSERT_TRUE(IsOpen<ReviewMode>());
+  ReviewMode& r = ui::frmRead();
+  EXPECT_TRUE(r.Visible());
+  EXPECT_EQ(r.Title(), "Review of Chapter  - Hydraulics (hub)");
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(3, 6, true)));
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_TRUE(r.cmdNo().Visible());
+  EXPECT_FALSE(r.cmdYes().Visible());
+  EXPECT_EQ(r.txtGuide().Text(), "");
+  EXPECT_TRUE(r.txtRead().ReadOnly());
+  // The question window stays open behind, on its first question.
+  EXPECT_TRUE(q.Visible());
+  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+  EXPECT_EQ(q.txtN().Text(), "4");
+  EXPECT_EQ(q.rs->Position(), 0);
+
+  // Showing it again brings it forward without a rebuild.
+  q.cmdNext().Push();
+  q.cmdReview1().Push();
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(3, 6, true)));
+}
+
+TEST_F(ReviewModeTest, RebuildsCoverTheWholeListAndAreSpokenEntryByEntry) {
+  Main& q = OpenAt(4);
+  q.cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+
+  r.cmdNo().Push();
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(1, 6, false)));
+  std::vector<std::string> expected{"! "};
+  for (const std::string& e : kEntries) expected.push_back(e);
+  EXPECT_EQ(Spoken(), expected);
+  EXPECT_EQ(q.txtN().Text(), "6") << "the running number is written without numbering too";
+  EXPECT_FALSE(r.cmdNo().Visible());
+  EXPECT_TRUE(r.cmdYes().Visible());
+
+  r.cmdYes().Push();
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(1, 6, true)));
+  EXPECT_EQ(Spoken().size(), 7u);
+  EXPECT_TRUE(r.cmdNo().Visible());
+  EXPECT_FALSE(r.cmdYes().Visible());
+
+  // "Read" rebuilds in the numbering on offer and reads it again.
+  r.cmdRead().Push();
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(1, 6, true)));
+  std::vector<std::string> spoken = Spoken();
+  ASSERT_EQ(spoken.size(), 8u);
+  EXPECT_EQ(spoken[0], "! ");
+  EXPECT_EQ(spoken[1], "! ") << "the pushed builder stops speech too";
+  EXPECT_EQ(spoken[2], "1) " + kEntries[0]);
+  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+}
+
+TEST_F(ReviewModeTest, ShowMeAllAnswersListsEveryChoiceUntilReadEndsIt) {
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+  r.PushButton1().Push();
+  EXPECT_EQ(r.txtGuide().Text(), "Show All");
+  EXPECT_FALSE(r.cmdNo().Visible());
+  EXPECT_TRUE(r.cmdYes().Visible());
+  const std::string text = r.txtRead().Text();
+  // Every choice, then the correct one alone: no all-above rule here.
+  for (const std::string& entry :
+       {std::string("2) Friction loss rises with \r\rA) lower flow \rB) higher flow \rC) shorter hose \r"
+                    "D) wider hose \r\rhigher flow \r\r"),
+        std::string("4) Nozzle reaction depends on \r\rA) flow \rB) pressure \rC) nozzle type \r"
+                    "D) All of the above. \r\rAll of the above. \r\r"),
+        std::string("6) A question whose key was mistyped \r\rA) one \rB) two \rC) three \rD) four \r\r")})
+    EXPECT_NE(text.find(Shown(entry)), std::string::npos) << entry;
+  EXPECT_EQ(Spoken().size(), 7u);
+
+  // "Read" after it builds without numbers and without the choices.
+  r.cmdRead().Push();
+  EXPECT_EQ(r.txtGuide().Text(), "");
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(1, 6, false)));
+}
+
+TEST_F(ReviewModeTest, TheReviewButtonRefusesAllChaptersButTheMenuItemDoesNot) {
+  Main& q = OpenChapter("All");
+  q.cmdReview1().Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Cannot Use Review Mode When Selecting All "
+                                                          "Chapters. Select a single chapter to use this feature"}));
+  EXPECT_FALSE(IsOpen<ReviewMode>());
+  EXPECT_FALSE(q.OptionsReviewMode().Visible());
+
+  // The menu command opens it anyway and leaves the command unhandled.
+  EXPECT_FALSE(q.RunMenuHandler("OptionsReviewMode"));
+  ASSERT_TRUE(IsOpen<ReviewMode>());
+  EXPECT_EQ(ui::frmRead().txtRead().Text().substr(0, 23), "1) Water weighs about \n");
+}
+
+TEST_F(ReviewModeTest, ExitStopsSpeechAndReturnsToTheQuestionWindowTheCloseBoxOnlyCloses) {
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  ui::frmRead().cmdNo().Push();
+  Spoken();
+  ui::frmRead().host()->close();
+  platform::DoEvents();
+  EXPECT_FALSE(IsOpen<ReviewMode>());
+  EXPECT_TRUE(Spoken().empty()) << "speech goes on";
+
+  q.Show();
+  ASSERT_TRUE(q.OptionsReviewMode().Visible());
+  ASSERT_TRUE(q.OptionsReviewMode().Available());
+  q.OptionsReviewMode().Invoke();
+  ASSERT_TRUE(IsOpen<ReviewMode>());
+  q.Hide();
+  ui::frmRead().cmdStop().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  ui::frmRead().cmdExit().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  EXPECT_FALSE(IsOpen<ReviewMode>());
+  EXPECT_TRUE(q.Visible());
+}
+
+TEST_F(ReviewModeTest, EscapePushesRead) {
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+  Spoken();
+  QTest::keyClick(r.txtV().widget(), Qt::Key_Escape);
+  EXPECT_EQ(Spoken().size(), 8u) << "stop, stop again, then six entries";
+}
+
+TEST_F(ReviewModeTest, AnEmptyListGivesAnEmptyText) {
+  Main& q = OpenChapter("Empty");
+  q.cmdReview1().Push();
+  EXPECT_EQ(ui::frmRead().txtRead().Text(), "");
+  ui::frmRead().cmdNo().Push();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+}
+
+TEST_F(ReviewModeTest, AfterTheQuestionWindowClosesABuilderWalksANewOne) {
+  Main& q = OpenAt(5);
+  q.cmdReview1().Push();
+  q.Close();
+  platform::DoEvents();
+  ASSERT_TRUE(IsOpen<ReviewMode>());
+  ui::frmRead().cmdNo().Push();
+  EXPECT_EQ(ui::frmRead().txtRead().Text(), Shown(Text(1, 6, false)));
+  EXPECT_TRUE(IsOpen<Main>());
+}
+
+TEST_F(ReviewModeTest, ControlsScaleWithTheWindow) {
+  OpenChapter().cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+  EXPECT_EQ(r.Width(), 1019);
+  EXPECT_EQ(r.Height(), 667);
+  r.SetSize(2038, 1334);
+  platform::DoEvents();
+  EXPECT_NEAR(r.cmdExit().Left(), 1812, 3);
+  EXPECT_NEAR(r.cmdExit().Top(), 1254, 3);
+  EXPECT_NEAR(r.txtRead().Width(), 1862, 3);
+}
+
+}  // namespace
+}  // namespace review_test

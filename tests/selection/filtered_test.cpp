@@ -1,0 +1,183 @@
+// The drills that choose which questions are drilled: pushed by the table of
+// contents or chosen from the Questions menu, their empty results, the
+// Elephant fallback, the marked groups and the walk to a chosen question.
+
+#include <algorithm>
+
+#include "selection_support.h"
+
+namespace selection_test {
+namespace {
+
+using platform::DoEvents;
+using Strings = std::vector<std::string>;
+
+struct Case {
+  const char* key;     // the chapter key the window opened on
+  const char* action;  // a hidden button, a menu item or a method
+  Strings calls;       // the loaded list, in order
+};
+
+// Marks match in any letter case, keys too; "All" takes the whole bank, and
+// a chapter named with an apostrophe is found like any other.
+const Case kCases[] = {
+    {"Pumps", "cmdUnanswered", {"1", "7"}},
+    {"all", "cmdUnanswered", {"1", "2", "4", "7"}},
+    {"pumps", "cmdResume3", {"3", "7"}},
+    {"All", "cmdResume3", {"3", "6", "7"}},
+    {"Hose", "cmdElephant", {"6"}},
+    {"All", "cmdElephant", {"3", "5", "6", "7"}},
+    {"Pumps", "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", {"3", "7"}},
+    {"Hose", "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase", {"3", "6", "7"}},
+    {"Pumps", "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter", {"3", "5", "7"}},
+    {"Hose", "QuestionsAllElephant", {"3", "5", "6", "7"}},
+    {"Pumps", "QuestionsDisplayLevel1QuestionsOnly", {"1", "5", "7"}},
+    {"Driver's Ed", "QuestionsDisplayLevel2QuestionsOnly", {"4", "9"}},
+    {"ALL", "QuestionsDisplayLevel2QuestionsOnly", {"3", "4", "9"}},
+    {"Pumps", "QuestionsResetToDisplayBothLevels", {"1", "3", "5", "7"}},
+    {"All", "QuestionsOrderQuestions", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    {"driver's ed", "QuestionsOrderQuestions", {"4", "9"}},
+    {"Pumps", "FindNew", {"1"}},
+    {"Pumps", "FindChange", {"5"}},
+    {"Pumps", "FindScene", {"2"}},
+};
+
+TEST_F(Selection, EachDrillLoadsItsQuestionsAndShowsTheFirst) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.action) + " on " + c.key);
+    Main& w = Open(c.key);
+    Act(w, c.action);
+    ASSERT_TRUE(QuestionWindowOpen());
+    EXPECT_EQ(Calls(w), c.calls);
+    EXPECT_EQ(w.txtCall().Text(), c.calls.front());
+    EXPECT_EQ(w.txtCount().Text(), std::to_string(c.calls.size()));
+    EXPECT_EQ(w.txtK().Text(), c.key);  // no drill changes the key
+    EXPECT_TRUE(F().messages.shown.empty());
+    w.Close();
+    DoEvents();
+  }
+}
+
+// In the middle of a list the position label and the session marks go on
+// from where they stood; only the list and the question shown change.
+TEST_F(Selection, ADrillInTheMiddleOfAListKeepsThePositionLabel) {
+  Main& w = Open("All");
+  for (int i = 0; i < 4; ++i) w.cmdNext().Push();
+  ASSERT_EQ(w.txtSet().Text(), "5");
+  Choose(w, w.QuestionsDisplayLevel2QuestionsOnly());
+  EXPECT_EQ(w.txtSet().Text(), "5");
+  EXPECT_EQ(w.txtKey().Text(), "5");
+  EXPECT_EQ(w.txtCall().Text(), "3");
+  EXPECT_EQ(w.txtCount().Text(), "3");
+}
+
+TEST_F(Selection, RandomOrderHoldsEveryQuestionOnceAndOrderRestoresTableOrder) {
+  Main& w = Open("All");
+  Choose(w, w.QuestionsRamdomizeQuestions());
+  Strings shuffled = Calls(w);
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  Choose(w, w.QuestionsOrderQuestions());
+  EXPECT_EQ(Calls(w), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+
+  w.txtK().SetText("Pumps");
+  Choose(w, w.QuestionsRamdomizeQuestions());
+  shuffled = Calls(w);
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (Strings{"1", "3", "5", "7"}));
+}
+
+struct Empty {
+  const char* key;
+  const char* action;
+  const char* message;
+};
+
+// A menu drill "for this chapter" with all chapters loaded looks for a
+// chapter named "All" and finds nothing.
+const Empty kEmpty[] = {
+    {"Empty", "cmdUnanswered", "You have no unanswered questions currently stored."},
+    {"Driver's Ed", "cmdResume3", kNoIncorrect},
+    {"All", "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", kNoIncorrect},
+    {"Driver's Ed", "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter", kNoIncorrect},
+    {"Hose", "QuestionsDisplayLevel2QuestionsOnly", "THERE ARE NO LEVEL 2 QUESTIONS."},
+    {"Driver's Ed", "QuestionsDisplayLevel1QuestionsOnly", "THERE ARE NO LEVEL 1 QUESTIONS."},
+};
+
+// The empty result returns to the table of contents without ending the
+// session: nothing of it is stored.
+TEST_F(Selection, AnEmptyResultSaysSoShowsTheHubAndClosesWithoutStoringTheSession) {
+  for (const Empty& e : kEmpty) {
+    SCOPED_TRACE(std::string(e.action) + " on " + e.key);
+    F().messages.shown.clear();
+    auto& hub = ui::frmContents();
+    hub.Hide();
+    docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '2'");  // a position answered in the session
+    Main& w = Open(e.key);
+    const std::string settings = docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1");
+    Act(w, e.action);
+    EXPECT_EQ(F().messages.shown, Strings{e.message});
+    EXPECT_FALSE(QuestionWindowOpen());
+    EXPECT_TRUE(hub.Visible());
+    EXPECT_EQ(docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1"), settings);
+    EXPECT_EQ(docs.Count("Remember"), 0);
+    EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE ID = '1'"), "60");
+    EXPECT_EQ(docs.Value("SELECT XX FROM Mark WHERE ID = '2'"), "X");
+    DoEvents();
+  }
+}
+
+// The table of contents' own buttons: a missed-question drill that finds
+// nothing leaves the hub on screen; an empty Elephant memory drills the whole
+// chapter in the question window, and the hub hides behind it.
+TEST_F(Selection, TheHubsButtonsOnEmptyMemories) {
+  auto& hub = ui::frmContents();
+  hub.Show();
+  hub.txtK().SetText("Driver's Ed");
+  hub.txtChapter().SetText("Driver's Ed");
+  hub.cmdMistakes().Push();
+  EXPECT_EQ(F().messages.shown, Strings{kNoIncorrect});
+  EXPECT_FALSE(QuestionWindowOpen());
+  EXPECT_TRUE(hub.Visible());
+
+  F().messages.shown.clear();
+  hub.PushButton2().Push();
+  EXPECT_EQ(F().messages.shown,
+            Strings{"You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting."});
+  ASSERT_TRUE(QuestionWindowOpen());
+  Main& w = ui::frmMain();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_FALSE(hub.Visible());
+  EXPECT_EQ(Calls(w), (Strings{"4", "9"}));
+  EXPECT_EQ(w.txtCall().Text(), "4");
+}
+
+TEST_F(Selection, TheMarkedGroupsOpenWhateverTheyFindAlsoNothing) {
+  docs.Exec("UPDATE Questions SET Memo = ''");
+  Main& w = Open("Pumps");
+  w.FindNew();
+  EXPECT_TRUE(QuestionWindowOpen());
+  EXPECT_EQ(w.txtCount().Text(), "0");
+  EXPECT_EQ(w.txtQuestion().Text(), "");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// The hub's double-click on a missed question: the window walks on from the
+// question it shows; the position label stays where it was.
+TEST_F(Selection, FindFastWalksOnToTheChosenQuestion) {
+  Main& w = Open("All");
+  ui::frmContents().txtQuestion().SetText("  closing a NOZZLE suddenly can cause  ");
+  w.cmdFindFast().Push();
+  EXPECT_EQ(w.txtCall().Text(), "6");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+
+  // Behind the current row nothing is found: the fields come out empty.
+  ui::frmContents().txtQuestion().SetText("A pump that moves a fixed volume with each stroke is a");
+  w.cmdFindFast().Push();
+  EXPECT_EQ(w.txtQuestion().Text(), "");
+  EXPECT_EQ(w.txtCall().Text(), "");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace selection_test

@@ -1,0 +1,235 @@
+// Saved question lists: "CL" saves the loaded list into Clone, "R" opens the
+// panel that lists, loads and deletes them.
+
+#include "selection_support.h"
+
+namespace selection_test {
+namespace {
+
+using platform::DoEvents;
+using Strings = std::vector<std::string>;
+
+// The panel's rows, each as "number/chapter/score".
+Strings PanelRows(Main& w) {
+  Strings rows;
+  for (int row = 0; row < w.List2().ListCount(); ++row)
+    rows.push_back(w.List2().Cell(row, 0) + "/" + w.List2().Cell(row, 3) + "/" + w.List2().Cell(row, 4));
+  return rows;
+}
+
+// Chooses the panel row of a list number, as a click does.
+void ChooseList(Main& w, const std::string& number) {
+  for (int row = 0; row < w.List2().ListCount(); ++row)
+    if (w.List2().Cell(row, 0) == number) return w.List2().SetListIndex(row);
+  ADD_FAILURE() << "no saved list " << number;
+}
+
+class Saved : public Selection {
+ protected:
+  // Saves the loaded list, as "CL" does, and says what it answered.
+  std::string Save(Main& w) {
+    F().messages.shown.clear();
+    w.cmdClone().Push();
+    return F().messages.shown.empty() ? "" : F().messages.shown.back();
+  }
+  // The list numbers stored, in table order, one per row.
+  std::string Numbers() const { return docs.Value("SELECT group_concat(Bookmark, ',') FROM Clone"); }
+};
+
+TEST_F(Saved, SavingCopiesTheListAsShownWithTheSessionsResults) {
+  Main& w = Open("Hose");
+  w.cmdNext().Push();  // the resume point: the second question
+  w.txtCorrect().SetText("3");
+  w.txtIncorrect().SetText("1");
+  w.txtScore().SetText("75");
+  EXPECT_EQ(Save(w), "Cloning Operation Completed");
+
+  ASSERT_EQ(docs.Count("Clone"), 3);
+  EXPECT_EQ(Numbers(), "1,1,1");
+  const std::string row =
+      "SELECT Question || '|' || Answer || '|' || QNUM || '|' || Call || '|' || A || '|' || Chapter || '|' || Memo "
+      "|| '|' || Right || '|' || Wrong || '|' || Score || '|' || MarkLast || '|' || Date || '|' || Time FROM Clone "
+      "WHERE Call = '6'";
+  // The question's surrounding blanks are not saved.
+  EXPECT_EQ(docs.Value(row),
+            "Closing a nozzle suddenly can cause|C|2|6|cavitation|Hose||3|1|75|6|"
+            "Sunday, December 13, 2026|1:05:09 PM");
+  EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM Clone"), "2,6,8");
+  EXPECT_EQ(docs.Value("SELECT IFNULL(FF, '') || IFNULL(X, '') || IFNULL(Elephant, '') FROM Clone WHERE Call = '6'"),
+            "");
+  // The window ends at the list's first question; the position stays.
+  EXPECT_EQ(w.txtCall().Text(), "2");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(w.lblB().Text(), "2");
+  EXPECT_EQ(w.MouseCursor(), 0);
+}
+
+// A list is numbered after the last stored row: a deleted newest number is
+// given out again, a number in the middle is not.
+TEST_F(Saved, ListsAreNumberedAfterTheLastStoredOne) {
+  Main& w = Open("Driver's Ed");
+  for (int i = 0; i < 3; ++i) Save(w);
+  EXPECT_EQ(Numbers(), "1,1,2,2,3,3");
+
+  w.cmdRecall().Push();
+  ChooseList(w, "3");
+  F().messages.Answer(true);
+  w.cmdDelete2().Push();
+  w.cmdCancel2().Push();
+  Save(w);
+  EXPECT_EQ(Numbers(), "1,1,2,2,3,3");
+
+  w.cmdRecall().Push();
+  ChooseList(w, "2");
+  F().messages.Answer(true);
+  w.cmdDelete2().Push();
+  EXPECT_EQ(Numbers(), "1,1,3,3");
+  w.cmdCancel2().Push();
+  Save(w);
+  EXPECT_EQ(Numbers(), "1,1,3,3,4,4");
+
+  // An empty list stores nothing and still says it is done.
+  w.FindNew();
+  docs.Exec("DELETE FROM Questions WHERE Memo LIKE '%NTQ%'");
+  w.FindNew();
+  EXPECT_EQ(Save(w), "Cloning Operation Completed");
+  EXPECT_EQ(docs.Count("Clone"), 6);
+}
+
+TEST_F(Saved, ThePanelListsOneRowPerListAndOpensInThePlaceOfTheQuestion) {
+  Main& w = Open("Hose");
+  w.txtScore().SetText("50");
+  Save(w);
+  w.txtK().SetText("Pumps");
+  Choose(w, w.QuestionsResetToDisplayBothLevels());
+  w.txtScore().SetText("80");
+  Save(w);
+
+  w.cmdRecall().Push();
+  EXPECT_TRUE(w.CanRecall().Visible());
+  EXPECT_FALSE(w.Canvas1().Visible());
+  EXPECT_FALSE(w.GroupBox14().Visible());
+  EXPECT_FALSE(w.cmdRecall().Enabled());
+  EXPECT_FALSE(w.cmdClone().Enabled());
+  EXPECT_EQ(w.List2().Heading(3), "Chapter");
+  EXPECT_EQ(PanelRows(w), (Strings{"1/Hose/50", "2/Pumps/80"}));
+  EXPECT_EQ(w.List2().Cell(0, 2), "Sunday, December 13, 2026");
+  EXPECT_FALSE(w.cmdLoad().Enabled());
+  EXPECT_FALSE(w.cmdDelete2().Enabled());
+
+  ChooseList(w, "2");
+  EXPECT_EQ(w.txtID().Text(), "2");
+  EXPECT_EQ(w.txtChapter2().Text(), "Pumps");
+  EXPECT_TRUE(w.cmdLoad().Enabled());
+  EXPECT_TRUE(w.cmdDelete2().Enabled());
+  w.List2().SetListIndex(-1);
+  EXPECT_EQ(w.txtID().Text(), "");
+  EXPECT_FALSE(w.cmdLoad().Enabled());
+
+  w.cmdCancel2().Push();
+  EXPECT_FALSE(w.CanRecall().Visible());
+  EXPECT_TRUE(w.Canvas1().Visible());
+  EXPECT_TRUE(w.GroupBox14().Visible());
+  EXPECT_TRUE(w.cmdRecall().Enabled());
+  EXPECT_TRUE(w.cmdClone().Enabled());
+}
+
+// With nothing saved the panel shows one row of empty cells, which neither
+// loads nor deletes anything, also on a double-click.
+TEST_F(Saved, TheEmptyRowOfAnEmptyTableLoadsNothing) {
+  Main& w = Open("Hose");
+  w.cmdRecall().Push();
+  EXPECT_EQ(PanelRows(w), Strings{"//"});
+  w.List2().SetListIndex(0);
+  EXPECT_FALSE(w.cmdLoad().Enabled());
+  EXPECT_FALSE(w.cmdDelete2().Enabled());
+  w.List2().Fire("DoubleClick");
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_TRUE(w.CanRecall().Visible());
+  EXPECT_EQ(Calls(w), (Strings{"2", "6", "8"}));
+}
+
+// A list saved in random order at its second question loads in that order,
+// at that question, with the results it was saved with; answers then mark
+// the copies and leave the bank alone.
+TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
+  Main& w = Open("Pumps");
+  Choose(w, w.QuestionsRamdomizeQuestions());
+  const Strings order = Calls(w);
+  w.cmdNext().Push();
+  const std::string resumeAt = w.txtCall().Text();
+  const std::string resumeQNUM = w.txtQNUM().Text();
+  w.txtCorrect().SetText("2");
+  w.txtIncorrect().SetText("1");
+  w.txtScore().SetText("67");
+  Save(w);
+
+  // Later, in another chapter.
+  w.Close();
+  DoEvents();
+  Main& again = Open("Hose");
+  again.cmdRecall().Push();
+  ChooseList(again, "1");
+  F().messages.Answer(false);
+  again.cmdLoad().Push();  // No changes nothing
+  EXPECT_TRUE(again.CanRecall().Visible());
+  EXPECT_EQ(Calls(again), (Strings{"2", "6", "8"}));
+
+  F().messages.Answer(true);
+  again.List2().Fire("DoubleClick");
+  EXPECT_EQ(F().messages.asked.back(), "Are you sure you would like to resume Saved Session 1? ");
+  EXPECT_EQ(Calls(again), order);
+  EXPECT_EQ(again.txtCall().Text(), resumeAt);
+  EXPECT_EQ(again.txtCorrect().Text(), "2");
+  EXPECT_EQ(again.txtIncorrect().Text(), "1");
+  EXPECT_EQ(again.txtScore().Text(), "67");
+  EXPECT_EQ(again.txtCount().Text(), "4");
+  EXPECT_EQ(again.txtSet().Text(), resumeQNUM);
+  EXPECT_EQ(again.txtK().Text(), "Pumps");
+  EXPECT_EQ(again.txtLevel().Text(), "");  // the copies hold no level
+  EXPECT_FALSE(again.CanRecall().Visible());
+  EXPECT_TRUE(again.Canvas1().Visible());
+  EXPECT_TRUE(again.cmdRecall().Enabled());
+  EXPECT_EQ(again.cmdTeach2().Visible(), !again.txtTeach().Text().empty());
+
+  // A wrong answer marks the copy only.
+  const std::string bank = Column("X") + Column("Elephant") + Column("E") + Column("Snoop");
+  const std::string wrong = again.txtAnswer().Text() == "A" ? "B" : "A";
+  (wrong == "A" ? again.optA() : again.optB()).SetValue(true);
+  EXPECT_EQ(docs.Value("SELECT X || Elephant || E || Snoop FROM Clone WHERE Call = '" + resumeAt + "'"), "XXX" + wrong);
+  EXPECT_EQ(Column("X") + Column("Elephant") + Column("E") + Column("Snoop"), bank);
+}
+
+TEST_F(Saved, DeletingRemovesExactlyTheChosenListAndDeleteAllEverything) {
+  Main& w = Open("Driver's Ed");
+  for (int i = 0; i < 3; ++i) Save(w);
+  w.cmdRecall().Push();
+  ChooseList(w, "2");
+  F().messages.Answer(false);
+  w.cmdDelete2().Push();
+  EXPECT_EQ(Numbers(), "1,1,2,2,3,3");
+
+  F().messages.Answer(true);
+  w.cmdDelete2().Push();
+  EXPECT_EQ(F().messages.asked.back(), "Do you really want to delete Session ID 2? ");
+  EXPECT_EQ(Numbers(), "1,1,3,3");
+  EXPECT_EQ(PanelRows(w), (Strings{"1/Driver's Ed/0", "3/Driver's Ed/0"}));
+  EXPECT_EQ(w.txtID().Text(), "");
+  EXPECT_FALSE(w.cmdLoad().Enabled());
+  // The drilled list is not the deleted rows: the question on screen can still be answered.
+  EXPECT_EQ(Calls(w), (Strings{"4", "9"}));
+
+  F().messages.Answer(false);
+  w.cmdDeleteAll().Push();
+  EXPECT_EQ(docs.Count("Clone"), 4);
+  F().messages.Answer(true);
+  w.cmdDeleteAll().Push();
+  EXPECT_EQ(F().messages.asked.back(), "Do you really want to delete all save Sessions? ");
+  EXPECT_EQ(docs.Count("Clone"), 0);
+  EXPECT_EQ(w.List2().ListCount(), 0);
+  EXPECT_EQ(w.txtChapter2().Text(), "");
+  EXPECT_TRUE(w.CanRecall().Visible());
+}
+
+}  // namespace
+}  // namespace selection_test
