@@ -185,7 +185,7 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
     params.push_back(std::string());
     marks = "?";
   }
-  params.push_back(count);
+  params.emplace_back(std::in_place_type<int64_t>, count);
   platform::RecordSetPtr test =
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
