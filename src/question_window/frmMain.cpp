@@ -231,15 +231,6 @@ void frmMain::cmdOldLoad_Action(platform::PushButton&) {}
 
 // ------------------------------------------------------------ session reports
 
-// Hidden and pushed by nothing.
-void frmMain::cmdPrint2_Action(platform::PushButton&) {}
-// Hidden and pushed by nothing.
-void frmMain::PushButton2_Action(platform::PushButton&) {}
-// Prints the session report; pushed by the table of contents.
-void frmMain::cmdReport_Action(platform::PushButton&) {}
-// Prints the chapter through txtPrintBox (pushed by nothing).
-void frmMain::cmdPrint_Action(platform::PushButton&) {}
-// Prints the missed questions of txtK; pushed by the table of contents.
-void frmMain::cmdReport2_Action(platform::PushButton&) {}
+// The reports and the chapter prints are in frmMain_reports.cpp.
 
 }  // namespace ui

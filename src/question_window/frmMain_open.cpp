@@ -82,6 +82,9 @@ void frmMain::Event_Open() {
 
   txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
   QuestionsLockQuestions().SetVisible(false);
+  // The menu bar outlives the window: a window closed while unlocked must not
+  // leave the next one without a way to unlock.
+  QuestionsUnlockQuestions().SetVisible(true);
   cmdSave2().SetVisible(false);
   cmdTeach2().SetVisible(!txtTeach().Text().empty());
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");

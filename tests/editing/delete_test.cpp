@@ -1,0 +1,157 @@
+// Deleting the question shown with its chapter numbered again, the Edit
+// menu's renumbering commands, and what an emptied chapter offers.
+
+#include "editing_support.h"
+#include "platform/menu.h"
+
+namespace editing_test {
+namespace {
+
+const char* kAsk = "Do you really want to delete this question? ";
+
+TEST_F(Editing, AnsweringNoDeletesNothing) {
+  Main& w = OpenUnlocked("Pumps");
+  F().messages.Answer(false);
+  w.cmdDelete().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{kAsk});
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+}
+
+struct DeleteCase {
+  int position;            // 1-based, of the question deleted
+  const char* shownAfter;  // the question then shown
+  const char* setAfter;    // txtSet
+};
+
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "position " << c.position; }
+
+class DeleteAt : public Editing, public ::testing::WithParamInterface<DeleteCase> {};
+
+// The chapter's QNUM and Call run 1..n again; the window stands at the
+// deleted question's place, or at the new last question.
+TEST_P(DeleteAt, DeletingRenumbersTheChapterAndKeepsThePlace) {
+  const DeleteCase& c = GetParam();
+  Main& w = OpenUnlocked("Pumps");
+  for (int i = 1; i < c.position; ++i) w.cmdNext().Push();
+  const std::string gone = w.txtQuestion().Text();
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(Rows("Question = '" + gone + "'"), 0);
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2"}));
+  EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE Chapter <> 'Pumps'"),
+            "1/2 1/4 2/6")
+      << "other chapters keep their numbers";
+  EXPECT_EQ(docs.Count("Mark"), 6);
+  EXPECT_EQ(w.txtQuestion().Text(), c.shownAfter);
+  EXPECT_EQ(w.txtSet().Text(), c.setAfter);
+  EXPECT_EQ(w.txtCount().Text(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DeleteAt,
+                         ::testing::Values(DeleteCase{1, "A pump that is not primed will", "1"},
+                                           DeleteCase{2, "Drafting lifts water by", "2"},
+                                           DeleteCase{3, "A pump that is not primed will", "2"}));
+
+// A narrower list is left for the whole chapter, numbered from 1.
+TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
+  Main& w = OpenUnlocked("Pumps");
+  w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '1'");
+  w.cmdLast().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2"}));
+  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+}
+
+// The chapter key with an apostrophe, and a question whose stored chapter
+// differs only in case, are found.
+TEST_F(Editing, DeletingInAChapterWithAnApostrophe) {
+  Main& w = OpenUnlocked("Officer's Duties");
+  ASSERT_EQ(w.txtCount().Text(), "2");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/1"});
+  EXPECT_EQ(Q(6, "QNUM"), "1");
+  EXPECT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
+}
+
+// The last question gone, the window offers to add one; Yes opens the new
+// question of that chapter, No returns to the table of contents.
+TEST_F(Editing, DeletingTheOnlyQuestionOffersToAddOne) {
+  const char* offer = "There are no questions in Chapter Ladders, would you like to add some?";
+  {
+    Main& w = OpenUnlocked("Ladders");
+    F().messages.Answer(true);
+    F().messages.Answer(true);
+    w.cmdDelete().Push();
+    EXPECT_EQ(F().messages.asked, (std::vector<std::string>{kAsk, offer}));
+    EXPECT_EQ(Rows("Chapter = 'Ladders'"), 0);
+    EXPECT_EQ(w.lblState().Text(), "New");
+    EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+    EXPECT_EQ(w.txtQNUM().Text(), "1");
+    EXPECT_TRUE(w.cmdSave().Enabled());
+    w.Close();
+  }
+  F().messages.asked.clear();
+  docs.Exec(
+      "INSERT INTO Questions (Question, Answer, QNUM, Call, Chapter) VALUES ('Back again', 'A', '1', '9', 'Ladders')");
+  Main& w = OpenUnlocked("Ladders");
+  F().messages.Answer(true);
+  F().messages.Answer(false);
+  w.cmdDelete().Push();
+  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{kAsk, offer}));
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmContents().Visible());
+}
+
+TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenLoadsTheChapter) {
+  docs.Exec("UPDATE Questions SET QNUM = '9' WHERE Chapter = 'Pumps'");
+  Main& w = Open("Pumps");
+  EXPECT_FALSE(w.RenumberDatabase().Visible());
+  ASSERT_TRUE(w.RenumberQuestions().Available());
+  w.cmdLast().Push();
+  w.RenumberQuestions().Invoke();
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+
+  // A narrower list: only its rows, in its order.
+  w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND ID <> '1'");
+  w.RenumberQuestions().Invoke();
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "1/3", "2/5"}));
+  EXPECT_EQ(w.txtCount().Text(), "3");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST_F(Editing, RenumberDatabaseNumbersTheWholeBank) {
+  docs.Exec("UPDATE Questions SET Call = '40'");
+  Main& w = Open("All");
+  EXPECT_FALSE(w.RenumberQuestions().Visible());
+  ASSERT_TRUE(w.RenumberDatabase().Available());
+  w.RenumberDatabase().Invoke();
+  EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM Questions"), "1,2,3,4,5,6");
+  EXPECT_EQ(Q(6, "QNUM"), "2") << "question numbers stay";
+  EXPECT_EQ(w.txtCount().Text(), "6");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+}
+
+// The whole bank loaded while the editor is unlocked (the random test over
+// all chapters leaves it so): deleting and question numbers would mix chapters.
+TEST_F(Editing, DeletingAndQuestionNumbersRefuseTheWholeBank) {
+  Main& w = OpenUnlocked("Pumps");
+  w.txtK().SetText("All");
+  w.cmdDelete().Push();
+  w._RenumberQuestions_Action();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(2, kRefuseAll));
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
+}
+
+}  // namespace
+}  // namespace editing_test

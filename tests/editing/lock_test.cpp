@@ -1,0 +1,241 @@
+// The editor's lock: the status label and the Questions menu unlock and lock
+// the question's fields; keys typed while unlocked hold the window on the
+// question until it is stored; the level field takes 1 or 2 only; the
+// spell checker's marking and the notes' context menu.
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "editing_support.h"
+#include "platform/folders.h"
+#include "platform/menu.h"
+#include "platform/spellcheck.h"
+
+namespace editing_test {
+namespace {
+
+using platform::PushButton;
+using platform::TextField;
+
+std::vector<TextField*> EightFields(Main& w) {
+  return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes(), &w.txtAnswer(), &w.txtLevel()};
+}
+
+void ExpectUnlocked(Main& w) {
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  for (TextField* f : EightFields(w)) EXPECT_FALSE(f->ReadOnly()) << f->Name();
+  EXPECT_TRUE(w.txtAnswer().Visible());
+  EXPECT_TRUE(w.cmdNew().Enabled());
+  EXPECT_TRUE(w.cmdDelete().Enabled());
+  EXPECT_FALSE(w.cmdSave().Enabled());
+  EXPECT_FALSE(w.cmdSave2().Visible());
+  for (PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()}) EXPECT_TRUE(b->Visible()) << b->Name();
+  EXPECT_TRUE(w.QuestionsLockQuestions().Visible());
+  EXPECT_FALSE(w.QuestionsUnlockQuestions().Visible());
+}
+
+// The menu bar outlives its window: its items show what the last lock or
+// unlock left, so a fresh window's items are checked only after one.
+void ExpectLocked(Main& w, bool menuItems = true) {
+  EXPECT_EQ(w.lblState().Text(), "Locked");
+  for (TextField* f : EightFields(w)) EXPECT_TRUE(f->ReadOnly()) << f->Name();
+  EXPECT_FALSE(w.cmdNew().Enabled());
+  EXPECT_FALSE(w.cmdDelete().Enabled());
+  EXPECT_FALSE(w.cmdSave().Enabled());
+  EXPECT_FALSE(w.cmdSave2().Visible());
+  for (PushButton* b : {&w.cmdTeach(), &w.cmdSpell(), &w.cmdImage()}) EXPECT_FALSE(b->Visible()) << b->Name();
+  if (!menuItems) return;
+  EXPECT_FALSE(w.QuestionsLockQuestions().Visible());
+  EXPECT_TRUE(w.QuestionsUnlockQuestions().Visible());
+}
+
+TEST_F(Editing, TheLabelAndTheMenuUnlockAndLockTheQuestion) {
+  Main& w = Open("Pumps");
+  ExpectLocked(w, false);
+  Type(w.txtQuestion(), "zz");  // a locked field ignores typing
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+
+  PressState(w);
+  ExpectUnlocked(w);
+  PressState(w);
+  ExpectLocked(w);
+  EXPECT_TRUE(w.txtAnswer().Visible()) << "the correct letter stays shown, read-only";
+
+  ASSERT_TRUE(w.QuestionsUnlockQuestions().Available());
+  w.QuestionsUnlockQuestions().Invoke();
+  ExpectUnlocked(w);
+  ASSERT_TRUE(w.QuestionsLockQuestions().Available());
+  w.QuestionsLockQuestions().Invoke();
+  ExpectLocked(w);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// "Copy" goes with the notes panel: shown by the unlock only while the panel is open.
+TEST_F(Editing, CopyShowsWithTheNotesPanelWhileUnlocked) {
+  Main& w = Open("Pumps");
+  PressState(w);
+  EXPECT_FALSE(w.cmdCopy().Visible());
+  PressState(w);
+  w.cmdNotes().Push();
+  EXPECT_FALSE(w.cmdCopy().Visible());
+  PressState(w);
+  EXPECT_TRUE(w.cmdCopy().Visible());
+  PressState(w);
+  EXPECT_FALSE(w.cmdCopy().Visible());
+}
+
+TEST_F(Editing, TheWholeBankRefusesToUnlock) {
+  for (const char* key : {"All", "all"}) {
+    SCOPED_TRACE(key);
+    Main& w = Open(key);
+    PressState(w);
+    w._QuestionsUnlockQuestions_Action();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>(2, kRefuseAll));
+    ExpectLocked(w, false);
+    F().messages.shown.clear();
+    w.Close();
+  }
+  // Unlocked on a chapter, then left with the whole bank (as the random test
+  // over all chapters leaves it): the label refuses, "Lock Questions" locks.
+  Main& w = OpenUnlocked("Pumps");
+  w.txtK().SetText("All");
+  PressState(w);
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{kRefuseAll});
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  w.QuestionsLockQuestions().Invoke();
+  ExpectLocked(w);
+}
+
+TEST_F(Editing, TheLabelDoesNothingWhileANewQuestionIsComposed) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  PressState(w);
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_FALSE(w.txtQuestion().ReadOnly());
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// Every key counts as an edit, in each of the eight fields, also one that
+// changes no text (the answer box holds its one letter already).
+TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
+  Main& w = OpenUnlocked("Pumps");
+  const std::vector<std::pair<TextField*, const char*>> keys = {
+      {&w.txtQuestion(), "x"}, {&w.txtA(), "x"},     {&w.txtB(), "x"},      {&w.txtC(), "x"},
+      {&w.txtD(), "x"},        {&w.txtNotes(), "x"}, {&w.txtAnswer(), "C"}, {&w.txtLevel(), "2"}};
+  for (auto [field, key] : keys) {
+    SCOPED_TRACE(field->Name());
+    w.QuestionsLockQuestions().Invoke();
+    w.QuestionsUnlockQuestions().Invoke();
+    ASSERT_FALSE(w.cmdSave2().Visible());
+    if (field == &w.txtLevel()) Retype(*field, key);
+    else Type(*field, key);
+    EXPECT_TRUE(w.cmdSave2().Visible());
+    EXPECT_TRUE(w.cmdSave2().Enabled());
+    EXPECT_FALSE(w.cmdSave().Visible());
+    for (PushButton* b : {&w.cmdNew(), &w.cmdDelete(), &w.cmdExit(), &w.cmdFirst(), &w.cmdPrevious(), &w.cmdLast()})
+      EXPECT_FALSE(b->Enabled()) << b->Name();
+    EXPECT_FALSE(w.cmdNext().Visible());
+  }
+  EXPECT_EQ(w.txtAnswer().Text(), "A");
+  EXPECT_NE(w.txtB().Text().find('x'), std::string::npos);
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(Q(1, "B"), "discharge gauge") << "typing stores nothing";
+}
+
+TEST_F(Editing, AKeyWhileANewQuestionIsComposedOffersSave) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  w.cmdSave().SetVisible(false);  // as after a failed attempt elsewhere: the key shows it again
+  Type(w.txtQuestion(), "W");
+  for (PushButton* b : {&w.cmdFirst(), &w.cmdNext(), &w.cmdPrevious(), &w.cmdLast(), &w.cmdExit()})
+    EXPECT_FALSE(b->Enabled()) << b->Name();
+  EXPECT_TRUE(w.cmdNext().Visible());
+  EXPECT_TRUE(w.cmdSave().Visible());
+  EXPECT_TRUE(w.cmdSave().Enabled());
+  EXPECT_FALSE(w.cmdSave2().Visible());
+}
+
+// A locked lock hides Update but leaves the pending edit's buttons: the typed
+// text is only stored by unlocking, typing again and updating.
+TEST_F(Editing, LockingDuringAnEditKeepsTheWayOutClosed) {
+  Main& w = OpenUnlocked("Pumps");
+  Type(w.txtC(), "!");
+  w.QuestionsLockQuestions().Invoke();
+  EXPECT_FALSE(w.cmdSave2().Visible());
+  EXPECT_FALSE(w.cmdExit().Enabled());
+  EXPECT_FALSE(w.cmdNext().Visible());
+  EXPECT_NE(w.txtC().Text().find('!'), std::string::npos);
+}
+
+struct LevelCase {
+  const char* typed;
+  const char* message;  // "" for none
+  const char* after;
+};
+
+TEST_F(Editing, TheLevelIsOneOrTwo) {
+  const LevelCase cases[] = {
+      {"3", "You must enter a level of either 1 or 2.", "1"},
+      {"0", "You must enter a level of either 1 or 2.", "1"},
+      {"x", "You must enter either 1 or 2", "1"},
+      {"1.5", "", "1.5"},
+      {"2", "", "2"},
+  };
+  Main& w = OpenUnlocked("Pumps");
+  for (const LevelCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    F().messages.shown.clear();
+    Retype(w.txtLevel(), c.typed);
+    EXPECT_EQ(w.txtLevel().Text(), c.after);
+    if (*c.message) EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
+    else EXPECT_TRUE(F().messages.shown.empty());
+  }
+  EXPECT_EQ(Q(1, "FF"), "1") << "only the next save stores the level";
+}
+
+// The check runs on every key release, locked too; it corrects the field only.
+TEST_F(Editing, ALockedLevelFieldIsCheckedToo) {
+  docs.Exec("UPDATE Questions SET FF = '7' WHERE ID = '1'");
+  Main& w = Open("Pumps");
+  ASSERT_EQ(w.txtLevel().Text(), "7");
+  Type(w.txtLevel(), "1");
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
+  EXPECT_EQ(w.txtLevel().Text(), "1");
+  EXPECT_EQ(Q(1, "FF"), "7");
+  EXPECT_EQ(w.lblState().Text(), "Locked");
+}
+
+// Four of the areas join the checker's list when they gain the focus, and
+// every area on the list gets its misspelled words marked.
+TEST_F(Editing, GainingTheFocusMarksMisspelledWords) {
+  namespace sc = platform::SpellChecker;
+  sc::Initialize(platform::Child(platform::Child(F().folders.application, "base dictionary"), sc::kWordListFile));
+  sc::ClearFields();
+  docs.Exec("UPDATE Questions SET A = 'compund gauge', C = 'flow meeter' WHERE ID = '1'");
+  Main& w = Open("Pumps");
+  QApplication::setActiveWindow(w.host());
+  w.txtC().SetFocus();
+  w.txtNotes().SetFocus();
+  EXPECT_TRUE(sc::Fields().empty());
+  EXPECT_TRUE(w.txtC().MarkedWords().empty());
+
+  w.txtA().SetFocus();
+  w.txtB().SetFocus();
+  w.txtA().SetFocus();
+  const std::vector<platform::SpellCheckTextArea*> expected = {&w.txtA(), &w.txtB(), &w.txtA()};
+  EXPECT_EQ(sc::Fields(), expected);
+  EXPECT_EQ(w.txtA().MarkedWords(), std::vector<std::string>{"compund"});
+  EXPECT_TRUE(w.txtC().MarkedWords().empty());
+  sc::ClearFields();
+}
+
+TEST_F(Editing, TheNotesMenuEndsWithCopyPasteAndCut) {
+  Main& w = Open("Pumps");
+  platform::ContextMenu menu;
+  EXPECT_TRUE(w.txtNotes().BuildContextMenu(0, menu));
+  const std::vector<std::string> expected = {"&Copy", "&Paste", "Cu&t"};
+  EXPECT_EQ(menu.Items(), expected);
+}
+
+}  // namespace
+}  // namespace editing_test

@@ -1,0 +1,230 @@
+// The teaching text (its window and "Copy" from the notes) and the picture
+// and video window, each storing into the question shown.
+
+#include "editing_support.h"
+#include "platform/folders.h"
+#include "question_window/frmImage.h"
+#include "question_window/frmTeach.h"
+
+namespace editing_test {
+namespace {
+
+using Teach = class ui::frmTeach;
+using Image = class ui::frmImage;
+
+struct TeachCase {
+  const char* typed;
+  const char* stored;
+  bool tShown;
+};
+
+// Save stores whatever is typed, the empty text too, and "T" shows exactly
+// for a text that is not empty.
+TEST_F(Editing, TheTeachingTextWindowStoresItsText) {
+  const TeachCase cases[] = {
+      {"  Open the intake slowly.  ", "Open the intake slowly.", true},
+      {"Line one\nLine two", "Line one\nLine two", true},
+      {"", "", false},
+  };
+  Main& w = OpenUnlocked("Pumps");
+  for (const TeachCase& c : cases) {
+    SCOPED_TRACE(c.stored);
+    w.cmdTeach().Push();
+    ASSERT_TRUE(IsOpen<Teach>());
+    Teach& t = ui::frmTeach();
+    EXPECT_EQ(t.txtTeach().Text(), w.txtTeach().Text()) << "opens on the question's teaching text";
+    t.txtTeach().SetText(c.typed);
+    t.cmdSave().Push();
+    EXPECT_FALSE(IsOpen<Teach>());
+    EXPECT_EQ(Q(1, "Teach"), c.stored);
+    EXPECT_EQ(w.cmdTeach2().Visible(), c.tShown);
+    EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  }
+  w.cmdTeach2().Push();
+  EXPECT_EQ(F().speech.calls.back().text, "");
+}
+
+TEST_F(Editing, TheTeachingTextWindowReadsPastesAndCancels) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNext().Push();  // Pumps 2 has a teaching text
+  w.cmdTeach().Push();
+  Teach& t = ui::frmTeach();
+  EXPECT_EQ(t.txtTeach().Text(), "Read the gauge before you open a line.");
+  t.cmdRead().Push();
+  EXPECT_EQ(F().speech.calls.back().text, "Read the gauge before you open a line.");
+  EXPECT_FALSE(F().speech.calls.back().interrupt);
+
+  F().system.clipboard = "Always ";
+  t.txtTeach().SetSelStart(0);
+  t.txtTeach().SetSelLength(5);
+  t.cmdPaste().Push();
+  EXPECT_EQ(t.txtTeach().Text(), "Always the gauge before you open a line.");
+  t.cmdCancel().Push();
+  EXPECT_FALSE(IsOpen<Teach>());
+  EXPECT_EQ(Q(3, "Teach"), "Read the gauge before you open a line.");
+  EXPECT_TRUE(w.cmdTeach2().Visible());
+}
+
+// The window stays open while the question window is used: its Save goes to
+// the question shown when it is pushed.
+TEST_F(Editing, TheTeachingTextGoesToTheQuestionShownWhenSaved) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Drafting needs a primed pump.");
+  w.cmdLast().Push();
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_EQ(Q(5, "Teach"), "Drafting needs a primed pump.");
+  EXPECT_EQ(Q(1, "Teach"), "");
+}
+
+// "Copy" makes the part of the notes selected the teaching text, leaving it on
+// the clipboard; with nothing selected the teaching text becomes empty.
+TEST_F(Editing, CopyMakesTheSelectedNotesTheTeachingText) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNotes().Push();
+  ASSERT_TRUE(w.cmdCopy().Visible());
+  w.txtNotes().SetSelStart(6);
+  w.txtNotes().SetSelLength(20);
+  w.cmdCopy().Push();
+  EXPECT_EQ(Q(1, "Teach"), "the intake pressure");
+  EXPECT_EQ(F().system.clipboard, "the intake pressure ");
+  EXPECT_TRUE(w.cmdTeach2().Visible());
+
+  w.txtNotes().SetSelLength(0);
+  w.cmdCopy().Push();
+  EXPECT_EQ(Q(1, "Teach"), "");
+  EXPECT_EQ(F().system.clipboard, "the intake pressure ");
+  EXPECT_TRUE(w.cmdTeach2().Visible()) << "Copy always shows T";
+}
+
+std::string AppFile(const std::string& folder, const std::string& name) {
+  return platform::Child(platform::Child(F().folders.application, folder), name);
+}
+
+TEST_F(Editing, ThePictureWindowOpensOnTheNamesOfTheQuestionShown) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  EXPECT_EQ(m.txtImage().Text(), "hydrant.jpg");
+  EXPECT_NE(m.Canvas1().Backdrop(), nullptr);
+  EXPECT_TRUE(m.cmdDelete().Enabled());
+  EXPECT_EQ(m.txtVideo().Text(), "");
+  EXPECT_FALSE(m.cmdDeleteVideo().Enabled());
+  m.cmdExit().Push();
+
+  w.cmdNext().Push();
+  w.cmdImage().Push();
+  Image& n = ui::frmImage();
+  EXPECT_EQ(n.txtImage().Text(), "");
+  EXPECT_EQ(n.Canvas1().Backdrop(), nullptr);
+  EXPECT_FALSE(n.cmdDelete().Enabled());
+  EXPECT_EQ(n.txtVideo().Text(), "sample_video.avi");
+  EXPECT_EQ(n.mov1().Movie(), AppFile("Video", "sample_video.avi"));
+  EXPECT_TRUE(n.cmdDeleteVideo().Enabled());
+  // "Images" again only brings it to the front.
+  n.txtVideo().SetText("typed");
+  w.cmdImage().Push();
+  EXPECT_EQ(ui::frmImage().txtVideo().Text(), "typed");
+}
+
+// A name from the bank leading out of its folder opens nothing.
+TEST_F(Editing, ThePictureWindowOpensNothingOutsideItsFolder) {
+  docs.Exec("UPDATE Questions SET Picture = '../Resources/White.jpg' WHERE ID = '1'");
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdImage().Push();
+  EXPECT_EQ(ui::frmImage().txtImage().Text(), "../Resources/White.jpg");
+  EXPECT_EQ(ui::frmImage().Canvas1().Backdrop(), nullptr);
+}
+
+TEST_F(Editing, LoadImageStoresTheChosenNameAndShowsThePicture) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNext().Push();
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  F().system.files = {""};
+  m.cmdLoad().Push();
+  EXPECT_EQ(Q(3, "Picture"), "");
+  F().system.files = {AppFile("Pictures", "ladder.jpg")};
+  m.cmdLoad().Push();
+
+  ASSERT_EQ(F().system.fileRequests.size(), 2u);
+  const auto& request = F().system.fileRequests[1];
+  EXPECT_EQ(request.title, "Choose Picture");
+  ASSERT_EQ(request.types.size(), 1u);
+  EXPECT_EQ(request.types[0].name, "image/jpeg");
+  EXPECT_EQ(request.types[0].extensions, "jpg;jpeg");
+  EXPECT_EQ(request.folder, platform::Child(F().folders.application, "Pictures")) << "the folder the opening reads";
+  EXPECT_EQ(Q(3, "Picture"), "ladder.jpg");
+  EXPECT_EQ(m.txtImage().Text(), "ladder.jpg");
+  EXPECT_NE(m.Canvas1().Backdrop(), nullptr);
+  EXPECT_FALSE(m.cmdDelete().Enabled()) << "loading does not enable a disabled delete";
+  EXPECT_EQ(w.txtImage().Text(), "ladder.jpg");
+  EXPECT_TRUE(w.cmdPicture().Visible());
+  EXPECT_TRUE(w.Canvas4().Visible()) << "P pushed: the picture shows";
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+}
+
+// The button goes off at the press, whatever the answer.
+TEST_F(Editing, DeleteImageAsksAndTakesTheNameOff) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  F().messages.Answer(false);
+  m.cmdDelete().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{"Do you really want to delete this picture? "});
+  EXPECT_FALSE(m.cmdDelete().Enabled());
+  EXPECT_EQ(Q(1, "Picture"), "hydrant.jpg");
+
+  F().messages.Answer(true);
+  m.cmdDelete().Push();
+  EXPECT_EQ(Q(1, "Picture"), "");
+  EXPECT_EQ(Q(1, "Remember"), "X");
+  EXPECT_EQ(m.txtImage().Text(), "");
+  EXPECT_FALSE(m.Canvas1().Visible());
+  EXPECT_EQ(w.txtImage().Text(), "");
+  EXPECT_FALSE(w.cmdPicture().Visible());
+}
+
+TEST_F(Editing, VideosAreLoadedAndDeletedTheSameWay) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  F().system.files = {AppFile("Video", "sample_video.avi")};
+  m.cmdLoadVideo().Push();
+  const auto& request = F().system.fileRequests.at(0);
+  EXPECT_EQ(request.title, "");
+  EXPECT_TRUE(request.types.empty());
+  EXPECT_EQ(request.folder, platform::Child(F().folders.application, "Video"));
+  EXPECT_EQ(Q(1, "Video"), "sample_video.avi");
+  EXPECT_EQ(Q(1, "Picture"), "hydrant.jpg");
+  EXPECT_EQ(m.mov1().Movie(), AppFile("Video", "sample_video.avi"));
+  EXPECT_TRUE(w.cmdVideo().Visible());
+  EXPECT_TRUE(w.mov1().Visible()) << "V pushed: the player shows";
+
+  m.cmdExit().Push();
+  w.cmdImage().Push();
+  F().messages.Answer(true);
+  ui::frmImage().cmdDeleteVideo().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{"Do you really want to delete this video? "});
+  EXPECT_EQ(Q(1, "Video"), "");
+  EXPECT_FALSE(w.cmdVideo().Visible());
+  EXPECT_FALSE(ui::frmImage().mov1().Visible());
+}
+
+TEST_F(Editing, HelpReadsTheInstructionsAndStopStopsThem) {
+  Open("Pumps");
+  Image& m = ui::frmImage();
+  m.cmdRead().Push();
+  ASSERT_EQ(F().speech.calls.size(), 3u);
+  EXPECT_EQ(F().speech.calls[0].text.rfind("Pictures and videos must be stored in specific folders", 0), 0u);
+  EXPECT_EQ(F().speech.calls[2].text.rfind("The image or video file name will be stored", 0), 0u);
+  for (const auto& c : F().speech.calls) EXPECT_FALSE(c.interrupt);
+  EXPECT_EQ(m.cmdRead().Caption(), "Stop");
+  m.cmdRead().Push();
+  EXPECT_EQ(F().speech.calls.back().text, " ");
+  EXPECT_TRUE(F().speech.calls.back().interrupt);
+  EXPECT_EQ(m.cmdRead().Caption(), "Help");
+}
+
+}  // namespace
+}  // namespace editing_test

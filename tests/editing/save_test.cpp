@@ -1,0 +1,270 @@
+// New questions, saving and updating: what "New" prepares, what "Save" and
+// "Update" write and where the window stands afterwards, the Mark rows the
+// bank ships, writes that fail, and the spell check.
+
+#include "editing_support.h"
+#include "platform/folders.h"
+#include "platform/menu.h"
+#include "platform/spellcheck.h"
+#include "question_window/drill.h"
+
+namespace editing_test {
+namespace {
+
+using platform::PushButton;
+
+TEST_F(Editing, NewPreparesAnEmptyQuestionNumberedAfterTheListAndTheBank) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_TRUE(w.AddMode);
+  for (platform::TextField* f :
+       {static_cast<platform::TextField*>(&w.txtQuestion()), static_cast<platform::TextField*>(&w.txtA()),
+        static_cast<platform::TextField*>(&w.txtB()), static_cast<platform::TextField*>(&w.txtC()),
+        static_cast<platform::TextField*>(&w.txtD()), &w.txtAnswer(), static_cast<platform::TextField*>(&w.txtNotes())})
+    EXPECT_EQ(f->Text(), "") << f->Name();
+  EXPECT_EQ(w.txtRemember().Text(), "R");
+  EXPECT_EQ(w.txtLevel().Text(), "2");
+  EXPECT_EQ(w.txtCount().Text(), "3");
+  EXPECT_EQ(w.txtQNUM().Text(), "4");
+  EXPECT_EQ(w.txtSqlCall().Text(), "6");
+  EXPECT_EQ(w.txtCall().Text(), "7");
+  EXPECT_EQ(w.txtChapter().Text(), "Pumps");
+  EXPECT_TRUE(w.txtAnswer().Visible());
+  EXPECT_TRUE(w.cmdSave().Visible());
+  EXPECT_TRUE(w.cmdSave().Enabled());
+  EXPECT_FALSE(w.cmdNew().Enabled());
+  EXPECT_FALSE(w.cmdDelete().Enabled());
+  EXPECT_FALSE(w.cmdSave2().Visible());
+  EXPECT_FALSE(w.cmdTeach().Visible());
+  EXPECT_FALSE(w.cmdTeach2().Visible());
+}
+
+TEST_F(Editing, SaveInsertsTheTrimmedQuestionAndShowsItLast) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "  What does a relief valve do?  ");
+  Type(w.txtA(), " dumps excess pressure ");
+  Type(w.txtB(), "primes the pump");
+  Type(w.txtC(), "cools the engine");
+  Type(w.txtD(), "drains the tank");
+  Type(w.txtAnswer(), "a");
+  Retype(w.txtLevel(), "1");
+  Type(w.txtNotes(), " Set it before charging lines. ");
+  w.cmdSave().Push();
+
+  const std::string q = "What does a relief valve do?";
+  ASSERT_EQ(Rows("Question = '" + q + "'"), 1);
+  const std::vector<std::pair<const char*, const char*>> stored = {{"Answer", "a"},
+                                                                   {"QNUM", "4"},
+                                                                   {"Call", "7"},
+                                                                   {"A", "dumps excess pressure"},
+                                                                   {"B", "primes the pump"},
+                                                                   {"C", "cools the engine"},
+                                                                   {"D", "drains the tank"},
+                                                                   {"Chapter", "Pumps"},
+                                                                   {"Memo", "Set it before charging lines."},
+                                                                   {"FF", "1"},
+                                                                   {"Remember", "R"},
+                                                                   {"ID", ""},
+                                                                   {"Picture", ""},
+                                                                   {"Video", ""},
+                                                                   {"Teach", ""},
+                                                                   {"X", ""},
+                                                                   {"XX", ""}};
+  for (auto [column, value] : stored) EXPECT_EQ(Of(q, column), value) << column;
+
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  EXPECT_FALSE(w.AddMode);
+  EXPECT_EQ(w.txtQuestion().Text(), q);
+  EXPECT_EQ(w.txtCount().Text(), "4");
+  EXPECT_EQ(w.txtSet().Text(), "4");
+  EXPECT_EQ(w.txtSqlCall().Text(), "7");
+  EXPECT_FALSE(w.cmdSave().Visible());
+  EXPECT_FALSE(w.cmdSave().Enabled());
+  for (PushButton* b : {&w.cmdNew(), &w.cmdDelete(), &w.cmdSave2(), &w.cmdFirst(), &w.cmdLast(), &w.cmdExit()})
+    EXPECT_TRUE(b->Enabled()) << b->Name();
+  EXPECT_TRUE(w.cmdTeach().Visible());
+  EXPECT_TRUE(w.cmdSpell().Visible());
+  // The window stands on the list's last question.
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
+
+  // The notes stored start the next new question.
+  w.cmdNew().Push();
+  EXPECT_EQ(platform::Trim(w.txtNotes().Text()), "Set it before charging lines.");
+  EXPECT_EQ(w.txtQNUM().Text(), "5");
+  EXPECT_EQ(w.txtCall().Text(), "8");
+}
+
+// The answer box must hold something; a blank passes and stores an empty letter.
+TEST_F(Editing, SaveNeedsSomethingInTheAnswerBox) {
+  Main& w = OpenUnlocked("Ladders");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "A roof ladder has");
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please enter a letter answer in the answer box."});
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_TRUE(w.AddMode);
+  EXPECT_EQ(Rows("Question = 'A roof ladder has'"), 0);
+
+  Type(w.txtAnswer(), " ");
+  w.cmdSave().Push();
+  EXPECT_EQ(Of("A roof ladder has", "Answer"), "");
+  EXPECT_EQ(Of("A roof ladder has", "QNUM"), "2");
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+}
+
+// Update writes the fields into the row, keeps its video, Remember and
+// answer marks, takes XX from the position's session mark, and comes back
+// to the same question.
+TEST_F(Editing, UpdateStoresTheQuestionShownAndReturnsToIt) {
+  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '1'");
+  docs.Exec("UPDATE Questions SET Video = 'sample_video.avi' WHERE ID = '1'");
+  Main& w = OpenUnlocked("Pumps");
+  Type(w.txtD(), "  ");
+  Retype(w.txtLevel(), "2");
+  Type(w.txtNotes(), " ");
+  w.cmdSave2().Push();
+
+  const std::vector<std::pair<const char*, const char*>> stored = {
+      {"D", "tachometer"},
+      {"FF", "2"},
+      {"Memo", "Check the intake pressure before opening lines."},
+      {"XX", "X"},
+      {"Picture", "hydrant.jpg"},
+      {"Video", "sample_video.avi"},
+      {"Remember", "X"},
+      {"X", "X"},
+      {"E", "X"},
+      {"Elephant", "X"},
+      {"Snoop", "B"},
+      {"QNUM", "1"},
+      {"Call", "1"},
+      {"Chapter", "Pumps"}};
+  for (auto [column, value] : stored) EXPECT_EQ(Q(1, column), value) << column;
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.lblB().Text(), "1");
+  EXPECT_TRUE(w.cmdSave2().Visible());
+  EXPECT_FALSE(w.cmdSave2().Enabled());
+  EXPECT_TRUE(w.cmdNext().Visible());
+  EXPECT_TRUE(w.cmdNext().Enabled());
+  for (PushButton* b : {&w.cmdNew(), &w.cmdDelete(), &w.cmdFirst(), &w.cmdPrevious(), &w.cmdLast(), &w.cmdExit()})
+    EXPECT_TRUE(b->Enabled()) << b->Name();
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  // The notes stored start the next new question.
+  w.cmdNew().Push();
+  EXPECT_EQ(platform::Trim(w.txtNotes().Text()), "Check the intake pressure before opening lines.");
+}
+
+// After an update from a narrower list the whole chapter is loaded, and the
+// window stands at the question's place in it.
+TEST_F(Editing, UpdateFromANarrowerListLoadsTheWholeChapter) {
+  Main& w = OpenUnlocked("Pumps");
+  w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '2'");
+  w.cmdFirst().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  Type(w.txtB(), "!");
+  w.cmdSave2().Push();
+  EXPECT_EQ(w.txtCount().Text(), "3");
+  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
+  w.cmdPrevious().Push();
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+}
+
+// The fields of a question being composed are not the row shown before
+// "New": an update pushed by another window then leaves that row alone.
+TEST_F(Editing, AnUpdateWhileComposingLeavesTheEarlierQuestionAlone) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Half-typed question");
+  w.cmdSave2().Push();
+  EXPECT_EQ(Q(1, "Question"), "Which gauge shows the pressure at the pump intake?");
+  EXPECT_EQ(Q(1, "Remember"), "X");
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_EQ(w.txtQuestion().Text(), "Half-typed question");
+}
+
+// The bank ships one Mark row per question and the program adds none: a
+// chapter grown past them has positions without a session mark. Those read
+// unanswered, answering them stores the answer, and no Mark row appears.
+TEST_F(Editing, APositionWithoutAMarkRowReadsUnanswered) {
+  docs.Exec("DELETE FROM Mark WHERE CAST(ID AS INTEGER) > 3");
+  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '3'");
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Position four");
+  Type(w.txtAnswer(), "B");
+  w.cmdSave().Push();
+  ASSERT_EQ(w.txtSet().Text(), "4");
+  EXPECT_EQ(w.lblX().Text(), "");
+
+  w.optB().SetValue(true);
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(Of("Position four", "Snoop"), "B");
+  EXPECT_EQ(docs.Count("Mark"), 3);
+  Type(w.txtA(), "x");
+  w.cmdSave2().Push();
+  EXPECT_EQ(Of("Position four", "XX"), "");
+  // The position before has its row, with its mark.
+  w.cmdPrevious().Push();
+  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  EXPECT_EQ(w.lblX().Text(), "X");
+  EXPECT_EQ(docs.Value("SELECT group_concat(XX, ',') FROM Mark"), ",,X");
+}
+
+// A write the bank refuses is reported, and what was typed stays on screen.
+TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
+  docs.Exec("CREATE TRIGGER no_change BEFORE INSERT ON Questions BEGIN SELECT RAISE(ABORT, 'bank is read-only'); END");
+  docs.Exec("CREATE TRIGGER no_update BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'bank is read-only'); END");
+  Main& w = OpenUnlocked("Pumps");
+  Type(w.txtC(), "?");
+  const std::string typed = w.txtC().Text();
+  w.cmdSave2().Push();
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(F().messages.shown[0].rfind("The question bank could not be changed.", 0), 0u) << F().messages.shown[0];
+  EXPECT_NE(F().messages.shown[0].find("bank is read-only"), std::string::npos);
+  EXPECT_EQ(w.txtC().Text(), typed);
+  EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be tried again";
+
+  F().messages.shown.clear();
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Kept question");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_EQ(w.txtQuestion().Text(), "Kept question");
+  EXPECT_TRUE(w.cmdSave().Enabled());
+  EXPECT_EQ(docs.Count("Questions"), 6);
+}
+
+// The menu command and the Spell button check the question, the choices and
+// the notes, in that order, in every lock state; corrections are not stored.
+TEST_F(Editing, SpellCheckWalksTheQuestionTheChoicesAndTheNotes) {
+  namespace sc = platform::SpellChecker;
+  sc::Initialize(platform::Child(platform::Child(F().folders.application, "base dictionary"), sc::kWordListFile));
+  docs.Exec(
+      "UPDATE Questions SET Question = 'Which gauje shows the pressure?', D = 'tachometr', "
+      "Memo = 'Check the presure first.' WHERE ID = '1'");
+  Main& w = Open("Pumps");
+  F().system.spellSteps = {{"Ignore", ""}, {"Ignore", ""}, {"Change", "pressure"}};
+  ASSERT_TRUE(w.SpellCheck().Available());
+  w.SpellCheck().Invoke();
+  EXPECT_EQ(F().system.spellWords, (std::vector<std::string>{"gauje", "tachometr", "presure"}));
+  EXPECT_EQ(w.txtNotes().Text(), "Check the pressure first.");
+  EXPECT_EQ(Q(1, "Memo"), "Check the presure first.");
+
+  PressState(w);
+  F().system.spellWords.clear();
+  F().system.spellSteps = {{"Cancel", ""}};
+  w.cmdSpell().Push();
+  EXPECT_EQ(F().system.spellWords, std::vector<std::string>{"gauje"});
+}
+
+}  // namespace
+}  // namespace editing_test

@@ -1,0 +1,153 @@
+// The transfer panel: "Transport" opens it with the chapters listed, a
+// chapter picked shows its counts, "Add" copies the question shown to the end
+// of that chapter, "Update Database" stores it and moves to the last question.
+
+#include "editing_support.h"
+
+namespace editing_test {
+namespace {
+
+using platform::RGB;
+
+std::vector<std::string> ListRows(platform::ListBox& l) {
+  std::vector<std::string> out;
+  for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
+  return out;
+}
+
+void Pick(Main& w, const std::string& chapter) {
+  for (int i = 0; i < w.List1().ListCount(); ++i)
+    if (w.List1().List(i) == chapter) return w.List1().SetListIndex(i);
+  ADD_FAILURE() << "no chapter row " << chapter;
+}
+
+const std::vector<std::string> kChapters = {"Pumps", "Officer's Duties", "Ladders", "Empty"};
+
+TEST_F(Editing, TransportOpensAndClosesThePanelAndRefillsItsList) {
+  Main& w = Open("Pumps");
+  EXPECT_FALSE(w.grpExamforge().Visible());
+  w.cmdTransfer().Push();
+  EXPECT_TRUE(w.grpExamforge().Visible());
+  EXPECT_EQ(ListRows(w.List1()), kChapters);
+  EXPECT_EQ(w.List1().ListIndex(), -1);
+  EXPECT_EQ(w.txtMessage().Text(), "Choose Chapter");
+  EXPECT_FALSE(w.cmdAdd().Enabled());
+
+  Pick(w, "Ladders");
+  w.cmdTransfer().Push();
+  EXPECT_FALSE(w.grpExamforge().Visible());
+  EXPECT_EQ(ListRows(w.List1()), kChapters) << "filled again, not doubled";
+  w.cmdTransfer().Push();
+  EXPECT_TRUE(w.grpExamforge().Visible());
+  EXPECT_EQ(w.List1().ListIndex(), -1);
+  EXPECT_EQ(w.txtSelectChapter().Text(), "Ladders");
+  EXPECT_TRUE(w.cmdAdd().Enabled());
+
+  w.cmdCancel().Push();
+  EXPECT_FALSE(w.grpExamforge().Visible());
+  EXPECT_EQ(w.txtQuestionCount().Text(), "1");
+  EXPECT_TRUE(w.cmdAdd().Enabled());
+}
+
+// Each copy goes to the end of the chapter and of the bank; the question
+// shown keeps its chapter and numbers and stays on screen.
+TEST_F(Editing, AddCopiesTheQuestionShownToTheEndOfThePickedChapter) {
+  Main& w = Open("Pumps");
+  w.cmdNext().Push();  // Pumps 2: a teaching text and a video
+  w.cmdTransfer().Push();
+  Pick(w, "Officer's Duties");
+  EXPECT_EQ(w.txtMessage().Text(), "Ready");
+  EXPECT_EQ(w.txtMessage().BackColor(), RGB(64, 128, 0));
+  EXPECT_EQ(w.txtSelectChapter().Text(), "Officer's Duties");
+  EXPECT_EQ(w.txtQuestionCount().Text(), "2");
+  EXPECT_EQ(w.txtDatabaseCount().Text(), "6");
+
+  w.cmdAdd().Push();
+  EXPECT_EQ(w.txtMessage().Text(), "Working");
+  EXPECT_EQ(w.txtMessage().BackColor(), RGB(0, 128, 255));
+  EXPECT_TRUE(w.Timer2().Running());
+  w.Timer2().Fire();
+  EXPECT_EQ(w.txtMessage().Text(), "Ready");
+  EXPECT_EQ(w.txtMessage().BackColor(), RGB(64, 128, 0));
+  w.cmdAdd().Push();
+
+  const std::string copies = "Question = 'A pump that is not primed will' AND Chapter = 'Officer''s Duties'";
+  EXPECT_EQ(Rows(copies), 2);
+  EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE " + copies), "3/7 4/8");
+  const std::vector<std::pair<const char*, const char*>> copied = {{"Answer", "B"},
+                                                                   {"B", "not move water"},
+                                                                   {"Teach", "Read the gauge before you open a line."},
+                                                                   {"FF", "1"},
+                                                                   {"Remember", "R"},
+                                                                   {"Video", ""},
+                                                                   {"Picture", ""},
+                                                                   {"ID", ""}};
+  for (auto [column, value] : copied)
+    EXPECT_EQ(docs.Value("SELECT " + std::string(column) + " FROM Questions WHERE " + copies + " LIMIT 1"), value)
+        << column;
+  EXPECT_EQ(Q(3, "Chapter"), "Pumps");
+  EXPECT_EQ(Q(3, "QNUM"), "2");
+  EXPECT_EQ(Q(3, "Video"), "sample_video.avi");
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  EXPECT_EQ(w.txtQuestionCount().Text(), "4");
+  EXPECT_EQ(w.txtDatabaseCount().Text(), "8");
+  EXPECT_EQ(w.txtSqlCall().Text(), "8");
+}
+
+struct TargetCase {
+  const char* picked;
+  const char* typed;  // typed over the picked name; nullptr keeps it
+  const char* chapter;
+  const char* qnum;
+};
+
+// An empty chapter gets number 1; the question's own chapter a duplicate at
+// its end; a typed name is used as it stands, numbered after the chapter picked.
+TEST_F(Editing, AddGoesToTheChapterNamedWhenPushed) {
+  const TargetCase cases[] = {
+      {"Empty", nullptr, "Empty", "1"},
+      {"Pumps", nullptr, "Pumps", "4"},
+      {"Officer's Duties", " Ladders ", "Ladders", "3"},
+  };
+  Main& w = Open("Pumps");
+  w.cmdTransfer().Push();
+  for (const TargetCase& c : cases) {
+    SCOPED_TRACE(c.chapter);
+    Pick(w, c.picked);
+    if (c.typed) Retype(w.txtSelectChapter(), c.typed);
+    w.cmdAdd().Push();
+    EXPECT_EQ(docs.Value("SELECT QNUM FROM Questions WHERE Chapter = '" + std::string(c.chapter) +
+                         "' AND Question LIKE 'Which gauge%' ORDER BY rowid DESC LIMIT 1"),
+              c.qnum);
+  }
+  EXPECT_EQ(Q(1, "QNUM"), "1");
+  EXPECT_EQ(Q(1, "Chapter"), "Pumps");
+}
+
+// A name emptied by typing is no chapter: nothing is copied.
+TEST_F(Editing, AddWithoutAChapterNameCopiesNothing) {
+  Main& w = Open("Pumps");
+  w.cmdTransfer().Push();
+  Pick(w, "Ladders");
+  Retype(w.txtSelectChapter(), " ");
+  w.cmdAdd().Push();
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(w.txtMessage().Text(), "Choose Chapter");
+}
+
+TEST_F(Editing, UpdateDatabaseStoresTheQuestionAndMovesToTheLast) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdTransfer().Push();
+  Type(w.txtNotes(), "More. ");
+  w.cmdUpdateDatabase().Push();
+  EXPECT_NE(Q(1, "Memo").find("More."), std::string::npos);
+  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  EXPECT_TRUE(w.cmdNext().Visible());
+  EXPECT_TRUE(w.cmdExit().Enabled());
+  w.cmdNew().Push();
+  EXPECT_NE(w.txtNotes().Text().find("More."), std::string::npos) << "the notes stored start a new question";
+}
+
+}  // namespace
+}  // namespace editing_test
