@@ -90,7 +90,7 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
       count.SetFocus();
       return;
     }
-    params.push_back(platform::ToInteger(platform::Val(count.Text())));
+    params.emplace_back(std::in_place_type<int64_t>, platform::ToInteger(platform::Val(count.Text())));
   }
   if (w.optDefaultTitle().Value()) w.txtTestTitle().SetText(p.defaultTitle);
   w.rs = w.TQS8D ? w.TQS8D->SQLSelect(p.query, params) : nullptr;
