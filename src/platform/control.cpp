@@ -1768,9 +1768,27 @@ QWidget* MoviePlayer::MakeWidget(QWidget* parent) {
   stop->setToolTip("Stop");
   QObject::connect(play, &QToolButton::clicked, [this]() { Play(); });
   QObject::connect(stop, &QToolButton::clicked, [this]() { Stop(); });
+  // Speaker and step buttons, as the standard controller bar has them.
+  auto* back = new QToolButton(bar_);
+  back->setText(QString(QChar(0x25C1)));
+  back->setToolTip("Step back");
+  auto* forward = new QToolButton(bar_);
+  forward->setText(QString(QChar(0x25B7)));
+  forward->setToolTip("Step forward");
+  auto* speaker = new QToolButton(bar_);
+  speaker->setText(QString(QChar(0x266B)));
+  speaker->setToolTip("Sound");
+  speaker->setCheckable(true);
+  speaker->setChecked(true);
+  QObject::connect(back, &QToolButton::clicked, [this]() { Media().Step(playerId_, -1); });
+  QObject::connect(forward, &QToolButton::clicked, [this]() { Media().Step(playerId_, 1); });
+  QObject::connect(speaker, &QToolButton::toggled, [this](bool on) { Media().SetMuted(playerId_, !on); });
   row->addWidget(play);
   row->addWidget(stop);
+  row->addWidget(back);
+  row->addWidget(forward);
   row->addStretch();
+  row->addWidget(speaker);
   column->addWidget(bar_);
   bar_->setVisible(controller_ != 0);
   return w;

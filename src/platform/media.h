@@ -15,6 +15,10 @@ class MediaSeam {
   // `id` names the player so that Stop and Release reach the right one.
   virtual void Play(int id, const std::string& path, QWidget* surface, bool sound) = 0;
   virtual void Stop(int id) = 0;
+  // The controller's speaker button: sound on or off while playing.
+  virtual void SetMuted(int /*id*/, bool /*muted*/) {}
+  // The controller's step buttons: pause and move one frame back or forward.
+  virtual void Step(int /*id*/, int /*frames*/) {}
   // The player is gone; free what belongs to it.
   virtual void Release(int id) = 0;
   // The movie's own size, or false when unknown.

@@ -13,6 +13,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -51,6 +52,21 @@ class QtMedia : public MediaSeam {
   void Stop(int id) override {
     auto it = players_.find(id);
     if (it != players_.end() && it->second.player) it->second.player->stop();
+  }
+
+  void SetMuted(int id, bool muted) override {
+    auto it = players_.find(id);
+    if (it != players_.end() && it->second.audio) it->second.audio->setMuted(muted);
+  }
+
+  // The backend has no frame stepping: a step is a tenth of a second, which
+  // is one frame of the sample movies.
+  void Step(int id, int frames) override {
+    auto it = players_.find(id);
+    if (it == players_.end() || !it->second.player) return;
+    QMediaPlayer* player = it->second.player;
+    player->pause();
+    player->setPosition(std::clamp<qint64>(player->position() + frames * 100, 0, player->duration()));
   }
 
   void Release(int id) override {

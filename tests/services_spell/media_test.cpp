@@ -3,6 +3,7 @@
 
 #include <QMediaFormat>
 #include <QWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "platform/control.h"
@@ -59,6 +60,18 @@ TEST(MoviePlayer, SizesItselfToTheMovieWithRoomForItsController) {
   EXPECT_EQ(F().media.calls, std::vector<std::string>{"play splash1.aif"});
   w.MoviePlayer1().Stop();
   EXPECT_TRUE(F().media.playing.empty());
+}
+
+TEST(MoviePlayer, ControllerBarPlaysStepsAndMutes) {
+  auto& w = ui::frmMovieProbe();
+  w.mov1().SetMovie("clip.avi");
+  std::vector<std::string> tips;
+  for (QToolButton* b : w.mov1().widget()->findChildren<QToolButton*>()) {
+    tips.push_back(b->toolTip().toStdString());
+    b->click();
+  }
+  EXPECT_EQ(tips, (std::vector<std::string>{"Play", "Stop", "Step back", "Step forward", "Sound"}));
+  EXPECT_EQ(F().media.calls, (std::vector<std::string>{"play clip.avi", "stop", "step -1", "step 1", "mute"}));
 }
 
 TEST(MoviePlayer, ShrinksToNothing) {

@@ -51,6 +51,8 @@ class FakeMedia : public platform::MediaSeam {
     calls.push_back("stop");
     playing.erase(id);
   }
+  void SetMuted(int, bool muted) override { calls.push_back(muted ? "mute" : "sound"); }
+  void Step(int, int frames) override { calls.push_back("step " + std::to_string(frames)); }
   void Release(int id) override { playing.erase(id); }
   // Movies are 320 x 240; sounds have no picture and so no size.
   bool MovieSize(const std::string& path, int& w, int& h) override {
