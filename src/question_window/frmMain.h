@@ -584,6 +584,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
                     const std::string& b, const std::string& c, const std::string& d);
   void ChooseMode(const std::string& mode);
+  void ShowModeControls(const char* mode);
   void ShowAllChoices();
   void ApplyTypeface();
   void ApplyRenumberItems();

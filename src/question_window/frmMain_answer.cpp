@@ -243,68 +243,51 @@ void frmMain::ChooseMode(const std::string& mode) {
   txtOption().SetText(rs2->Field("state"));
 }
 
+// What a mode shows: the Options menu offers every mode but the current one,
+// the answer button belongs to "Use Answer Button", and "Don't Tell Me How
+// I'm Doing" trades the score panel for the peek button.
+void frmMain::ShowModeControls(const char* mode) {
+  mnuUserAnswerButton().SetVisible(!Is(mode, kUseAnswerButton));
+  mnuBipassAnswerButton().SetVisible(!Is(mode, kBypassAnswerButton));
+  OptionsTurboAnswer().SetVisible(!Is(mode, kTurboAnswer));
+  OptionsDontTell().SetVisible(!Is(mode, kDontTell));
+  grp1().SetVisible(!Is(mode, kDontTell));
+  cmdCheat().SetVisible(Is(mode, kDontTell));
+  cmdAnswer2().SetVisible(Is(mode, kUseAnswerButton));
+}
+
 bool frmMain::_mnuUserAnswerButton_Action() {
   ChooseMode(kUseAnswerButton);
-  mnuUserAnswerButton().SetVisible(false);
-  mnuBipassAnswerButton().SetVisible(true);
-  OptionsTurboAnswer().SetVisible(true);
-  OptionsDontTell().SetVisible(true);
-  cmdAnswer2().SetVisible(true);
-  grp1().SetVisible(true);
-  cmdCheat().SetVisible(false);
+  ShowModeControls(kUseAnswerButton);
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_mnuBipassAnswerButton_Action() {
   ChooseMode(kBypassAnswerButton);
-  mnuBipassAnswerButton().SetVisible(false);
-  mnuUserAnswerButton().SetVisible(true);
-  OptionsTurboAnswer().SetVisible(true);
-  OptionsDontTell().SetVisible(true);
-  grp1().SetVisible(true);
-  cmdCheat().SetVisible(false);
-  cmdAnswer2().SetVisible(false);
+  ShowModeControls(kBypassAnswerButton);
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionsTurboAnswer_Action() {
   ChooseMode(kTurboAnswer);
-  OptionsTurboAnswer().SetVisible(false);
-  mnuUserAnswerButton().SetVisible(true);
-  mnuBipassAnswerButton().SetVisible(true);
-  OptionsDontTell().SetVisible(true);
-  grp1().SetVisible(true);
-  cmdCheat().SetVisible(false);
-  cmdAnswer2().SetVisible(false);
+  ShowModeControls(kTurboAnswer);
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionsDontTell_Action() {
   ChooseMode(kDontTell);
-  OptionsDontTell().SetVisible(false);
-  mnuUserAnswerButton().SetVisible(true);
-  mnuBipassAnswerButton().SetVisible(true);
-  OptionsTurboAnswer().SetVisible(true);
-  grp1().SetVisible(false);
-  cmdCheat().SetVisible(true);
-  cmdAnswer2().SetVisible(false);
+  ShowModeControls(kDontTell);
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionShowCorrect_Action() {
   ChooseMode(kShowOnlyCorrect);
-  mnuUserAnswerButton().SetVisible(true);
-  mnuBipassAnswerButton().SetVisible(true);
-  OptionsTurboAnswer().SetVisible(true);
-  OptionsDontTell().SetVisible(true);
-  grp1().SetVisible(true);
-  cmdCheat().SetVisible(false);
+  ShowModeControls(kShowOnlyCorrect);
   CallAnswerShow();
-  cmdAnswer2().SetVisible(false);
   return false;
 }
 
