@@ -5,53 +5,22 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <functional>
 
 #include "printing_support.h"
+#include "support/pdf.h"
 
 namespace printing_test {
 namespace {
 
-bool HavePoppler() {
-  return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Word {
-  int page;
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-};
-
-std::vector<Word> Words(const QString& pdf) {
-  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
-  std::vector<Word> words;
-  int page = 0;
-  static const QRegularExpression re(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    if (m.captured(0).startsWith("<page")) {
-      ++page;
-      continue;
-    }
-    words.push_back({page, m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                     m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return words;
-}
+using testing_support::HavePoppler;
+using testing_support::PdfText;
+using testing_support::PdfWord;
+using testing_support::PdfWords;
+using testing_support::RenderFirstPage;
 
 class PdfSheets : public Printing {
  protected:
@@ -104,23 +73,23 @@ TEST_F(PdfSheets, EveryKindOfSheetPrintsItsTextsInPlace) {
   QDir().mkpath(out);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString pdf = dir.filePath(QString(c.name) + ".pdf");
-    platform::PrintToPdf(pdf.toStdString());
+    const std::string pdf = dir.filePath(QString(c.name) + ".pdf").toStdString();
+    platform::PrintToPdf(pdf);
     c.print();
 
-    const std::vector<Word> words = Words(pdf);
+    const std::vector<PdfWord> words = PdfWords(pdf);
     int pages = 0;
-    for (const Word& w : words) pages = std::max(pages, w.page);
+    for (const PdfWord& w : words) pages = std::max(pages, w.page);
     EXPECT_EQ(pages, c.pages);
     for (const Placed& p : c.placed) {
-      const Word* found = nullptr;
-      for (const Word& w : words)
+      const PdfWord* found = nullptr;
+      for (const PdfWord& w : words)
         if (w.text == p.word && w.page == p.page && std::abs(w.xMin - p.x) < 1.5 && w.yMin < p.baseline &&
             w.yMax > p.baseline && w.yMax < p.baseline + 5)
           found = &w;
       EXPECT_NE(found, nullptr) << p.word << " on page " << p.page << " at (" << p.x << ", " << p.baseline << ")";
     }
-    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+    const QString text = QString::fromStdString(PdfText(pdf, false, {.first = 1, .last = 1})).simplified();
     int from = 0;
     for (const std::string& line : c.lines) {
       const int at = text.indexOf(QString::fromStdString(line), from);
@@ -128,8 +97,7 @@ TEST_F(PdfSheets, EveryKindOfSheetPrintsItsTextsInPlace) {
       if (at >= 0) from = at;
     }
 
-    RunTool("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf, out + "/pdf_" + c.name});
-    QImage png(out + "/pdf_" + c.name + ".png");
+    QImage png(QString::fromStdString(RenderFirstPage(pdf, (out + "/pdf_" + c.name).toStdString(), 50)));
     EXPECT_FALSE(png.isNull());
   }
 }

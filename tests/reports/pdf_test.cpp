@@ -5,28 +5,20 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <functional>
 
 #include "reports_support.h"
+#include "support/pdf.h"
 
 namespace reports_test {
 namespace {
 
-bool HavePoppler() {
-  return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testing_support::HavePoppler;
+using testing_support::PdfText;
+using testing_support::RenderFirstPage;
 
 class PdfReports : public Reports {
  protected:
@@ -65,12 +57,12 @@ TEST_F(PdfReports, BothReportsPrintTheirPages) {
   QDir().mkpath(out);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString pdf = dir.filePath(QString(c.name) + ".pdf");
-    platform::PrintToPdf(pdf.toStdString());
+    const std::string pdf = dir.filePath(QString(c.name) + ".pdf").toStdString();
+    platform::PrintToPdf(pdf);
     c.print();
     for (size_t p = 0; p < c.pages.size(); ++p) {
-      const QString page = QString::number(p + 1);
-      const QString text = RunTool("pdftotext", {"-f", page, "-l", page, pdf, "-"}).simplified();
+      const int page = int(p) + 1;
+      const QString text = QString::fromStdString(PdfText(pdf, false, {.first = page, .last = page})).simplified();
       int from = 0;
       for (const std::string& line : c.pages[p]) {
         const int at = text.indexOf(QString::fromStdString(line), from);
@@ -78,9 +70,9 @@ TEST_F(PdfReports, BothReportsPrintTheirPages) {
         if (at >= 0) from = at;
       }
     }
-    EXPECT_TRUE(RunTool("pdftotext", {"-f", QString::number(c.pages.size() + 1), pdf, "-"}).trimmed().isEmpty());
-    RunTool("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf, out + "/report_" + c.name});
-    EXPECT_FALSE(QImage(out + "/report_" + c.name + ".png").isNull());
+    EXPECT_TRUE(QString::fromStdString(PdfText(pdf, false, {.first = int(c.pages.size()) + 1})).trimmed().isEmpty());
+    const std::string png = RenderFirstPage(pdf, (out + "/report_" + c.name).toStdString(), 50);
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
   }
 }
 

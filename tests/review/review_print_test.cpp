@@ -3,14 +3,13 @@
 // typeface, size and colours.
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
 #include "printing/frmBuild.h"
 #include "review_support.h"
+#include "support/pdf.h"
 
 namespace review_test {
 namespace {
@@ -225,7 +224,7 @@ TEST_F(ReviewPrintTest, TheOpenPrintingCentresChangedSettingsApply) {
 
 // One real page, read back from the PDF.
 TEST_F(ReviewPrintTest, ARealPdfHoldsTheSheet) {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+  if (!testing_support::HavePdfToText()) GTEST_SKIP() << "pdftotext not installed";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("review.pdf");
@@ -235,10 +234,9 @@ TEST_F(ReviewPrintTest, ARealPdfHoldsTheSheet) {
   platform::PrintToPdf(pdf.toStdString());
   ui::frmRead().cmdPrint().Push();
 
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  std::string layout;
+  ASSERT_NO_FATAL_FAILURE(layout = testing_support::PdfText(pdf.toStdString()));
+  const QString text = QString::fromStdString(layout);
   for (const char* expected : {"Hydraulics", "1) Water weighs about", "A) 8.3 pounds per gallon",
                                "Notes) Round it to 8.", "D) ALL THE ABOVE.", "6) A question whose key was mistyped",
                                "Quillstone Software"})

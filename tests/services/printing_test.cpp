@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,10 +14,16 @@
 #include "platform/printing.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/pdf.h"
 
 using namespace platform;
 using testing_support::F;
+using testing_support::HavePoppler;
+using testing_support::PdfText;
+using testing_support::PdfWord;
+using testing_support::PdfWords;
 using testing_support::PrintCall;
+using testing_support::RenderFirstPage;
 
 namespace ui {
 
@@ -172,44 +175,8 @@ TEST(Printing, StyledTextPrinterPrintsBlockByBlock) {
 
 // ---- real pages through QPrinter
 
-bool HavePoppler() {
-  return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Word {
-  int page;
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-};
-
-// Every word of the PDF with its box in points, from pdftotext -bbox.
-std::vector<Word> Words(const QString& pdf) {
-  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
-  std::vector<Word> words;
-  int page = 0;
-  static const QRegularExpression re(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    if (m.captured(0).startsWith("<page")) {
-      ++page;
-      continue;
-    }
-    words.push_back({page, m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                     m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return words;
-}
-
-const Word* Find(const std::vector<Word>& words, const std::string& text) {
-  for (const Word& w : words) {
+const PdfWord* Find(const std::vector<PdfWord>& words, const std::string& text) {
+  for (const PdfWord& w : words) {
     if (w.text == text) return &w;
   }
   return nullptr;
@@ -223,10 +190,10 @@ class PdfPrinting : public ::testing::Test {
     SetPrinter(nullptr);  // the real printer, not the fake
   }
   std::unique_ptr<PrintPage> Open() {
-    PrintToPdf(Pdf().toStdString());
+    PrintToPdf(Pdf());
     return OpenPrinterDialog();
   }
-  QString Pdf() const { return dir.filePath("page.pdf"); }
+  std::string Pdf() const { return dir.filePath("page.pdf").toStdString(); }
   QTemporaryDir dir;
 };
 
@@ -244,13 +211,13 @@ TEST_F(PdfPrinting, TextStandsWhereItWasDrawnOnItsPage) {
   page->DrawString("Bravo", 72, 200);
   page.reset();  // ends the job
 
-  const std::vector<Word> words = Words(Pdf());
+  const std::vector<PdfWord> words = PdfWords(Pdf());
   struct Expect {
     std::string text;
     int page, x, baseline;
   } expected[] = {{"Alpha", 1, 50, 100}, {"Quillstone", 1, 300, 730}, {"Bravo", 2, 72, 200}};
   for (const Expect& e : expected) {
-    const Word* w = Find(words, e.text);
+    const PdfWord* w = Find(words, e.text);
     ASSERT_NE(w, nullptr) << e.text;
     EXPECT_EQ(w->page, e.page) << e.text;
     EXPECT_NEAR(w->xMin, e.x, 1.5) << e.text;
@@ -260,7 +227,7 @@ TEST_F(PdfPrinting, TextStandsWhereItWasDrawnOnItsPage) {
     EXPECT_LT(w->yMax, e.baseline + 5) << e.text;
   }
   // pdftotext -layout reads the pages back in order.
-  const QString layout = RunTool("pdftotext", {"-layout", "-f", "2", "-l", "2", Pdf(), "-"});
+  const QString layout = QString::fromStdString(PdfText(Pdf(), true, {.first = 2, .last = 2}));
   EXPECT_TRUE(layout.contains("Bravo"));
   EXPECT_FALSE(layout.contains("Alpha"));
 }
@@ -279,7 +246,7 @@ TEST_F(PdfPrinting, StringHeightWrapsExactlyAsDrawing) {
   page.reset();
 
   std::vector<double> rows;
-  for (const Word& w : Words(Pdf())) {
+  for (const PdfWord& w : PdfWords(Pdf())) {
     EXPECT_GE(w.xMin, 49) << w.text;
     EXPECT_LE(w.xMax, 50 + wrap + 0.5) << w.text;
     if (rows.empty() || w.yMin > rows.back() + 1) rows.push_back(w.yMin);
@@ -327,8 +294,7 @@ TEST_F(PdfPrinting, PicturesAtTheirOwnSizeAndScaled) {
   page->DrawPicture(blue, 300, 300, 120, 70, 0, 0, 200, 120);
   page.reset();
 
-  RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", Pdf(), dir.filePath("page")});
-  QImage img(dir.filePath("page.png"));
+  QImage img(QString::fromStdString(RenderFirstPage(Pdf(), dir.filePath("page").toStdString(), 72)));
   ASSERT_EQ(img.size(), QSize(612, 792));
   // The picture may be stored compressed: near enough is the colour.
   auto colour = [&](int x, int y) -> std::string {
@@ -365,9 +331,9 @@ TEST_F(PdfPrinting, StyledTextPrinterGoesOnOnTheNextPage) {
   }
   page.reset();
 
-  std::vector<Word> words = Words(Pdf());
+  std::vector<PdfWord> words = PdfWords(Pdf());
   // "Line" "n": the number words tell the line.
-  std::map<int, Word> lines;
+  std::map<int, PdfWord> lines;
   for (size_t i = 0; i + 1 < words.size(); ++i) {
     if (words[i].text == "Line") lines[std::stoi(words[i + 1].text)] = words[i];
   }

@@ -3,8 +3,6 @@
 // check of the random tests, and one real PDF read back with pdftotext.
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 
 #include "contents/frmContents.h"
 #include "printing/frmBuild.h"
+#include "support/pdf.h"
 #include "terms_support.h"
 
 using namespace terms_test;
@@ -442,7 +441,7 @@ TEST_F(TermPrints, TheVocabularyWindowsPrintHandsOverToTheCentreWhichPrintsTheNe
 // on one line of its own, one page. The pages are also rendered for people
 // to look at when DRILLMATE_SCREENSHOT_DIR is set.
 TEST_F(TermPrints, TermPrintsComeOutOnARealPdf) {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+  if (!testing_support::HavePdfToText()) GTEST_SKIP() << "pdftotext not installed";
   struct Case {
     std::string name;
     std::function<void(Centre&)> push;
@@ -471,10 +470,8 @@ TEST_F(TermPrints, TermPrintsComeOutOnARealPdf) {
     k.push(c);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const std::string text = QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(text = testing_support::PdfText(pdf.toStdString()));
     std::string flat;
     for (char ch : text)
       if (!(ch == ' ' && !flat.empty() && flat.back() == ' ')) flat += ch;
@@ -487,9 +484,8 @@ TEST_F(TermPrints, TermPrintsComeOutOnARealPdf) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
 
     const char* shots = std::getenv("DRILLMATE_SCREENSHOT_DIR");
-    if (shots && *shots && !QStandardPaths::findExecutable("pdftoppm").isEmpty())
-      QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf,
-                                     QString(shots) + "/" + QString::fromStdString(k.name)});
+    if (shots && *shots && testing_support::HavePdfToPpm())
+      testing_support::RenderFirstPage(pdf.toStdString(), std::string(shots) + "/" + k.name, 50);
   }
 }
 
