@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 
 #include "media_qt.h"
@@ -13,6 +14,9 @@ namespace platform {
 
 namespace {
 constexpr int kSystemTextPixels = 12;
+// The layouts were drawn for a narrower system face than the usual Linux sans;
+// the condensed face keeps their captions inside their rectangles.
+constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 }
 
 struct Application::Impl {
@@ -30,6 +34,7 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   SetDefaultMedia(impl_->media.get());
   // The layouts were drawn for a 12-pixel system font; keep the family.
   QFont f = QApplication::font();
+  if (QFontDatabase::hasFamily(kSystemFamily)) f.setFamily(kSystemFamily);
   f.setPixelSize(kSystemTextPixels);
   QApplication::setFont(f);
 }
@@ -56,7 +61,7 @@ int Application::Run(const std::function<void()>& startup) {
 void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowClosed(false); }
 
 void Application::FixResolution() {
-  QFont f("DejaVu Sans");
+  QFont f(kSystemFamily);
   f.setPixelSize(kSystemTextPixels);
   QApplication::setFont(f);
 }
