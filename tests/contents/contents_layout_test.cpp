@@ -8,7 +8,6 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "app/menubars.h"
 #include "contents/frmContents.h"
@@ -16,6 +15,7 @@
 #include "platform/window.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/layout_style.h"
 
 using namespace platform;
 using testing_support::F;
@@ -202,45 +202,8 @@ const char* const kEventKinds[] = {"Action",     "KeyDown",   "KeyUp",       "Mo
                                    "LostFocus",  "TextChange", "DoubleClick", "DropObject",  "Open",
                                    "CellBackgroundPaint", "CellTextPaint", "CompareRows", "CellClick", "Paint"};
 
-struct Style {
-  bool hidden = false, disabled = false, bold = false, right = false, multi = false, isDefault = false,
-       isCancel = false;
-  double size = 0;
-  std::optional<Color> color;
-  std::string help;
-};
-
-Style Parse(const std::string& s) {
-  Style st;
-  std::string rest = s;
-  while (!rest.empty()) {
-    if (rest.rfind("help=", 0) == 0) {
-      st.help = rest.substr(5);
-      break;
-    }
-    size_t semi = rest.find(';');
-    std::string tok = rest.substr(0, semi);
-    rest = semi == std::string::npos ? "" : rest.substr(semi + 1);
-    if (tok == "hidden") st.hidden = true;
-    else if (tok == "disabled") st.disabled = true;
-    else if (tok == "bold") st.bold = true;
-    else if (tok == "right") st.right = true;
-    else if (tok == "multi") st.multi = true;
-    else if (tok == "default") st.isDefault = true;
-    else if (tok == "cancel") st.isCancel = true;
-    else if (tok == "10pt") st.size = 10;
-    else if (tok.rfind("color=", 0) == 0) {
-      int r, g, b;
-      char c1, c2;
-      std::istringstream in(tok.substr(6));
-      in >> r >> c1 >> g >> c2 >> b;
-      st.color = RGB(r, g, b);
-    } else {
-      ADD_FAILURE() << "bad style token " << tok;
-    }
-  }
-  return st;
-}
+using testing_support::ParseStyle;
+using testing_support::Style;
 
 std::string TextOf(Control& c) {
   if (auto* l = dynamic_cast<Label*>(&c)) return l->Text();
@@ -308,7 +271,7 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
     EXPECT_EQ(TextOf(*c), filled == opened.end() ? e.text : filled->second);
     EXPECT_EQ(c->TabIndex(), e.tab);
 
-    Style st = Parse(e.style);
+    Style st = ParseStyle(e.style);
     // The Open handler shows the chapter-management group.
     bool visible = !st.hidden || std::string(e.name) == "grpExamforge";
     EXPECT_EQ(c->Visible(), visible);

@@ -12,7 +12,6 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "app/menubars.h"
 #include "app/pictures.h"
@@ -21,6 +20,7 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/layout_style.h"
 
 using namespace platform;
 using testing_support::F;
@@ -294,49 +294,8 @@ const Expected kControls[] = {
     {"Light1", Kind::ScalingCanvas, "", 345, 645, 10, 12, 204, "", ""},
 };
 
-struct Style {
-  bool hidden = false, disabled = false, bold = false, center = false, right = false, multi = false, ro = false,
-       isDefault = false, isCancel = false;
-  double size = 0;
-  std::optional<Color> color, back;
-  std::string help;
-};
-
-Color ParseColor(const std::string& s) {
-  int r = 0, g = 0, b = 0;
-  char c1, c2;
-  std::istringstream in(s);
-  in >> r >> c1 >> g >> c2 >> b;
-  return RGB(r, g, b);
-}
-
-Style Parse(const std::string& s) {
-  Style st;
-  std::string rest = s;
-  while (!rest.empty()) {
-    if (rest.rfind("help=", 0) == 0) {
-      st.help = rest.substr(5);
-      break;
-    }
-    size_t semi = rest.find(';');
-    std::string tok = rest.substr(0, semi);
-    rest = semi == std::string::npos ? "" : rest.substr(semi + 1);
-    if (tok == "hidden") st.hidden = true;
-    else if (tok == "disabled") st.disabled = true;
-    else if (tok == "bold") st.bold = true;
-    else if (tok == "center") st.center = true;
-    else if (tok == "right") st.right = true;
-    else if (tok == "multi") st.multi = true;
-    else if (tok == "ro") st.ro = true;
-    else if (tok == "default") st.isDefault = true;
-    else if (tok == "cancel") st.isCancel = true;
-    else if (tok.rfind("size=", 0) == 0) st.size = std::stod(tok.substr(5));
-    else if (tok.rfind("color=", 0) == 0) st.color = ParseColor(tok.substr(6));
-    else if (tok.rfind("back=", 0) == 0) st.back = ParseColor(tok.substr(5));
-    else ADD_FAILURE() << "bad style token " << tok;
-  }
-  return st;
-}
+using testing_support::ParseStyle;
+using testing_support::Style;
 
 std::string TextOf(Control& c) {
   if (auto* l = dynamic_cast<Label*>(&c)) return l->Text();
@@ -400,7 +359,7 @@ TEST_F(QuestionWindowLayout, EveryControlAsTheTablesGiveIt) {
     }
     EXPECT_EQ(TextOf(*c), e.text);
 
-    Style st = Parse(e.style);
+    Style st = ParseStyle(e.style);
     EXPECT_EQ(c->Visible(), !st.hidden);
     if (e.kind != Kind::MoviePlayer) {  // a movie player has no enabled state of its own
       EXPECT_EQ(c->Enabled(), !st.disabled);
