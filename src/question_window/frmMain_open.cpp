@@ -43,6 +43,10 @@ void frmMain::Event_Open() {
 
   txtCloneTell().SetText("");
   txtSet().SetText("1");
+  // A session starts with no position answered: marks left by a window that
+  // closed without its session end (the program quit, a drill refused, a
+  // memory reset) would make the first answers count nothing.
+  TQS8D->SQLExecute("update Mark set XX=''");
   wq = TQS8D->SQLSelect(kMarkQuery);
   cmdTransfer().SetVisible(true);
 
