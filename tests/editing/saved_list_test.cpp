@@ -74,6 +74,7 @@ TEST_F(SavedList, AddCopiesTheQuestionShownIntoTheBank) {
   EXPECT_EQ(Rows("Chapter = 'Ladders'"), 2);
   EXPECT_EQ(Copies(), copies);
   EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
 }
 
 }  // namespace
