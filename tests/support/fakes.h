@@ -2,6 +2,7 @@
 // Recording fakes for the seams, installed around every test by the test main.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ class FakeMessages : public platform::MessageSeam {
   std::vector<std::string> shown;   // information boxes, in order
   std::vector<std::string> asked;   // questions, in order
   std::deque<bool> answers;
+  // When set, a question nobody scripted is answered with pick(2) == 1
+  // instead of failing the test (the random-action suite).
+  std::function<int(int)> pick;
 };
 
 class FakeQuit : public platform::QuitSeam {
@@ -191,6 +195,11 @@ class FakeSystem : public platform::SystemSeam {
   int spellDialogs = 0;
   std::vector<std::string> fonts{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
   std::string clipboard;
+  // When set, a dialog nobody scripted is answered at random instead of
+  // failing the test: pick(n) gives a number below n. A file dialog then
+  // cancels or chooses one of `anyFiles`.
+  std::function<int(int)> pick;
+  std::vector<std::string> anyFiles;
 };
 
 // The fakes of the running test.
