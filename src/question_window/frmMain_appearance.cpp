@@ -182,6 +182,11 @@ void frmMain::cmdOk_Action(platform::PushButton&) {
   if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
   if (!rs2) return;
   rs2->MoveFirst();
+  // The window pushes Ok as it opens, with the row's own values: a row that
+  // holds them already is not written again (a write waits for the disk).
+  if (!rs2->AtEnd() && rs2->Field("fontmain") == txtFont().Text() && rs2->Field("fontbold") == txtFontSize().Text() &&
+      rs2->Field("backcolor") == std::to_string(recTextColor().FillColor().rgb))
+    return;
   rs2->Edit();
   rs2->SetField("fontmain", txtFont().Text());
   rs2->SetField("fontbold", txtFontSize().Text());
