@@ -407,8 +407,11 @@ void Run(int questions) {
   std::unique_ptr<platform::MediaSeam> media;
 
   // Start-up to the splash on screen; its connection is its only bank work.
+  // A program starts once: only the process's first start-up counts, with
+  // nothing loaded yet (a second one in the same process finds its pictures
+  // and fonts already loaded).
   Measure(
-      "start-to-splash", 7,
+      "start-to-splash", 1,
       [&] {
         CloseAllWindows();
         media = platform::MakeQtMedia();
