@@ -214,7 +214,7 @@ class RowWriter {
     i_ = 0;
   }
   void Add(CellType type, const void* data, size_t size) {
-    buf_.append(static_cast<const char*>(data), size);
+    if (size) buf_.append(static_cast<const char*>(data), size);
     const uint32_t end = uint32_t(buf_.size() - HeaderSize(n_));
     std::memcpy(&buf_[4 * i_], &end, 4);
     buf_[4 * n_ + i_] = type;
