@@ -1,0 +1,11 @@
+# Sourced by scripts/test and scripts/soak: how the sanitizer build runs.
+# Any report stops the program at once with a failing status, so a fault
+# fails the test that met it.
+#
+# Leaks are not hunted: at exit Qt, fontconfig, GStreamer and the speech
+# engine keep caches and plugin objects on purpose, and LeakSanitizer reports
+# them by the hundred from code that is not ours; a suppression list for them
+# would have to follow every library version. Memory errors, undefined
+# behaviour and float faults are what these suites look for.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=0:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=0:exitcode=66"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=67"
