@@ -8,6 +8,7 @@
 //                          DRILLMATE_SOAK_FIRST=N DRILLMATE_SOAK_SEEDS=1
 //   DRILLMATE_SOAK_STEPS   actions per seed (1000)
 //   DRILLMATE_SOAK_TRACE   1 prints every action as it is taken
+//   DRILLMATE_SOAK_KEEP_GOING  1 goes on past a failing seed (the long run)
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -545,6 +546,14 @@ const char* const kAllWindows[] = {"frmSplash", "frmContents", "frmMain",   "frm
                                    "frmRemember", "frmReview", "frmRead",   "frmVocab", "frmTerms",
                                    "frmBuild",  "frmTeach",    "frmImage",  "frmSkill", "frmNR"};
 
+// Failures of the running test so far.
+int Failures() {
+  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int n = 0;
+  for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;
 void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -557,6 +566,9 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
   const int64_t first = soak::EnvNumber("DRILLMATE_SOAK_FIRST", 1);
   const int64_t seeds = soak::EnvNumber("DRILLMATE_SOAK_SEEDS", 20);
   const int steps = int(soak::EnvNumber("DRILLMATE_SOAK_STEPS", 1000));
+  // The long run goes on past a failing seed and lists the failures at the end.
+  const bool keepGoing = soak::EnvNumber("DRILLMATE_SOAK_KEEP_GOING", 0) != 0;
+  std::string failed;
   std::set<std::string> reached;
   int64_t total = 0;
   for (int64_t seed = first; seed < first + seeds; ++seed) {
@@ -564,6 +576,7 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
                 static_cast<long long>(seed), steps, static_cast<long long>(seed));
     std::fflush(stdout);
     const auto t0 = std::chrono::steady_clock::now();
+    const int failuresBefore = Failures();
     RandomWalk walk(uint32_t(seed), steps);
     walk.Run();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -572,13 +585,18 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
                 walk.Slowest().c_str());
     std::fflush(stdout);
     reached.insert(walk.Reached().begin(), walk.Reached().end());
-    if (::testing::Test::HasFailure()) break;
-    total += steps;
+    if (Failures() > failuresBefore) {
+      failed += " " + std::to_string(seed);
+      if (!keepGoing) break;
+    } else {
+      total += steps;
+    }
   }
+  if (!failed.empty()) std::printf("soak: failed seeds:%s\n", failed.c_str());
   std::string missed;
   for (const char* w : kAllWindows)
     if (!reached.count(w)) missed += std::string(" ") + w;
-  std::printf("soak: %lld seeds, %lld steps clean; windows reached: %zu; never reached:%s\n",
+  std::printf("soak: %lld seeds, %lld steps in clean seeds; windows reached: %zu; never reached:%s\n",
               static_cast<long long>(seeds), static_cast<long long>(total), reached.size(),
               missed.empty() ? " none" : missed.c_str());
   qInstallMessageHandler(previousHandler);
