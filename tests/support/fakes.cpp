@@ -183,6 +183,26 @@ std::unique_ptr<platform::PrintPage> FakePrinter::OpenPrinterDialog() {
   return std::make_unique<FakePage>(*this, dialogs);
 }
 
+std::unique_ptr<platform::PrintPage> FakePrinter::OpenPrinterDialogFor(const platform::PrinterSetup* setup,
+                                                                       platform::Window* parent) {
+  setups.push_back(setup ? std::optional<platform::PrinterSetup>(*setup) : std::nullopt);
+  parents.push_back(parent);
+  return OpenPrinterDialog();
+}
+
+std::string FakeSaveFiles::SaveFile(const std::string& title, const std::string& suggested,
+                                    const std::vector<platform::FileType>& types, int& type) {
+  requests.push_back({title, suggested, types});
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted save dialog: " << title;
+    return "";
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  type = a.type;
+  return a.path;
+}
+
 std::vector<PrintCall> FakePrinter::Strings() const {
   std::vector<PrintCall> out;
   for (const PrintCall& c : calls) {
