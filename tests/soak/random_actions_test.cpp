@@ -138,6 +138,8 @@ class RandomWalk {
     auto pick = [this](int n) { return Pick(n); };
     F().messages.pick = pick;
     F().system.pick = pick;
+    F().saveFiles.pick = pick;
+    F().saveFiles.folder = docs.Documents();
     const std::string app = DRILLMATE_APP_DIR;
     F().system.anyFiles = {app + "/Resources/TQS8-Splash1.jpg", app + "/Pictures/none.jpg", app + "/splash1.aif",
                            docs.Documents() + "/missing.mov", bank_};
