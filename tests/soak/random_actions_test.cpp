@@ -109,6 +109,14 @@ std::vector<std::string> HostileTexts() {
           longText};
 }
 
+// Failures of the running test so far.
+int Failures() {
+  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int n = 0;
+  for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 // Holds back the timer events of every QTimer but the one let through.
 class TimerGate : public QObject {
  public:
@@ -160,6 +168,10 @@ class RandomWalk {
     sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, int(seed_), nullptr);
 
 
+    // Only what this walk shows is its business (the fakes live as long as the test).
+    shownSeen_ = F().messages.shown.size();
+    askedSeen_ = F().messages.asked.size();
+    failuresAtStart_ = Failures();
     Start();
     for (step_ = 1; step_ <= steps_; ++step_) {
       const auto t0 = std::chrono::steady_clock::now();
@@ -192,7 +204,7 @@ class RandomWalk {
  private:
   int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(int percent) { return Pick(100) < percent; }
-  static bool HasFailure() { return ::testing::Test::HasFailure(); }
+  bool HasFailure() const { return Failures() > failuresAtStart_; }
 
   void Log(const std::string& what) {
     std::ostringstream s;
@@ -537,6 +549,7 @@ class RandomWalk {
   bool trace_ = false;
   std::deque<std::string> history_;
   size_t shownSeen_ = 0, askedSeen_ = 0;
+  int failuresAtStart_ = 0;
   std::set<std::string> reached_;
   int restarts_ = 0;
   double slowestMs_ = 0;
@@ -547,14 +560,6 @@ class RandomWalk {
 const char* const kAllWindows[] = {"frmSplash", "frmContents", "frmMain",   "frmAbout", "frmInput",
                                    "frmRemember", "frmReview", "frmRead",   "frmVocab", "frmTerms",
                                    "frmBuild",  "frmTeach",    "frmImage",  "frmSkill", "frmNR"};
-
-// Failures of the running test so far.
-int Failures() {
-  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-  int n = 0;
-  for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
-  return n;
-}
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;
