@@ -14,6 +14,19 @@ namespace ui {
 using namespace drill;
 using platform::EventArgs;
 
+namespace {
+
+// Ends an answer's transaction: committed when its writes went through,
+// rolled back otherwise or when the commit itself fails, so that no
+// transaction stays open behind the window.
+bool EndWrites(platform::Connection& db, bool ok) {
+  if (ok && db.Commit()) return true;
+  db.Rollback();
+  return false;
+}
+
+}  // namespace
+
 bool frmMain::AtQuestion() const { return rs && !rs->BOF() && !rs->AtEnd(); }
 
 // ---------------------------------------------------------------- answer check
@@ -63,10 +76,8 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
   // In "Use Answer Button" (or when the button had nothing to mark) the
   // question's marks are committed here, alone.
-  if (answerWrites_) {
-    TQS8D->Commit();
-    answerWrites_ = false;
-  }
+  if (answerWrites_) EndWrites(*TQS8D, true);
+  answerWrites_ = false;
 }
 
 // The letter labels: the picture marks follow the choice, then the radio
@@ -190,18 +201,17 @@ void frmMain::UpDateMark() {
   lblX().SetText("X");
   if (!wq || wq->BOF() || wq->AtEnd()) {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
+    // The answer's own writes end here all the same, before a step can show
+    // a message with the bank still held.
+    if (answerWrites_) EndWrites(*TQS8D, true);
+    answerWrites_ = false;
     return;
   }
   // Joins the transaction of the answer being judged, or is one of its own.
   if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
   wq->Edit();
   wq->SetField("XX", platform::Trim(lblX().Text()));
-  if (wq->Update()) {
-    TQS8D->Commit();
-  } else {
-    TQS8D->Rollback();
-    lblX().SetText(wq->Field("XX"));
-  }
+  if (!EndWrites(*TQS8D, wq->Update())) lblX().SetText(wq->Field("XX"));
   answerWrites_ = false;
 }
 
