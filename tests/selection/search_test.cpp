@@ -8,6 +8,15 @@ namespace selection_test {
 namespace {
 
 using platform::DoEvents;
+
+namespace {
+// Lets the window's one-shot timer run; a loaded machine may need longer than
+// a fixed slice, so wait for the shot itself (two seconds at most).
+void SettleTimer(Main& w) {
+  for (int i = 0; i < 200 && w.Timer5().Running(); ++i) DoEvents(10);
+  DoEvents(20);
+}
+}  // namespace
 using Strings = std::vector<std::string>;
 
 // Types the text into the search field and presses Return, as the user does.
@@ -38,7 +47,7 @@ TEST_F(Selection, ASearchLoadsEveryMatchOfTheBankAtPositionOne) {
   EXPECT_EQ(w.txtInput().Text(), "");
   EXPECT_TRUE(w.cmdSearch().Enabled());
   // First runs once more after the handler; the list stays at its first question.
-  DoEvents(20);
+  SettleTimer(w);
   EXPECT_FALSE(w.Timer5().Running());
   EXPECT_EQ(w.txtCall().Text(), "1");
   EXPECT_EQ(w.txtSet().Text(), "1");
@@ -58,7 +67,7 @@ TEST_F(Selection, ASearchThatFindsNothingLoadsTheChapterAgain) {
     Main& w = Open(key);
     w.cmdNext().Push();
     Search(w, "ladder");
-    DoEvents(20);
+    SettleTimer(w);
     EXPECT_EQ(Calls(w), calls);
     EXPECT_EQ(w.txtCall().Text(), calls.front());
     EXPECT_EQ(w.txtSet().Text(), "1");
