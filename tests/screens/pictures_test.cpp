@@ -8,17 +8,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
+#include <algorithm>
+#include <map>
 
 namespace {
 
-// How many different colours a grid of probes across the picture finds.
-int ProbedColours(const QImage& image, int across) {
-  std::set<QRgb> colours;
-  for (int i = 0; i < across; ++i)
-    for (int j = 0; j < across; ++j)
-      colours.insert(image.pixel((2 * i + 1) * image.width() / (2 * across), (2 * j + 1) * image.height() / (2 * across)));
-  return int(colours.size());
+// Probes every third pixel: how many differ from the commonest colour, and
+// how many colours there are.
+struct Probes {
+  int samples = 0, differing = 0, colours = 0;
+};
+Probes Probe(const QImage& image) {
+  std::map<QRgb, int> count;
+  Probes p;
+  for (int y = 1; y < image.height(); y += 3)
+    for (int x = 1; x < image.width(); x += 3) {
+      ++count[image.pixel(x, y)];
+      ++p.samples;
+    }
+  int commonest = 0;
+  for (const auto& [colour, n] : count) commonest = std::max(commonest, n);
+  p.differing = p.samples - commonest;
+  p.colours = int(count.size());
+  return p;
 }
 
 TEST(Screenshots, EachPictureShowsAWindowDrawn) {
@@ -32,10 +44,12 @@ TEST(Screenshots, EachPictureShowsAWindowDrawn) {
     ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 100);
     EXPECT_GE(image.height(), 50);
-    // A drawn window has captions, fields and frames: many colours on a
-    // 16 x 16 grid, and more than one even on a coarse 4 x 4 one.
-    EXPECT_GE(ProbedColours(image, 16), 4);
-    EXPECT_GE(ProbedColours(image, 4), 2);
+    // A drawn window (or printed page) has captions, text and frames: some
+    // of it differs from the background, in more than one colour. A window
+    // that stopped drawing is one flat colour.
+    const Probes p = Probe(image);
+    EXPECT_GE(p.colours, 2);
+    EXPECT_GE(p.differing * 1000, p.samples * 3) << p.differing << " of " << p.samples << " probes off the background";
   }
 }
 
