@@ -227,7 +227,9 @@ void Chart123Grid::DrawYAxis() {
 
   extent = RowDirection == 1 ? s.height : s.width;
   double range = StackedValue ? data.StackedMaxValue - data.StackedMinValue : data.MaxValue - data.MinValue;
-  float scale = float(double(extent) / range);
+  // No range (an empty table, or all values equal) gives no scale at all,
+  // and the division must not run.
+  float scale = range > 0 ? float(double(extent) / range) : 0.0f;
   // A table without a range of values (empty, or all values equal) has no
   // scale to label: the labels would divide by zero.
   if (Intervals >= 1 && range > 0 && std::isfinite(scale) && scale != 0) {
