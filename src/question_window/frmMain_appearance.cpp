@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/text.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -163,7 +164,7 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
   rs2->MoveFirst();
   rs2->Edit();
   rs2->SetField("fontmain", txtFont().Text());
-  rs2->SetField("fontbold", txtFontSize().Text());
+  if (platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) rs2->SetField("fontbold", txtFontSize().Text());
   rs2->Update();
   TQS8D->Commit();
 }
@@ -177,6 +178,13 @@ bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs& a) {
 }
 
 void frmMain::cmdOk_Action(platform::PushButton&) {
+  // A size outside the readable range is refused: the panel stays open on the
+  // size field, and nothing is applied or stored.
+  if (!platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) {
+    txtFontSize().SetFocus();
+    txtFontSize().SelectAll();
+    return;
+  }
   canFont().SetVisible(false);
   ApplyTypeface();
   if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
