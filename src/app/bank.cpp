@@ -42,7 +42,19 @@ platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
   if (!db->Connect()) return nullptr;
+  EnsureChapterIndex(*db);
   return db;
+}
+
+void EnsureChapterIndex(platform::Connection& db) {
+  auto present = [&db] {
+    auto rs = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?", {kChapterIndex});
+    return rs && rs->RecordCount() > 0;
+  };
+  if (present()) return;
+  if (!db.SQLExecute(std::string("CREATE INDEX IF NOT EXISTS ") + kChapterIndex +
+                     " ON Questions (UPPER(Chapter))"))
+    present();  // read-only, busy or without a Questions table: used as it is; no error is left behind
 }
 
 bool IsPlainIdentifier(const std::string& name) {

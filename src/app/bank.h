@@ -16,6 +16,16 @@ std::string BankPath();
 // or cannot be opened (nothing is created).
 platform::ConnectionPtr OpenBank();
 
+// Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
+// large bank this index spares a scan of the whole table for each. It holds
+// that expression alone, so that a chapter's rows still come in table order
+// (an index with more columns would hand them over in its own order). The
+// shipped bank has it; a bank without it gets it when OpenBank opens it and
+// it is writable. An index is no table and changes no row; a bank where it
+// cannot be made (read-only, busy) is used without it, only slower.
+inline constexpr const char* kChapterIndex = "QuestionsByChapter";
+void EnsureChapterIndex(platform::Connection& db);
+
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the
 // write is committed. False (and the connection's error) when the column is
