@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "picture.h"
+#include "text.h"
 
 namespace platform {
 
@@ -31,7 +32,8 @@ void Graphics::SetBold(bool b) { bold_ = b; ApplyFont(); }
 void Graphics::ApplyFont() {
   QFont f = QApplication::font();
   if (!font_.empty() && font_ != "System") f.setFamily(QString::fromStdString(font_));
-  if (size_ > 0) f.setPixelSize(std::max(1, int(size_ + 0.5)));  // one point per screen pixel
+  const double size = ClampTextSize(size_);
+  if (size > 0) f.setPixelSize(int(size + 0.5));  // one point per screen pixel
   f.setBold(bold_);
   painter_->setFont(f);
 }

@@ -36,7 +36,21 @@ QWidget* FocusedText() {
   return nullptr;
 }
 
+// Undo, Cut, Paste and Delete change the text: a read-only field takes only
+// Copy and Select All. (Qt's own commands ignore the read-only flag.)
+bool ChangesText(MenuKind kind) {
+  return kind == MenuKind::EditUndo || kind == MenuKind::EditCut || kind == MenuKind::EditPaste ||
+         kind == MenuKind::EditDelete;
+}
+bool Editable(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+  if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->isReadOnly();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return !t->isReadOnly();
+  return false;
+}
+
 void RunEdit(MenuKind kind, QWidget* w) {
+  if (ChangesText(kind) && !Editable(w)) return;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     switch (kind) {
       case MenuKind::EditUndo: e->undo(); break;
@@ -61,7 +75,7 @@ void RunEdit(MenuKind kind, QWidget* w) {
 
 void MenuItem::SetText(const std::string& t) {
   caption_ = t;
-  if (action_) action_->setText(QString::fromStdString(t));
+  if (action_ && !action_->isSeparator()) action_->setText(QString::fromStdString(t));
 }
 
 void MenuItem::SetVisible(bool v) {
@@ -96,11 +110,12 @@ bool MenuItem::Available() const {
     default: {
       Window* front = Registry::Front();
       if (front && front->HasMenuHandler(name_)) return autoEnable_ || enabled_;
-      return FocusedText() != nullptr;
+      QWidget* field = FocusedText();
+      return field && (!ChangesText(kind_) || Editable(field));
     }
   }
-  Window* front = Registry::Front();
-  if (!front || !front->HasMenuHandler(name_)) return false;
+  // Enabled as created, whether or not a window handles the item: only the
+  // program's own code greys it.
   return autoEnable_ || enabled_;
 }
 
@@ -109,8 +124,7 @@ void MenuItem::Invoke() {
   Window* front = Registry::Front();
   switch (kind_) {
     case MenuKind::Quit:
-      if (front && front->HasMenuHandler(name_)) front->RunMenuHandler(name_);
-      Quit(0);
+      RunQuit(front);
       return;
     case MenuKind::Plain:
       if (front) front->RunMenuHandler(name_);
@@ -122,6 +136,11 @@ void MenuItem::Invoke() {
         RunEdit(kind_, w);
       }
   }
+}
+
+void MenuItem::RunQuit(Window* window) {
+  if (window && window->HasMenuHandler(name_)) window->RunMenuHandler(name_);
+  Quit(0);
 }
 
 MenuBar::MenuBar(const std::vector<MenuRow>& rows) {
@@ -150,7 +169,8 @@ MenuBar::MenuBar(const std::vector<MenuRow>& rows) {
   for (auto& item : items_) {
     if (!item->children_.empty() || !item->parent_) continue;
     MenuItem* it = item.get();
-    it->action_ = new QAction(QString::fromStdString(it->caption_));
+    // A separator is a line only: the style would draw a separator's text beside it.
+    it->action_ = new QAction(it->IsSeparator() ? QString() : QString::fromStdString(it->caption_));
     if (it->IsSeparator()) it->action_->setSeparator(true);
     if (!it->effectiveShortcut_.empty()) it->action_->setShortcut(QKeySequence(QString::fromStdString(it->effectiveShortcut_)));
     QObject::connect(it->action_, &QAction::triggered, [it]() { Guarded([it]() { it->Invoke(); return false; }); });
@@ -216,7 +236,23 @@ void MenuBar::RefreshAll() {
   for (MenuBar* b : AllBars()) b->Refresh();
 }
 
+std::vector<QAction*> MenuBar::Actions() const {
+  std::vector<QAction*> out;
+  for (auto& item : items_)
+    if (item->action_) out.push_back(item->action_);
+  return out;
+}
+
+MenuItem* MenuBar::QuitItem() const {
+  for (auto& item : items_)
+    if (item->kind_ == MenuKind::Quit) return item.get();
+  return nullptr;
+}
+
 MenuBar* ApplicationMenuBar() { return applicationBar; }
-void SetApplicationMenuBar(MenuBar* bar) { applicationBar = bar; }
+void SetApplicationMenuBar(MenuBar* bar) {
+  applicationBar = bar;
+  for (Window* w : Registry::Open()) w->UseApplicationBar();
+}
 
 }  // namespace platform

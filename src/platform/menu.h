@@ -1,6 +1,7 @@
 #pragma once
 // Menu bars: single instances with named items built from a constant table.
-// An item is available only while the front window has a handler for it.
+// Items are enabled as created unless the program's code disables them;
+// choosing one runs the front window's handler for it, if it has one.
 
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ class MenuItem {
   bool Available() const;
   // Chooses the item as the user would (does nothing when not available).
   void Invoke();
+  // What the quit item does: runs the window's handler for it, if any, then
+  // ends the program.
+  void RunQuit(Window* window);
 
  private:
   friend class MenuBar;
@@ -84,6 +88,11 @@ class MenuBar {
 
   // Builds the Qt menu bar shown on a window.
   QMenuBar* MakeQtBar(QWidget* parent);
+  // The actions of the bar's items, for the shortcuts of a window that shows
+  // no bar of its own.
+  std::vector<QAction*> Actions() const;
+  // The bar's quit item; nullptr when it has none.
+  MenuItem* QuitItem() const;
   // Recomputes availability of every item for the front window.
   void Refresh();
   static void RefreshAll();

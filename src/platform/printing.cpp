@@ -13,6 +13,7 @@
 
 #include "control.h"
 #include "picture.h"
+#include "text.h"
 #include "window.h"
 
 namespace platform {
@@ -132,7 +133,8 @@ class QtPage : public PrintPage {
     const std::string family = TextFont();
     if (!family.empty() && family != "System") f.setFamily(QString::fromStdString(family));
     // The system font may be set in pixels; QFontInfo gives its size in points either way.
-    f.setPointSizeF(TextSize() > 0 ? TextSize() : QFontInfo(system).pointSizeF());
+    const double size = ClampTextSize(TextSize());
+    f.setPointSizeF(size > 0 ? size : QFontInfo(system).pointSizeF());
     f.setBold(Bold());
     font_ = f;
     if (painter_.isActive()) painter_.setFont(font_);

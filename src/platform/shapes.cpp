@@ -13,6 +13,7 @@
 
 #include "graphics.h"
 #include "picture.h"
+#include "text.h"
 
 namespace platform {
 
@@ -126,7 +127,9 @@ void ArcShape::Paint(QPainter& p, double dx, double dy) const {
 void StringShape::Paint(QPainter& p, double dx, double dy) const {
   if (Text.empty() || Fill <= 0) return;
   QFont f = QGuiApplication::font();
-  f.setPixelSize(std::max(1, int(std::lround(TextSize))));
+  // Small sizes are the chart's own choice; a size beyond reason (or not a
+  // number) must not reach the conversion.
+  f.setPixelSize(TextSize > 1 ? int(std::lround(std::min(TextSize, kLargestTextSize))) : 1);
   f.setBold(Bold);
   p.setFont(f);
   p.setPen(WithOpacity(FillColor, Fill));

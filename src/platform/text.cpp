@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -210,5 +211,12 @@ std::string Trim(const std::string& s) {
   while (e > b && IsBlank(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
+
+double ClampTextSize(double size) {
+  if (!(size > 0)) return 0;  // also NaN
+  return std::min(std::max(size, kSmallestTextSize), kLargestTextSize);
+}
+
+bool IsReadableTextSize(double size) { return size == 0 || (size >= kSmallestTextSize && size <= kLargestTextSize); }
 
 }  // namespace platform

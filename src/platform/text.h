@@ -47,4 +47,14 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 // Without surrounding blanks (spaces, tabs, CR, LF).
 std::string Trim(const std::string& s);
 
+// Text sizes in pixels that stay readable. 0 stands for the system size.
+constexpr double kSmallestTextSize = 4;
+constexpr double kLargestTextSize = 144;
+// A size as it may be used: 0 (the system size) for 0, a negative size or
+// NaN, otherwise the size brought into the readable range. Every size goes
+// through here before it is converted to a whole number of pixels or points.
+double ClampTextSize(double size);
+// Whether a size is 0 (the system size) or inside the readable range.
+bool IsReadableTextSize(double size);
+
 }  // namespace platform

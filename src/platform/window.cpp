@@ -1,5 +1,6 @@
 #include "window_core.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,10 +9,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "graphics.h"
 #include "menu.h"
@@ -62,9 +65,23 @@ class ContentWidget : public QWidget {
   Window& w_;
 };
 
+// A live resize by the user arrives as a run of resizes from the window
+// system; the run is over once none has come for this long.
+constexpr int kResizeSettleMs = 150;
+
 class WindowHost : public QMainWindow {
  public:
-  explicit WindowHost(Window& w) : w_(w) {}
+  explicit WindowHost(Window& w) : w_(w) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(kResizeSettleMs);
+    QObject::connect(&settle_, &QTimer::timeout, this, [this]() {
+      if (w_.IsClosed() || !w_.built_) return;
+      Guarded([this]() {
+        w_.Event_Resized();
+        return false;
+      });
+    });
+  }
   bool closingByCode = false;
 
  protected:
@@ -79,6 +96,19 @@ class WindowHost : public QMainWindow {
       return;
     }
     e->ignore();
+    // The window that shows the application's own bar is the program's main
+    // window: closing it ends the program as the bar's quit item does.
+    MenuBar* bar = w_.GetMenuBar();
+    if (bar && bar == ApplicationMenuBar()) {
+      if (MenuItem* quit = bar->QuitItem()) {
+        Window* self = &w_;
+        Guarded([quit, self]() {
+          quit->RunQuit(self);
+          return false;
+        });
+        return;
+      }
+    }
     w_.Close();
   }
   void keyPressEvent(QKeyEvent* e) override {
@@ -88,19 +118,33 @@ class WindowHost : public QMainWindow {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !w_.IsClosed()) Registry::SetFront(&w_);
     QMainWindow::changeEvent(e);
   }
+  // A resize from the window system (the user dragging the frame, the window
+  // manager maximising) is one step of a live resize: Event_Resizing runs at
+  // each step and Event_Resized once the steps stop. A resize made by the
+  // program itself is over at once: both run.
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
-    if (!w_.IsClosed() && w_.built_) {
-      Guarded([&]() {
-        w_.Event_Resizing();
-        w_.Event_Resized();
-        return false;
-      });
+    if (w_.IsClosed() || !w_.built_) return;
+    const bool live = e->spontaneous();
+    Guarded([&]() {
+      w_.Event_Resizing();
+      return false;
+    });
+    if (w_.IsClosed()) return;
+    if (live) {
+      settle_.start();
+      return;
     }
+    settle_.stop();
+    Guarded([&]() {
+      w_.Event_Resized();
+      return false;
+    });
   }
 
  private:
   Window& w_;
+  QTimer settle_;
 };
 
 // ---------------------------------------------------------------- registry
@@ -198,7 +242,9 @@ QWidget* Window::content() const { return content_; }
 void Window::Build() {
   RegisterHandlers();
   ApplyRecord(Record());
+  UseApplicationBar();
   for (const ControlRow& row : Rows()) CreateControl(row);
+  ApplyTabOrder();
   built_ = true;
   // A window whose record says visible is on screen from the moment it is built.
   if (record_.visible) Show();
@@ -276,6 +322,40 @@ void Window::CreateControl(const ControlRow& row) {
     if (h == handlers_.end())
       throw std::logic_error(std::string(ClassName()) + ": handler " + e.handler + " is not registered");
     raw->Wire(e.event, h->second);
+  }
+}
+
+// Tab moves through a parent's controls in the order of their tab index
+// (creation order among equal ones), each control's own children right after it.
+void Window::ApplyTabOrder() {
+  std::vector<QWidget*> chain;
+  std::function<void(const Control*)> visit = [&](const Control* parent) {
+    std::vector<Control*> children = Children(parent);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* c : children) {
+      if (!c->widget()) continue;
+      // Qt chains only widgets that take the focus; a group box's children
+      // still follow it.
+      if (c->widget()->focusPolicy() != Qt::NoFocus) chain.push_back(c->widget());
+      visit(c);
+    }
+  };
+  visit(nullptr);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The application's bar is in force while the window shows none of its own:
+// its shortcuts (Quit among them) work with the window in front.
+void Window::UseApplicationBar() {
+  for (const QPointer<QAction>& a : appActions_)
+    if (a) host_->removeAction(a);
+  appActions_.clear();
+  MenuBar* app = ApplicationMenuBar();
+  if (menuBar_ || !app || closed_) return;
+  for (QAction* a : app->Actions()) {
+    host_->addAction(a);
+    appActions_.push_back(a);
   }
 }
 
@@ -392,6 +472,7 @@ void Window::SetMenuBar(MenuBar* bar) {
   }
   if (!record_.resizeable) host_->setMinimumSize(0, 0), host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   SetSize(w, h);
+  UseApplicationBar();
   MenuBar::RefreshAll();
 }
 

@@ -3,6 +3,7 @@
 // access. `Instance<W>()` is what every window accessor (`frmMain()` ...) calls.
 // A window knows its controls through the control base class only.
 
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "guard.h"
 #include "layout.h"
 
+class QAction;
 class QMainWindow;
 class QWidget;
 
@@ -141,6 +143,10 @@ class Window : public ControlHost {
   // enabled, shown default or cancel button. True when a button was pushed.
   bool KeyNotTaken(int qtKey);
 
+  // Puts the application's bar in force on this window while it shows none
+  // of its own (called as the window is built and when the bars change).
+  void UseApplicationBar();
+
   // Hooks for the scaling window.
   void ControlBoundsChanged(Control&) override {}
   void ControlFontChanged(Control&) override {}
@@ -149,6 +155,7 @@ class Window : public ControlHost {
  protected:
   void ApplyRecord(const WindowRecord& r);
   void CreateControl(const ControlRow& row);
+  void ApplyTabOrder();
 
  private:
   friend class WindowHost;
@@ -163,6 +170,7 @@ class Window : public ControlHost {
   std::map<std::string, std::function<bool()>> menuHandlers_;
   PicturePtr backdrop_;
   MenuBar* menuBar_ = nullptr;
+  std::vector<QPointer<QAction>> appActions_;  // the application bar's, while in force here
   int cursor_ = 0;
   bool closed_ = false;
   bool built_ = false;

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
+#include "platform/text.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -188,7 +189,7 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
     rs2->MoveFirst();
     rs2->Edit();
     rs2->SetField("fontmain", txtFont().Text());
-    rs2->SetField("fontbold", txtFontSize().Text());
+    if (platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) rs2->SetField("fontbold", txtFontSize().Text());
     stored = rs2->Update() && TQS8D->Commit();
   }
   refusedTypeface = stored ? std::string() : txtFont().Text();
@@ -207,6 +208,13 @@ bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs& a) {
 // the window opens stores nothing, so a bank that cannot be written is not
 // reported before the user has changed anything.
 void frmMain::cmdOk_Action(platform::PushButton&) {
+  // A size outside the readable range is refused: the panel stays open on the
+  // size field, and nothing is applied or stored.
+  if (!platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) {
+    txtFontSize().SetFocus();
+    txtFontSize().SelectAll();
+    return;
+  }
   canFont().SetVisible(false);
   ApplyTypeface();
   if (!TQS8D) return;

@@ -255,22 +255,24 @@ class frmMenuProbe& frmMenuProbe() { return platform::Instance<class frmMenuProb
 
 namespace {
 
-TEST(MenuBars, AnItemIsAvailableOnlyWhileTheFrontWindowHandlesIt) {
+TEST(MenuBars, ItemsAreEnabledAsCreatedAndRunOnlyWhatTheFrontWindowHandles) {
   platform::MenuBar& bar = ui::MenuBar1();
-  // The about box handles no command: only the quit item's own action remains.
+  // The about box handles no command: every item is still enabled, and only
+  // the quit item's own action does something.
   ui::frmAbout().Show();
   ASSERT_EQ(platform::Registry::Front(), &ui::frmAbout());
   for (MenuItem* e : bar.Entries()) {
-    if (!e->ParentItem()) continue;
+    if (!e->ParentItem() || e->IsSeparator()) continue;
     SCOPED_TRACE(e->Name());
-    EXPECT_EQ(e->Available(), e->Name() == "FileQuit");
+    EXPECT_TRUE(e->Available());
   }
-  bar["HelpAboutVarnholt"].Invoke();  // not available: does nothing
+  bar["HelpAboutVarnholt"].Invoke();  // nothing handles it: does nothing
 
   auto& probe = ui::frmMenuProbe();
   probe.Show();
   EXPECT_TRUE(bar["HelpAboutVarnholt"].Available());
-  EXPECT_FALSE(bar["AccessC"].Available());
+  EXPECT_TRUE(bar["AccessC"].Available());
+  bar["AccessC"].Invoke();
   bar["HelpAboutVarnholt"].Invoke();
   EXPECT_EQ(probe.abouts, 1);
   // Without automatic enabling a handled item is not offered either.

@@ -135,14 +135,41 @@ TEST_F(Typeface, ATypefacePickedFromTheListIsStoredAtOnceAndShownAtOkOrTheNextQu
   w.cmdNext().Push();
   ExpectDisplay(w, "DejaVu Serif", 18, kBlack);
 
-  // A typeface typed into the box counts as well.
+  // Typing into the box is no pick: nothing is taken or stored at each key.
+  // Return on a listed name picks it.
   w.cmb2().SetText("");
   w.cmb2().SetFocus();
   QTest::keyClicks(box->lineEdit(), "DejaVu Sans");
+  EXPECT_EQ(w.txtFont().Text(), "DejaVu Serif");
+  EXPECT_EQ(Setting("fontmain"), "DejaVu Serif");
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(w.txtFont().Text(), "DejaVu Sans");
   EXPECT_EQ(Setting("fontmain"), "DejaVu Sans");
   w.cmdOk().Push();
   ExpectDisplay(w, "DejaVu Sans", 18, kBlack);
+}
+
+// A stored size beyond reason shows at the largest readable size; the panel
+// refuses one outside the readable range, stores nothing and stays open.
+TEST_F(Typeface, ASizeOutsideTheReadableRangeIsClampedWhenStoredAndRefusedWhenTyped) {
+  Store("System", "1e10");
+  auto& w = Open();
+  ExpectDisplay(w, "System", platform::kLargestTextSize, kBlack);
+  w.Show();
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  for (const char* typed : {"1e400", "1e10", "2", "-3"}) {
+    SCOPED_TRACE(typed);
+    Type(w.txtFontSize(), typed);
+    QTest::keyClick(w.txtFontSize().widget(), Qt::Key_Return);
+    EXPECT_TRUE(w.canFont().Visible());
+    EXPECT_EQ(Setting("fontbold"), "1e10");
+    ExpectDisplay(w, "System", platform::kLargestTextSize, kBlack);
+  }
+  Type(w.txtFontSize(), "20");
+  QTest::keyClick(w.txtFontSize().widget(), Qt::Key_Return);
+  EXPECT_FALSE(w.canFont().Visible());
+  EXPECT_EQ(Setting("fontbold"), "20");
+  ExpectDisplay(w, "System", 20, kBlack);
 }
 
 TEST_F(Typeface, ReturnOrEnterInTheSizeAppliesAndStoresItAndClosesThePanel) {

@@ -253,6 +253,39 @@ TEST_F(Drill, AContextualClickOnTheBackgroundMovesOnWhileLocked) {
   EXPECT_EQ(w.txtSet().Text(), "2");
 }
 
+// A press on a control is that control's alone: while locked, a contextual
+// click on any control without a mouse handler of its own (a button, a field,
+// a label, a group box, the answer canvas) stays on the question.
+TEST_F(Drill, AContextualClickOnAnyControlStaysOnTheQuestionWhileLocked) {
+  auto& w = Open("Pumps", kUse);
+  w.Show();
+  ASSERT_EQ(w.lblState().Text(), "Locked");
+  int clicked = 0;
+  for (const auto& c : w.Controls()) {
+    QWidget* widget = c->widget();
+    if (!widget || !widget->isVisibleTo(w.content()) || c->IsWired("MouseDown")) continue;
+    SCOPED_TRACE(c->Name());
+    QTest::mouseClick(widget, Qt::RightButton);
+    ++clicked;
+    EXPECT_EQ(w.txtSet().Text(), "1");
+    EXPECT_EQ(w.txtQuestion().Text(), Q(1, "Question"));
+  }
+  EXPECT_GT(clicked, 30);
+  EXPECT_EQ(w.lblState().Text(), "Locked");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// In Turbo-Answer a contextual click on a letter answers it, as a click does,
+// and the answer's own step is the only one.
+TEST_F(Drill, InTurboAContextualClickOnALetterAnswersAndStepsOnce) {
+  auto& w = Open("Pumps", kTurbo);
+  w.Show();
+  QTest::mouseClick(w.lblA().widget(), Qt::RightButton);
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  QTest::mouseClick(w.lblA().widget(), Qt::LeftButton);
+  EXPECT_EQ(w.txtSet().Text(), "3");
+}
+
 TEST_F(Drill, AnotherChapterFromTheWindowsListStartsItsCountersAndMarksAfresh) {
   auto& w = Open("Pumps", kBypass);
   w.optC().SetValue(true);

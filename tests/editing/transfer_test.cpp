@@ -2,6 +2,12 @@
 // chapter picked shows its counts, "Add" copies the question shown to the end
 // of that chapter, "Update Database" stores it and moves to the last question.
 
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "editing_support.h"
 #include "question_window/frmTeach.h"
 
@@ -206,6 +212,36 @@ TEST_F(Editing, UpdateDatabaseStoresTheQuestionAndMovesToTheLast) {
   EXPECT_TRUE(w.cmdExit().Enabled());
   w.cmdNew().Push();
   EXPECT_NE(w.txtNotes().Text().find("More."), std::string::npos) << "the notes stored start a new question";
+}
+
+// With the editor locked the chapter field is read-only: the Edit menu's
+// Delete is greyed and changes nothing, even chosen, nor do the keys, and
+// "Update Database" stores the chapter as it stands.
+TEST_F(Editing, EditDeleteOnTheLockedChapterFieldLeavesTheBankRowAlone) {
+  Main& w = Open("Pumps");
+  ASSERT_EQ(w.lblState().Text(), "Locked");
+  const std::string chapter = Q(1, "Chapter");
+  ASSERT_EQ(w.txtChapter().Text(), chapter);
+  QApplication::setActiveWindow(w.host());
+  w.txtChapter().SetFocus();
+  w.txtChapter().SelectAll();
+  QAction* shownDelete = nullptr;
+  for (QAction* m : w.host()->menuBar()->actions())
+    if (QMenu* menu = m->menu())
+      for (QAction* a : menu->actions())
+        if (a->text() == "&Delete") shownDelete = a;
+  ASSERT_TRUE(shownDelete);
+  EXPECT_FALSE(shownDelete->isEnabled());
+  shownDelete->trigger();
+  w.EditClear().Invoke();
+  QTest::keyClick(w.txtChapter().widget(), Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(w.txtChapter().widget(), Qt::Key_Delete);
+  EXPECT_EQ(w.txtChapter().Text(), chapter);
+
+  w.cmdTransfer().Push();
+  w.cmdUpdateDatabase().Push();
+  EXPECT_EQ(Q(1, "Chapter"), chapter);
+  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Questions WHERE Chapter = ''"), "0");
 }
 
 }  // namespace

@@ -210,8 +210,9 @@ TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsButDoesNothing) {
   EXPECT_TRUE(w.UntitledSeparator().IsSeparator());
   EXPECT_EQ(w.mnuChangeName().Text(), w.cmdChangeName().Caption());
   Choose(w, "Hose");
+  // Enabled as created, though nothing handles them.
   for (platform::MenuItem* item : {&w.mnuClearAllRemember(), &w.mnuClearStudyChapter(), &w.mnuChangeName()}) {
-    EXPECT_FALSE(item->Available());
+    EXPECT_TRUE(item->Available());
     item->Invoke();
   }
   EXPECT_TRUE(F().messages.asked.empty());

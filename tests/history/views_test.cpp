@@ -1,6 +1,11 @@
 // The window's layout, its three views, reading aloud, the drill hand-off
 // and the study clock.
 
+#include <QHeaderView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
 #include "history.h"
 
 namespace history_test {
@@ -27,6 +32,37 @@ TEST_F(HistoryTest, WorkingFieldsStayBeyondTheEdgesAtEverySize) {
   w.SetSize(1600, 900);
   platform::DoEvents();
   EXPECT_NEAR(w.cmdExit().Left(), 1196 * 1600 / 1277, 1);
+}
+
+// The user picks a chapter, sorts the table by "Avg. All" and asks for
+// coaching: the chapter picked is still the one assessed.
+TEST_F(HistoryTest, SortingByAHeadingKeepsTheChosenChapterForCoachMe) {
+  History& w = Open();
+  w.Show();
+  platform::DoEvents();
+  auto* tree = static_cast<QTreeWidget*>(w.List1().widget());
+  QTreeWidgetItem* row = nullptr;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    if (tree->topLevelItem(i)->text(0) == "Ventilation") row = tree->topLevelItem(i);
+  ASSERT_TRUE(row);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+  ASSERT_EQ(w.List1().Text(), "Ventilation");
+  QToolButton* coachMe = nullptr;
+  for (QToolButton* b : w.Seg1().widget()->findChildren<QToolButton*>())
+    if (b->text() == "Coach Me") coachMe = b;
+  ASSERT_TRUE(coachMe);
+  QTest::mouseClick(coachMe, Qt::LeftButton);
+  const std::string assessed = w.txtCoach().Text();
+  ASSERT_NE(assessed.find("Ventilation"), std::string::npos);
+
+  QHeaderView* heading = tree->header();
+  ASSERT_EQ(w.List1().Heading(5), "Avg. All");
+  QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                    QPoint(heading->sectionViewportPosition(5) + 10, heading->height() / 2));
+  EXPECT_EQ(w.List1().SortedColumn(), 5);
+  EXPECT_EQ(w.List1().Text(), "Ventilation");
+  QTest::mouseClick(coachMe, Qt::LeftButton);
+  EXPECT_EQ(w.txtCoach().Text(), assessed);
 }
 
 TEST_F(HistoryTest, TheListsHeadingsAndColumns) {

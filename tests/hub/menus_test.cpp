@@ -1,10 +1,15 @@
 // The hub's commands of the menu bar: the window-size mode, quitting, the
 // help pages and the about box.
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "contents/frmNR.h"
 #include "hub.h"
+#include "platform/menu.h"
 
 using namespace hub_test;
 using testing_support::F;
@@ -97,14 +102,47 @@ TEST_F(HubTest, QuitEndHelpAndAbout) {
   EXPECT_TRUE(F().messages.asked.empty());
 }
 
-// The items are the hub's: while another window is in front they do nothing.
-TEST_F(HubTest, TheHubsCommandsAreOnlyAvailableWhileItIsInFront) {
+// The items are the hub's: while another window is in front they stay
+// enabled, as created, and do nothing.
+TEST_F(HubTest, TheHubsCommandsDoNothingWhileAnotherWindowIsInFront) {
   Open();
   ui::frmNR().Show();
   for (const char* name : {"mnuMax", "FileEnd", "AccessC", "mnuDeleteStudyAllChapters"})
-    EXPECT_FALSE(Item(name).Available()) << name;
+    EXPECT_TRUE(Item(name).Available()) << name;
   Item("AccessC").Invoke();
+  Item("FileEnd").Invoke();
   EXPECT_TRUE(F().system.urls.empty());
+  EXPECT_TRUE(F().quit.statuses.empty());
+}
+
+// With the about box in front, the application's bar is in force: its Quit
+// shortcut works there too.
+TEST_F(HubTest, QuitsShortcutWorksWithTheAboutBoxInFront) {
+  platform::SetApplicationMenuBar(&ui::MenuBar1());  // as the program's start sets it
+  Open();
+  auto& about = ui::frmAbout();
+  about.Show();
+  QApplication::setActiveWindow(about.host());
+  QTest::keyClick(about.host(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+  platform::SetApplicationMenuBar(nullptr);
+}
+
+// The hub carries the application's bar: its close box ends the program as
+// the Quit item does, through the same way out.
+TEST_F(HubTest, TheCloseBoxEndsTheProgramAsQuitDoes) {
+  platform::SetApplicationMenuBar(&ui::MenuBar1());  // as the program's start sets it
+  Hub& w = Open();
+  ui::frmAbout().Show();
+  w.host()->close();
+  EXPECT_FALSE(F().quit.statuses.empty());
+  for (int status : F().quit.statuses) EXPECT_EQ(status, 0);
+  // Another window's close box only closes that window.
+  F().quit.statuses.clear();
+  ui::frmAbout().host()->close();
+  EXPECT_FALSE(IsOpen<class ui::frmAbout>());
+  EXPECT_TRUE(F().quit.statuses.empty());
+  platform::SetApplicationMenuBar(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,29 @@ TEST(Controls, SortingAsksTheCompareHandlerFirst) {
   w.List1().Sort();  // default text order, descending
   EXPECT_EQ(w.List1().Cell(0, 0), "c");
   EXPECT_EQ(w.List1().Cell(2, 0), "a");
+}
+
+TEST(Controls, AHeadingClickSortsAndTheSelectedRowStaysSelected) {
+  auto& w = ui::frmLists();
+  w.Show();
+  for (auto [term, n] : {std::pair{"b", "10"}, {"a", "9"}, {"c", "100"}}) w.List1().AddRow(std::vector<std::string>{term, n});
+  auto* tree = static_cast<QTreeWidget*>(w.List1().widget());
+  DoEvents();
+  // The user picks "a", the second row, then sorts by the number column.
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(1)).center());
+  ASSERT_EQ(w.List1().Text(), "a");
+  w.log.clear();
+  QHeaderView* heading = tree->header();
+  const QPoint numbers(heading->sectionViewportPosition(1) + 10, heading->height() / 2);
+  QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, numbers);  // ascending: 9 first
+  EXPECT_EQ(w.List1().Cell(0, 1), "9");
+  EXPECT_EQ(w.List1().ListIndex(), 0);
+  EXPECT_EQ(w.List1().Text(), "a");
+  QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, numbers);  // descending: 9 last
+  EXPECT_EQ(w.List1().Cell(2, 1), "9");
+  EXPECT_EQ(w.List1().ListIndex(), 2);
+  EXPECT_TRUE(w.List1().Selected(2));
+  EXPECT_EQ(w.log, "") << "the same row stays chosen: no change";
 }
 
 TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {

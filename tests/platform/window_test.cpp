@@ -1,6 +1,10 @@
 // The windows runtime on small windows built from tables.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMainWindow>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +52,7 @@ class frmProbe : public Window {
         {Kind::Timer, "Timer1", "", 0, 0, 0, 0, {{"Mode", 0}, {"Period", 1}}, {{"Action", "Timer1_Action"}}},
         {Kind::PushButton, "cmdClose", "", 200, 40, 80, 22, {{"Caption", "Close"}}, {{"Action", "cmdClose_Action"}}},
         {Kind::PushButton, "cmdStartTimer", "", 290, 40, 80, 22, {}, {{"Action", "cmdStartTimer_Action"}}},
+        {Kind::TextField, "txtLocked", "", 120, 10, 100, 22, {{"Text", "locked"}, {"ReadOnly", true}}, {}},
     };
     return rows;
   }
@@ -63,6 +68,7 @@ class frmProbe : public Window {
   void Event_Open() override;
 
   TextField& txtState() { return Get<TextField>("txtState"); }
+  TextField& txtLocked() { return Get<TextField>("txtLocked"); }
   PushButton& cmdHidden() { return Get<PushButton>("cmdHidden"); }
   PushButton& cmdOff() { return Get<PushButton>("cmdOff"); }
   PushButton& cmdClose() { return Get<PushButton>("cmdClose"); }
@@ -321,17 +327,18 @@ const std::vector<MenuRow> kBar = {
     {"FileQuit", "FileMenu", "&Quit", "Cmd+Q", MenuKind::Quit},
 };
 
-TEST_F(WindowRuntime, MenuItemRunsForTheFrontWindowOnly) {
+TEST_F(WindowRuntime, MenuItemsAreEnabledAndRunForTheFrontWindowOnly) {
   MenuBar bar(kBar);
   auto& probe = ui::frmProbe();
   auto& other = ui::frmOther();
   probe.Show();
   EXPECT_TRUE(bar["FileDo"].Available());
-  EXPECT_FALSE(bar["FileAgain"].Available());  // no handler anywhere
+  EXPECT_TRUE(bar["FileAgain"].Available());  // enabled as created, though no window handles it
+  bar["FileAgain"].Invoke();                  // and chosen, it does nothing
   bar["FileDo"].Invoke();
   EXPECT_EQ(probe.log, "menu;");
-  other.Show();  // the front window has no handler
-  EXPECT_FALSE(bar["FileDo"].Available());
+  other.Show();  // the front window has no handler: the item stays enabled and does nothing
+  EXPECT_TRUE(bar["FileDo"].Available());
   bar["FileDo"].Invoke();
   EXPECT_EQ(probe.log, "menu;");
   // The first of two items with one shortcut keeps it.
@@ -375,6 +382,120 @@ TEST_F(WindowRuntime, QuitItemQuitsWithStatusZero) {
   EXPECT_TRUE(bar["FileQuit"].Available());
   bar["FileQuit"].Invoke();
   EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
+// ---------------------------------------------------------------- edit commands, separators, the application's bar
+
+const std::vector<MenuRow> kEditBar = {
+    {"FileMenu", "", "&File", ""},
+    {"FileQuit", "FileMenu", "&Quit", "Cmd+Q", MenuKind::Quit},
+    {"EditMenu", "", "&Edit", ""},
+    {"EditUndo", "EditMenu", "&Undo", "Cmd+Z", MenuKind::EditUndo},
+    {"UntitledSeparator", "EditMenu", "-", ""},
+    {"EditCut", "EditMenu", "Cu&t", "Cmd+X", MenuKind::EditCut},
+    {"EditCopy", "EditMenu", "&Copy", "Cmd+C", MenuKind::EditCopy},
+    {"EditPaste", "EditMenu", "&Paste", "Cmd+V", MenuKind::EditPaste},
+    {"EditClear", "EditMenu", "&Delete", "", MenuKind::EditDelete},
+};
+
+// An item of the Qt menu bar the window shows, by its caption.
+QAction* ShownItem(Window& w, const QString& caption) {
+  for (QAction* m : w.host()->menuBar()->actions())
+    if (QMenu* menu = m->menu())
+      for (QAction* a : menu->actions())
+        if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(WindowRuntime, AReadOnlyFieldTakesOnlyCopyFromTheEditMenu) {
+  MenuBar bar(kEditBar);
+  auto& probe = ui::frmProbe();
+  probe.SetMenuBar(&bar);
+  probe.Show();
+  QApplication::setActiveWindow(probe.host());
+  QApplication::clipboard()->setText("pasted");
+  probe.txtLocked().SetFocus();
+  probe.txtLocked().SelectAll();
+  for (const char* caption : {"&Undo", "Cu&t", "&Paste", "&Delete"}) {
+    SCOPED_TRACE(caption);
+    QAction* item = ShownItem(probe, caption);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->isEnabled());
+    item->trigger();
+  }
+  bar["EditClear"].Invoke();
+  // Nor do the keys change it.
+  for (Qt::Key k : {Qt::Key_X, Qt::Key_V, Qt::Key_Z})
+    QTest::keyClick(probe.txtLocked().widget(), k, Qt::ControlModifier);
+  QTest::keyClick(probe.txtLocked().widget(), Qt::Key_Delete);
+  EXPECT_EQ(probe.txtLocked().Text(), "locked");
+  EXPECT_TRUE(ShownItem(probe, "&Copy")->isEnabled());
+
+  // An editable field takes them all; locking it greys them at once.
+  probe.txtState().SetFocus();
+  probe.txtState().SelectAll();
+  ASSERT_TRUE(ShownItem(probe, "&Delete")->isEnabled());
+  ShownItem(probe, "&Delete")->trigger();
+  EXPECT_EQ(probe.txtState().Text(), "");
+  ShownItem(probe, "&Paste")->trigger();
+  EXPECT_EQ(probe.txtState().Text(), "pasted");
+  probe.txtState().SetReadOnly(true);
+  EXPECT_FALSE(ShownItem(probe, "&Paste")->isEnabled());
+}
+
+TEST_F(WindowRuntime, ASeparatorIsALineWithoutText) {
+  MenuBar bar(kEditBar);
+  auto& probe = ui::frmProbe();
+  probe.SetMenuBar(&bar);
+  QMenu* edit = probe.host()->menuBar()->actions().at(1)->menu();
+  ASSERT_TRUE(edit);
+  int lines = 0;
+  for (QAction* a : edit->actions()) {
+    if (!a->isSeparator()) continue;
+    ++lines;
+    EXPECT_TRUE(a->text().isEmpty());
+  }
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(bar["UntitledSeparator"].IsSeparator());
+}
+
+TEST_F(WindowRuntime, TheApplicationsBarIsInForceOnAWindowWithoutABarOfItsOwn) {
+  MenuBar bar(kEditBar);
+  auto& probe = ui::frmProbe();  // built before the bar is set
+  SetApplicationMenuBar(&bar);
+  auto& other = ui::frmOther();  // and after
+  for (Window* w : std::vector<Window*>{&probe, &other}) {
+    F().quit.statuses.clear();
+    w->Show();
+    QApplication::setActiveWindow(w->host());
+    QTest::keyClick(w->host(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(F().quit.statuses, std::vector<int>{0}) << w->ClassName();
+  }
+  // A bar of its own takes over.
+  MenuBar own(kBar);
+  probe.SetMenuBar(&own);
+  DoEvents();  // the new bar shows once the event loop runs
+  F().quit.statuses.clear();
+  QApplication::setActiveWindow(probe.host());
+  QTest::keyClick(probe.host(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(probe.log, "menu;");
+  SetApplicationMenuBar(nullptr);
+}
+
+TEST_F(WindowRuntime, ClosingTheWindowThatShowsTheApplicationsBarEndsTheProgram) {
+  MenuBar bar(kEditBar);
+  SetApplicationMenuBar(&bar);
+  auto& probe = ui::frmProbe();
+  probe.SetMenuBar(&bar);
+  probe.Show();
+  auto& other = ui::frmOther();
+  other.Show();
+  other.host()->close();  // any other window just closes
+  EXPECT_TRUE(other.IsClosed());
+  EXPECT_TRUE(F().quit.statuses.empty());
+  probe.host()->close();
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+  SetApplicationMenuBar(nullptr);
 }
 
 }  // namespace

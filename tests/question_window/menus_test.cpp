@@ -133,7 +133,6 @@ const Wire kWires[] = {
     {"cmdColor", "Action", "cmdColor_Action"},
     {"cmb2", "Open", "cmb2_Open"},
     {"cmb2", "Change", "cmb2_Change"},
-    {"cmb2", "TextChange", "cmb2_Change"},
     {"CanRecall", "MouseEnter", "CanRecall_MouseEnter"},
     {"cmdOldLoad", "Action", "cmdOldLoad_Action"},
     {"cmdDelete2", "Action", "cmdDelete2_Action"},

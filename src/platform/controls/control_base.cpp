@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "../text.h"
 #include "support.h"
 
 namespace platform {
@@ -32,6 +33,32 @@ std::string KeyText(QKeyEvent* e) {
   }
 }
 
+// Marks the widget of every control, so that an event can be traced to the
+// control it belongs to.
+const char* const kControlMark = "drillmateControl";
+
+// The widget of the control that holds w: w itself or an inner part of it.
+QWidget* ControlWidgetOf(QWidget* w) {
+  while (w && !w->property(kControlMark).toBool()) w = w->parentWidget();
+  return w;
+}
+
+bool IsInputEvent(QEvent::Type t) {
+  switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ filter
@@ -42,6 +69,14 @@ class ControlFilter : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
+    if (IsInputEvent(e->type())) {
+      // A disabled control raises no mouse or key event (Qt still shows them
+      // to event filters).
+      if (!c_.widget()->isEnabled()) return false;
+      // A key that a control inside this one left untaken travels up through
+      // this widget: it belongs to that control, not to this one.
+      if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && KeyOfAnInnerControl()) return false;
+    }
     switch (e->type()) {
       case QEvent::KeyPress: {
         EventArgs a;
@@ -105,6 +140,11 @@ class ControlFilter : public QObject {
   }
 
  private:
+  bool KeyOfAnInnerControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* own = c_.widget();
+    return focus && own->isAncestorOf(focus) && ControlWidgetOf(focus) != own;
+  }
   Control& c_;
 };
 
@@ -139,6 +179,10 @@ void Control::Create(Control* parent) {
   widget_ = MakeWidget(under);
   if (widget_) {
     widget_->setObjectName(QS(name_));
+    widget_->setProperty(kControlMark, true);
+    // A press on a control is the control's alone, whatever its handler
+    // returns: it never travels on to a parent control or to the window.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     widget_->show();
     ApplyFont();
     InstallFilter();
@@ -151,7 +195,10 @@ void Control::InstallFilter() {
   auto* f = new ControlFilter(*this);
   filter_ = f;
   widget_->installEventFilter(f);
-  if (auto* sa = qobject_cast<QAbstractScrollArea*>(widget_)) sa->viewport()->installEventFilter(f);
+  if (auto* sa = qobject_cast<QAbstractScrollArea*>(widget_)) {
+    sa->viewport()->installEventFilter(f);
+    sa->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+  }
 }
 
 void Control::PlaceWidget() {
@@ -188,7 +235,7 @@ void Control::SetTextFont(const std::string& f) {
   ApplyFont();
 }
 void Control::SetTextSize(double s) {
-  textSize_ = s;
+  textSize_ = ClampTextSize(s);
   ApplyFont();
   host().ControlFontChanged(*this);
 }
@@ -210,7 +257,7 @@ void Control::ApplyFont() {
   QFont f = QApplication::font();
   if (!textFont_.empty() && textFont_ != "System" && textFont_ != "SmallSystem") f.setFamily(QS(textFont_));
   // Text sizes in the layouts are screen pixels (one point per pixel).
-  if (textSize_ > 0) f.setPixelSize(std::max(1, int(textSize_ + 0.5)));
+  if (textSize_ > 0) f.setPixelSize(int(ClampTextSize(textSize_) + 0.5));
   f.setBold(bold_);
   f.setItalic(italic_);
   f.setUnderline(underline_);
@@ -229,7 +276,10 @@ void Control::Refresh() {
   if (auto* sa = qobject_cast<QAbstractScrollArea*>(widget_)) sa->viewport()->update();
 }
 
-void Control::Wire(const std::string& event, Handler h) { handlers_[event] = std::move(h); }
+void Control::Wire(const std::string& event, Handler h) {
+  handlers_[event] = std::move(h);
+  if (event == "KeyDown" || event == "KeyUp") KeyHandlerWired();
+}
 bool Control::IsWired(const std::string& event) const { return handlers_.count(event) > 0; }
 
 bool Control::Fire(const std::string& event, EventArgs& args) {

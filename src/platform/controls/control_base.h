@@ -122,6 +122,9 @@ class Control {
 
  protected:
   virtual QWidget* MakeWidget(QWidget* parent) = 0;
+  // A key handler was wired: a control that takes no focus by itself may
+  // have to, for the handler to run.
+  virtual void KeyHandlerWired() {}
   virtual void ApplyFont();
   void InstallFilter();  // key, focus and mouse events of the widget
   ControlHost& host() const { return HostOf(window_); }

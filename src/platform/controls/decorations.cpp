@@ -102,6 +102,11 @@ class ShapeWidget : public QWidget {
 };
 
 QWidget* Rectangle::MakeWidget(QWidget* parent) { return new ShapeWidget(*this, parent); }
+// A swatch with a key handler is worked from the keyboard too: it takes the
+// focus by click and by Tab.
+void Rectangle::KeyHandlerWired() {
+  if (widget_ && widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::StrongFocus);
+}
 void Rectangle::SetFillColor(Color c) {
   fill_ = c;
   Refresh();

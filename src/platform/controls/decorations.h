@@ -49,6 +49,7 @@ class Rectangle : public Control {
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
+  void KeyHandlerWired() override;
   Color fill_{0xFFFFFF}, topLeft_{0}, bottomRight_{0};
   int borderWidth_ = 1;
   friend class ShapeWidget;

@@ -332,10 +332,17 @@ void ListBox::Sort() {
   std::stable_sort(order.begin(), order.end(), less);
   SilentScope s(*this);
   auto* t = TW(widget_);
+  // Taking the rows out drops the selection; the rows selected before are
+  // selected again wherever they move, and no Change runs: the choice is the same.
+  const QList<QTreeWidgetItem*> selected = t->selectedItems();
+  QTreeWidgetItem* current = t->currentItem();
   std::vector<QTreeWidgetItem*> items;
   for (int i = 0; i < n; ++i) items.push_back(t->topLevelItem(i));
   while (t->topLevelItemCount()) t->takeTopLevelItem(0);
   for (int i : order) t->addTopLevelItem(items[i]);
+  if (current) t->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+  for (QTreeWidgetItem* item : selected) item->setSelected(true);
+  if (current) t->scrollToItem(current);
 }
 
 void ListBox::SetMouseCursor(int c) {

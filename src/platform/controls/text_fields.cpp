@@ -45,7 +45,11 @@ void TextField::SetBackColor(Color c) {
   widget_->setPalette(pal);
 }
 bool TextField::ReadOnly() const { return LE(widget_)->isReadOnly(); }
-void TextField::SetReadOnly(bool r) { LE(widget_)->setReadOnly(r); }
+// The Edit menu's commands follow the field's state at once.
+void TextField::SetReadOnly(bool r) {
+  LE(widget_)->setReadOnly(r);
+  MenuBar::RefreshAll();
+}
 int TextField::SelStart() const {
   auto* e = LE(widget_);
   return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
@@ -149,7 +153,10 @@ void TextArea::SetBackColor(Color c) {
   widget_->setPalette(pal);
 }
 bool TextArea::ReadOnly() const { return TE(widget_)->isReadOnly(); }
-void TextArea::SetReadOnly(bool r) { TE(widget_)->setReadOnly(r); }
+void TextArea::SetReadOnly(bool r) {
+  TE(widget_)->setReadOnly(r);
+  MenuBar::RefreshAll();
+}
 int TextArea::SelStart() const { return TE(widget_)->textCursor().selectionStart(); }
 void TextArea::SetSelStart(int s) {
   QTextCursor c = TE(widget_)->textCursor();
