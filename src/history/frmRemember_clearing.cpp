@@ -2,6 +2,7 @@
 // changing the first name the window addresses the user by. Every edited or
 // deleted row is committed before the next is touched.
 
+#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/seams.h"
@@ -29,7 +30,10 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     return;
   }
   // A delete that failed erased nothing, and must not say that it did.
-  if (!TQS8D->SQLExecute("DELETE from Remember")) return;
+  if (!TQS8D->SQLExecute("DELETE from Remember")) {
+    app::ReportFailedWrite("Your session records could not be deleted", TQS8D.get());
+    return;
+  }
   TQS8D->Commit();
   List2().DeleteAllRows();
   List1().DeleteAllRows();
@@ -39,7 +43,7 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
     rm->Edit();
     rm->SetField("Line", "E");
-    rm->Update();
+    if (!app::Saved(rm->Update(), TQS8D, "The cleared high scores")) break;
     TQS8D->Commit();
   }
   cmdWorst().SetEnabled(false);
@@ -60,14 +64,17 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
   if (rs && !rs->AtEnd()) {
     rs->Edit();
     rs->SetField("Line", "E");
-    rs->Update();
+    if (!rs->Update()) app::ReportFailedWrite("The chapter's results could not be reset", TQS8D.get());
     TQS8D->Commit();
   }
   rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
   if (!rm) return;
   // Each delete makes the next row the current one.
   for (rm->MoveFirst(); !rm->AtEnd();) {
-    if (!rm->DeleteRecord()) break;
+    if (!rm->DeleteRecord()) {
+      app::ReportFailedWrite("The chapter's results could not be reset", TQS8D.get());
+      break;
+    }
     TQS8D->Commit();
   }
 }
@@ -89,7 +96,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
   }
   frmContents().txtEnterName().SetText(txtChangeName().Text());
   if (recall && !recall->AtEnd()) {
-    recall->Update();
+    app::Saved(recall->Update(), TQS8D, "Your name");
     TQS8D->Commit();
   }
   txtChangeName().SetVisible(false);

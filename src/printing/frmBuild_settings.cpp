@@ -3,6 +3,7 @@
 // fields, so what is typed prints at once; the settings row keeps typeface,
 // sizes and colours for the next time.
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
@@ -67,7 +68,7 @@ void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::strin
   rs->MoveFirst();
   rs->Edit();
   for (const auto& [column, value] : columns) rs->SetField(column, value);
-  rs->Update();
+  app::Saved(rs->Update(), TQS8D, "The printing settings");
   TQS8D->Commit();
 }
 
@@ -84,7 +85,7 @@ void frmBuild::PickColor(platform::Rectangle& swatch, const char* column) {
   swatch.SetFillColor(chosen);
   if (!rs) return;
   rs->SetColorField(column, swatch.FillColor());
-  rs->Update();
+  app::Saved(rs->Update(), TQS8D, "The color");
   TQS8D->Commit();
 }
 

@@ -19,8 +19,8 @@ namespace ui::editing {
 // notes and level.
 std::vector<platform::TextField*> EditableFields(class frmMain& w);
 
-// True when a write went through. Otherwise the user is told what the
-// database answered, so that a change that failed never looks stored.
+// True when a write went through. Otherwise the user is told why in plain
+// words, so that a change that failed never looks stored.
 bool Stored(bool ok, const platform::ConnectionPtr& db);
 
 // The chapter's questions in table order, the key compared upper-cased.

@@ -3,6 +3,7 @@
 // scores it, the verdict is spoken and the answer light set. The five answer
 // modes decide what is shown and whether the window steps on by itself.
 
+#include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -48,7 +49,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     rs->Edit();
     rs->SetField("X", platform::Trim(txtX().Text()));
   }
-  rs->Update();
+  app::Saved(rs->Update(), TQS8D, "Your answer");
   TQS8D->Commit();
 
   txtSnoop().SetText(letter);
@@ -56,7 +57,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   rs->Edit();
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
   rs->SetField("Remember", platform::Trim(txtRemember().Text()));
-  rs->Update();
+  app::Saved(rs->Update(), TQS8D, "Your answer");
   TQS8D->Commit();
 
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
@@ -179,7 +180,7 @@ void frmMain::UpDateMark() {
     wq->Edit();
     lblX().SetText("X");
     wq->SetField("XX", platform::Trim(lblX().Text()));
-    wq->Update();
+    app::Saved(wq->Update(), TQS8D, "Your answer");
     TQS8D->Commit();
   }
   // The cursor is opened again and walked back to the position's row.
@@ -238,7 +239,7 @@ void frmMain::ChooseMode(const std::string& mode) {
   if (rs2->AtEnd()) return;
   rs2->Edit();
   rs2->SetField("state", platform::Trim(txtOption().Text()));
-  rs2->Update();
+  app::Saved(rs2->Update(), TQS8D, "The answer mode");
   TQS8D->Commit();
   txtOption().SetText(rs2->Field("state"));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/dialogs.h"
@@ -164,7 +165,7 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
   rs2->Edit();
   rs2->SetField("fontmain", txtFont().Text());
   rs2->SetField("fontbold", txtFontSize().Text());
-  rs2->Update();
+  app::Saved(rs2->Update(), TQS8D, "The typeface");
   TQS8D->Commit();
 }
 
@@ -182,11 +183,16 @@ void frmMain::cmdOk_Action(platform::PushButton&) {
   if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
   if (!rs2) return;
   rs2->MoveFirst();
+  // The opening pushes Ok with what is stored already: nothing new to store,
+  // so a bank that cannot be written loses nothing and nothing is said.
+  if (!rs2->AtEnd() && rs2->Field("fontmain") == txtFont().Text() && rs2->Field("fontbold") == txtFontSize().Text() &&
+      rs2->ColorField("backcolor") == recTextColor().FillColor())
+    return;
   rs2->Edit();
   rs2->SetField("fontmain", txtFont().Text());
   rs2->SetField("fontbold", txtFontSize().Text());
   rs2->SetColorField("backcolor", recTextColor().FillColor());
-  rs2->Update();
+  app::Saved(rs2->Update(), TQS8D, "The typeface");
   TQS8D->Commit();
 }
 
@@ -199,7 +205,7 @@ void frmMain::cmdDefaults_Action(platform::PushButton&) {
     rs2->SetField("fontmain", "System");
     rs2->SetField("fontbold", "0");
     rs2->SetField("fontItal", "10");
-    rs2->Update();
+    app::Saved(rs2->Update(), TQS8D, "The typeface");
     TQS8D->Commit();
   }
   txtFont().SetText("System");
@@ -221,7 +227,7 @@ void frmMain::cmdColor_Action(platform::PushButton&) {
   if (!rs2 || !TQS8D) return;
   rs2->Edit();
   rs2->SetColorField("backcolor", recTextColor().FillColor());
-  rs2->Update();
+  app::Saved(rs2->Update(), TQS8D, "The text color");
   TQS8D->Commit();
 }
 

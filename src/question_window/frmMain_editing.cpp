@@ -5,6 +5,7 @@
 
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
@@ -28,9 +29,7 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w) {
 
 bool Stored(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
-  std::string why = db ? db->ErrorMessage() : std::string();
-  platform::MsgBox("The question bank could not be changed." + (why.empty() ? std::string() : "  " + why));
-  return false;
+  return app::ReportFailedWrite("The question bank could not be changed", db.get());
 }
 
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {

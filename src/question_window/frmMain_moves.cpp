@@ -2,6 +2,7 @@
 // chapter chosen in the window's own list, the question's picture, video and
 // teaching text, and reading the question aloud.
 
+#include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -150,7 +151,7 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
   txtAnswer().SetVisible(false);
   txtSA().SetVisible(false);
-  TQS8D->SQLExecute("update Mark set XX=''");
+  app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");
   lblX().SetText("");
   wq = TQS8D->SQLSelect(kMarkQuery);
   if (wq) wq->MoveFirst();

@@ -132,13 +132,14 @@ void frmReview::cmdNew_Action(platform::PushButton&) {
 }
 
 // Stored trimmed; the list shows the title as typed.
-void frmReview::InsertEntry() {
+bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
   row.Column("Chapter", platform::Trim(txtTerm().Text()));
   row.Column("Time", platform::Trim(txtDef().Text()));
-  TQS8D->InsertRecord("Recall", row);
+  if (!app::Saved(TQS8D->InsertRecord("Recall", row), TQS8D, "The entry")) return false;
   TQS8D->Commit();
   List1().AddRow(txtTerm().Text());
+  return true;
 }
 
 // Once New was pressed every Update inserts, for as long as the window lives.
@@ -148,7 +149,8 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
     if (!TQS8D) return;
     rs = TQS8D->SQLSelect(kAllEntries);
     if (rs) rs->MoveFirst();
-    InsertEntry();
+    // Not stored: the fields stay open with what was typed, to try again.
+    if (!InsertEntry()) return;
     SetEditing(true, false, true);
     return;
   }
@@ -159,7 +161,7 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
     // just deleted, the table was empty): what the user typed is kept as a
     // new entry rather than lost or written over another row. Later Updates
     // change that new row.
-    InsertEntry();
+    if (!InsertEntry()) return;
     rs = TQS8D->SQLSelect(kAllEntries);
     if (rs) rs->MoveLast();
     txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
@@ -168,7 +170,7 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
   rs->Edit();
   rs->SetField("Chapter", platform::Trim(txtTerm().Text()));
   rs->SetField("Time", platform::Trim(txtDef().Text()));
-  rs->Update();
+  app::Saved(rs->Update(), TQS8D, "The entry");
   TQS8D->Commit();
 }
 
@@ -182,7 +184,11 @@ void frmReview::cmdDelete_Action(platform::PushButton&) {
   if (rs) {
     rs->MoveFirst();
     if (!rs->AtEnd()) {
-      deleted = rs->DeleteRecord();
+      // A delete that failed leaves the entry listed.
+      if (!(deleted = rs->DeleteRecord())) {
+        app::ReportFailedWrite("The entry could not be deleted", TQS8D.get());
+        return;
+      }
       TQS8D->Commit();
     }
   }

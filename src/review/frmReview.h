@@ -72,7 +72,7 @@ class frmReview : public platform::Window {
   bool Connect();
   void SetEditing(bool newOn, bool saveOn, bool deleteOn);
   // Stores the fields as a new Recall row and lists it.
-  void InsertEntry();
+  bool InsertEntry();  // false (reported) when the bank refused it
 };
 
 class frmReview& frmReview();

@@ -1,6 +1,7 @@
 // The terminology library's editing: typing into the two fields, New, Update
 // and Delete. Texts are stored trimmed; the list shows what was typed.
 
+#include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "terms/frmTerms.h"
@@ -51,22 +52,23 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     platform::DatabaseRecord row;
     row.Column("Terms", term);
     row.Column("Def", def);
-    if (TQS8D->InsertRecord("Terms", row)) {
-      TQS8D->Commit();
-      List1().AddRow(txtTerm().Text());
-      // The new row becomes the shown one, so that a further Update changes
-      // it rather than storing the term a second time.
-      rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
-      if (rs) rs->MoveFirst();
-      rowShown_ = rs && !rs->AtEnd();
-      txtLook().SetText("");
-    }
+    // Not stored: the fields keep what was typed and Update stays to try again.
+    if (!app::Saved(TQS8D->InsertRecord("Terms", row), TQS8D, "The term")) return;
+    TQS8D->Commit();
+    List1().AddRow(txtTerm().Text());
+    // The new row becomes the shown one, so that a further Update changes
+    // it rather than storing the term a second time.
+    rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
+    if (rs) rs->MoveFirst();
+    rowShown_ = rs && !rs->AtEnd();
+    txtLook().SetText("");
   } else if (rs && rowShown_ && !rs->AtEnd()) {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();
     rs->SetField("Terms", term);
     rs->SetField("Def", def);
-    if (rs->Update()) TQS8D->Commit();
+    if (!app::Saved(rs->Update(), TQS8D, "The term")) return;
+    TQS8D->Commit();
   }
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
@@ -82,7 +84,8 @@ void frmTerms::cmdDelete_Action(platform::PushButton&) {
   rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(Terms) = ?", {platform::UpperASCII(txtTerm().Text())});
   if (rs && !rs->AtEnd()) {
     const std::string deleted = rs->Field("terms");
-    if (rs->DeleteRecord()) {
+    if (!rs->DeleteRecord()) app::ReportFailedWrite("The term could not be deleted", TQS8D.get());
+    else {
       TQS8D->Commit();
       auto shows = [&](int row) { return platform::EqualsIgnoreCase(platform::Trim(List1().List(row)), platform::Trim(deleted)); };
       int row = List1().ListIndex();

@@ -105,13 +105,15 @@ void frmVocab::List1_DoubleClick(platform::ListBox&) {
   txtTerms2().SetText(cs ? cs->Field("terms") : "");
   txtDef2().SetText(cs ? cs->Field("def") : "");
 
-  List2().AddRow(txtTerms2().Text());
-  List1().RemoveRow(List1().ListIndex());
-
+  // Stored first: a word the bank refused stays where it was.
   platform::DatabaseRecord row;
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
-  if (TQS8D->InsertRecord("Vocab", row)) TQS8D->Commit();
+  if (!app::Saved(TQS8D->InsertRecord("Vocab", row), TQS8D, "The vocabulary word")) return;
+  TQS8D->Commit();
+
+  List2().AddRow(txtTerms2().Text());
+  List1().RemoveRow(List1().ListIndex());
 
   N = CountOf(txtCount(), +1);
   txtCount().SetText(platform::Str(N));
@@ -126,7 +128,13 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ?",
                         {platform::UpperASCII(platform::Trim(txtK().Text()))});
   if (rs) rs->MoveFirst();
-  if (rs && !rs->AtEnd() && rs->DeleteRecord()) TQS8D->Commit();
+  if (rs && !rs->AtEnd()) {
+    if (!rs->DeleteRecord()) {
+      app::ReportFailedWrite("The vocabulary word could not be removed", TQS8D.get());
+      return;
+    }
+    TQS8D->Commit();
+  }
 
   List1().AddRow(txtTerms1().Text());
   List2().RemoveRow(List2().ListIndex());
@@ -139,7 +147,10 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
     rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
     if (rs) rs->MoveFirst();
     while (rs && !rs->AtEnd()) {
-      if (!rs->DeleteRecord()) break;
+      if (!rs->DeleteRecord()) {
+        app::ReportFailedWrite("The vocabulary test could not be deleted", TQS8D.get());
+        return;
+      }
       TQS8D->Commit();
     }
   }

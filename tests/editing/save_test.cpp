@@ -226,8 +226,8 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
   const std::string typed = w.txtC().Text();
   w.cmdSave2().Push();
   ASSERT_EQ(F().messages.shown.size(), 1u);
-  EXPECT_EQ(F().messages.shown[0].rfind("The question bank could not be changed.", 0), 0u) << F().messages.shown[0];
-  EXPECT_NE(F().messages.shown[0].find("bank is read-only"), std::string::npos);
+  // In plain words: the database layer's own text never reaches the user.
+  EXPECT_EQ(F().messages.shown[0], "The question bank could not be changed: the question bank refused the change.");
   EXPECT_EQ(w.txtC().Text(), typed);
   EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be tried again";
 
