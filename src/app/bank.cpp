@@ -4,7 +4,7 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "platform/user_action.h"
-#include "platform/window.h"
+#include "platform/guard.h"
 
 namespace app {
 

@@ -7,21 +7,11 @@
 #include "platform/graphics.h"
 #include "platform/picture.h"
 #include "platform/printing.h"
+#include "platform/savefile.h"
 
 namespace charts {
 
 using modThemeStyle::Int32;
-
-namespace {
-PictureExporter& Exporter() {
-  static PictureExporter exporter;
-  return exporter;
-}
-}  // namespace
-
-void SetPictureExporter(PictureExporter exporter) { Exporter() = std::move(exporter); }
-
-bool ExportPicture(const platform::Picture& picture) { return Exporter() ? Exporter()(picture) : false; }
 
 Chart123::Chart123()
     : ChartData(std::make_shared<Chart123Data>()),
@@ -219,11 +209,11 @@ void Chart123::ExportChart(float width, float height) {
     auto g = picture->NewGraphics();
     Draw(*g, 0, 0, Int32(width), Int32(height));
   }
-  ExportPicture(*picture);
+  platform::ExportPicture(*picture, "Export Chart", "Chart");
 }
 
-void Chart123::Print() {
-  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
+void Chart123::Print(const platform::PrinterSetup* setup, platform::Window* parent) {
+  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog(setup, parent);
   if (!page) return;
   auto picture = std::make_shared<platform::Picture>(page->Width(), page->Height(), 24);
   {

@@ -6,7 +6,6 @@
 // over the first. The owner reads and writes the fields directly between draws.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "charts/Chart123Data.h"
@@ -19,6 +18,8 @@
 namespace platform {
 class Graphics;
 class Picture;
+struct PrinterSetup;
+class Window;
 }  // namespace platform
 
 namespace charts {
@@ -52,23 +53,19 @@ class Chart123 {
   virtual void CalculateSizes();
   // Fills every data row's style record from the theme.
   virtual void SetChartTheme();
-  // Renders the chart into a new picture of that size and exports it.
+  // Renders the chart into a new picture of that size and saves it where the
+  // user chooses, as PNG or JPEG; a cancelled save dialog saves nothing.
   virtual void ExportChart(float width, float height);
   // Draws the legend's background and entry titles onto g, and returns the
   // group of entry markers, which it has drawn too.
   virtual platform::Group2DPtr DrawLegend(platform::Graphics& g);
-  // Asks for a print job and draws the chart at the page's size, once per
-  // copy asked for; a cancelled dialog prints nothing.
-  virtual void Print();
+  // Asks for a print job, with the print dialog opened on the page setup
+  // and belonging to the parent window (either may be null), and draws the
+  // chart at the page's size, once per copy asked for; a cancelled dialog
+  // prints nothing.
+  virtual void Print(const platform::PrinterSetup* setup, platform::Window* parent);
 };
 
 using Chart123Ptr = std::shared_ptr<Chart123>;
-
-// Where ExportChart hands its picture. The platform has no picture export
-// (a save dialog) yet; until one is installed the picture is not saved.
-// The function returns whether the picture was saved.
-using PictureExporter = std::function<bool(const platform::Picture&)>;
-void SetPictureExporter(PictureExporter exporter);  // an empty one restores "not saved"
-bool ExportPicture(const platform::Picture& picture);
 
 }  // namespace charts

@@ -201,8 +201,11 @@ void Chart123Grid::DrawGrid() {
   DrawYAxis();
 }
 
+// The axis narrows the rectangle it draws in by a pixel at the left and at
+// the bottom; it does so on a copy, so the plot area that the layout set stays
+// as it is and every further draw gives the same picture.
 void Chart123Grid::DrawYAxis() {
-  ThemeStyle& s = Need(Style);
+  ThemeStyle s = Need(Style);
   const Chart123Data& data = Need(ChartData);
   const ThemeStyle& xa = Need(xAxis);
   const ThemeStyle& ya = Need(yAxis);

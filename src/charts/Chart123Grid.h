@@ -36,7 +36,8 @@ class Chart123Grid {
   bool HideGrid = false;  // pie charts: no grid and no axes
 
   // The grid's own drawing: a new group with background, bands, grid lines
-  // and value axis. It narrows the plot rectangle in Style by a pixel.
+  // and value axis. The plot rectangle in Style is left as the layout set
+  // it, so drawing again draws the same.
   virtual platform::Group2DPtr Draw();
   // Sets the flags of a chart type code.
   virtual void Setup(int32_t type);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "charts/NilObject.h"
 #include "charts/modThemeStyle.h"
@@ -131,6 +132,7 @@ pugi::xml_node Chart123Theme::Root() {
 }
 
 XmlDocumentPtr Chart123Theme::CreateTheme(const std::string& name) {
+  XNotFoundResults.reset();
   domTheme = std::make_shared<pugi::xml_document>();
   domTheme->load_string("<theme/>");
   domTheme->document_element().append_attribute("name").set_value(name.c_str());
@@ -169,7 +171,9 @@ void Chart123Theme::SetThemeStyle(const std::string& name, const ThemeStylePtr& 
     StyleNotFoundCount = 0;
     return;
   }
-  if (!XNotFoundResults) {
+  // The fallback styles are those of the document in use: a new or loaded
+  // theme brings its own.
+  if (!XNotFoundResults || XNotFoundResults->document != domTheme) {
     auto list = std::make_shared<NodeList>();
     list->document = domTheme;
     pugi::xpath_query query(("//style[property/@name = '" + GetPropertyName(4) + "' ]").c_str());
@@ -188,26 +192,34 @@ void Chart123Theme::SetThemeStyle(const std::string& name, const ThemeStylePtr& 
 void Chart123Theme::SetThemeStyle(pugi::xml_node node, const ThemeStylePtr& style) {
   if (!node) throw NilObjectException();
   ThemeStyle& record = Need(style);
-  // The styles around the node first, so that the node's own properties win.
-  pugi::xml_node parent = node.parent();
-  if (NameIs(parent, "style")) SetThemeStyle(parent, style);
-  if (!NameIs(node, "style")) return;
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (!NameIs(child, "property")) continue;
-    // A property without a value text is skipped.
-    pugi::xml_node valueNode = child.first_child();
-    if (!valueNode) continue;
-    std::string name = platform::LowerASCII(child.attribute("name").value());
-    auto it = ApplyTable().find(name);
-    if (it != ApplyTable().end()) it->second(record, valueNode.value());
+  // The styles around the node first, outermost first, so that the node's
+  // own properties win. The chain of enclosing styles is gathered in a loop,
+  // not by recursion: a theme file may nest its styles many thousands deep.
+  std::vector<pugi::xml_node> chain;
+  if (NameIs(node, "style")) chain.push_back(node);
+  for (pugi::xml_node parent = node.parent(); NameIs(parent, "style"); parent = parent.parent())
+    chain.push_back(parent);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (pugi::xml_node child = it->first_child(); child; child = child.next_sibling()) {
+      if (!NameIs(child, "property")) continue;
+      // A property without a value text is skipped.
+      pugi::xml_node valueNode = child.first_child();
+      if (!valueNode) continue;
+      std::string name = platform::LowerASCII(child.attribute("name").value());
+      auto entry = ApplyTable().find(name);
+      if (entry != ApplyTable().end()) entry->second(record, valueNode.value());
+    }
   }
 }
 
 void Chart123Theme::LoadThemeXML(const XmlDocumentPtr& document) {
-  if (document != domTheme) domTheme = document;
+  if (document == domTheme) return;
+  domTheme = document;
+  XNotFoundResults.reset();
 }
 
 void Chart123Theme::LoadThemeXML(const std::string& file) {
+  XNotFoundResults.reset();
   domTheme = std::make_shared<pugi::xml_document>();
   pugi::xml_parse_result result = domTheme->load_file(file.c_str());
   if (!result) {

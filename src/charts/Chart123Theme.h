@@ -78,8 +78,9 @@ class Chart123Theme {
   pugi::xml_node Root();
 
   int32_t StyleNotFoundCount = 0;
-  // The fallback styles, found at the first miss and kept, with the document
-  // that holds them.
+  // The fallback styles of the current document, found at its first miss and
+  // kept until the document is replaced (a new theme, a load), with the
+  // document that holds them.
   struct NodeList {
     XmlDocumentPtr document;
     pugi::xpath_node_set nodes;

@@ -158,13 +158,26 @@ void Rename(class frmContents& w) {
 }
 
 // The source's questions go to the destination; its row, high score, study
-// time and history stay, and it stays listed.
+// time and history stay, and it stays listed. A destination that does not
+// exist is created first or the merge does not happen.
 void Merge(class frmContents& w) {
   if (!SourceChosen(w)) {
     platform::MsgBox("Please select a chapter from the list to move questions from");
     return;
   }
-  if (!FindDestination(w) && CreateDestination(w, w.cmdMerge(), true)) return;
+  // A chapter without a name cannot be created, so nothing can move to it.
+  if (Trim(w.txtRename().Text()).empty()) {
+    platform::MsgBox("Please type in your detination chapter.");
+    w.txtRename().SetFocus();
+    return;
+  }
+  // Declining the creation cancels the merge: nothing moves to a name that
+  // no chapter bears. The group stays in Merge mode with the name typed, as
+  // a declined copy does.
+  if (!FindDestination(w)) {
+    CreateDestination(w, w.cmdMerge(), true);
+    return;
+  }
   if (platform::AskYesNo("Do you really want to merge chapter " + w.txtChapter().Text() + " with " +
                          w.txtRename().Text() + "? ")) {
     for (platform::PushButton* b : {&w.cmdDelete(), &w.cmdNew(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
@@ -268,9 +281,10 @@ void frmContents::cmdNew_Action(platform::PushButton&) {
   lblSource().SetText("Enter New Chapter Name Below");
 }
 
-// A chapter without results ("E"); the list shows the name as typed until it
-// is next filled from Chapters. The window works through a new connection
-// from here on.
+// A chapter without results ("E"), listed under its name as stored, so that
+// choosing the new row finds the chapter. A name is needed, and one that a
+// chapter bears already (in any case) is refused. The window works through a
+// new connection from here on.
 void frmContents::cmdSave_Action(platform::PushButton&) {
   platform::ConnectionPtr fresh = app::OpenBank();
   if (!fresh) {
@@ -279,12 +293,29 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
     return;
   }
   TQS8D = fresh;
+  const std::string name = Trim(txtNewChapter().Text());
+  if (name.empty()) {
+    platform::MsgBox("Please type the name of the new chapter in the box.");
+    txtNewChapter().SetFocus();
+    return;
+  }
+  platform::RecordSetPtr taken = Select(*this, kChapterRowOf, name);
+  if (!taken) {
+    editing::Stored(false, TQS8D);
+    return;
+  }
+  if (!taken->AtEnd()) {
+    platform::MsgBox("You have a chapter named " + taken->Field("Chapter") + " already.");
+    txtNewChapter().SetFocus();
+    return;
+  }
   platform::DatabaseRecord r;
-  r.Column("Chapter", Trim(txtNewChapter().Text()));
+  r.Column("Chapter", name);
   r.Column("Line", "E");
   if (!editing::Stored(TQS8D->InsertRecord("Chapters", r), TQS8D)) return;
   TQS8D->Commit();
-  List1().AddRow(txtNewChapter().Text());
+  txtNewChapter().SetText(name);
+  List1().AddRow(name);
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
   cmdDelete().SetEnabled(true);

@@ -15,11 +15,15 @@ namespace {
 
 std::string Name() { return frmContents().txtEnterName().Text(); }
 
+const char* const kNotErased = "Your session records could not be erased.  Nothing has been deleted.";
+const char* const kHighScoresKept =
+    "Your session records have been erased, but the chapters' high scores could not all be reset.";
+
 }  // namespace
 
 // After Yes: no session left, and every chapter marked as without results.
 // The chart and the texts keep showing the old record until the window is
-// opened again.
+// opened again. A write that fails is told, and nothing claims success.
 void frmRemember::cmdErase_Action(platform::PushButton&) {
   platform::Speak(
       Name() + " are you sure you want to delete the saved results from all your sessions?  This action cannot be undone!",
@@ -29,9 +33,8 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     platform::MsgBox("Record Deletion Has Been Cancelled " + Name());
     return;
   }
-  // A delete that failed erased nothing, and must not say that it did.
   if (!TQS8D->SQLExecute("DELETE from Remember")) {
-    app::ReportFailedWrite("Your session records could not be deleted", TQS8D.get());
+    platform::MsgBox(kNotErased);
     return;
   }
   TQS8D->Commit();
@@ -40,40 +43,56 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
   platform::MsgBox(
       "All data has been erased. You can now resume studying and the building a new database of test results");
   rm = TQS8D->SQLSelect("select * from Chapters");
+  bool marked = rm != nullptr;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
     rm->Edit();
     rm->SetField("Line", "E");
-    if (!app::Saved(rm->Update(), TQS8D, "The cleared high scores")) break;
+    if (!rm->Update()) {
+      marked = false;
+      break;
+    }
     TQS8D->Commit();
   }
+  if (!marked) platform::MsgBox(kHighScoresKept);
   cmdWorst().SetEnabled(false);
 }
 
-// The chapter in txtK. Nothing is rebuilt: the lists and texts show the old
-// figures until the next overview, which leaves the chapter out.
+// The chapter chosen in the chapter table. Nothing is rebuilt: the lists and
+// texts show the old figures until the next overview, which leaves the
+// chapter out. A write that fails is told.
 void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
-  // With no chapter chosen there is nothing to clear.
-  if (txtK().Text().empty()) return;
+  const int row = List1().ListIndex();
+  if (row < 0 || txtK().Text().empty() || !platform::EqualsIgnoreCase(List1().Text(), txtK().Text())) {
+    platform::MsgBox("Please choose a chapter in the list first.");
+    return;
+  }
   if (!platform::AskYesNo("Do you really want to reset your Studying Results for chapter   " + txtK().Text() +
                           " ?  This process cannot be undone."))
     return;
   txtNum().SetText(platform::Format(platform::Val(txtNum().Text()) - 1, "0"));
   const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
+  const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared.";
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
   // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
   if (rs && !rs->AtEnd()) {
     rs->Edit();
     rs->SetField("Line", "E");
-    if (!rs->Update()) app::ReportFailedWrite("The chapter's results could not be reset", TQS8D.get());
+    if (!rs->Update()) {
+      platform::MsgBox(failed);
+      return;
+    }
     TQS8D->Commit();
   }
   rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
-  if (!rm) return;
+  if (!rm) {
+    platform::MsgBox(failed);
+    return;
+  }
   // Each delete makes the next row the current one.
   for (rm->MoveFirst(); !rm->AtEnd();) {
     if (!rm->DeleteRecord()) {
-      app::ReportFailedWrite("The chapter's results could not be reset", TQS8D.get());
-      break;
+      platform::MsgBox(failed);
+      return;
     }
     TQS8D->Commit();
   }

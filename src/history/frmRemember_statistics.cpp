@@ -80,12 +80,13 @@ void frmRemember::GetLowScore() {
 }
 
 // The five score bands: 0-49, 50-69, 70-79, 80-99 and 100. The field names
-// of the middle bands do not tell their ranges.
-void frmRemember::Calculate50() { CountBand(INT64_MIN, 49, txtUnder50()); }
+// of the middle bands do not tell their ranges. A stored score outside 0 to
+// 100 is no session result and falls in no band.
+void frmRemember::Calculate50() { CountBand(0, 49, txtUnder50()); }
 void frmRemember::Calculate70() { CountBand(50, 69, txtUnder70()); }
 void frmRemember::Over80() { CountBand(70, 79, txtOver80()); }
 void frmRemember::Over90() { CountBand(80, 99, txtOver90()); }
-void frmRemember::Got100() { CountBand(100, INT64_MAX, txt100()); }
+void frmRemember::Got100() { CountBand(100, 100, txt100()); }
 
 void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& result) {
   rs = ChapterSessions();

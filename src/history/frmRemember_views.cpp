@@ -7,6 +7,7 @@
 #include "history/frmRemember.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -49,9 +50,13 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
 void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
 
 // The drill takes the table of contents' key as the last statistics refresh
-// left it: the chosen chapter, or "All". This window stays as it is.
+// left it: the chosen chapter, or "All". A question window opened earlier
+// keeps the key it was opened with, so it is given this one, as a window
+// opened now takes it. This window stays as it is.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
+  const bool wasOpen = editing::QuestionWindowOpen();
   class frmMain& q = frmMain();
+  if (wasOpen) q.txtK().SetText(frmContents().txtK().Text());
   q.Show();
   q.cmdResume3().Push();
 }
@@ -95,7 +100,9 @@ void frmRemember::CallTotalResultsChapter() {
   r.incorrect = hub.txtDIncorrect().Text();
   r.correct = hub.txtDCorrect().Text();
   r.unanswered = hub.txtDUnanswered().Text();
-  r.score = hub.txtDScoreAll().Text();
+  // The table of contents writes no score for a chapter with nothing
+  // answered and keeps the one it computed before, another chapter's.
+  r.score = platform::Val(r.answered) > 0 ? hub.txtDScoreAll().Text() : std::string("0");
   history::ChapterAssessment a = history::ChapterAssessmentOf(r);
   if (!a.trend.empty()) txtX().SetText(a.trend);
   txtCoach().SetText(a.text);

@@ -13,6 +13,7 @@
 
 #include "control.h"
 #include "picture.h"
+#include "window.h"
 
 namespace platform {
 
@@ -145,17 +146,25 @@ class QtPage : public PrintPage {
 
 class QtPrinter : public PrinterSeam {
  public:
-  std::unique_ptr<PrintPage> OpenPrinterDialog() override {
+  // Asked without a page setup and without a parent window, as the program
+  // asks it.
+  std::unique_ptr<PrintPage> OpenPrinterDialog() override { return OpenPrinterDialogFor(nullptr, nullptr); }
+
+  std::unique_ptr<PrintPage> OpenPrinterDialogFor(const PrinterSetup* setup, Window* parent) override {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    if (setup) {
+      printer->setPageSize(QPageSize(QSizeF(setup->pageWidth, setup->pageHeight), QPageSize::Point));
+      printer->setPageOrientation(setup->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    } else {
+      printer->setPageSize(QPageSize(QPageSize::Letter));
+    }
     if (!pdfPath.empty()) {
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(QString::fromStdString(pdfPath));
       printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
       pdfPath.clear();
     } else {
-      // Asked without a parent window, as the program asks it.
-      QPrintDialog dialog(printer.get());
+      QPrintDialog dialog(printer.get(), parent ? parent->content() : nullptr);
       if (dialog.exec() != QDialog::Accepted) return nullptr;
     }
     auto page = std::make_unique<QtPage>(std::move(printer));
@@ -174,6 +183,9 @@ PrinterSeam* installed = nullptr;
 PrinterSeam& Printer() { return installed ? *installed : qtPrinter; }
 void SetPrinter(PrinterSeam* seam) { installed = seam; }
 std::unique_ptr<PrintPage> OpenPrinterDialog() { return Printer().OpenPrinterDialog(); }
+std::unique_ptr<PrintPage> OpenPrinterDialog(const PrinterSetup* setup, Window* parent) {
+  return Printer().OpenPrinterDialogFor(setup, parent);
+}
 void PrintToPdf(const std::string& path) { qtPrinter.pdfPath = path; }
 
 // ------------------------------------------------------------ StyledTextPrinter

@@ -14,6 +14,15 @@ namespace platform {
 
 class Picture;
 class TextArea;
+class Window;
+
+// The page setup a print dialog starts from: the paper's size in points and
+// its orientation (US Letter upright unless set).
+struct PrinterSetup {
+  int pageWidth = 612;
+  int pageHeight = 792;
+  bool landscape = false;
+};
 
 class PrintPage {
  public:
@@ -67,12 +76,20 @@ class PrinterSeam {
   virtual ~PrinterSeam() = default;
   // The print dialog: a page to draw on, or nullptr when it is cancelled.
   virtual std::unique_ptr<PrintPage> OpenPrinterDialog() = 0;
+  // The same dialog opened with a page setup and belonging to a window
+  // (either may be null: US Letter upright, no owner window).
+  virtual std::unique_ptr<PrintPage> OpenPrinterDialogFor(const PrinterSetup* setup, Window* parent) {
+    (void)setup;
+    (void)parent;
+    return OpenPrinterDialog();
+  }
 };
 
 PrinterSeam& Printer();
 void SetPrinter(PrinterSeam* seam);  // nullptr restores the default
 
 std::unique_ptr<PrintPage> OpenPrinterDialog();
+std::unique_ptr<PrintPage> OpenPrinterDialog(const PrinterSetup* setup, Window* parent);
 
 // Makes the default printer's next dialog give, without asking, a page that
 // writes a PDF file (tests and screenshots).

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "window.h"
+#include "guard.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window_core.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +19,8 @@
 #include "seams.h"
 
 namespace platform {
+
+ControlHost& HostOf(Window& w) { return w; }
 
 namespace {
 // Set while a window's mouse-down handler runs for a right-button press.
@@ -168,29 +170,6 @@ void Registry::CloseAll() {
   }
 }
 
-// ---------------------------------------------------------------- guard
-
-namespace {
-int depth = 0;
-}
-int HandlerDepth() { return depth; }
-
-bool Guarded(const std::function<bool()>& f) {
-  struct Depth {
-    Depth() { ++depth; }
-    ~Depth() { --depth; }
-  } d;
-  try {
-    return f();
-  } catch (const std::exception& e) {
-    // Reported, and the run goes on.
-    MsgBox(std::string("An exception of class ") + typeid(e).name() + " was not handled.\n\n" + e.what());
-  } catch (...) {
-    MsgBox("An unknown exception was not handled.");
-  }
-  return false;
-}
-
 // ---------------------------------------------------------------- window
 
 Window::Window(BuildToken) {
@@ -203,8 +182,7 @@ Window::Window(BuildToken) {
 
 Window::~Window() {
   // Controls go first: timers and players must stop before the widgets die.
-  for (auto& c : controls_)
-    if (auto* t = dynamic_cast<Timer*>(c.get())) t->Stop();
+  for (auto& c : controls_) c->WindowClosing();
   byName_.clear();
   // Children were created after their parents: destroy in reverse order.
   while (!controls_.empty()) controls_.pop_back();
@@ -347,8 +325,7 @@ void Window::Close() {
   if (closed_) return;
   closed_ = true;
   Registry::Remove(this);
-  for (auto& c : controls_)
-    if (auto* t = dynamic_cast<Timer*>(c.get())) t->Stop();
+  for (auto& c : controls_) c->WindowClosing();
   Guarded([this]() {
     Event_Close();
     return false;
@@ -431,11 +408,10 @@ bool Window::KeyNotTaken(int qtKey) {
   bool isEscape = qtKey == Qt::Key_Escape;
   if (closed_ || (!isReturn && !isEscape)) return false;
   for (auto& c : controls_) {
-    auto* b = dynamic_cast<PushButton*>(c.get());
-    if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
-    if (!b->widget()->isEnabled() || !b->widget()->isVisibleTo(content_)) continue;
+    if (!c->AnswersWindowKey(qtKey)) continue;
+    Control* b = c.get();
     Guarded([b]() {
-      b->Push();
+      b->AnswerWindowKey();
       return false;
     });
     return true;

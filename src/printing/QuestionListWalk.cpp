@@ -13,10 +13,21 @@ void First(class ui::frmMain& w) {
   w.UpdateDisplay();
 }
 
+// Back on the row at `position` (0-based; the list's end when it was there).
+void Return(class ui::frmMain& w, int position) {
+  if (w.rs) {
+    w.rs->MoveFirst();
+    for (int i = 0; i < position && !w.rs->AtEnd(); ++i) w.rs->MoveNext();
+  }
+  w.UpdateDisplay();
+}
+
 }  // namespace
 
 void QuestionListWalk(const std::function<void(int number)>& work, bool numbered) {
   class ui::frmMain& w = ui::frmMain();
+  const int shown = w.rs ? w.rs->Position() : 0;
+  const int progress = w.ProgressBar1().Value();
   First(w);
   int number = 0;
   while (w.rs && !w.rs->AtEnd()) {
@@ -27,7 +38,8 @@ void QuestionListWalk(const std::function<void(int number)>& work, bool numbered
     w.UpdateDisplay();
     w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtQNUM().Text()))));
   }
-  First(w);
+  Return(w, shown);
+  w.ProgressBar1().SetValue(progress);
 }
 
 }  // namespace printing

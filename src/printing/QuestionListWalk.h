@@ -1,10 +1,11 @@
 #pragma once
 // The walk every question sheet makes over the question window's current
 // list: the first row is loaded into the question window before the first
-// item, each item is printed from the window's fields, the progress bar
-// follows the question number of the row loaded after each step, and the
-// list ends on its first row with that row loaded. The question window's
-// cursor over its session marks is not moved.
+// item, each item is printed from the window's fields, and the progress bar
+// follows the question number of the row loaded after each step. Afterwards
+// the window is back on the question it showed before, with its progress bar
+// as it was: its position label and its cursor over the session marks never
+// moved, so the next answer marks the question on screen.
 
 #include <functional>
 

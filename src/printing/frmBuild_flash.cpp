@@ -36,26 +36,26 @@ std::string CorrectChoice(class frmMain& main) {
 void frmBuild::cmdFlash1_Action(platform::PushButton&) { PrintFlashCards(1); }
 void frmBuild::cmdFlash2_Action(platform::PushButton&) { PrintFlashCards(2); }
 
-// No header, number or frame: only the card texts. A page ends right after
-// its fourth card, so a multiple of four cards ends with an empty page.
+// No header, number or frame: only the card texts. A new sheet begins with
+// the fifth card, the ninth ..., so a multiple of four cards feeds no blank
+// sheet through the printer (side 2 would no longer match side 1).
 void frmBuild::PrintFlashCards(int side) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
-  int slot = 1;
+  int slot = 0;
   printing::QuestionListWalk(
       [&](int) {
+        if (slot == kCardsPerPage) {
+          page->NextPage();
+          slot = 0;
+        }
+        ++slot;
         page->SetTextFont(txtFont().Text());
         page->SetTextSize(BodySize());
         page->SetForeColor(recTextColor().FillColor());
         const std::string text = side == 1 ? main.txtQuestion().Text() : CorrectChoice(main);
         page->DrawString(text, kCardX, kFirstCardY + (slot - 1) * kCardStep, kCardWrap);
-        if (slot < kCardsPerPage) {
-          ++slot;
-        } else {
-          page->NextPage();
-          slot = 1;
-        }
       },
       false);
 }

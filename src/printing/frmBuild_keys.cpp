@@ -63,15 +63,9 @@ void frmBuild::PrintGrid(GridSheet sheet) {
   const int shown = list ? list->Position() : 0;
   if (list) list->MoveFirst();
   while (list && !list->AtEnd()) {
-    // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, list->Field("Answer"));
-    const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
-    page->SetTextSize(10);
-    page->SetForeColor(recTextColor().FillColor());
-    page->DrawString(line, x, layout.Y(), 0);
-    layout.SetY(layout.Y() + 2 * page->TextHeight());
-    // Column and page steps follow a full column at once, another row or not.
-    if (++lines >= kLinesPerColumn) {
+    // A full column moves on only when another line follows, so a sheet
+    // that ends on a full page prints no page with nothing but its header.
+    if (lines >= kLinesPerColumn) {
       layout.SetY(PrintPageLayout::kTopY);
       x += columnWidth;
       lines = 0;
@@ -80,6 +74,14 @@ void frmBuild::PrintGrid(GridSheet sheet) {
         x = x0;
       }
     }
+    // An empty line still takes its place and uses up its number.
+    const std::string text = LineText(answerKey, correctionKey, list->Field("Answer"));
+    const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
+    page->SetTextSize(10);
+    page->SetForeColor(recTextColor().FillColor());
+    page->DrawString(line, x, layout.Y(), 0);
+    layout.SetY(layout.Y() + 2 * page->TextHeight());
+    ++lines;
     ++number;
     list->MoveNext();
   }

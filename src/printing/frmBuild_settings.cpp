@@ -3,12 +3,16 @@
 // fields, so what is typed prints at once; the settings row keeps typeface,
 // sizes and colours for the next time.
 
-#include "app/bank.h"
 #include "platform/dialogs.h"
+#include "platform/seams.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
+
+namespace {
+constexpr const char* kSettingsNotSaved = "The print settings could not be saved.";
+}  // namespace
 
 void frmBuild::optDefaultTitle_Action(platform::RadioButton&) { txtTestTitle().SetText(frmMain().txtChapter().Text()); }
 
@@ -35,8 +39,10 @@ void frmBuild::popFont_Open(platform::PopupMenu& pop) {
   for (const std::string& family : platform::FontFamilies()) pop.AddRow(family);
 }
 
-// Every row counts, "Change Font" too; the screen size goes with the typeface.
+// The screen size goes with the typeface. The first row, "Change Font", is
+// the popup's caption and no typeface: choosing it changes nothing.
 void frmBuild::popFont_Change(platform::PopupMenu& pop) {
+  if (pop.ListIndex() <= 0) return;
   txtFont().SetText(pop.Text());
   StoreSettings({{"fontmain", txtFont().Text()}, {"fontbold", txtFontSize().Text()}});
 }
@@ -60,16 +66,20 @@ void frmBuild::cmdChange_Action(platform::PushButton&) {
 void frmBuild::cmdTitleColor_Action(platform::PushButton&) { PickColor(recTitleColor(), "fontColor"); }
 void frmBuild::cmdTextColor_Action(platform::PushButton&) { PickColor(recTextColor(), "backcolor"); }
 
-// rs may hold a term test's rows, so the settings row is selected anew.
+// rs may hold a term test's rows, so the settings row is selected anew. A
+// write the bank refuses (no settings row, a read-only file) is reported:
+// the fields keep what the user chose, but it is not stored.
 void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::string>>& columns) {
   if (!TQS8D) return;
   rs = TQS8D->SQLSelect("select * from Settings1");
-  if (!rs) return;
-  rs->MoveFirst();
-  rs->Edit();
-  for (const auto& [column, value] : columns) rs->SetField(column, value);
-  app::Saved(rs->Update(), TQS8D, "The printing settings");
-  TQS8D->Commit();
+  bool stored = false;
+  if (rs) {
+    rs->MoveFirst();
+    rs->Edit();
+    for (const auto& [column, value] : columns) rs->SetField(column, value);
+    stored = rs->Update() && TQS8D->Commit();
+  }
+  if (!stored) platform::MsgBox(kSettingsNotSaved);
 }
 
 // The picker starts on black, not on the swatch's colour; a cancel changes nothing.
@@ -83,10 +93,12 @@ void frmBuild::PickColor(platform::Rectangle& swatch, const char* column) {
   platform::Color chosen(0);
   if (!platform::SelectColor(chosen, "Choose a color")) return;
   swatch.SetFillColor(chosen);
-  if (!rs) return;
-  rs->SetColorField(column, swatch.FillColor());
-  app::Saved(rs->Update(), TQS8D, "The color");
-  TQS8D->Commit();
+  bool stored = false;
+  if (rs) {
+    rs->SetColorField(column, swatch.FillColor());
+    stored = rs->Update() && TQS8D->Commit();
+  }
+  if (!stored) platform::MsgBox(kSettingsNotSaved);
 }
 
 }  // namespace ui

@@ -19,9 +19,23 @@ namespace ui::editing {
 // notes and level.
 std::vector<platform::TextField*> EditableFields(class frmMain& w);
 
-// True when a write went through. Otherwise the user is told why in plain
-// words, so that a change that failed never looks stored.
+// True when a write went through. Otherwise the user is told in a plain
+// sentence what was not stored and why, so that a change that failed never
+// looks stored; the database layer's own wording never reaches the user.
 bool Stored(bool ok, const platform::ConnectionPtr& db);
+
+// The list of the window's key: the whole bank for "All", else the chapter.
+platform::RecordSetPtr SelectKey(class frmMain& w);
+
+// Whether the list loaded is a saved question list: its rows are the Clone
+// copies, not the bank's questions, and the editor does not write them.
+bool SavedListLoaded(class frmMain& w);
+// Says why nothing is edited while a saved list is loaded; true when it did.
+bool RefuseSavedList(class frmMain& w);
+
+// The answer letter is A to D and the level 1 or 2; otherwise the user is
+// told, the focus goes to the field, and the result is false.
+bool AnswerAndLevelValid(class frmMain& w);
 
 // The chapter's questions in table order, the key compared upper-cased.
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key);

@@ -1,11 +1,17 @@
 #include "question_window/frmImage.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
@@ -17,10 +23,62 @@ class frmImage& frmImage() {
 
 namespace {
 
+// Whether two files hold the same bytes.
+bool SameContent(const std::string& a, const std::string& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
 // The name part of a chosen file's path.
 std::string FileName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the question window shows a question of the bank that a picture
+// or video can be attached to; otherwise the user is told why not. While a
+// new question is composed the row shown is the question before "New", and
+// a saved list's rows are copies.
+bool QuestionToChange() {
+  if (!editing::QuestionWindowOpen()) return false;
+  class frmMain& q = frmMain();
+  if (drill::Is(q.lblState().Text(), "New")) {
+    platform::MsgBox("Please save the new question first, then add its picture or video.");
+    return false;
+  }
+  return !editing::RefuseSavedList(q);
+}
+
+// The media folder's name for a chosen file: a file chosen elsewhere is
+// copied into the folder first, since the question window opens media from
+// there only. "" after telling the user why the file cannot be used.
+std::string BringIntoFolder(const std::string& chosen, const char* folder, const char* kind) {
+  namespace fs = std::filesystem;
+  const std::string name = platform::Trim(FileName(chosen));
+  const std::string target = editing::MediaFile(folder, name);
+  const std::string dir = platform::FindIgnoringCase(platform::Child(platform::ApplicationFolder(), folder));
+  const std::string cannot = std::string("The ") + kind + " could not be copied into the " + folder + " folder.";
+  if (target.empty() || !platform::IsFolder(dir)) {
+    platform::MsgBox(cannot);
+    return "";
+  }
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    if (fs::equivalent(chosen, target, ec)) return name;
+    if (!SameContent(chosen, target)) {
+      platform::MsgBox(std::string("There is another ") + kind + " named " + name + " in the " + folder +
+                       " folder.  Please give your file a different name and choose it again.");
+      return "";
+    }
+    return name;
+  }
+  if (!fs::copy_file(chosen, target, ec) || ec) {
+    platform::MsgBox(cannot);
+    return "";
+  }
+  return name;
 }
 
 // Writes one media column of the question window's current row and commits.
@@ -78,17 +136,19 @@ void frmImage::Event_Open() {
   }
 }
 
-// A JPEG chosen anywhere is previewed from there; only its name is stored,
-// and the question window looks for it in "Pictures".
+// A JPEG chosen anywhere is previewed from there. Only its name is stored and
+// the question window looks for it in "Pictures", so a file from elsewhere is
+// copied in first.
 void frmImage::cmdLoad_Action(platform::PushButton&) {
+  if (!QuestionToChange()) return;
   Canvas1().SetVisible(true);
   mFile = platform::ChooseFile("Choose Picture", {{"image/jpeg", "jpg;jpeg"}},
                                platform::Child(platform::ApplicationFolder(), "pictures"));
   if (mFile.empty()) return;
   txtImage().SetText(FileName(mFile));
   Canvas1().SetBackdrop(platform::Picture::Open(mFile));
-  const std::string name = platform::Trim(txtImage().Text());
-  if (!WriteColumn("Picture", name)) return;
+  const std::string name = BringIntoFolder(mFile, "Pictures", "picture");
+  if (name.empty() || !WriteColumn("Picture", name)) return;
   class frmMain& q = frmMain();
   q.txtImage().SetText(name);
   SaveQuestion();
@@ -98,6 +158,7 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
 
 // The button goes off at the press and stays off whatever the answer.
 void frmImage::cmdDelete_Action(platform::PushButton&) {
+  if (!QuestionToChange()) return;
   if (!txtImage().Text().empty()) cmdDelete().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this picture? ")) return;
   txtImage().SetText("");
@@ -109,16 +170,17 @@ void frmImage::cmdDelete_Action(platform::PushButton&) {
   q.cmdPicture().SetVisible(false);
 }
 
-// Any file; the name is stored by the write here, since "Update" leaves the
-// video column as it is.
+// Any file, copied into "Video" when chosen elsewhere; the name is stored by
+// the write here, since "Update" leaves the video column as it is.
 void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
+  if (!QuestionToChange()) return;
   mov1().SetVisible(true);
   mFile = platform::ChooseFile("", {}, platform::Child(platform::ApplicationFolder(), "video"));
   if (mFile.empty()) return;
   txtVideo().SetText(FileName(mFile));
   mov1().SetMovie(mFile);
-  const std::string name = platform::Trim(txtVideo().Text());
-  if (!WriteColumn("Video", name)) return;
+  const std::string name = BringIntoFolder(mFile, "Video", "video");
+  if (name.empty() || !WriteColumn("Video", name)) return;
   class frmMain& q = frmMain();
   q.txtVideo().SetText(name);
   SaveQuestion();
@@ -127,6 +189,7 @@ void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
 }
 
 void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
+  if (!QuestionToChange()) return;
   if (!txtVideo().Text().empty()) cmdDeleteVideo().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this video? ")) return;
   txtVideo().SetText("");

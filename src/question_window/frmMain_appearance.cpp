@@ -4,13 +4,14 @@
 // of the question, the four choices and the notes with the typeface panel.
 
 #include <memory>
+#include <string>
 
-#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/seams.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -61,12 +62,31 @@ void ColorSchemeLabels(class frmMain& w, Color whiteInMix, Color blackInMix) {
 platform::PicturePtr Take(platform::PictureAccessor picture) { return picture ? picture() : nullptr; }
 
 const char* const kSettingsQuery = "select * from Settings1";
+const char* const kTypefacePrompt = "Select A New Type Face";
+const char* const kAppearanceNotSaved = "The appearance settings could not be saved.";
+
+// Defaults stores and then pushes Ok, which stores again: one refused user
+// action is reported once.
+bool reportedInThisAction = false;
+// A pick in the box's list reports its text twice (the text changes, then
+// the row is activated): a typeface whose write was refused and reported is
+// not tried and reported again until the panel is opened anew.
+std::string refusedTypeface;
+
+// Reports a write the bank refused (no settings row, a read-only file), so
+// that it is not passed off as stored; what the user chose stays on screen.
+void ReportIfNotStored(bool stored) {
+  if (stored || reportedInThisAction) return;
+  reportedInThisAction = true;
+  platform::MsgBox(kAppearanceNotSaved);
+}
 
 // Showing the panel loads, applies and stores nothing; the prompt is no
 // typeface, and setting it from code runs no change handler.
 void ShowTypefacePanel(class frmMain& w) {
+  refusedTypeface.clear();
   w.canFont().SetVisible(true);
-  w.cmb2().SetText("Select A New Type Face");
+  w.cmb2().SetText(kTypefacePrompt);
 }
 
 }  // namespace
@@ -158,15 +178,21 @@ void frmMain::cmb2_Open(platform::ComboBox& box) {
 // A typeface picked or typed is stored at once, with the size as it stands;
 // the fields take it at Ok or with the next question.
 void frmMain::cmb2_Change(platform::ComboBox&) {
+  if (!refusedTypeface.empty() && cmb2().Text() == refusedTypeface) return;
   txtFont().SetText(cmb2().Text());
-  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
-  if (!rs2) return;
-  rs2->MoveFirst();
-  rs2->Edit();
-  rs2->SetField("fontmain", txtFont().Text());
-  rs2->SetField("fontbold", txtFontSize().Text());
-  app::Saved(rs2->Update(), TQS8D, "The typeface");
-  TQS8D->Commit();
+  if (!TQS8D) return;
+  reportedInThisAction = false;
+  rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  bool stored = false;
+  if (rs2) {
+    rs2->MoveFirst();
+    rs2->Edit();
+    rs2->SetField("fontmain", txtFont().Text());
+    rs2->SetField("fontbold", txtFontSize().Text());
+    stored = rs2->Update() && TQS8D->Commit();
+  }
+  refusedTypeface = stored ? std::string() : txtFont().Text();
+  ReportIfNotStored(stored);
 }
 
 // Return or Enter confirms the size. The key ends here: passed on, it would
@@ -177,36 +203,45 @@ bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs& a) {
   return true;
 }
 
+// Values the row holds already are not written again: the push of Ok when
+// the window opens stores nothing, so a bank that cannot be written is not
+// reported before the user has changed anything.
 void frmMain::cmdOk_Action(platform::PushButton&) {
   canFont().SetVisible(false);
   ApplyTypeface();
-  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
-  if (!rs2) return;
-  rs2->MoveFirst();
-  // The opening pushes Ok with what is stored already: nothing new to store,
-  // so a bank that cannot be written loses nothing and nothing is said.
-  if (!rs2->AtEnd() && rs2->Field("fontmain") == txtFont().Text() && rs2->Field("fontbold") == txtFontSize().Text() &&
-      rs2->ColorField("backcolor") == recTextColor().FillColor())
-    return;
-  rs2->Edit();
-  rs2->SetField("fontmain", txtFont().Text());
-  rs2->SetField("fontbold", txtFontSize().Text());
-  rs2->SetColorField("backcolor", recTextColor().FillColor());
-  app::Saved(rs2->Update(), TQS8D, "The typeface");
-  TQS8D->Commit();
+  if (!TQS8D) return;
+  rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  bool stored = false;
+  if (rs2) {
+    rs2->MoveFirst();
+    if (rs2->Field("fontmain") == txtFont().Text() && rs2->Field("fontbold") == txtFontSize().Text() &&
+        rs2->ColorField("backcolor") == recTextColor().FillColor()) {
+      reportedInThisAction = false;
+      return;
+    }
+    rs2->Edit();
+    rs2->SetField("fontmain", txtFont().Text());
+    rs2->SetField("fontbold", txtFontSize().Text());
+    rs2->SetColorField("backcolor", recTextColor().FillColor());
+    stored = rs2->Update() && TQS8D->Commit();
+  }
+  ReportIfNotStored(stored);
+  reportedInThisAction = false;
 }
 
 // The system typeface at the system size in black, and the printer size 10.
 void frmMain::cmdDefaults_Action(platform::PushButton&) {
   recTextColor().SetFillColor(kBlack);
+  reportedInThisAction = false;
   if (rs2 && TQS8D) {
     rs2->Edit();
     rs2->SetColorField("backcolor", recTextColor().FillColor());
     rs2->SetField("fontmain", "System");
     rs2->SetField("fontbold", "0");
     rs2->SetField("fontItal", "10");
-    app::Saved(rs2->Update(), TQS8D, "The typeface");
-    TQS8D->Commit();
+    ReportIfNotStored(rs2->Update() && TQS8D->Commit());
+  } else if (TQS8D) {
+    ReportIfNotStored(false);
   }
   txtFont().SetText("System");
   txtFontSize().SetText("0");
@@ -224,11 +259,15 @@ void frmMain::cmdColor_Action(platform::PushButton&) {
   Color chosen = kBlack;
   if (!platform::SelectColor(chosen, "Choose a color")) return;
   recTextColor().SetFillColor(chosen);
-  if (!rs2 || !TQS8D) return;
-  rs2->Edit();
-  rs2->SetColorField("backcolor", recTextColor().FillColor());
-  app::Saved(rs2->Update(), TQS8D, "The text color");
-  TQS8D->Commit();
+  if (!TQS8D) return;
+  reportedInThisAction = false;
+  bool stored = false;
+  if (rs2) {
+    rs2->Edit();
+    rs2->SetColorField("backcolor", recTextColor().FillColor());
+    stored = rs2->Update() && TQS8D->Commit();
+  }
+  ReportIfNotStored(stored);
 }
 
 }  // namespace ui

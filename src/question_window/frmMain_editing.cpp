@@ -37,6 +37,37 @@ platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const st
   return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
 }
 
+platform::RecordSetPtr SelectKey(class frmMain& w) {
+  if (!Is(w.txtK().Text(), drill::kAll)) return SelectChapter(w.TQS8D, w.txtK().Text());
+  return w.TQS8D ? w.TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
+}
+
+bool SavedListLoaded(class frmMain& w) { return w.rs && Is(w.rs->SourceTable(), "Clone"); }
+
+bool RefuseSavedList(class frmMain& w) {
+  if (!SavedListLoaded(w)) return false;
+  platform::MsgBox(
+      "A saved question list is loaded, and its questions are copies.  Please choose a chapter from the chapter "
+      "list to change its questions.");
+  return true;
+}
+
+bool AnswerAndLevelValid(class frmMain& w) {
+  const std::string answer = platform::Trim(w.txtAnswer().Text());
+  if (answer.size() != 1 || std::string("ABCDabcd").find(answer[0]) == std::string::npos) {
+    platform::MsgBox("Please enter a letter answer in the answer box.");
+    w.txtAnswer().SetFocus();
+    return false;
+  }
+  const std::string level = platform::Trim(w.txtLevel().Text());
+  if (level != "1" && level != "2") {
+    platform::MsgBox("You must enter a level of either 1 or 2.");
+    w.txtLevel().SetFocus();
+    return false;
+  }
+  return true;
+}
+
 void FollowMarks(class frmMain& w) {
   if (!w.wq) return;
   const int position = w.rs ? w.rs->Position() : 0;
@@ -197,7 +228,8 @@ bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs&) { return Track
 bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs&) { return TrackEdit(*this); }
 
 // The level is 1 or 2. A refused text becomes "1"; it is stored with the
-// next save or update only.
+// next save or update only, which check it once more (a text such as "1."
+// passes while it is typed).
 void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {
   if (!platform::IsNumeric(txtLevel().Text())) {
     platform::MsgBox("You must enter either 1 or 2");
@@ -209,6 +241,12 @@ void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {
     txtLevel().SetText("1");
   }
   if (platform::Val(txtLevel().Text()) > 2) {
+    platform::MsgBox("You must enter a level of either 1 or 2.");
+    txtLevel().SetText("1");
+  }
+  // A fraction between the two is no level either.
+  const double level = platform::Val(txtLevel().Text());
+  if (level > 1 && level < 2) {
     platform::MsgBox("You must enter a level of either 1 or 2.");
     txtLevel().SetText("1");
   }

@@ -41,6 +41,22 @@ bool NumberingPass(class frmMain& w, const char* column, platform::TextField& ca
   return true;
 }
 
+// Call numbers the questions through the whole bank, and "New" and the
+// transfer panel number a question after the bank's count: every Call above
+// the deleted one moves down by one, so that the numbers stay unique and run
+// without a gap. Numbering the chapter from 1 instead would repeat the
+// numbers of other chapters. A Call that is no plain number is left alone.
+void CloseCallGap(class frmMain& w, const std::string& call) {
+  if (!w.TQS8D || call.empty() || call.find_first_not_of("0123456789") != std::string::npos) return;
+  const int64_t gone = platform::ToInteger(platform::Val(call));
+  editing::Stored(w.TQS8D->SQLExecute("UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) "
+                                      "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' "
+                                      "AND CAST(Call AS INTEGER) > ?",
+                                      {gone}),
+                  w.TQS8D);
+  w.TQS8D->Commit();
+}
+
 void ShowFirst(class frmMain& w) {
   if (w.rs) w.rs->MoveFirst();
   editing::FollowMarks(w);
@@ -49,23 +65,28 @@ void ShowFirst(class frmMain& w) {
 
 }  // namespace
 
-// Deletes the question shown, numbers the chapter's QNUM and Call from 1,
-// and returns to the position the question stood at, now its follower's.
+// Deletes the question shown, numbers the chapter's QNUM from 1, closes the
+// gap its Call leaves in the bank's numbering, and returns to the position
+// the question stood at, now its follower's.
 void frmMain::cmdDelete_Action(platform::PushButton&) {
   if (Is(txtK().Text(), drill::kAll)) {
     platform::MsgBox(kNotForAll);
     return;
   }
+  if (editing::RefuseSavedList(*this)) return;
+  const std::string call = rs ? rs->Field("Call") : std::string();
   if (platform::AskYesNo("Do you really want to delete this question? ") &&
-      editing::Stored(rs && rs->DeleteRecord(), TQS8D)) {
+      editing::Stored(rs && !rs->AtEnd() && rs->DeleteRecord(), TQS8D)) {
     TQS8D->Commit();
+    SetMouseCursor(1);
+    CloseCallGap(*this, call);
+    // The bank's count, which "New" numbers after, is one less now.
+    cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+    txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
     rs = editing::SelectChapter(TQS8D, txtK().Text());
     editing::FollowMarks(*this);
     UpdateDisplay();
-    if (NumberingPass(*this, "QNUM", txtQNUM())) {
-      SetMouseCursor(1);
-      NumberingPass(*this, "Call", txtCall());
-    }
+    NumberingPass(*this, "QNUM", txtQNUM());
     ShowFirst(*this);
     SetMouseCursor(0);
     ReloadChapter();
@@ -114,6 +135,7 @@ bool frmMain::_RenumberQuestions_Action() {
     platform::MsgBox(kNotForAll);
     return false;
   }
+  if (editing::RefuseSavedList(*this)) return false;
   NumberingPass(*this, "QNUM", txtQNUM());
   ReloadChapter();
   txtSet().SetText("1");
@@ -123,6 +145,7 @@ bool frmMain::_RenumberQuestions_Action() {
 // Numbers Call over the list loaded, in its order, and loads the whole bank
 // (or the chapter of the key).
 bool frmMain::_RenumberDatabase_Action() {
+  if (editing::RefuseSavedList(*this)) return false;
   SetMouseCursor(1);
   NumberingPass(*this, "Call", txtCall());
   ShowFirst(*this);

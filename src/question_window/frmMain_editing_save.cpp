@@ -26,39 +26,50 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
   // While a new question is composed the fields are not the current row's:
   // writing them there would overwrite the question shown before "New".
   if (Is(w.lblState().Text(), "New")) return false;
+  if (RefuseSavedList(w)) return false;
+  platform::RecordSet* row = w.rs.get();
+  if (!row || row->AtEnd() || row->BOF()) {
+    platform::MsgBox("There is no question on screen to store.");
+    return false;
+  }
+  if (!AnswerAndLevelValid(w)) return false;
   if (which == Store::Update) w.txtTemp().SetText(w.txtNotes().Text());
   w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
+  const std::string chapter = Trim(w.txtChapter().Text());
 
-  platform::RecordSet* row = w.rs.get();
-  if (row) {
-    row->Edit();
-    row->SetField("Question", Trim(w.txtQuestion().Text()));
-    row->SetField("Answer", Trim(w.txtAnswer().Text()));
-    row->SetField("QNUM", Trim(w.txtQNUM().Text()));
-    row->SetField("Call", Trim(w.txtCall().Text()));
-    row->SetField("A", Trim(w.txtA().Text()));
-    row->SetField("B", Trim(w.txtB().Text()));
-    row->SetField("C", Trim(w.txtC().Text()));
-    row->SetField("D", Trim(w.txtD().Text()));
-    row->SetField("Chapter", Trim(w.txtChapter().Text()));
-    row->SetField("Memo", Trim(w.txtNotes().Text()));
-    if (which == Store::Update) {
-      row->SetField("Teach", Trim(w.txtTeach().Text()));
-      row->SetField("XX", Trim(w.lblX().Text()));
-      row->SetField("Picture", Trim(w.txtImage().Text()));
-      row->SetField("FF", Trim(w.txtLevel().Text()));
-    } else {
-      row->SetField("Remember", Trim(w.txtRemember().Text()));
-    }
+  row->Edit();
+  row->SetField("Question", Trim(w.txtQuestion().Text()));
+  row->SetField("Answer", Trim(w.txtAnswer().Text()));
+  row->SetField("QNUM", Trim(w.txtQNUM().Text()));
+  row->SetField("Call", Trim(w.txtCall().Text()));
+  row->SetField("A", Trim(w.txtA().Text()));
+  row->SetField("B", Trim(w.txtB().Text()));
+  row->SetField("C", Trim(w.txtC().Text()));
+  row->SetField("D", Trim(w.txtD().Text()));
+  row->SetField("Chapter", Trim(w.txtChapter().Text()));
+  row->SetField("Memo", Trim(w.txtNotes().Text()));
+  if (which == Store::Update) {
+    row->SetField("Teach", Trim(w.txtTeach().Text()));
+    row->SetField("XX", Trim(w.lblX().Text()));
+    row->SetField("Picture", Trim(w.txtImage().Text()));
+    row->SetField("FF", Trim(w.txtLevel().Text()));
+  } else {
+    row->SetField("Remember", Trim(w.txtRemember().Text()));
   }
-  if (!Stored(row && row->Update(), w.TQS8D)) return false;
+  if (!Stored(row->Update(), w.TQS8D)) return false;
   w.TQS8D->Commit();
   const int64_t m = WholeNumber(w.txtQNUM().Text());
 
-  w.rs = SelectChapter(w.TQS8D, w.txtK().Text());
+  // With the whole bank loaded ("All") the whole bank comes back, and the
+  // question is found by its chapter as well as its number.
+  const bool all = Is(w.txtK().Text(), drill::kAll);
+  w.rs = SelectKey(w);
   if (which == Store::Update) w.SetMouseCursor(1);
   if (w.rs) {
-    for (w.rs->MoveFirst(); !w.rs->AtEnd() && w.rs->Field("QNUM") != w.lblB().Text();) w.rs->MoveNext();
+    for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
+      if (w.rs->Field("QNUM") != w.lblB().Text()) continue;
+      if (!all || platform::EqualsIgnoreCase(platform::Trim(w.rs->Field("Chapter")), chapter)) break;
+    }
     // A number that no row carries any more (stored as "07", say) shows the
     // chapter's first question rather than an empty form.
     if (w.rs->AtEnd()) w.rs->MoveFirst();
@@ -109,14 +120,11 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
 }
 
-// Inserts the new question, which then shows as the last of its chapter.
-// Any letter (a blank too) passes; an empty answer box is the only refusal.
+// Inserts the new question, which then shows as the last of its chapter (or
+// of the whole bank, for "All"). The answer is a letter A to D and the level
+// 1 or 2; anything else is refused before anything is stored.
 void frmMain::cmdSave_Action(platform::PushButton&) {
-  if (txtAnswer().Text().empty()) {
-    platform::MsgBox("Please enter a letter answer in the answer box.");
-    txtAnswer().SetFocus();
-    return;
-  }
+  if (!editing::AnswerAndLevelValid(*this)) return;
   txtTemp().SetText(txtNotes().Text());
 
   platform::DatabaseRecord r;
@@ -139,7 +147,7 @@ void frmMain::cmdSave_Action(platform::PushButton&) {
   cmdTeach().SetVisible(true);
   cmdSpell().SetVisible(true);
 
-  rs = editing::SelectChapter(TQS8D, txtK().Text());
+  rs = editing::SelectKey(*this);
   if (rs) rs->MoveLast();
   editing::FollowMarks(*this);
   UpdateDisplay();

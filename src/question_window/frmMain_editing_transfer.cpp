@@ -3,6 +3,7 @@
 // panel, "Add" copies, "Update Database" stores the question shown and moves
 // to the last question, "Cancel" closes.
 
+#include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
@@ -54,6 +55,18 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
     ShowMessage(*this, "Choose Chapter", kChoose);
     return;
   }
+  // A name typed that no chapter bears would put the copy where no chapter
+  // list finds it.
+  platform::RecordSetPtr chapter =
+      TQS8D ? TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?",
+                               {platform::UpperASCII(platform::Trim(txtSelectChapter().Text()))})
+            : nullptr;
+  if (!chapter || chapter->AtEnd()) {
+    ShowMessage(*this, "Choose Chapter", kChoose);
+    platform::MsgBox("There is no chapter named " + platform::Trim(txtSelectChapter().Text()) +
+                     ".  Please choose a chapter from the list.");
+    return;
+  }
   Timer2().SetMode(1);
   ShowMessage(*this, "Working", kWorking);
   if (txtQuestionCount().Text().empty()) txtQuestionCount().SetText("0");
@@ -78,7 +91,9 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return;
   TQS8D->Commit();
   GetDataBaseNumber();
-  cmdSave2().Push();
+  // The copy is made. The rows of a saved list are copies themselves, and
+  // the bank's question has nothing to store.
+  if (!editing::SavedListLoaded(*this)) cmdSave2().Push();
 }
 
 void frmMain::Timer2_Action(platform::Timer&) { ShowMessage(*this, "Ready", kReady); }

@@ -1,7 +1,9 @@
 #include "question_window/frmTeach.h"
 
 #include "platform/dialogs.h"
+#include "platform/seams.h"
 #include "platform/speech.h"
+#include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
@@ -27,18 +29,27 @@ void frmTeach::cmdRead_Action(platform::PushButton&) { platform::Speak(txtTeach(
 void frmTeach::cmdPaste_Action(platform::PushButton&) { txtTeach().SetSelText(platform::ClipboardText()); }
 
 // The text, as typed, becomes the teaching text of the question shown in the
-// question window now, which stores its row. A question window closed in the
-// meantime has no question to take it: the text is dropped with the window.
+// question window now, which stores its row. When nothing can be stored the
+// user is told why, and the window stays open with the text.
 void frmTeach::cmdSave_Action(platform::PushButton&) {
-  if (editing::QuestionWindowOpen()) {
-    class frmMain& q = frmMain();
-    q.cmdTeach2().SetVisible(!txtTeach().Text().empty());
-    q.txtTeach().SetText(txtTeach().Text());
-    q.cmdSave2().SetVisible(true);
-    q.cmdSave2().SetEnabled(true);
-    q.cmdSave2().Push();
+  if (!editing::QuestionWindowOpen()) {
+    platform::MsgBox("The teaching text could not be stored: the question window has been closed.");
+    return;
   }
-  Close();
+  class frmMain& q = frmMain();
+  if (drill::Is(q.lblState().Text(), "New")) {
+    platform::MsgBox(
+        "The teaching text could not be stored while a new question is being composed.  Please save the new "
+        "question first.");
+    return;
+  }
+  q.cmdTeach2().SetVisible(!txtTeach().Text().empty());
+  q.txtTeach().SetText(txtTeach().Text());
+  q.cmdSave2().SetVisible(true);
+  q.cmdSave2().SetEnabled(true);
+  // The store says itself why it refused (a saved list, a letter or level
+  // to correct, a bank that cannot be written).
+  if (editing::StoreShownQuestion(q, editing::Store::Update)) Close();
 }
 
 void frmTeach::cmdCancel_Action(platform::PushButton&) { Close(); }

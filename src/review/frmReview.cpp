@@ -15,8 +15,17 @@ class frmReview& frmReview() { return platform::Instance<class frmReview>(); }
 
 namespace {
 
-constexpr const char* kAllEntries = "select * from Recall";
-constexpr const char* kEntryByTitle = "SELECT * FROM Recall WHERE UPPER(Chapter) = ?";
+// Every row with its rowid, so that a list row, Update and Delete reach the
+// entry itself and not the first entry that shares its title.
+constexpr const char* kAllEntries = "SELECT rowid AS RecallRow, * FROM Recall";
+constexpr const char* kEntryByRow = "SELECT rowid AS RecallRow, * FROM Recall WHERE rowid = ?";
+
+constexpr const char* kNotSaved = "The review entry could not be saved.";
+constexpr const char* kNotDeleted = "The review entry could not be deleted.";
+constexpr const char* kSettingsNotDeleted =
+    "This entry holds your name and settings.  It cannot be deleted.";
+constexpr const char* kSettingsNotRetitled =
+    "This entry holds your name and settings.  Its text was saved, but its title cannot be changed.";
 
 bool HasRow(const platform::RecordSetPtr& rs) { return rs && !rs->BOF() && !rs->AtEnd(); }
 
@@ -68,8 +77,15 @@ void frmReview::Event_Open() {
   txtDef().SetReadOnly(false);
   txtTerm().SetReadOnly(false);
   rs = TQS8D->SQLSelect(kAllEntries);
+  rows_.clear();
+  settingsRow_ = 0;
   if (rs) {
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) List1().AddRow(rs->Field("Chapter"));
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+      List1().AddRow(rs->Field("Chapter"));
+      const int64_t row = rs->IntField("RecallRow");
+      rows_.push_back(row);
+      if (settingsRow_ == 0 || row < settingsRow_) settingsRow_ = row;
+    }
     rs->MoveFirst();
   }
   UpDateDisplay();
@@ -87,15 +103,26 @@ void frmReview::UpDateDisplay() {
   lblDef().SetText(text);
 }
 
-// Titles match without regard to case; of several equal titles the first in
-// table order is shown.
+int64_t frmReview::ShownRow() const { return HasRow(rs) ? rs->IntField("RecallRow") : 0; }
+
+int frmReview::ListRowOf(int64_t row) const {
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i] == row) return int(i);
+  return -1;
+}
+
+// A list row shows its own entry, also when other entries share its title.
+// The settings row offers no Delete.
 void frmReview::List1_Change(platform::ListBox&) {
   cmdDelete().SetEnabled(true);
   if (!Connect()) return;
   txtK().SetText(List1().Text());
-  rs = TQS8D->SQLSelect(kEntryByTitle, {platform::UpperASCII(txtK().Text())});
+  const int index = List1().ListIndex();
+  const int64_t row = index >= 0 && index < int(rows_.size()) ? rows_[size_t(index)] : 0;
+  rs = TQS8D->SQLSelect(kEntryByRow, {row});
   if (rs) rs->MoveFirst();
   UpDateDisplay();
+  if (row != 0 && row == settingsRow_) cmdDelete().SetEnabled(false);
 }
 
 void frmReview::txtDef_KeyUp(platform::SpellCheckTextArea&, platform::EventArgs&) {
@@ -129,83 +156,93 @@ void frmReview::cmdNew_Action(platform::PushButton&) {
   lblTerm().SetText("");
   lblDef().SetText("");
   txtLook().SetText("New");
+  // No stored entry stands behind the emptied fields any more.
+  if (rs) {
+    rs->MoveLast();
+    rs->MoveNext();
+  }
 }
 
-// Stored trimmed; the list shows the title as typed.
+// Stored trimmed; the list shows the title as typed. The new row becomes the
+// entry shown, so that a further Update changes it rather than storing it
+// again. A refused insert is reported and lists nothing.
 bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
   row.Column("Chapter", platform::Trim(txtTerm().Text()));
   row.Column("Time", platform::Trim(txtDef().Text()));
-  if (!app::Saved(TQS8D->InsertRecord("Recall", row), TQS8D, "The entry")) return false;
+  if (!TQS8D->InsertRecord("Recall", row)) {
+    platform::MsgBox(kNotSaved);
+    return false;
+  }
   TQS8D->Commit();
+  const int64_t id = TQS8D->LastRowID();
   List1().AddRow(txtTerm().Text());
+  rows_.push_back(id);
+  rs = TQS8D->SQLSelect(kEntryByRow, {id});
+  if (rs) rs->MoveFirst();
   return true;
 }
 
-// Once New was pressed every Update inserts, for as long as the window lives.
-// Otherwise the entry last chosen is changed; its list row keeps its old title.
+// New-entry mode ends with the insert it made: later Updates change that
+// entry, or whichever entry is chosen next. Otherwise the entry shown is
+// changed; its list row keeps its old title. The settings row keeps its
+// title, whatever is typed over it.
 void frmReview::cmdSave_Action(platform::PushButton&) {
-  if (platform::EqualsIgnoreCase(txtLook().Text(), "New")) {
-    if (!TQS8D) return;
-    rs = TQS8D->SQLSelect(kAllEntries);
-    if (rs) rs->MoveFirst();
-    // Not stored: the fields stay open with what was typed, to try again.
+  if (!TQS8D) return;
+  if (platform::EqualsIgnoreCase(txtLook().Text(), "New") || !HasRow(rs)) {
+    // With no entry behind the fields (it was just deleted, the table was
+    // empty) what the user typed is kept as a new entry rather than lost or
+    // written over another row.
     if (!InsertEntry()) return;
+    txtLook().SetText("");
+    txtCount().SetText(platform::Format(double(rows_.size()), "0"));
     SetEditing(true, false, true);
     return;
   }
   SetEditing(true, false, true);
-  if (!TQS8D) return;
-  if (!HasRow(rs)) {
-    // No entry stands behind the fields (its title no longer matches, it was
-    // just deleted, the table was empty): what the user typed is kept as a
-    // new entry rather than lost or written over another row. Later Updates
-    // change that new row.
-    if (!InsertEntry()) return;
-    rs = TQS8D->SQLSelect(kAllEntries);
-    if (rs) rs->MoveLast();
-    txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  const bool settings = ShownRow() == settingsRow_;
+  const std::string title = platform::Trim(txtTerm().Text());
+  const bool retitled = settings && title != rs->Field("Chapter");
+  rs->Edit();
+  if (!settings) rs->SetField("Chapter", title);
+  rs->SetField("Time", platform::Trim(txtDef().Text()));
+  if (!rs->Update()) {
+    platform::MsgBox(kNotSaved);
     return;
   }
-  rs->Edit();
-  rs->SetField("Chapter", platform::Trim(txtTerm().Text()));
-  rs->SetField("Time", platform::Trim(txtDef().Text()));
-  app::Saved(rs->Update(), TQS8D, "The entry");
   TQS8D->Commit();
+  if (retitled) {
+    txtTerm().SetText(rs->Field("Chapter"));
+    lblTerm().SetText(rs->Field("Chapter"));
+    platform::MsgBox(kSettingsNotRetitled);
+  }
 }
 
-// Deletes the first entry whose title matches the title field now, and only
-// that one.
+// Deletes the entry behind the fields (the chosen list row's own entry, or
+// the one just stored), never another that shares its title, and takes its
+// own list row out. The settings row is not deleted.
 void frmReview::cmdDelete_Action(platform::PushButton&) {
-  if (!platform::AskYesNo("Do you really want to delete definition " + txtTerm().Text() + "? ")) return;
-  if (!TQS8D) return;
-  bool deleted = false;
-  rs = TQS8D->SQLSelect(kEntryByTitle, {platform::UpperASCII(txtTerm().Text())});
-  if (rs) {
-    rs->MoveFirst();
-    if (!rs->AtEnd()) {
-      // A delete that failed leaves the entry listed.
-      if (!(deleted = rs->DeleteRecord())) {
-        app::ReportFailedWrite("The entry could not be deleted", TQS8D.get());
-        return;
-      }
-      TQS8D->Commit();
-    }
+  if (!TQS8D || !HasRow(rs)) return;
+  if (ShownRow() == settingsRow_) {
+    platform::MsgBox(kSettingsNotDeleted);
+    return;
   }
-  if (List1().ListIndex() >= 0) {
-    RemoveListRow(List1(), List1().ListIndex());
-  } else if (deleted) {
-    // Nothing selected (after Unlock): the deleted entry's own row goes.
-    for (int i = 0; i < List1().ListCount(); ++i)
-      if (platform::EqualsIgnoreCase(List1().List(i), txtTerm().Text())) {
-        RemoveListRow(List1(), i);
-        break;
-      }
+  if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("Chapter") + "? ")) return;
+  const int64_t row = ShownRow();
+  if (!rs->DeleteRecord()) {
+    platform::MsgBox(kNotDeleted);
+    return;
+  }
+  TQS8D->Commit();
+  const int listRow = ListRowOf(row);
+  if (listRow >= 0) {
+    RemoveListRow(List1(), listRow);
+    rows_.erase(rows_.begin() + listRow);
   }
   rs = TQS8D->SQLSelect(kAllEntries);
   txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
-  // The fields may still show the deleted entry: an Update now must not
-  // write it over the table's first row (the user's name and settings).
+  // The fields may still show the deleted entry: an Update now stores it as
+  // a new entry rather than writing it over the table's first row.
   if (rs) {
     rs->MoveLast();
     rs->MoveNext();

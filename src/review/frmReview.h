@@ -4,6 +4,7 @@
 // written, changed, deleted and read aloud. Reached from the hub's hidden
 // "Try New Review Feature" button; "Exit" goes back to the hub.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,20 @@ class frmReview : public platform::Window {
   // when the bank cannot be opened.
   bool Connect();
   void SetEditing(bool newOn, bool saveOn, bool deleteOn);
-  // Stores the fields as a new Recall row and lists it.
-  bool InsertEntry();  // false (reported) when the bank refused it
+  // Stores the fields as a new Recall row, lists it and makes it the entry
+  // shown; false (after a message) when the bank refused the row.
+  bool InsertEntry();
+  // The Recall row behind the fields, or 0 when none stands behind them.
+  int64_t ShownRow() const;
+  // The list row of a Recall row, or -1.
+  int ListRowOf(int64_t row) const;
+
+  // The Recall row behind each list row, in list order: a list row names its
+  // own entry, whatever other entries share its title.
+  std::vector<int64_t> rows_;
+  // The first Recall row: it holds the user's name and the window-size mode
+  // that other windows read, so it is never deleted or retitled here.
+  int64_t settingsRow_ = 0;
 };
 
 class frmReview& frmReview();

@@ -47,23 +47,48 @@ bool frmTerms::Connect() {
   return true;
 }
 
+// Every query carries the row's rowid, so that the row shown is the row
+// that Update changes and Delete removes.
 void frmTerms::SelectAllTerms() {
-  rs = TQS8D->SQLSelect("select ID, terms, def, chapter from Terms");
+  rs = TQS8D->SQLSelect("select rowid AS TermRow, ID, terms, def, chapter from Terms");
   if (rs) rs->MoveFirst();
+}
+
+int frmTerms::ListRowOf(int64_t row) const {
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i] == row) return int(i);
+  return -1;
 }
 
 void frmTerms::Event_Open() {
   SetResizeMode(0);
   if (!Connect()) return;
   SelectAllTerms();
+  std::vector<std::pair<std::string, int64_t>> unsorted;
   if (rs)
-    for (; !rs->AtEnd(); rs->MoveNext()) List1().AddRow(rs->Field("terms"));
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+      List1().AddRow(rs->Field("terms"));
+      unsorted.emplace_back(rs->Field("terms"), rs->IntField("TermRow"));
+    }
   // The fields show the first row in table order, and no list row is chosen.
   if (rs) rs->MoveFirst();
   UpDateDisplay();
   List1().SetSortedColumn(0);
   List1().SetColumnSortDirection(0, 1);
   List1().Sort();
+  // The sort is stable: rows of one exact text keep their table order, so
+  // each sorted row takes the first row of its text not yet taken.
+  rows_.clear();
+  for (int i = 0; i < List1().ListCount(); ++i) {
+    int64_t row = 0;
+    for (auto& entry : unsorted)
+      if (entry.second != 0 && entry.first == List1().List(i)) {
+        row = entry.second;
+        entry.second = 0;
+        break;
+      }
+    rows_.push_back(row);
+  }
   txtCount().SetText(platform::Str(rs ? rs->RecordCount() : 0));
 }
 
@@ -77,13 +102,16 @@ void frmTerms::UpDateDisplay() {
   rowShown_ = rs && !rs->AtEnd();
 }
 
-// A look-up shows the first row of the chosen term in table order; choosing
-// a term also ends the entry of a new one, so that Update changes what it shows.
+// A list row shows its own row, also when another row holds the same term in
+// another case ("WYE" and "Wye"); choosing a term also ends the entry of a
+// new one, so that Update changes what it shows.
 void frmTerms::List1_Change(platform::ListBox&) {
   if (!Connect()) return;
   cmdDelete().SetEnabled(true);
   txtK().SetText(List1().Text());
-  rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(terms) = ?", {platform::UpperASCII(txtK().Text())});
+  const int index = List1().ListIndex();
+  const int64_t row = index >= 0 && index < int(rows_.size()) ? rows_[size_t(index)] : 0;
+  rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {row});
   txtLook().SetText("");
   UpDateDisplay();
 }
@@ -91,7 +119,8 @@ void frmTerms::List1_Change(platform::ListBox&) {
 // The search text is the whole LIKE pattern: the user types % and _ himself.
 void frmTerms::txtSearch_KeyUp(platform::TextField&) {
   if (!TQS8D) return;
-  rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(terms) Like ?", {platform::UpperASCII(txtSearch().Text())});
+  rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE UPPER(terms) Like ?",
+                        {platform::UpperASCII(txtSearch().Text())});
   txtLook().SetText("");
   UpDateDisplay();
   lblSearch().SetText("Click To Clear");

@@ -4,6 +4,7 @@
 // in large type beside a picture, edited, read aloud, and the way into the
 // custom vocabulary list.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,14 @@ class frmTerms : public platform::ScalingWindow {
   // Every term, at the first row: the result after opening and after a deletion.
   void SelectAllTerms();
   // Whether rs's current row is the one the fields were filled from. Only
-  // that row may be changed by Update; after a deletion rs holds the whole
-  // table, which the fields do not show.
+  // that row may be changed by Update or deleted by Delete; after a deletion
+  // rs holds the whole table, which the fields do not show.
   bool rowShown_ = false;
+  // The Terms row behind each list row, in list order, so that a list row
+  // stands for its own row and not for the first row of the same term in
+  // any case.
+  std::vector<int64_t> rows_;
+  int ListRowOf(int64_t row) const;
 };
 
 class frmTerms& frmTerms();

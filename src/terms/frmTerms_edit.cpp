@@ -1,7 +1,6 @@
 // The terminology library's editing: typing into the two fields, New, Update
 // and Delete. Texts are stored trimmed; the list shows what was typed.
 
-#include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "terms/frmTerms.h"
@@ -42,6 +41,8 @@ void frmTerms::cmdNew_Action(platform::PushButton&) {
   lblTerm().SetText("");
   lblDef().SetText("");
   txtLook().SetText(kNewMode);
+  // The emptied fields stand for no stored row, so Delete has none to take.
+  rowShown_ = false;
 }
 
 void frmTerms::cmdSave_Action(platform::PushButton&) {
@@ -52,50 +53,46 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     platform::DatabaseRecord row;
     row.Column("Terms", term);
     row.Column("Def", def);
-    // Not stored: the fields keep what was typed and Update stays to try again.
-    if (!app::Saved(TQS8D->InsertRecord("Terms", row), TQS8D, "The term")) return;
-    TQS8D->Commit();
-    List1().AddRow(txtTerm().Text());
-    // The new row becomes the shown one, so that a further Update changes
-    // it rather than storing the term a second time.
-    rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
-    if (rs) rs->MoveFirst();
-    rowShown_ = rs && !rs->AtEnd();
-    txtLook().SetText("");
+    if (TQS8D->InsertRecord("Terms", row)) {
+      TQS8D->Commit();
+      List1().AddRow(txtTerm().Text());
+      rows_.push_back(TQS8D->LastRowID());
+      // The new row becomes the shown one, so that a further Update changes
+      // it rather than storing the term a second time.
+      rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
+      if (rs) rs->MoveFirst();
+      rowShown_ = rs && !rs->AtEnd();
+      txtLook().SetText("");
+    }
   } else if (rs && rowShown_ && !rs->AtEnd()) {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();
     rs->SetField("Terms", term);
     rs->SetField("Def", def);
-    if (!app::Saved(rs->Update(), TQS8D, "The term")) return;
-    TQS8D->Commit();
+    if (rs->Update()) TQS8D->Commit();
   }
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
   cmdDelete().SetEnabled(true);
 }
 
-// The row deleted is the first in table order whose term equals the term
-// field, whatever the list shows; the list row that goes is the one showing
-// that term.
+// The row deleted is the row the fields show (the chosen list row's own row,
+// a search's match, the term just stored), never another row of the same
+// term; the list row that goes is that row's own. With no row shown there is
+// nothing to delete.
 void frmTerms::cmdDelete_Action(platform::PushButton&) {
-  if (!platform::AskYesNo("Do you really want to delete definition " + txtTerm().Text() + "? ")) return;
-  if (!TQS8D) return;
-  rs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(Terms) = ?", {platform::UpperASCII(txtTerm().Text())});
-  if (rs && !rs->AtEnd()) {
-    const std::string deleted = rs->Field("terms");
-    if (!rs->DeleteRecord()) app::ReportFailedWrite("The term could not be deleted", TQS8D.get());
-    else {
-      TQS8D->Commit();
-      auto shows = [&](int row) { return platform::EqualsIgnoreCase(platform::Trim(List1().List(row)), platform::Trim(deleted)); };
-      int row = List1().ListIndex();
-      if (row < 0 || !shows(row)) {
-        row = -1;
-        for (int i = 0; i < List1().ListCount() && row < 0; ++i)
-          if (shows(i)) row = i;
-      }
-      if (row >= 0) List1().RemoveRow(row);
-    }
+  if (!TQS8D || !rs || !rowShown_ || rs->AtEnd()) return;
+  if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("terms") + "? ")) return;
+  const int64_t row = rs->IntField("TermRow");
+  if (!rs->DeleteRecord()) {
+    platform::MsgBox("The term could not be deleted.");
+    return;
+  }
+  TQS8D->Commit();
+  const int listRow = ListRowOf(row);
+  if (listRow >= 0) {
+    List1().RemoveRow(listRow);
+    rows_.erase(rows_.begin() + listRow);
   }
   SelectAllTerms();
   rowShown_ = false;

@@ -102,16 +102,24 @@ void frmVocab::List1_DoubleClick(platform::ListBox&) {
   }
   cs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(terms) = ?", {platform::UpperASCII(txtK().Text())});
   if (cs) cs->MoveFirst();
-  txtTerms2().SetText(cs ? cs->Field("terms") : "");
-  txtDef2().SetText(cs ? cs->Field("def") : "");
+  if (!cs || cs->AtEnd()) {
+    // The term left the library (deleted there while this window was open):
+    // there is nothing to copy, and its row goes from the library list too.
+    List1().RemoveRow(List1().ListIndex());
+    return;
+  }
+  txtTerms2().SetText(cs->Field("terms"));
+  txtDef2().SetText(cs->Field("def"));
 
-  // Stored first: a word the bank refused stays where it was.
+  // The lists and the count follow the bank: only a stored word moves.
   platform::DatabaseRecord row;
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
-  if (!app::Saved(TQS8D->InsertRecord("Vocab", row), TQS8D, "The vocabulary word")) return;
+  if (!TQS8D->InsertRecord("Vocab", row)) {
+    platform::MsgBox("The word could not be added to your vocabulary test.");
+    return;
+  }
   TQS8D->Commit();
-
   List2().AddRow(txtTerms2().Text());
   List1().RemoveRow(List1().ListIndex());
 
@@ -128,35 +136,44 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ?",
                         {platform::UpperASCII(platform::Trim(txtK().Text()))});
   if (rs) rs->MoveFirst();
-  if (rs && !rs->AtEnd()) {
-    if (!rs->DeleteRecord()) {
-      app::ReportFailedWrite("The vocabulary word could not be removed", TQS8D.get());
-      return;
-    }
-    TQS8D->Commit();
-  }
+  // A removal that took no row out of Vocab moves no list row and leaves the
+  // count alone.
+  if (!rs || rs->AtEnd() || !rs->DeleteRecord()) return;
+  TQS8D->Commit();
 
   List1().AddRow(txtTerms1().Text());
   List2().RemoveRow(List2().ListIndex());
   txtCount().SetText(platform::Str(CountOf(txtCount(), -1)));
 }
 
+// When a row cannot be deleted the list and the count show what Vocab still
+// holds, and the user is told; the library list keeps what it shows (words
+// moved out this visit stay out).
 void frmVocab::cmdClear_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
-  if (TQS8D) {
-    rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
-    if (rs) rs->MoveFirst();
-    while (rs && !rs->AtEnd()) {
-      if (!rs->DeleteRecord()) {
-        app::ReportFailedWrite("The vocabulary test could not be deleted", TQS8D.get());
-        return;
-      }
-      TQS8D->Commit();
+  if (!TQS8D) return;
+  bool cleared = true;
+  rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
+  if (rs) rs->MoveFirst();
+  while (rs && !rs->AtEnd()) {
+    if (!rs->DeleteRecord()) {
+      cleared = false;
+      break;
     }
+    TQS8D->Commit();
   }
-  // The library list keeps what it shows: words moved out this visit stay out.
+  if (!rs) cleared = false;
   List2().DeleteAllRows();
-  txtCount().SetText("0");
+  if (cleared) {
+    txtCount().SetText("0");
+    return;
+  }
+  cs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
+  int custom = 0;
+  for (; cs && !cs->AtEnd(); cs->MoveNext(), ++custom) List2().AddRow(cs->Field("Terms"));
+  txtCount().SetText(platform::Str(custom));
+  SortAscending(List2());
+  platform::MsgBox("Your vocabulary test could not be cleared.");
 }
 
 // The printing centre reads the Vocab rows itself; nothing is handed over.

@@ -51,14 +51,18 @@ const Print& PrintOf(TermTest test) {
 
 bool IsRandom(TermTest test) { return test == TermTest::RandomTest || test == TermTest::RandomJeopardy; }
 
-// A count of terms: a whole number of at least 0, digits only apart from
-// surrounding blanks. Fractions and signs are refused like any other text.
+// A count of terms: a whole number of at least 1, digits only apart from
+// surrounding blanks. Fractions and signs are refused like any other text,
+// and so is 0, which would print a page with nothing to answer.
 bool IsCount(const std::string& text) {
   std::string t = platform::Trim(text);
   if (t.empty()) return false;
-  for (char c : t)
+  bool nonZero = false;
+  for (char c : t) {
     if (c < '0' || c > '9') return false;
-  return true;
+    if (c != '0') nonZero = true;
+  }
+  return nonZero;
 }
 
 std::string ItemText(const Print& p, class ui::frmBuild& w) {

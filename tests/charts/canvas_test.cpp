@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
 #include <QTemporaryDir>
@@ -168,28 +169,67 @@ TEST(ChartControl, RedrawBeforeOpenRaises) {
 
 // ------------------------------------------------------------------ export and print
 
-TEST(ChartOutput, ExportRendersAtTheWholeSize) {
-  int w = 0, h = 0;
-  SetPictureExporter([&](const platform::Picture& p) {
-    w = p.Width();
-    h = p.Height();
-    return true;
-  });
+// Export renders once at the size asked (fractions dropped) and saves the
+// picture where the user chooses, in the type chosen; the file is read back.
+TEST(ChartOutput, ExportSavesThePictureWhereTheUserChose) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* typed;  // the name as the user typed it
+    int type;           // 0 PNG, 1 JPEG
+    const char* saved;
+    const char* format;
+  };
+  const Case cases[] = {{"chart", 0, "chart.png", "png"},
+                        {"chart.jpeg", 1, "chart.jpeg", "jpeg"},
+                        {"picture", 1, "picture.jpg", "jpeg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    F().saveFiles.answers.push_back({QDir(dir.path()).filePath(c.typed).toStdString(), c.type});
+    Chart123 chart;
+    chart.ChartTitle->Text = "Scores";
+    chart.ExportChart(300.9f, 200.5f);
+    const QString file = QDir(dir.path()).filePath(c.saved);
+    QImage saved;
+    ASSERT_TRUE(saved.load(file)) << file.toStdString();
+    EXPECT_EQ(saved.width(), 300);
+    EXPECT_EQ(saved.height(), 200);
+    EXPECT_EQ(QImageReader(file).format(), QByteArray(c.format));
+    EXPECT_FLOAT_EQ(chart.Style->width, 300);
+  }
+  const auto& request = F().saveFiles.requests.front();
+  EXPECT_EQ(request.title, "Export Chart");
+  EXPECT_EQ(request.suggested, "Chart");
+  ASSERT_EQ(request.types.size(), 2u);
+  EXPECT_EQ(request.types[0].extensions, "png");
+  EXPECT_EQ(request.types[1].extensions, "jpg;jpeg");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST(ChartOutput, ACancelledExportSavesAndSaysNothingAndAFailedOneIsTold) {
+  QTemporaryDir dir;
+  F().saveFiles.answers.push_back({"", 0});
   Chart123 chart;
-  chart.ExportChart(300.9f, 200.5f);
-  SetPictureExporter({});
-  EXPECT_EQ(w, 300);
-  EXPECT_EQ(h, 200);
-  EXPECT_FLOAT_EQ(chart.Style->width, 300);
-  EXPECT_NO_THROW(chart.ExportChart(10, 10));  // nobody to save it: nothing happens
+  chart.ExportChart(40, 30);
+  EXPECT_EQ(F().saveFiles.requests.size(), 1u);
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  EXPECT_TRUE(F().messages.shown.empty());
+
+  const std::string nowhere = QDir(dir.path()).filePath("missing/folder/chart.png").toStdString();
+  F().saveFiles.answers.push_back({nowhere, 0});
+  chart.ExportChart(40, 30);
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The picture could not be saved as " + nowhere + "."}));
 }
 
 TEST(ChartOutput, PrintDrawsOneCopyPerCopyAskedOnOnePage) {
+  auto& owner = platform::Instance<ui::frmChartProbe>();
+  platform::PrinterSetup setup;
+  setup.landscape = true;
   for (int copies : {2, 0}) {
     F().printer.calls.clear();
     F().printer.copies = copies;
     Chart123 chart;
-    chart.Print();
+    chart.Print(&setup, &owner);
     int drawn = 0;
     for (const auto& call : F().printer.calls) {
       if (call.kind == "NextPage") ADD_FAILURE() << "a new page";
@@ -204,13 +244,22 @@ TEST(ChartOutput, PrintDrawsOneCopyPerCopyAskedOnOnePage) {
     EXPECT_EQ(drawn, copies);
     EXPECT_FLOAT_EQ(chart.Style->height, 792);
   }
+  // The dialog opened with the page setup and the owner window given.
+  ASSERT_EQ(F().printer.setups.size(), 2u);
+  ASSERT_TRUE(F().printer.setups[0].has_value());
+  EXPECT_TRUE(F().printer.setups[0]->landscape);
+  EXPECT_EQ(F().printer.parents[0], &owner);
+  EXPECT_EQ(F().printer.parents[1], &owner);
 }
 
 TEST(ChartOutput, CancelledPrintDrawsNothing) {
   F().printer.Cancel();
   Chart123 chart;
-  chart.Print();
+  chart.Print(nullptr, nullptr);
   EXPECT_EQ(F().printer.dialogs, 1);
+  ASSERT_EQ(F().printer.setups.size(), 1u);
+  EXPECT_FALSE(F().printer.setups[0].has_value());
+  EXPECT_EQ(F().printer.parents[0], nullptr);
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_FLOAT_EQ(chart.Style->width, 0);  // no draw took place
 }

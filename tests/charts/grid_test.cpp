@@ -96,13 +96,20 @@ TEST(GridDraw, EighteenIntervalsAsTheChartControlSetsThem) {
   EXPECT_EQ(first->X, 75);
   EXPECT_EQ(first->Y, 50 + 170);
 
-  // The drawing narrows the plot rectangle; a second draw narrows it again.
-  EXPECT_FLOAT_EQ(g.Style->x, 101);
-  EXPECT_FLOAT_EQ(g.Style->width, 359);
-  EXPECT_FLOAT_EQ(g.Style->height, 179);
-  g.Draw();
-  EXPECT_FLOAT_EQ(g.Style->x, 102);
-  EXPECT_FLOAT_EQ(g.Style->height, 178);
+  // The drawing leaves the plot area as laid out: a second draw draws the
+  // same shapes at the same places, not a pixel narrower.
+  EXPECT_FLOAT_EQ(g.Style->x, 100);
+  EXPECT_FLOAT_EQ(g.Style->width, 360);
+  EXPECT_FLOAT_EQ(g.Style->height, 180);
+  platform::Group2DPtr again = g.Draw();
+  auto rulesAgain = All<platform::RectShape>(again);
+  ASSERT_EQ(rulesAgain.size(), 2u);
+  EXPECT_EQ(rulesAgain[0]->Y, 229);
+  EXPECT_EQ(rulesAgain[0]->Width, rules[0]->Width);
+  EXPECT_EQ(rulesAgain[1]->X, 100.5);
+  EXPECT_EQ(rulesAgain[1]->Height, rules[1]->Height);
+  EXPECT_EQ(Labels(again), labels);
+  EXPECT_EQ(All<platform::StringShape>(again).back()->Y, All<platform::StringShape>(group).back()->Y);
 }
 
 TEST(GridDraw, NegativeMinimumGetsSignedLabelsAndAZeroLine) {

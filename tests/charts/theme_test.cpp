@@ -174,16 +174,35 @@ TEST(Theme, DefaultThemeFallsBackFromRow13) {
   EXPECT_EQ(s->FillColor, RGB(209, 232, 249));
 }
 
-TEST(Theme, FallbackListIsKeptFromTheFirstMiss) {
-  // Made at the first miss and never recomputed: a later theme's misses still
-  // take the styles of the first document, which the list keeps alive.
+TEST(Theme, FallbackStylesAreThoseOfTheCurrentTheme) {
+  // A new theme brings its own fallback styles; the turn goes on from where
+  // the misses left it.
   Chart123Theme t;
   t.SetBlueTheme1();
-  t.SetThemeStyle("nothing", Fresh());
+  auto first = Fresh();
+  t.SetThemeStyle("nothing", first);
+  EXPECT_EQ(first->FillColor, RGB(23, 90, 142));  // "row1" of the seven-row theme
   t.SetDefaultTheme();
   auto s = Fresh();
   t.SetThemeStyle("nothing", s);
-  EXPECT_EQ(s->FillColor, RGB(29, 108, 167));  // "row2" of the seven-row theme
+  EXPECT_EQ(s->FillColor, RGB(250, 219, 123));  // "row2" of the default theme
+
+  // So does a document taken over or read from a file.
+  auto doc = std::make_shared<pugi::xml_document>();
+  doc->load_string("<theme><style name=\"only\"><property name=\"FillColor\">&amp;h0A0B0C</property></style></theme>");
+  t.LoadThemeXML(doc);
+  auto taken = Fresh();
+  t.SetThemeStyle("nothing", taken);
+  EXPECT_EQ(taken->FillColor, RGB(10, 11, 12));
+  QTemporaryDir dir;
+  QFile file(QDir(dir.path()).filePath("t.xml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<theme><style name=\"own\"><property name=\"FillColor\">&amp;h0D0E0F</property></style></theme>");
+  file.close();
+  t.LoadThemeXML(file.fileName().toStdString());
+  auto read = Fresh();
+  t.SetThemeStyle("nothing", read);
+  EXPECT_EQ(read->FillColor, RGB(13, 14, 15));
 
   // Without any FillColor style the miss applies nothing.
   Chart123Theme bare;
@@ -353,6 +372,37 @@ TEST(Theme, ReadsAThemeFile) {
   auto doc = std::make_shared<pugi::xml_document>();
   t.LoadThemeXML(doc);
   EXPECT_EQ(t.domTheme, doc);
+}
+
+// A well-formed theme file may nest its styles very deep: applying the
+// innermost style takes every enclosing one, outermost first, without
+// running out of stack.
+TEST(Theme, AStyleNestedSixtyThousandDeepApplies) {
+  constexpr int kDepth = 60000;
+  std::string xml = "<theme name=\"deep\">";
+  xml.reserve(size_t(kDepth) * 80);
+  for (int i = 0; i < kDepth; ++i) {
+    xml += "<style name=\"s" + std::to_string(i) + "\">";
+    if (i == 0) xml += "<property name=\"BorderWidth\">3</property><property name=\"FillColor\">&amp;h010101</property>";
+    if (i == kDepth - 1) xml += "<property name=\"FillColor\">&amp;h020202</property>";
+  }
+  for (int i = 0; i < kDepth; ++i) xml += "</style>";
+  xml += "</theme>";
+  QTemporaryDir dir;
+  QFile file(QDir(dir.path()).filePath("deep.xml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(xml.data(), qint64(xml.size()));
+  file.close();
+
+  Chart123Theme t;
+  t.LoadThemeXML(file.fileName().toStdString());
+  auto s = Fresh();
+  t.SetThemeStyle("s" + std::to_string(kDepth - 1), s);
+  EXPECT_EQ(s->BorderWidth, 3);           // from the outermost style
+  EXPECT_EQ(s->FillColor, RGB(2, 2, 2));  // the innermost wins
+  auto middle = Fresh();
+  t.SetThemeStyle(t.GetStyle("s30000"), middle);
+  EXPECT_EQ(middle->FillColor, RGB(1, 1, 1));
 }
 
 TEST(Theme, AMalformedOrMissingFileLeavesAnEmptyTheme) {

@@ -58,11 +58,40 @@ TEST_F(Chapters, AddNewChapterStoresTheTrimmedName) {
   h.cmdSave().Push();
   EXPECT_EQ(Table("SELECT Line FROM Chapters WHERE Chapter = 'Rope Rescue'"), "E");
   EXPECT_EQ(Table("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Rope Rescue' AND ID IS NULL AND Hours IS NULL"), "1");
-  EXPECT_EQ(Listed(h).back(), "  Rope Rescue  ");
+  EXPECT_EQ(Listed(h).back(), "Rope Rescue");
   EXPECT_FALSE(h.cmdSave().Enabled());
   EXPECT_TRUE(h.cmdNew().Enabled());
   EXPECT_TRUE(h.cmdDelete().Enabled());
-  EXPECT_EQ(h.txtNewChapter().Text(), "  Rope Rescue  ");
+  EXPECT_EQ(h.txtNewChapter().Text(), "Rope Rescue");
+
+  // Listed as stored, the new chapter is the one its row deletes.
+  Choose(h, "Rope Rescue");
+  F().messages.Answer(true);
+  h.cmdDelete().Push();
+  EXPECT_EQ(Table("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Rope Rescue'"), "0");
+  EXPECT_EQ(Listed(h), (std::vector<std::string>{"Pumps", "Officer's Duties", "Ladders", "Empty"}));
+}
+
+// A chapter needs a name, and one that no chapter bears yet in any case.
+TEST_F(Chapters, AddNewChapterRefusesAnEmptyOrTakenName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"   ", "Please type the name of the new chapter in the box."},
+      {" ladders ", "You have a chapter named Ladders already."},
+      {"OFFICER'S DUTIES", "You have a chapter named Officer's Duties already."},
+  };
+  Hub& h = OpenHub();
+  for (auto [typed, message] : cases) {
+    SCOPED_TRACE(typed);
+    F().messages.shown.clear();
+    h.cmdNew().Push();
+    Type(h.txtNewChapter(), typed);
+    h.cmdSave().Push();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{message});
+    EXPECT_TRUE(h.cmdSave().Enabled()) << "the name can be corrected and saved";
+    h.cmdCancel().Push();
+  }
+  EXPECT_EQ(Table("SELECT group_concat(Chapter, ',') FROM Chapters"), "Pumps,Officer's Duties,Ladders,Empty");
+  EXPECT_EQ(Listed(h).size(), 4u);
 }
 
 // The chapter goes with its questions and score history, whatever the case
@@ -220,17 +249,25 @@ TEST_F(Chapters, MergeIntoAMissingChapterCreatesItFirst) {
   ExpectAtRest(h);
 }
 
-// Declined, the merge goes on to its question all the same; the questions
-// then bear a name without a chapter row.
+// Declined, the creation cancels the merge: nothing moves, and the group
+// stays in Merge mode with the name typed, to be corrected.
 TEST_F(Chapters, MergeWithTheCreationDeclined) {
   Hub& h = OpenHub();
   Choose(h, "Ladders");
   F().messages.Answer(false);
-  F().messages.Answer(true);
   Commit(h, h.cmdMerge(), "Aerials");
-  EXPECT_EQ(F().messages.asked.size(), 2u);
-  EXPECT_EQ(Q(4, "Chapter"), "Aerials");
+  EXPECT_EQ(F().messages.asked,
+            std::vector<std::string>{"You have no chapter named Aerials.\rWould you like me to create it for you?"});
+  EXPECT_EQ(Q(4, "Chapter"), "Ladders");
   EXPECT_EQ(docs.Count("Chapters"), 4);
+  EXPECT_EQ(h.lblSelect().Text(), "Merge");
+  EXPECT_EQ(h.txtRename().Text(), "Aerials");
+
+  // Corrected to a chapter that exists, the merge goes ahead.
+  Retype(h.txtRename(), "Pumps");
+  F().messages.Answer(true);
+  h.cmdRename().Push();
+  EXPECT_EQ(Q(4, "Chapter"), "Pumps");
   ExpectAtRest(h);
 }
 

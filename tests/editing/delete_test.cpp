@@ -23,14 +23,17 @@ struct DeleteCase {
   int position;            // 1-based, of the question deleted
   const char* shownAfter;  // the question then shown
   const char* setAfter;    // txtSet
+  const char* pumps;       // QNUM/Call of the chapter's questions left
+  const char* others;      // QNUM/Call of the other chapters' questions
 };
 
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "position " << c.position; }
 
 class DeleteAt : public Editing, public ::testing::WithParamInterface<DeleteCase> {};
 
-// The chapter's QNUM and Call run 1..n again; the window stands at the
-// deleted question's place, or at the new last question.
+// The chapter's QNUM run 1..n again, and every Call above the deleted one
+// moves down, so that Call stays unique through the bank and runs 1..n; the
+// window stands at the deleted question's place, or at the new last question.
 TEST_P(DeleteAt, DeletingRenumbersTheChapterAndKeepsThePlace) {
   const DeleteCase& c = GetParam();
   Main& w = OpenUnlocked("Pumps");
@@ -39,20 +42,32 @@ TEST_P(DeleteAt, DeletingRenumbersTheChapterAndKeepsThePlace) {
   F().messages.Answer(true);
   w.cmdDelete().Push();
   EXPECT_EQ(Rows("Question = '" + gone + "'"), 0);
-  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2"}));
+  EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE Chapter = 'Pumps'"),
+            c.pumps);
   EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE Chapter <> 'Pumps'"),
-            "1/2 1/4 2/6")
-      << "other chapters keep their numbers";
+            c.others);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM (SELECT Call FROM Questions ORDER BY CAST(Call AS "
+                       "INTEGER))"),
+            "1,2,3,4,5");
   EXPECT_EQ(docs.Count("Mark"), 6);
   EXPECT_EQ(w.txtQuestion().Text(), c.shownAfter);
   EXPECT_EQ(w.txtSet().Text(), c.setAfter);
   EXPECT_EQ(w.txtCount().Text(), "2");
+
+  // A new question then takes the next free number of the bank.
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "After the delete");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  EXPECT_EQ(Of("After the delete", "Call"), "6");
+  EXPECT_EQ(Of("After the delete", "QNUM"), "3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, DeleteAt,
-                         ::testing::Values(DeleteCase{1, "A pump that is not primed will", "1"},
-                                           DeleteCase{2, "Drafting lifts water by", "2"},
-                                           DeleteCase{3, "A pump that is not primed will", "2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DeleteAt,
+    ::testing::Values(DeleteCase{1, "A pump that is not primed will", "1", "1/2 2/4", "1/1 1/3 2/5"},
+                      DeleteCase{2, "Drafting lifts water by", "2", "1/1 2/4", "1/2 1/3 2/5"},
+                      DeleteCase{3, "A pump that is not primed will", "2", "1/1 2/3", "1/2 1/4 2/5"}));
 
 // A narrower list is left for the whole chapter, numbered from 1.
 TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
@@ -62,7 +77,7 @@ TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
   ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2"}));
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/4"}));
   EXPECT_EQ(w.txtCount().Text(), "2");
   EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
   EXPECT_EQ(w.txtSet().Text(), "2");
@@ -75,7 +90,7 @@ TEST_F(Editing, DeletingInAChapterWithAnApostrophe) {
   ASSERT_EQ(w.txtCount().Text(), "2");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/1"});
+  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/5"});
   EXPECT_EQ(Q(6, "QNUM"), "1");
   EXPECT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
 }

@@ -178,7 +178,7 @@ TEST_F(Editing, TheLevelIsOneOrTwo) {
       {"3", "You must enter a level of either 1 or 2.", "1"},
       {"0", "You must enter a level of either 1 or 2.", "1"},
       {"x", "You must enter either 1 or 2", "1"},
-      {"1.5", "", "1.5"},
+      {"1.5", "You must enter a level of either 1 or 2.", "1"},
       {"2", "", "2"},
   };
   Main& w = OpenUnlocked("Pumps");

@@ -1,7 +1,12 @@
 // The teaching text (its window and "Copy" from the notes) and the picture
 // and video window, each storing into the question shown.
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "editing_support.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmTeach.h"
@@ -99,6 +104,100 @@ TEST_F(Editing, CopyMakesTheSelectedNotesTheTeachingText) {
 
 std::string AppFile(const std::string& folder, const std::string& name) {
   return platform::Child(platform::Child(F().folders.application, folder), name);
+}
+
+// While a new question is composed the row shown is the question before
+// "New": the picture window and the teaching-text window store nothing into
+// it and say why; the teaching text stays in its window.
+TEST_F(Editing, NothingIsAttachedWhileANewQuestionIsComposed) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdImage().Push();
+  w.cmdTeach().Push();
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Half-typed");
+  Image& m = ui::frmImage();
+  m.cmdLoad().Push();
+  m.cmdDelete().Push();
+  m.cmdLoadVideo().Push();
+  m.cmdDeleteVideo().Push();
+  ui::frmTeach().txtTeach().SetText("Taught");
+  ui::frmTeach().cmdSave().Push();
+  const std::string media = "Please save the new question first, then add its picture or video.";
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{media, media, media, media,
+                                      "The teaching text could not be stored while a new question is being composed.  "
+                                      "Please save the new question first."}));
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_TRUE(F().system.fileRequests.empty());
+  EXPECT_EQ(Q(1, "Picture") + "|" + Q(1, "Video") + "|" + Q(1, "Teach"), "hydrant.jpg||");
+  EXPECT_TRUE(IsOpen<Teach>());
+  EXPECT_EQ(ui::frmTeach().txtTeach().Text(), "Taught");
+  EXPECT_EQ(w.lblState().Text(), "New");
+  EXPECT_EQ(w.txtQuestion().Text(), "Half-typed");
+
+  // With the question window gone there is no question to take the text.
+  w.Close();
+  platform::DoEvents();
+  F().messages.shown.clear();
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
+                                    "The teaching text could not be stored: the question window has been closed."});
+  EXPECT_TRUE(IsOpen<Teach>());
+}
+
+std::string Bytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(missing)");
+}
+
+// A picture or video chosen outside "Pictures" or "Video" is copied in, so
+// that the name stored opens; a file that would take the place of another
+// of the same name is refused, and nothing is stored.
+TEST_F(Editing, MediaChosenElsewhereAreCopiedIntoTheirFolder) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNext().Push();  // Pumps 2: no picture
+  // An application folder of the test's own, so that the copies land there.
+  QTemporaryDir app, elsewhere;
+  const std::string from = app.path().toStdString(), away = elsewhere.path().toStdString();
+  QDir(app.path()).mkpath("Pictures");
+  QDir(app.path()).mkpath("Video");
+  auto copy = [](const std::string& a, const std::string& b) {
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(a), QString::fromStdString(b))) << b;
+  };
+  copy(AppFile("Pictures", "ladder.jpg"), from + "/Pictures/ladder.jpg");
+  copy(AppFile("Pictures", "hydrant.jpg"), away + "/Roof photo.jpg");
+  copy(AppFile("Pictures", "hydrant.jpg"), away + "/ladder.jpg");
+  copy(AppFile("Video", "sample_video.avi"), away + "/clip.avi");
+  const std::string ladder = Bytes(from + "/Pictures/ladder.jpg");
+  F().folders.application = from;
+
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  F().system.files = {away + "/Roof photo.jpg"};
+  m.cmdLoad().Push();
+  EXPECT_EQ(Q(3, "Picture"), "Roof photo.jpg");
+  EXPECT_EQ(Bytes(from + "/Pictures/Roof photo.jpg"), Bytes(away + "/Roof photo.jpg"));
+  EXPECT_TRUE(w.Canvas4().Visible()) << "the name stored opens";
+
+  F().system.files = {away + "/ladder.jpg"};
+  m.cmdLoad().Push();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"There is another picture named ladder.jpg in the Pictures folder.  Please give "
+                                     "your file a different name and choose it again."});
+  EXPECT_EQ(Q(3, "Picture"), "Roof photo.jpg");
+  EXPECT_EQ(Bytes(from + "/Pictures/ladder.jpg"), ladder);
+
+  // The same picture chosen again from elsewhere is the one in the folder.
+  F().system.files = {away + "/Roof photo.jpg"};
+  m.cmdLoad().Push();
+  EXPECT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(Q(3, "Picture"), "Roof photo.jpg");
+
+  F().system.files = {away + "/clip.avi"};
+  m.cmdLoadVideo().Push();
+  EXPECT_EQ(Q(3, "Video"), "clip.avi");
+  EXPECT_EQ(Bytes(from + "/Video/clip.avi"), Bytes(away + "/clip.avi"));
+  EXPECT_EQ(w.mov1().Movie(), from + "/Video/clip.avi");
 }
 
 TEST_F(Editing, ThePictureWindowOpensOnTheNamesOfTheQuestionShown) {

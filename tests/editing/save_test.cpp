@@ -3,6 +3,7 @@
 // bank ships, writes that fail, and the spell check.
 
 #include "editing_support.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/menu.h"
 #include "platform/spellcheck.h"
@@ -97,22 +98,71 @@ TEST_F(Editing, SaveInsertsTheTrimmedQuestionAndShowsItLast) {
   EXPECT_EQ(w.txtCall().Text(), "8");
 }
 
-// The answer box must hold something; a blank passes and stores an empty letter.
-TEST_F(Editing, SaveNeedsSomethingInTheAnswerBox) {
+const char* kLetter = "Please enter a letter answer in the answer box.";
+const char* kLevel = "You must enter a level of either 1 or 2.";
+
+struct CheckCase {
+  const char* answer;
+  const char* level;  // typed over the level; each key passes the field's own check
+  const char* message;
+};
+
+// A letter A to D (in either case) and a level of 1 or 2: anything else is
+// refused before anything is stored, by Save and by Update alike.
+const CheckCase kChecks[] = {
+    {"", "2", kLetter}, {" ", "2", kLetter}, {"E", "2", kLetter},
+    {"1", "2", kLetter}, {"b", "2.0", kLevel}, {"c", "1.", kLevel},
+};
+
+TEST_F(Editing, SaveTakesOnlyALetterAToDAndALevelOfOneOrTwo) {
   Main& w = OpenUnlocked("Ladders");
   w.cmdNew().Push();
   Type(w.txtQuestion(), "A roof ladder has");
+  for (const CheckCase& c : kChecks) {
+    SCOPED_TRACE(std::string("'") + c.answer + "' level " + c.level);
+    F().messages.shown.clear();
+    Retype(w.txtAnswer(), c.answer);
+    if (!*c.answer) w.txtAnswer().SetText("");
+    Retype(w.txtLevel(), c.level);
+    w.cmdSave().Push();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(w.lblState().Text(), "New");
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_EQ(Rows("Question = 'A roof ladder has'"), 0);
+  }
+  Retype(w.txtAnswer(), "d");
+  Retype(w.txtLevel(), "1");
   w.cmdSave().Push();
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please enter a letter answer in the answer box."});
-  EXPECT_EQ(w.lblState().Text(), "New");
-  EXPECT_TRUE(w.AddMode);
-  EXPECT_EQ(Rows("Question = 'A roof ladder has'"), 0);
-
-  Type(w.txtAnswer(), " ");
-  w.cmdSave().Push();
-  EXPECT_EQ(Of("A roof ladder has", "Answer"), "");
+  EXPECT_EQ(Of("A roof ladder has", "Answer"), "d");
+  EXPECT_EQ(Of("A roof ladder has", "FF"), "1");
   EXPECT_EQ(Of("A roof ladder has", "QNUM"), "2");
   EXPECT_EQ(w.lblState().Text(), "Unlocked");
+}
+
+TEST_F(Editing, UpdateTakesOnlyALetterAToDAndALevelOfOneOrTwo) {
+  docs.Exec("UPDATE Questions SET FF = '7' WHERE ID = '4'");
+  Main& w = OpenUnlocked("Pumps");
+  for (const CheckCase& c : kChecks) {
+    SCOPED_TRACE(std::string("'") + c.answer + "' level " + c.level);
+    F().messages.shown.clear();
+    Retype(w.txtAnswer(), c.answer);
+    if (!*c.answer) w.txtAnswer().SetText("");
+    Retype(w.txtLevel(), c.level);
+    w.cmdSave2().Push();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(Q(1, "Answer"), "A");
+    EXPECT_EQ(Q(1, "FF"), "1");
+    EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be pushed again once corrected";
+  }
+  // A level stored out of range is refused too until corrected.
+  w.Close();
+  platform::DoEvents();
+  F().messages.shown.clear();
+  Main& l = OpenUnlocked("Ladders");
+  Type(l.txtQuestion(), "!");
+  l.cmdSave2().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{kLevel});
+  EXPECT_EQ(Q(4, "Question"), "The top section of an extension ladder is the");
 }
 
 // Update writes the fields into the row, keeps its video, Remember and
@@ -225,9 +275,9 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
   Type(w.txtC(), "?");
   const std::string typed = w.txtC().Text();
   w.cmdSave2().Push();
-  ASSERT_EQ(F().messages.shown.size(), 1u);
-  // In plain words: the database layer's own text never reaches the user.
-  EXPECT_EQ(F().messages.shown[0], "The question bank could not be changed: the question bank refused the change.");
+  // A plain sentence with the reason; the database's own words stay out of it.
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
+                                    "The question bank could not be changed: the question bank refused the change."});
   EXPECT_EQ(w.txtC().Text(), typed);
   EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be tried again";
 

@@ -3,6 +3,7 @@
 // of that chapter, "Update Database" stores it and moves to the last question.
 
 #include "editing_support.h"
+#include "question_window/frmTeach.h"
 
 namespace editing_test {
 namespace {
@@ -133,6 +134,64 @@ TEST_F(Editing, AddWithoutAChapterNameCopiesNothing) {
   w.cmdAdd().Push();
   EXPECT_EQ(docs.Count("Questions"), 6);
   EXPECT_EQ(w.txtMessage().Text(), "Choose Chapter");
+}
+
+// A name that no chapter bears is refused: the copy would be listed nowhere.
+TEST_F(Editing, AddIntoAChapterThatDoesNotExistIsRefused) {
+  Main& w = Open("Pumps");
+  w.cmdTransfer().Push();
+  Pick(w, "Ladders");
+  Retype(w.txtSelectChapter(), "Ladder");
+  w.cmdAdd().Push();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"There is no chapter named Ladder.  Please choose a chapter from the list."});
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(w.txtMessage().Text(), "Choose Chapter");
+}
+
+// With the whole bank loaded, every way of storing the question shown brings
+// the whole bank back, on the same question; a press after it stores again.
+TEST_F(Editing, StoringWithTheWholeBankLoadedReloadsTheWholeBank) {
+  Main& w = Open("All");
+  ASSERT_EQ(w.txtCount().Text(), "6");
+  w.cmdNext().Push();
+  w.cmdNext().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  w.cmdTransfer().Push();
+  Pick(w, "Ladders");
+  w.cmdAdd().Push();
+  EXPECT_EQ(Rows("Chapter = 'Ladders'"), 2);
+  EXPECT_EQ(w.txtCount().Text(), "7");
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  EXPECT_EQ(w.txtChapter().Text(), "Pumps");
+  EXPECT_EQ(w.txtSet().Text(), "3");
+
+  w.cmdUpdateDatabase().Push();
+  EXPECT_EQ(w.txtCount().Text(), "7");
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will") << "the copy, last of the bank";
+  EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+  w.cmdUpdateDatabase().Push();
+  EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+  EXPECT_EQ(Rows("Chapter = 'Ladders'"), 2);
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+}
+
+// The teaching text stored while the whole bank is loaded (a random test over
+// all chapters leaves the key so while the editor is unlocked).
+TEST_F(Editing, TheTeachingTextWithTheWholeBankLoaded) {
+  Main& w = OpenUnlocked("Pumps");
+  w.txtK().SetText("All");
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Prime first.");
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_EQ(Q(1, "Teach"), "Prime first.");
+  EXPECT_EQ(w.txtCount().Text(), "6");
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Prime it first.");
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_EQ(Q(1, "Teach"), "Prime it first.");
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
 }
 
 TEST_F(Editing, UpdateDatabaseStoresTheQuestionAndMovesToTheLast) {

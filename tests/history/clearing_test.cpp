@@ -93,14 +93,62 @@ TEST_F(HistoryTest, ClearingTheChosenChapterDeletesItsSessionsOnly) {
   EXPECT_EQ(w.txtCount3().Text(), "15");
 }
 
+// Clearing needs a chapter chosen in the chapter table: with none (no row,
+// or the overview rebuilt) it says so and asks nothing.
 TEST_F(HistoryTest, WithNoChapterChosenThereIsNothingToClear) {
   docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', '', '05/01/2026')");
   History& w = Open();
   Choose(w, "Hose");
   w.List1().SetListIndex(-1);
   ASSERT_TRUE(w.cmdClearChapter().Enabled());
-  w.cmdClearChapter().Push();  // no question: a scripted answer would be left over
+  w.cmdClearChapter().Push();
+  Choose(w, "Hose");
+  w.cmdWorst().Push();
+  w.cmdClearChapter().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(2, "Please choose a chapter in the list first."));
+  EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_EQ(docs.Count("Remember"), 21);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,,e,100");
+}
+
+struct FailedClear {
+  const char* trigger;  // what the bank refuses
+  bool all;             // "Clear All Study Statistics", else the chosen chapter's
+  std::vector<std::string> shown;
+  int sessionsLeft;
+  const char* lines;
+};
+
+// A clear that the bank refuses says so and never claims that it cleared;
+// the cases run in turn on one bank, each with what the one before left.
+TEST_F(HistoryTest, AFailedClearSaysSo) {
+  const char* erased =
+      "All data has been erased. You can now resume studying and the building a new database of test results";
+  const char* chapterFailed = "The study results of chapter Hose could not be cleared.";
+  const FailedClear cases[] = {
+      {"BEFORE UPDATE ON Chapters", false, {chapterFailed}, 20, "85,E,,e,100"},
+      {"BEFORE DELETE ON Remember", false, {chapterFailed}, 20, "E,E,,e,100"},
+      {"BEFORE DELETE ON Remember", true, {"Your session records could not be erased.  Nothing has been deleted."}, 20,
+       "E,E,,e,100"},
+      {"BEFORE UPDATE ON Chapters",
+       true,
+       {erased, "Your session records have been erased, but the chapters' high scores could not all be reset."},
+       0,
+       "E,E,,e,100"},
+  };
+  History& w = Open();
+  Choose(w, "Hose");
+  for (const FailedClear& c : cases) {
+    SCOPED_TRACE(std::string(c.trigger) + (c.all ? " (all)" : " (chapter)"));
+    docs.Exec("DROP TRIGGER IF EXISTS refuse");
+    docs.Exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    F().messages.shown.clear();
+    F().messages.Answer(true);
+    (c.all ? w.cmdErase() : w.cmdClearChapter()).Push();
+    EXPECT_EQ(F().messages.shown, c.shown);
+    EXPECT_EQ(docs.Count("Remember"), c.sessionsLeft);
+    EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), c.lines);
+  }
 }
 
 TEST_F(HistoryTest, ANewNameIsStoredAsTypedAndEveryTitleCarriesIt) {

@@ -77,6 +77,21 @@ TEST_F(HistoryTest, TheChapterAssessmentWordForWord) {
   EXPECT_EQ(w.txtCoach().Text(), "");
 }
 
+// A chapter with nothing answered has no score of its own: its assessment
+// gives 0, not the score of the chapter chosen before it.
+TEST_F(HistoryTest, AChapterWithNothingAnsweredQuotesNoOtherChaptersScore) {
+  docs.Exec("UPDATE Questions SET Remember = 'R', X = '', Snoop = '' WHERE Chapter = 'Ventilation'");
+  History& w = Open();
+  const std::string score = "your overall score is ";
+  Choose(w, "Hose");
+  ASSERT_NE(w.txtCoach().Text().find(score + "67%. "), std::string::npos) << w.txtCoach().Text();
+  Choose(w, "Ventilation");
+  const std::string text = w.txtCoach().Text();
+  EXPECT_NE(text.find("You have answered a total of 0 questions."), std::string::npos) << text;
+  EXPECT_NE(text.find(score + "0%. "), std::string::npos) << text;
+  EXPECT_EQ(text.find("67%"), std::string::npos) << text;
+}
+
 // ------------------------------------------------------------------ whole record
 
 WholeRecord Record(const std::string& score, const std::string& hours = "3") {

@@ -29,6 +29,8 @@ const StatisticsCase kCases[] = {
      "sessions match whatever their case"},
     {"Chief's Orders", "Chief's Orders", {"55", "65", "75", "85", "95", "45"},
      {"45", "70", "73", "70", "1", "2", "1", "2", "0", "6"}, "an apostrophe in the name"},
+    {"Out Of Range", "Out Of Range", {"-5", "120", "75"}, {"-5", "63", "63", "63", "0", "0", "1", "0", "0", "3"},
+     "a score outside 0 to 100 falls in no band"},
 };
 
 TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
@@ -59,8 +61,8 @@ TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
     EXPECT_EQ(w.List2().Cell(averages, 2), c.expected[3]);
     EXPECT_EQ(w.List2().Cell(averages, 3), c.expected[9]);
   }
-  // 18 from the fixture and 24 here.
-  EXPECT_EQ(w.txtCount3().Text(), "42");
+  // 18 from the fixture and 27 here.
+  EXPECT_EQ(w.txtCount3().Text(), "45");
 }
 
 // The last-ten and last-five averages take the newest sessions, which are the

@@ -111,6 +111,26 @@ TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsHandsOverToTheQuestionWindow
   EXPECT_EQ(w.txtK().Text(), "Officer's Duties");
 }
 
+// A question window opened earlier on another chapter drills the chapter
+// chosen here all the same, as a window opened now would.
+TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsDrillsTheChosenChapterInAnOpenWindow) {
+  Hub& h = OpenHub();
+  h.txtK().SetText("Hose");
+  h.txtChapter().SetText("Hose");
+  Main& q = ui::frmMain();
+  q.Show();
+  ASSERT_EQ(q.txtChapter().Text(), "Hose");
+  h.cmdCharts().Push();
+  History& w = ui::frmRemember();
+  Choose(w, "Officer's Duties");
+  w.PushButton2().Push();
+  EXPECT_EQ(&ui::frmMain(), &q);
+  EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
+  EXPECT_EQ(q.txtCount().Text(), "1");
+  EXPECT_EQ(q.txtQuestion().Text(), "Each person reports to only one supervisor under the principle of");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
 struct ClockCase {
   const char *seconds, *minutes, *hours;
   const char *seconds2, *minutes2, *hours2;

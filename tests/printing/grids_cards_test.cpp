@@ -65,10 +65,11 @@ TEST_F(Printing, GridColumnsAndPagesOfTwentyFiveLines) {
     std::string lastLine;
     int lastX, lastY, lastPage;
   };
-  // A column is 612 / 4 = 153 wide; every page holds 100 lines.
+  // A column is 612 / 4 = 153 wide; every page holds 100 lines, and a full
+  // last page is the last page.
   const std::vector<Case> cases = {{25, 1, "25)  A   B   C   D", 30, 50 + 24 * 24, 1},
                                    {26, 1, "26)  A   B   C   D", 30 + 153, 50, 1},
-                                   {100, 2, "100)  A   B   C   D", 30 + 3 * 153, 50 + 24 * 24, 1},
+                                   {100, 1, "100)  A   B   C   D", 30 + 3 * 153, 50 + 24 * 24, 1},
                                    {101, 2, "101)  A   B   C   D", 30, 50, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
@@ -82,10 +83,19 @@ TEST_F(Printing, GridColumnsAndPagesOfTwentyFiveLines) {
     EXPECT_EQ(last.page, c.lastPage);
     EXPECT_EQ(Count("NextPage"), c.pages - 1);
     EXPECT_EQ(b.txtP().Text(), std::to_string(c.pages));
-    // A page begun after a full page carries its header even when no line follows.
+    // Every page carries its header, and no page carries only that.
     int numbers = 0;
     for (auto& d : Drawn()) numbers += d.x == 300 && d.y == 730;
     EXPECT_EQ(numbers, c.pages);
+  }
+  // The key and the correction key end the same way on exactly 100 lines.
+  UseList("SELECT * FROM Questions WHERE Chapter = 'Big' LIMIT 100");
+  for (platform::PushButton* key : {&b.cmdAnswers(), &b.cmdCorrection()}) {
+    SCOPED_TRACE(key->Caption());
+    F().printer.calls.clear();
+    key->Push();
+    EXPECT_EQ(Count("NextPage"), 0);
+    EXPECT_EQ(b.txtP().Text(), "1");
   }
   // An empty list: one page with its header only.
   UseList("SELECT * FROM Questions WHERE Chapter = 'None'");
@@ -193,12 +203,21 @@ TEST_F(Printing, FlashCardsFillFourSlotsAPageOnBothSides) {
     EXPECT_EQ(ui::frmMain().txtN().Text(), "untouched");
     EXPECT_EQ(ui::frmMain().txtQuestion().Text(), kHoseQuestions[0]);
   }
-  // Four cards end their page: a further, empty page follows.
-  UseList("SELECT * FROM Questions WHERE Chapter = 'Hose' LIMIT 4");
-  F().printer.calls.clear();
-  b.cmdFlash1().Push();
-  EXPECT_EQ(Drawn().size(), 4u);
-  EXPECT_EQ(Count("NextPage"), 1);
+  // A multiple of four cards feeds no blank sheet: four cards are one sheet,
+  // eight are two, on both sides alike.
+  AddBigChapter(8);
+  for (int cards : {4, 8}) {
+    UseList("SELECT * FROM Questions WHERE Chapter = 'Big' LIMIT " + std::to_string(cards));
+    for (platform::PushButton* side : {&b.cmdFlash1(), &b.cmdFlash2()}) {
+      SCOPED_TRACE(std::to_string(cards) + " cards, " + side->Caption());
+      F().printer.calls.clear();
+      side->Push();
+      EXPECT_EQ(Drawn().size(), size_t(cards));
+      EXPECT_EQ(Count("NextPage"), cards / 4 - 1);
+      EXPECT_EQ(Drawn().back().page, cards / 4);
+      EXPECT_EQ(Drawn().back().y, 75 + 3 * 175);
+    }
+  }
 }
 
 TEST_F(Printing, FlashCardHelpQueuesTheDirectionsAndStopSilencesThem) {

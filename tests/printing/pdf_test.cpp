@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -99,6 +100,52 @@ TEST_F(PdfSheets, EveryKindOfSheetPrintsItsTextsInPlace) {
 
     QImage png(QString::fromStdString(RenderFirstPage(pdf, (out + "/pdf_" + c.name).toStdString(), 50)));
     EXPECT_FALSE(png.isNull());
+  }
+}
+
+// Real pages: a sheet whose last page is full prints no page with nothing but
+// its header (or nothing at all), and the question window is back on its
+// question afterwards.
+TEST_F(PdfSheets, AFullLastPageEndsThePrintAndTheWindowKeepsItsQuestion) {
+  auto& main = Main();
+  main.cmdNext().Push();
+  main.cmdNext().Push();
+  auto& b = Centre();
+  auto pages = [](const std::string& pdf) {
+    const std::string text = PdfText(pdf, false);
+    return int(std::count(text.begin(), text.end(), '\f'));
+  };
+
+  const std::string test = dir.filePath("test.pdf").toStdString();
+  platform::PrintToPdf(test);
+  b.PrintQuestions();
+  EXPECT_EQ(pages(test), 1);
+  EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
+  EXPECT_EQ(main.txtSet().Text(), "3");
+
+  AddBigChapter(100);
+  struct Case {
+    const char* name;
+    int rows;
+    std::function<void()> print;
+  };
+  const std::vector<Case> cases = {
+      {"flash_cards_4", 4, [&] { b.cmdFlash1().Push(); }},
+      {"flash_cards_8", 8, [&] { b.cmdFlash2().Push(); }},
+      {"answer_key_100", 100, [&] { b.cmdAnswers().Push(); }},
+      {"answer_sheets_100", 100, [&] { b.cmdAnswerSheet().Push(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseList("SELECT * FROM Questions WHERE Chapter = 'Big' LIMIT " + std::to_string(c.rows));
+    const std::string pdf = dir.filePath(QString(c.name) + ".pdf").toStdString();
+    platform::PrintToPdf(pdf);
+    c.print();
+    const int expected = c.rows == 8 ? 2 : 1;
+    EXPECT_EQ(pages(pdf), expected);
+    // Every page carries something: its last page too.
+    const std::string last = PdfText(pdf, false, {.first = expected, .last = expected});
+    EXPECT_NE(last.find_first_not_of(" \t\r\n\f"), std::string::npos);
   }
 }
 

@@ -5,6 +5,7 @@
 // The fake printer's metrics: a line is 1.2 times the size (12 at 10 pt, 13
 // at the fixture's 11 pt, 18 at 15 pt), a character half the size wide.
 
+#include "platform/application.h"
 #include "printing/QuestionListWalk.h"
 #include "printing_support.h"
 
@@ -211,11 +212,12 @@ TEST_F(Printing, NewPageWhenTheQuestionAndItsReserveWouldPassThePage) {
   }
 }
 
-TEST_F(Printing, PrintWalksTheWholeListAndEndsOnItsFirstRow) {
+TEST_F(Printing, PrintWalksTheWholeListAndReturnsToTheQuestionShown) {
   auto& main = Main();
   main.cmdNext().Push();
   main.cmdNext().Push();
   ASSERT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
+  const int progress = main.ProgressBar1().Value();
   auto& b = Centre();
   b.PrintAnswersAndNotes();
   // The first block is the list's first row whatever the window showed.
@@ -225,14 +227,16 @@ TEST_F(Printing, PrintWalksTheWholeListAndEndsOnItsFirstRow) {
   EXPECT_EQ(questions, (std::vector<std::string>{"1) " + kHoseQuestions[0], "2) " + kHoseQuestions[1],
                                                  "3) " + kHoseQuestions[2], "4) " + kHoseQuestions[3],
                                                  "5) " + kHoseQuestions[4]}));
-  EXPECT_EQ(main.rs->Position(), 0);
-  EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[0]);
   EXPECT_EQ(main.txtN().Text(), "5");
   // Blocks of 11 lines: the fifth needs a page of its own.
   EXPECT_EQ(Find("5) " + kHoseQuestions[4]).page, 2);
   EXPECT_EQ(main.txtP().Text(), "2");
-  // Only the list moves: the position label stays where the student was.
+  // The window is back on the question it showed, in step with its position
+  // label and its progress bar.
+  EXPECT_EQ(main.rs->Position(), 2);
+  EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
   EXPECT_EQ(main.txtSet().Text(), "3");
+  EXPECT_EQ(main.ProgressBar1().Value(), progress);
 
   // A second print gives the same sheet, numbers from 1 again.
   const std::vector<std::string> first = Texts(Drawn());
@@ -241,13 +245,47 @@ TEST_F(Printing, PrintWalksTheWholeListAndEndsOnItsFirstRow) {
   EXPECT_EQ(Texts(Drawn()), first);
 }
 
+// After any sheet that walks the list, the next answer is checked against
+// the question on screen and marks its own position in the bank.
+TEST_F(Printing, AnAnswerAfterAPrintCountsForTheQuestionOnScreen) {
+  auto& b = Centre();
+  const std::vector<std::pair<const char*, std::function<void()>>> prints = {
+      {"test", [&] { b.PrintQuestions(); }},
+      {"answers", [&] { b.PrintAnswers(); }},
+      {"notes", [&] { b.PrintNotesNoAnswers(); }},
+      {"answers and notes", [&] { b.PrintAnswersAndNotes(); }},
+      {"correct answer", [&] { b.PushButton1().Push(); }},
+      {"answer sheet method", [&] { b.AnswerSheet(); }},
+      {"pictures", [&] { b.cmdPrintPictures().Push(); }},
+      {"flash side 1", [&] { b.cmdFlash1().Push(); }},
+      {"flash side 2", [&] { b.cmdFlash2().Push(); }},
+  };
+  for (auto& [name, print] : prints) {
+    SCOPED_TRACE(name);
+    docs.Exec("UPDATE Mark SET XX = ''; UPDATE Questions SET Snoop = '';");
+    auto& main = ui::frmMain();
+    main.cmdFirst().Push();
+    main.cmdNext().Push();
+    main.cmdNext().Push();
+    platform::DoEvents(50);  // the choices are cleared once the step is over
+    print();
+    ASSERT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
+    // "A hose line is damaged by": D, "ALL THE ABOVE.", is right.
+    main.optD().SetValue(true);
+    main.cmdAnswer2().Push();
+    EXPECT_EQ(main.txtSA().Text(), "Correct");
+    EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Mark WHERE XX <> ''"), "3");
+    EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Questions WHERE Snoop <> ''"), "4");
+  }
+}
+
 // The walk itself, as every question sheet and the review print use it: the
 // progress bar shows the question number of the row loaded after each step.
-TEST_F(Printing, ListWalkLoadsEachRowAndEndsOnTheFirst) {
+TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
   auto& main = Main();
   UseList("SELECT * FROM Questions WHERE Chapter = 'Ventilation'");
   main.cmdNext().Push();
-  main.ProgressBar1().SetValue(0);
+  main.ProgressBar1().SetValue(1);
   struct Seen {
     int number;
     std::string txtN, question;
@@ -269,10 +307,9 @@ TEST_F(Printing, ListWalkLoadsEachRowAndEndsOnTheFirst) {
     EXPECT_EQ(seen[0].txtN, numbered ? "1" : "before");
     EXPECT_EQ(seen[1].txtN, numbered ? "2" : "before");
     EXPECT_EQ(main.txtN().Text(), numbered ? "2" : "before");
-    // Past the last row there is no question number.
-    EXPECT_EQ(main.ProgressBar1().Value(), 0);
-    EXPECT_EQ(main.rs->Position(), 0);
-    EXPECT_EQ(main.txtQuestion().Text(), "A roof cut made to channel smoke is a");
+    EXPECT_EQ(main.ProgressBar1().Value(), 1);
+    EXPECT_EQ(main.rs->Position(), 1);
+    EXPECT_EQ(main.txtQuestion().Text(), "Positive-pressure fans move air by");
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include "printing_support.h"
 
 namespace printing_test {
@@ -100,9 +102,13 @@ TEST_F(Printing, FontSettingsAreStoredOnlyByTheirButtonsAndTheTypefaceChoice) {
   EXPECT_EQ(stored("fontmain"), "DejaVu Sans Mono");
   EXPECT_EQ(stored("fontbold"), "14");
   EXPECT_EQ(stored("fontItal"), "11");
-  // Its first row is a choice like any other.
+  // Its first row, "Change Font", is the popup's caption: choosing it again
+  // stores nothing and leaves the typeface field alone.
+  b.txtFontSize().SetText("16");
   b.popFont().SetListIndex(0);
-  EXPECT_EQ(stored("fontmain"), "Change Font");
+  EXPECT_EQ(stored("fontmain"), "DejaVu Sans Mono");
+  EXPECT_EQ(stored("fontbold"), "14");
+  EXPECT_EQ(b.txtFont().Text(), "DejaVu Sans Mono");
 
   // "Change" stores the three fields as typed.
   b.txtFont().SetText(" Serif ");
@@ -159,6 +165,37 @@ TEST_F(Printing, ColourSwatchesPickAndStoreTheirColour) {
   EXPECT_EQ(Find("Quillstone Software").color, platform::RGB(0, 128, 0));
   EXPECT_EQ(Find("1").color, platform::RGB(10, 20, 30));
   for (auto& c : Body()) EXPECT_EQ(c.color, platform::RGB(10, 20, 30)) << c.text;
+}
+
+// A write the bank refuses is reported; the fields keep what was chosen.
+TEST_F(Printing, RefusedSettingsWritesAreReported) {
+  auto& b = Centre();
+  docs.Exec("CREATE TRIGGER no_settings BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  const std::string before = docs.Value("SELECT fontmain || fontbold || fontItal || fontColor || backcolor FROM Settings1");
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"typeface", [&] { b.popFont().SetListIndex(2); }},
+      {"Change", [&] { b.cmdChange().Push(); }},
+      {"Defaults", [&] { b.cmdRestore().Push(); }},
+      {"title colour",
+       [&] {
+         F().system.colors.push_back(platform::RGB(0, 128, 0));
+         b.cmdTitleColor().Push();
+       }},
+      {"text colour",
+       [&] {
+         F().system.colors.push_back(platform::RGB(10, 20, 30));
+         b.cmdTextColor().Push();
+       }},
+  };
+  for (auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    F().messages.shown.clear();
+    write();
+    EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The print settings could not be saved."}));
+  }
+  EXPECT_EQ(docs.Value("SELECT fontmain || fontbold || fontItal || fontColor || backcolor FROM Settings1"), before);
+  EXPECT_EQ(b.txtFont().Text(), "System");
+  EXPECT_EQ(b.recTextColor().FillColor(), platform::RGB(10, 20, 30));
 }
 
 TEST_F(Printing, ExitAppliesTheStoredFontsAndShowsTheQuestionWindow) {

@@ -53,7 +53,7 @@ TEST_F(EditorTest, HubButtonOpensTheEditorOnEveryEntryInTableOrder) {
   EXPECT_GT(w.lblTerm().Left(), w.Width()) << "the label copies lie beyond the right edge";
 }
 
-TEST_F(EditorTest, ChoosingAnEntryShowsTheFirstRowWithThatTitleWhateverItsCase) {
+TEST_F(EditorTest, ChoosingAnEntryShowsThatEntryEvenWhenAnotherSharesItsTitle) {
   Editor& w = ui::frmReview();
   struct Case {
     const char* row;
@@ -61,7 +61,7 @@ TEST_F(EditorTest, ChoosingAnEntryShowsTheFirstRowWithThatTitleWhateverItsCase) 
     const char* text;
   };
   for (const Case& c : {Case{"Ladder's Rungs", "Ladder's Rungs", "Rungs are spaced evenly."},
-                        Case{"HOSE LAYS", "Hose Lays", "Lay the supply line from the hydrant."},
+                        Case{"HOSE LAYS", "HOSE LAYS", "A second text under the same title."},
                         Case{"Hose Lays", "Hose Lays", "Lay the supply line from the hydrant."}}) {
     Choose(w, c.row);
     EXPECT_EQ(w.txtK().Text(), c.row);
@@ -95,7 +95,7 @@ TEST_F(EditorTest, TypingCopiesIntoTheLabelsAndTheLockTogglesEditing) {
   EXPECT_EQ(docs.Value("SELECT Chapter FROM Recall WHERE ID = '1'"), "Alex") << "typing stores nothing";
 }
 
-TEST_F(EditorTest, NewEntriesAreStoredTrimmedListedAsTypedAndKeepInserting) {
+TEST_F(EditorTest, NewEntriesAreStoredTrimmedListedAsTypedAndNewModeEndsThere) {
   Editor& w = ui::frmReview();
   w.cmdUnlock().Push();
   w.cmdNew().Push();
@@ -118,19 +118,49 @@ TEST_F(EditorTest, NewEntriesAreStoredTrimmedListedAsTypedAndKeepInserting) {
   EXPECT_EQ(w.txtTerm().Text(), "  Pump's Intake  ") << "the fields keep what was typed";
   EXPECT_EQ(w.txtCount().Text(), "5");
 
-  // New-entry mode lasts: another Update, also after choosing another
-  // entry, inserts once more.
+  // The insert ended new-entry mode: a further Update changes the new entry,
+  // and after choosing another entry Update changes that one.
+  Type(w.txtDef(), " Flush it.");
   w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Recall"), 5);
+  EXPECT_EQ(docs.Value("SELECT Time FROM Recall WHERE Chapter = 'Pump''s Intake'"),
+            "Keep the strainer clear.  Flush it.");
   Choose(w, "Hose Lays");
+  Type(w.txtDef(), " Then charge it.");
   w.cmdSave().Push();
-  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Chapter = 'Pump''s Intake'"), "2");
-  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Chapter = 'Hose Lays'"), "2");
-  EXPECT_EQ(Recall(2, "Time"), "Lay the supply line from the hydrant.") << "the chosen entry itself is unchanged";
+  EXPECT_EQ(docs.Count("Recall"), 5);
+  EXPECT_EQ(Recall(2, "Time"), "Lay the supply line from the hydrant. Then charge it.");
+  EXPECT_EQ(w.List1().ListCount(), 5);
+  EXPECT_EQ(w.txtCount().Text(), "5");
 
   // New pressed twice raises the count by two, nothing stored yet.
   w.cmdNew().Push();
   w.cmdNew().Push();
   EXPECT_EQ(w.txtCount().Text(), "7");
+}
+
+// A refused insert is said, and the list shows only what the bank holds.
+TEST_F(EditorTest, ARefusedInsertIsReportedAndListsNothing) {
+  docs.Exec("CREATE TRIGGER no_recall BEFORE INSERT ON Recall BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  Editor& w = ui::frmReview();
+  w.cmdUnlock().Push();
+  w.cmdNew().Push();
+  Type(w.txtTerm(), "Pump Intake");
+  Type(w.txtDef(), "Keep it clear.");
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The review entry could not be saved."}));
+  EXPECT_EQ(docs.Count("Recall"), 4);
+  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "Ladder's Rungs", "HOSE LAYS"}));
+  EXPECT_EQ(w.txtTerm().Text(), "Pump Intake") << "what was typed stays to be stored again";
+  EXPECT_TRUE(w.cmdSave().Enabled());
+
+  // Once the bank takes it, the entry is stored and listed once.
+  docs.Exec("DROP TRIGGER no_recall;");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Chapter = 'Pump Intake'"), "1");
+  EXPECT_EQ(ListRows(w).back(), "Pump Intake");
+  EXPECT_EQ(w.List1().ListCount(), 5);
+  EXPECT_EQ(w.txtCount().Text(), "5");
 }
 
 TEST_F(EditorTest, UpdateChangesTheChosenEntryButNotItsListRow) {
@@ -156,41 +186,98 @@ TEST_F(EditorTest, UpdateChangesTheChosenEntryButNotItsListRow) {
   EXPECT_EQ(again.txtLook().Text(), "txtLook");
 }
 
-TEST_F(EditorTest, DeleteAsksForTheTitleShownAndRemovesOnlyTheFirstMatch) {
+TEST_F(EditorTest, DeleteRemovesTheChosenEntryItselfAndItsListRow) {
   Editor& w = ui::frmReview();
-  Choose(w, "HOSE LAYS");  // shows the first row with that title: "Hose Lays"
+  Choose(w, "HOSE LAYS");  // the second of two entries with that title
   F().messages.Answer(false);
   w.cmdDelete().Push();
-  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"Do you really want to delete definition Hose Lays? "}));
+  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"Do you really want to delete definition HOSE LAYS? "}));
   EXPECT_EQ(docs.Count("Recall"), 4);
   EXPECT_EQ(w.List1().ListCount(), 4);
 
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,3,4") << "only the first match in table order";
-  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "Ladder's Rungs"}))
-      << "the selected row leaves the list";
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,2,3") << "the chosen entry, not the first match";
+  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "Ladder's Rungs"}));
   EXPECT_EQ(w.List1().ListIndex(), -1);
   EXPECT_EQ(w.txtCount().Text(), "3");
   EXPECT_FALSE(w.cmdDelete().Enabled());
-  EXPECT_EQ(w.txtTerm().Text(), "Hose Lays") << "the fields stay as they were";
+  EXPECT_EQ(w.txtTerm().Text(), "HOSE LAYS") << "the fields stay as they were";
 
-  // A title with an apostrophe is found and deleted like any other.
+  // A title typed over the chosen entry's does not choose what is deleted.
+  Choose(w, "Hose Lays");
+  w.cmdUnlock().Push();
+  w.txtTerm().SetText("Ladder's Rungs");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(F().messages.asked.back(), "Do you really want to delete definition Hose Lays? ");
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,3");
+  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Ladder's Rungs"}));
+
+  // A title with an apostrophe is deleted like any other.
   Choose(w, "Ladder's Rungs");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,4");
-  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays"}));
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1");
+  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex"}));
 }
 
-TEST_F(EditorTest, DeleteWithoutASelectedRowRemovesTheDeletedEntrysRow) {
+// With no list row chosen, Delete removes the entry just stored, and its own
+// list row, not another of the same title.
+TEST_F(EditorTest, DeleteWithoutAChosenRowRemovesTheEntryShown) {
   Editor& w = ui::frmReview();
   w.cmdUnlock().Push();
-  w.txtTerm().SetText("ladder's rungs");
+  w.cmdNew().Push();
+  Type(w.txtTerm(), "Hose Lays");
+  Type(w.txtDef(), "A third text.");
+  w.cmdSave().Push();
+  ASSERT_EQ(w.List1().ListIndex(), -1);
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,2,4");
-  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "HOSE LAYS"}));
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Recall"), "1,2,3,4");
+  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Time = 'A third text.'"), "0");
+  EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "Ladder's Rungs", "HOSE LAYS"}));
+  EXPECT_EQ(w.txtCount().Text(), "4");
+}
+
+// The first row holds the user's name and window-size mode, which other
+// windows read: it can be read and its text edited, but it keeps its title
+// and it stays in the table.
+TEST_F(EditorTest, TheSettingsRowIsNeverDeletedOrRetitled) {
+  Editor& w = ui::frmReview();
+  Choose(w, "Alex");
+  EXPECT_EQ(w.txtTerm().Text(), "Alex");
+  EXPECT_FALSE(w.cmdDelete().Enabled());
+
+  // Unlocked, the button is there, but nothing is asked and nothing deleted.
+  w.cmdUnlock().Push();
+  w.cmdDelete().Push();
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{"This entry holds your name and settings.  It cannot be deleted."}));
+  EXPECT_EQ(docs.Count("Recall"), 4);
+  EXPECT_EQ(w.List1().ListCount(), 4);
+
+  // Retitled and given a text: the text is stored, the title is not.
+  F().messages.shown.clear();
+  w.txtTerm().SetText("Jordan");
+  Type(w.txtDef(), "My own notes.");
+  w.cmdSave().Push();
+  EXPECT_EQ(Recall(1, "Chapter"), "Alex");
+  EXPECT_EQ(Recall(1, "Count"), "Normal");
+  EXPECT_EQ(Recall(1, "Time"), "My own notes.");
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{
+                "This entry holds your name and settings.  Its text was saved, but its title cannot be changed."}));
+  EXPECT_EQ(w.txtTerm().Text(), "Alex");
+  EXPECT_EQ(w.lblTerm().Text(), "Alex");
+
+  // Its text alone changes without a word.
+  F().messages.shown.clear();
+  Type(w.txtDef(), " More.");
+  w.cmdSave().Push();
+  EXPECT_EQ(Recall(1, "Time"), "My own notes. More.");
+  EXPECT_TRUE(F().messages.shown.empty());
 }
 
 // Update with no entry behind the fields keeps what the user typed as a new
@@ -213,19 +300,15 @@ TEST_F(EditorTest, UpdateWithoutAnEntryBehindTheFieldsStoresANewOne) {
   EXPECT_EQ(docs.Count("Recall"), 4);
   EXPECT_EQ(docs.Value("SELECT Time FROM Recall WHERE Chapter = 'Ladder''s Rungs'"), "Rungs are spaced evenly. Again.");
 
-  // A list row whose entry was retitled since finds nothing: empty fields,
-  // and what is typed there becomes an entry of its own.
-  Choose(w, "Alex");
-  w.txtTerm().SetText("Alex Morgan");
-  w.cmdSave().Push();
+  // A list row whose entry was retitled since still shows that entry.
   Choose(w, "Hose Lays");
-  Choose(w, "Alex");
-  EXPECT_EQ(w.txtTerm().Text(), "");
-  EXPECT_EQ(w.txtDef().Text(), "");
-  Type(w.txtTerm(), "Alex");
+  w.txtTerm().SetText("Hose Loads");
   w.cmdSave().Push();
-  EXPECT_EQ(Recall(1, "Chapter"), "Alex Morgan");
-  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Chapter = 'Alex'"), "1");
+  Choose(w, "HOSE LAYS");
+  Choose(w, "Hose Lays");
+  EXPECT_EQ(w.txtTerm().Text(), "Hose Loads");
+  EXPECT_EQ(w.txtDef().Text(), "Lay the supply line from the hydrant.");
+  EXPECT_EQ(docs.Count("Recall"), 4);
 }
 
 TEST_F(EditorTest, PasteInsertsTheClipboardAtTheSelectionOnly) {

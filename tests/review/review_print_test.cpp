@@ -109,8 +109,10 @@ TEST_F(ReviewPrintTest, TheSheetHoldsEachQuestionWithItsCorrectAnswerAndNotes) {
   for (const PrintCall& c : strings)
     EXPECT_EQ(c.text.find("weighs 8.3 pounds"), std::string::npos) << "no teaching text on the sheet";
 
-  // The question window ends on its first row; the review window is unchanged.
+  // The question window is back on the question it showed before the print
+  // (review mode had brought it to its first); the review window is unchanged.
   EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+  EXPECT_EQ(q.rs->Position(), 0);
   EXPECT_EQ(q.txtN().Text(), "6");
   EXPECT_EQ(q.txtP().Text(), "1");
   EXPECT_TRUE(r.cmdYes().Visible());

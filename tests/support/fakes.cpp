@@ -13,6 +13,7 @@ namespace testing_support {
 bool FakeMessages::AskYesNo(const std::string& text) {
   asked.push_back(text);
   if (answers.empty()) {
+    if (pick) return pick(2) == 1;
     ADD_FAILURE() << "unscripted question: " << text;
     return false;
   }
@@ -182,6 +183,26 @@ std::unique_ptr<platform::PrintPage> FakePrinter::OpenPrinterDialog() {
   return std::make_unique<FakePage>(*this, dialogs);
 }
 
+std::unique_ptr<platform::PrintPage> FakePrinter::OpenPrinterDialogFor(const platform::PrinterSetup* setup,
+                                                                       platform::Window* parent) {
+  setups.push_back(setup ? std::optional<platform::PrinterSetup>(*setup) : std::nullopt);
+  parents.push_back(parent);
+  return OpenPrinterDialog();
+}
+
+std::string FakeSaveFiles::SaveFile(const std::string& title, const std::string& suggested,
+                                    const std::vector<platform::FileType>& types, int& type) {
+  requests.push_back({title, suggested, types});
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted save dialog: " << title;
+    return "";
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  type = a.type;
+  return a.path;
+}
+
 std::vector<PrintCall> FakePrinter::Strings() const {
   std::vector<PrintCall> out;
   for (const PrintCall& c : calls) {
@@ -194,6 +215,10 @@ std::string FakeSystem::ChooseFile(const std::string& title, const std::vector<p
                                    const std::string& folder) {
   fileRequests.push_back({title, types, folder});
   if (files.empty()) {
+    if (pick) {
+      int i = pick(int(anyFiles.size()) + 1);
+      return i == 0 ? "" : anyFiles[i - 1];
+    }
     ADD_FAILURE() << "unscripted file dialog: " << title;
     return "";
   }
@@ -205,6 +230,11 @@ std::string FakeSystem::ChooseFile(const std::string& title, const std::vector<p
 bool FakeSystem::SelectColor(platform::Color& color, const std::string& prompt) {
   colorRequests.push_back({prompt, color});
   if (colors.empty()) {
+    if (pick) {
+      if (pick(3) == 0) return false;
+      color = platform::Color(uint32_t(pick(0x1000000)));
+      return true;
+    }
     ADD_FAILURE() << "unscripted colour picker: " << prompt;
     return false;
   }
@@ -219,9 +249,18 @@ void FakeSystem::SpellCheckDialog(platform::SpellCheckSession& session) {
   ++spellDialogs;
   while (!session.Done()) {
     spellWords.push_back(session.Word());
-    if (spellSteps.empty()) break;
-    SpellStep step = spellSteps.front();
-    spellSteps.pop_front();
+    SpellStep step;
+    if (!spellSteps.empty()) {
+      step = spellSteps.front();
+      spellSteps.pop_front();
+    } else if (pick) {
+      static const char* const kButtons[] = {"Change", "Ignore", "Learn", "Cancel"};
+      step.button = kButtons[pick(4)];
+      std::vector<std::string> s = session.Suggestions();
+      step.replacement = s.empty() ? "" : s[pick(int(s.size()))];
+    } else {
+      break;
+    }
     if (step.button == "Change") session.Change(step.replacement);
     else if (step.button == "Ignore") session.Ignore();
     else if (step.button == "Learn") session.Learn();

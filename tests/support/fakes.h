@@ -2,6 +2,7 @@
 // Recording fakes for the seams, installed around every test by the test main.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/media.h"
 #include "platform/printing.h"
+#include "platform/savefile.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 
@@ -25,6 +27,9 @@ class FakeMessages : public platform::MessageSeam {
   std::vector<std::string> shown;   // information boxes, in order
   std::vector<std::string> asked;   // questions, in order
   std::deque<bool> answers;
+  // When set, a question nobody scripted is answered with pick(2) == 1
+  // instead of failing the test (the random-action suite).
+  std::function<int(int)> pick;
 };
 
 class FakeQuit : public platform::QuitSeam {
@@ -113,6 +118,9 @@ class FakePrinter : public platform::PrinterSeam {
  public:
   static constexpr double kSystemSize = 10;
   std::unique_ptr<platform::PrintPage> OpenPrinterDialog() override;
+  // Records the page setup and the owner window the dialog was opened with.
+  std::unique_ptr<platform::PrintPage> OpenPrinterDialogFor(const platform::PrinterSetup* setup,
+                                                            platform::Window* parent) override;
   // The next dialog is cancelled.
   void Cancel() { ++cancels; }
   // The DrawString calls, in order.
@@ -121,6 +129,28 @@ class FakePrinter : public platform::PrinterSeam {
   int dialogs = 0;  // dialogs shown, cancelled ones included
   int width = 612, height = 792, copies = 1;
   std::vector<PrintCall> calls;
+  // For each dialog opened with OpenPrinterDialogFor: its page setup (none
+  // when null) and its owner window.
+  std::vector<std::optional<platform::PrinterSetup>> setups;
+  std::vector<platform::Window*> parents;
+};
+
+// The save dialog: scripted answers (a path and the index of the file type
+// chosen; an empty path cancels) and a record of each dialog.
+class FakeSaveFiles : public platform::SaveFileSeam {
+ public:
+  struct Request {
+    std::string title, suggested;
+    std::vector<platform::FileType> types;
+  };
+  struct Answer {
+    std::string path;
+    int type = 0;
+  };
+  std::string SaveFile(const std::string& title, const std::string& suggested,
+                       const std::vector<platform::FileType>& types, int& type) override;
+  std::deque<Answer> answers;
+  std::vector<Request> requests;
 };
 
 // The system dialogs and services: scripted answers for the file-open
@@ -165,6 +195,11 @@ class FakeSystem : public platform::SystemSeam {
   int spellDialogs = 0;
   std::vector<std::string> fonts{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
   std::string clipboard;
+  // When set, a dialog nobody scripted is answered at random instead of
+  // failing the test: pick(n) gives a number below n. A file dialog then
+  // cancels or chooses one of `anyFiles`.
+  std::function<int(int)> pick;
+  std::vector<std::string> anyFiles;
 };
 
 // The fakes of the running test.
@@ -177,6 +212,7 @@ struct Fakes {
   FakeSystem system;
   FakeSpeech speech;
   FakePrinter printer;
+  FakeSaveFiles saveFiles;
 };
 Fakes& F();
 

@@ -32,6 +32,7 @@ class FakesListener : public ::testing::EmptyTestEventListener {
     platform::SetSystem(&current->system);
     platform::SetSpeech(&current->speech);
     platform::SetPrinter(&current->printer);
+    platform::SetSaveFiles(&current->saveFiles);
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     platform::Registry::CloseAll();
@@ -50,6 +51,8 @@ class FakesListener : public ::testing::EmptyTestEventListener {
     platform::SetSystem(nullptr);
     platform::SetSpeech(nullptr);
     platform::SetPrinter(nullptr);
+    EXPECT_TRUE(current->saveFiles.answers.empty()) << "scripted save dialog never shown";
+    platform::SetSaveFiles(nullptr);
   }
 };
 

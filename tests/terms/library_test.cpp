@@ -108,12 +108,12 @@ TEST_F(TermsTest, AnEmptyGlossaryOpensWithAnEmptyListAndCountZero) {
   EXPECT_EQ(docs.Count("Terms"), 0);
 }
 
-TEST_F(TermsTest, ChoosingATermShowsTheFirstTableRowWithThatTermInAnyCase) {
+TEST_F(TermsTest, ChoosingATermShowsItsOwnRowAlsoBesideTheSameTermInAnotherCase) {
   struct Case {
     std::string row, term, def;
   };
   const Case cases[] = {
-      {"WYE", "Wye", kWyeDef},
+      {"WYE", "WYE", "Second row of the same term, in capitals."},
       {"Wye", "Wye", kWyeDef},
       {"siamese", "siamese", "A hose appliance that combines two or more lines into one."},
       {"Firefighter's Rule", "Firefighter's Rule", "Never enter a space you can't get out of."},
@@ -251,28 +251,29 @@ TEST_F(TermsTest, UpdateChangesTheShownRowAndTheListKeepsTheOldText) {
   EXPECT_EQ(Rows(w.List1()), kSorted);
   EXPECT_EQ(ButtonsOf(w), (Buttons{true, false, true}));
 
-  // Of two rows with the same term in different case, the first in table order changes.
+  // Of two rows with the same term in different case, the chosen one changes.
   Choose(w.List1(), "WYE");
   Retype(w.txtDef(), "Divides a line.");
   w.cmdSave().Push();
-  EXPECT_EQ(TermsColumn("def", "ID = '1'"), "Divides a line.");
-  EXPECT_EQ(TermsColumn("def", "ID = '5'"), "Second row of the same term, in capitals.");
+  EXPECT_EQ(TermsColumn("def", "ID = '5'"), "Divides a line.");
+  EXPECT_EQ(TermsColumn("def", "ID = '1'"), kWyeDef);
 }
 
-TEST_F(TermsTest, DeleteAsksAndRemovesTheFirstMatchingRowAndItsListRow) {
+TEST_F(TermsTest, DeleteAsksAndRemovesTheChosenRowAndItsOwnListRow) {
   Library& w = OpenLibrary();
   Choose(w.List1(), "WYE");
   F().messages.Answer(false);
   w.cmdDelete().Push();
-  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"Do you really want to delete definition Wye? "}));
+  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"Do you really want to delete definition WYE? "}));
   EXPECT_EQ(docs.Count("Terms"), 8);
   EXPECT_EQ(w.List1().ListCount(), 8);
   EXPECT_TRUE(w.cmdDelete().Enabled());
 
+  // "WYE" goes, from the table and from the list; "Wye" stays in both.
   F().messages.Answer(true);
   w.cmdDelete().Push();
   EXPECT_EQ(TermsColumn("count(*)", "UPPER(terms) = 'WYE'"), "1");
-  EXPECT_EQ(TermsColumn("ID", "UPPER(terms) = 'WYE'"), "5");
+  EXPECT_EQ(TermsColumn("ID", "UPPER(terms) = 'WYE'"), "1");
   EXPECT_EQ(Rows(w.List1()), (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule",
                                                         "Flashover", "Nozzle Reaction", "siamese", "Wye"}));
   EXPECT_EQ(w.txtCount().Text(), "7");
@@ -310,14 +311,18 @@ TEST_F(TermsTest, DeleteGoesByTheShownTermAndLeavesOtherRowsAlone) {
   after.erase(after.begin() + 2);
   EXPECT_EQ(Table("Terms"), after);
 
-  // A term field that matches no row deletes nothing and keeps the list.
+  // A term typed over the chosen one does not choose what is deleted: the
+  // chosen row goes, with its own list row.
   Choose(w.List1(), "Wye");
-  Retype(w.txtTerm(), "Nothing Like It");
+  Retype(w.txtTerm(), "WYE");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Table("Terms"), after);
-  EXPECT_EQ(w.List1().ListCount(), 7);
-  EXPECT_EQ(w.txtCount().Text(), "7");
+  EXPECT_EQ(F().messages.asked.back(), "Do you really want to delete definition Wye? ");
+  EXPECT_EQ(TermsColumn("count(*)", "ID = '1'"), "0");
+  EXPECT_EQ(TermsColumn("count(*)", "ID = '5'"), "1");
+  EXPECT_EQ(Rows(w.List1()), (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule",
+                                                        "Nozzle Reaction", "siamese", "WYE"}));
+  EXPECT_EQ(w.txtCount().Text(), "6");
 }
 
 TEST_F(TermsTest, DeleteRightAfterOpeningRemovesTheShownFirstTerm) {

@@ -318,7 +318,7 @@ TEST_F(TermPrints, AnItemTallerThanAPageIsStillDrawnAndPrintingGoesOn) {
 
 TEST_F(TermPrints, TheRandomTestsListEachTermAtMostOnce) {
   Centre& c = OpenCentre();
-  for (const char* count : {"3", "20", "0", " 5 "}) {
+  for (const char* count : {"3", "20", " 5 "}) {
     SCOPED_TRACE(count);
     F().printer.calls.clear();
     c.txtRanTest().SetText(count);
@@ -333,18 +333,15 @@ TEST_F(TermPrints, TheRandomTestsListEachTermAtMostOnce) {
       terms.insert(items[i].text.substr(prefix.size()));
     }
     EXPECT_EQ(terms.size(), items.size());
-    // A count of 0 draws nothing at all, not even the header.
-    if (expected == 0) {
-      EXPECT_TRUE(F().printer.Strings().empty());
-    }
   }
-  EXPECT_EQ(F().printer.dialogs, 4);
+  EXPECT_EQ(F().printer.dialogs, 3);
 }
 
 TEST_F(TermPrints, ARandomTestRefusesACountThatIsNotAWholeNumber) {
   Centre& c = OpenCentre();
   c.txtTestTitle().SetText("Hose");
-  for (const char* count : {"", "abc", "3x", "2.5", "-1", "' OR 1=1"}) {
+  // A count below 1 asks for no print either: it would print an empty page.
+  for (const char* count : {"", "abc", "3x", "2.5", "-1", "' OR 1=1", "0", " 00 "}) {
     SCOPED_TRACE(count);
     for (bool jeopardy : {false, true}) {
       platform::TextField& field = jeopardy ? c.txtJep() : c.txtRanTest();

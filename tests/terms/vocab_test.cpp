@@ -164,14 +164,47 @@ TEST_F(TermsTest, ADoubleClickWithNoRowChosenChangesNothing) {
   EXPECT_EQ(w.txtCount().Text(), "2");
 }
 
-TEST_F(TermsTest, ATermDeletedFromTheLibraryMeanwhileAddsAnEmptyWord) {
+// A term deleted in the library while this window is open adds nothing:
+// no empty Vocab row, no empty custom row, no higher count; its stale row
+// leaves the library list.
+TEST_F(TermsTest, ATermDeletedFromTheLibraryMeanwhileAddsNothing) {
   Vocab& w = OpenVocab();
-  docs.Exec("DELETE FROM Terms WHERE ID = '7'");
+  Library& library = ui::frmTerms();
+  Choose(library.List1(), "Nozzle Reaction");
+  F().messages.Answer(true);
+  library.cmdDelete().Push();
+  ASSERT_EQ(TermsColumn("count(*)", "ID = '7'"), "0");
+
   DoubleClick(w.List1(), "Nozzle Reaction");
-  EXPECT_EQ(Table("Vocab").back(), "|");
-  EXPECT_EQ(w.List2().List(2), "");
-  EXPECT_EQ(w.txtCount().Text(), "3");
+  EXPECT_EQ(docs.Count("Vocab"), 2);
+  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Flashover", "Siamese"}));
+  EXPECT_EQ(w.txtCount().Text(), "2");
   EXPECT_EQ(Rows(w.List1()), Without(kLibrary, "Nozzle Reaction"));
+}
+
+// A removal whose word is no longer in Vocab moves no row and keeps the count.
+TEST_F(TermsTest, ARemovalThatFindsNoVocabRowChangesNothing) {
+  Vocab& w = OpenVocab();
+  docs.Exec("DELETE FROM Vocab WHERE ID = '1'");
+  DoubleClick(w.List2(), "Flashover");
+  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Flashover", "Siamese"}));
+  EXPECT_EQ(Rows(w.List1()), kLibrary);
+  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(docs.Count("Vocab"), 1);
+}
+
+// A clear that the bank refuses part-way is told, and the list keeps what
+// Vocab still holds.
+TEST_F(TermsTest, AClearThatFailsSaysSoAndListsWhatIsLeft) {
+  docs.Exec("CREATE TRIGGER keep_siamese BEFORE DELETE ON Vocab WHEN OLD.ID = '2' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  Vocab& w = OpenVocab();
+  F().messages.Answer(true);
+  w.cmdClear().Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Your vocabulary test could not be cleared."}));
+  EXPECT_EQ(Table("Vocab"), (std::vector<std::string>{"Siamese|A hose appliance that combines two or more lines into one."}));
+  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Siamese"}));
+  EXPECT_EQ(w.txtCount().Text(), "1");
 }
 
 TEST_F(TermsTest, ClearListEmptiesTheCustomListAfterAQuestion) {

@@ -1,0 +1,406 @@
+#include "lists.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "../graphics.h"
+#include "../picture.h"
+#include "support.h"
+
+namespace platform {
+
+// ------------------------------------------------------------------ ListBox
+
+namespace {
+
+class ListWidget : public QTreeWidget {
+ public:
+  ListWidget(ListBox& box, QWidget* parent) : QTreeWidget(parent), box_(box) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QTreeWidget::paintEvent(e);
+    // The area below the last row is painted by the cell-background handler too.
+    if (!box_.IsWired("CellBackgroundPaint")) return;
+    int rowH = box_.DefaultRowHeight();
+    int y = 0;
+    if (topLevelItemCount() > 0) {
+      QRect last = visualItemRect(topLevelItem(topLevelItemCount() - 1));
+      y = last.bottom() + 1;
+      if (last.isEmpty()) y = 0;
+    }
+    QPainter p(viewport());
+    int row = topLevelItemCount();
+    while (y < viewport()->height()) {
+      int x = 0;
+      for (int c = 0; c < std::max(1, columnCount()); ++c) {
+        int w = header()->sectionSize(c);
+        if (c == columnCount() - 1) w = std::max(w, viewport()->width() - x);
+        p.save();
+        p.translate(x, y);
+        p.setClipRect(0, 0, w, rowH);
+        Graphics g(&p, w, rowH);
+        EventArgs a;
+        a.g = &g;
+        a.row = row;
+        a.column = c;
+        FromUser(box_, "CellBackgroundPaint", a);
+        p.restore();
+        x += w;
+      }
+      y += rowH;
+      ++row;
+    }
+  }
+  // Owner-drawn rows are drawn cell by cell by the handlers alone, without the
+  // style's row and selection painting underneath or on top.
+  void drawRow(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+    if (!box_.IsWired("CellBackgroundPaint")) return QTreeWidget::drawRow(p, opt, index);
+    for (int c = 0; c < std::max(1, columnCount()); ++c) {
+      QModelIndex cell = index.siblingAtColumn(c);
+      QStyleOptionViewItem o = opt;
+      o.rect = visualRect(cell);
+      if (c == columnCount() - 1) o.rect.setRight(std::max(o.rect.right(), viewport()->width() - 1));
+      itemDelegate()->paint(p, o, cell);
+    }
+  }
+  QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override {
+    auto* m = new QMimeData;
+    if (!items.isEmpty()) m->setText(items.first()->text(0));
+    return m;
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (e->mimeData()->hasText() && e->source() != this) e->acceptProposedAction();
+    else QTreeWidget::dragEnterEvent(e);
+  }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (e->mimeData()->hasText() && e->source() != this) e->acceptProposedAction();
+    else QTreeWidget::dragMoveEvent(e);
+  }
+  void dropEvent(QDropEvent* e) override {
+    if (e->mimeData()->hasText() && box_.IsWired("DropObject")) {
+      EventArgs a;
+      a.text = e->mimeData()->text().toStdString();
+      a.action = int(e->dropAction());
+      FromUser(box_, "DropObject", a);
+      e->acceptProposedAction();
+      return;
+    }
+    e->ignore();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QTreeWidget::resizeEvent(e);
+    box_.SetColumnWidths(box_.ColumnWidths());
+  }
+
+ private:
+  ListBox& box_;
+};
+
+}  // namespace
+
+class ListDelegate : public QStyledItemDelegate {
+ public:
+  ListDelegate(ListBox& box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    switch (box_.ColumnAlignment(index.column())) {
+      case 2: o->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter; break;
+      case 3: o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter; break;
+      default: break;
+    }
+  }
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    bool bg = box_.IsWired("CellBackgroundPaint");
+    bool tx = box_.IsWired("CellTextPaint");
+    if (!bg && !tx) return QStyledItemDelegate::paint(p, option, index);
+    QRect r = option.rect;
+    p->save();
+    p->translate(r.topLeft());
+    p->setClipRect(0, 0, r.width(), r.height());
+    Graphics g(p, r.width(), r.height());
+    EventArgs a;
+    a.g = &g;
+    a.row = index.row();
+    a.column = index.column();
+    bool bgDone = bg && FromUser(box_, "CellBackgroundPaint", a);
+    if (!bgDone && !bg) {
+      p->restore();
+      QStyleOptionViewItem o = option;
+      QStyledItemDelegate::paint(p, o, index);
+      return;
+    }
+    std::string text = index.data().toString().toStdString();
+    QFontMetrics fm(option.font);
+    int x = 2, y = (r.height() + fm.ascent() - fm.descent()) / 2;
+    a.x = x;
+    a.y = y;
+    bool textDone = tx && FromUser(box_, "CellTextPaint", a);
+    if (!textDone) {
+      p->setFont(option.font);
+      p->setPen(QColor(g.ForeColor().Red(), g.ForeColor().Green(), g.ForeColor().Blue()));
+      p->drawText(x, y, fm.elidedText(QString::fromStdString(text), Qt::ElideRight, r.width() - 4));
+    }
+    p->restore();
+  }
+
+ private:
+  ListBox& box_;
+};
+
+static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
+
+QWidget* ListBox::MakeWidget(QWidget* parent) {
+  auto* t = new ListWidget(*this, parent);
+  t->setRootIsDecorated(false);
+  t->setItemsExpandable(false);
+  t->setUniformRowHeights(true);
+  t->setHeaderHidden(true);
+  t->setColumnCount(1);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setAllColumnsShowFocus(true);
+  t->header()->setStretchLastSection(true);
+  t->setItemDelegate(new ListDelegate(*this, t));
+  QObject::connect(t, &QTreeWidget::itemSelectionChanged, [this]() {
+    if (!Silent()) FromUser(*this, "Change");
+  });
+  QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
+  t->header()->setSectionsClickable(true);
+  QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int column) {
+    Guarded([this, column]() {
+      SetColumnSortDirection(column, sortColumn_ == column && ColumnSortDirection(column) > 0 ? -1 : 1);
+      sortColumn_ = column;
+      Sort();
+      return false;
+    });
+  });
+  QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int column) {
+    EventArgs a;
+    a.row = TW(widget_)->indexOfTopLevelItem(item);
+    a.column = column;
+    FromUser(*this, "CellClick", a);
+  });
+  return t;
+}
+
+void ListBox::SetColumnCount(int n) {
+  columns_ = std::max(1, n);
+  TW(widget_)->setColumnCount(columns_);
+  ApplyWidths();
+}
+
+void ListBox::SetColumnWidths(const std::string& w) {
+  widths_ = w;
+  ApplyWidths();
+}
+
+void ListBox::ApplyWidths() {
+  auto* t = TW(widget_);
+  int total = t->viewport()->width() > 0 ? t->viewport()->width() : width_;
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char ch : widths_) {
+    if (ch == ',') {
+      parts.push_back(cur);
+      cur.clear();
+    } else if (ch != ' ') {
+      cur += ch;
+    }
+  }
+  if (!widths_.empty()) parts.push_back(cur);
+  std::vector<int> widths(columns_, -1);
+  int used = 0, stars = 0;
+  for (int c = 0; c < columns_; ++c) {
+    std::string s = c < int(parts.size()) ? parts[c] : "*";
+    if (s.empty() || s == "*") {
+      ++stars;
+      continue;
+    }
+    double v = atof(s.c_str());
+    widths[c] = s.back() == '%' ? int(total * v / 100.0) : int(v);
+    used += widths[c];
+  }
+  int rest = std::max(0, total - used);
+  for (int c = 0; c < columns_; ++c) {
+    if (widths[c] < 0) widths[c] = stars ? rest / stars : 0;
+    t->header()->resizeSection(c, widths[c]);
+  }
+}
+
+void ListBox::SetHasHeading(bool h) {
+  hasHeading_ = h;
+  TW(widget_)->setHeaderHidden(!h);
+}
+std::string ListBox::Heading(int column) const {
+  auto* hi = TW(widget_)->headerItem();
+  return hi ? hi->text(column).toStdString() : "";
+}
+void ListBox::SetHeading(int column, const std::string& text) {
+  if (column < 0) return;
+  TW(widget_)->headerItem()->setText(column, QS(text));
+}
+
+int ListBox::ListCount() const { return TW(widget_)->topLevelItemCount(); }
+void ListBox::AddRow(const std::string& text) { AddRow(std::vector<std::string>{text}); }
+void ListBox::AddRow(const std::vector<std::string>& cells) {
+  SilentScope s(*this);
+  auto* item = new QTreeWidgetItem(TW(widget_));
+  for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+}
+void ListBox::InsertRow(int row, const std::string& text) {
+  SilentScope s(*this);
+  auto* item = new QTreeWidgetItem();
+  item->setText(0, QS(text));
+  TW(widget_)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
+}
+void ListBox::RemoveRow(int row) {
+  SilentScope s(*this);
+  if (row >= 0 && row < ListCount()) delete TW(widget_)->takeTopLevelItem(row);
+}
+void ListBox::DeleteAllRows() {
+  SilentScope s(*this);
+  TW(widget_)->clear();
+}
+std::string ListBox::Cell(int row, int column) const {
+  auto* item = TW(widget_)->topLevelItem(row);
+  return item ? item->text(column).toStdString() : "";
+}
+void ListBox::SetCell(int row, int column, const std::string& text) {
+  SilentScope s(*this);
+  if (auto* item = TW(widget_)->topLevelItem(row)) item->setText(column, QS(text));
+}
+int ListBox::ListIndex() const {
+  auto sel = TW(widget_)->selectedItems();
+  return sel.isEmpty() ? -1 : TW(widget_)->indexOfTopLevelItem(sel.first());
+}
+void ListBox::SetListIndex(int row) {
+  {
+    SilentScope s(*this);
+    auto* t = TW(widget_);
+    t->clearSelection();
+    if (auto* item = t->topLevelItem(row)) {
+      item->setSelected(true);
+      t->setCurrentItem(item);
+    }
+  }
+  Fire("Change");
+}
+bool ListBox::Selected(int row) const {
+  auto* item = TW(widget_)->topLevelItem(row);
+  return item && item->isSelected();
+}
+int ListBox::ColumnSortDirection(int c) const {
+  auto it = sortDir_.find(c);
+  return it == sortDir_.end() ? 0 : it->second;
+}
+void ListBox::SetColumnSortDirection(int c, int dir) { sortDir_[c] = dir; }
+int ListBox::ColumnAlignment(int column) const {
+  auto it = columnAlign_.find(column);
+  return it == columnAlign_.end() ? 0 : it->second;
+}
+void ListBox::SetColumnAlignment(int column, int align) {
+  columnAlign_[column] = align;
+  Refresh();
+}
+
+void ListBox::Sort() {
+  if (sortColumn_ < 0) return;
+  int col = sortColumn_;
+  int dir = ColumnSortDirection(col) < 0 ? -1 : 1;
+  int n = ListCount();
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  auto less = [&](int a, int b) {
+    EventArgs args;
+    args.row = a;
+    args.row2 = b;
+    args.column = col;
+    int r;
+    if (IsWired("CompareRows") && Fire("CompareRows", args)) {
+      r = args.result;
+    } else {
+      r = QString::compare(QS(Cell(a, col)), QS(Cell(b, col)), Qt::CaseInsensitive);
+    }
+    return dir > 0 ? r < 0 : r > 0;
+  };
+  std::stable_sort(order.begin(), order.end(), less);
+  SilentScope s(*this);
+  auto* t = TW(widget_);
+  std::vector<QTreeWidgetItem*> items;
+  for (int i = 0; i < n; ++i) items.push_back(t->topLevelItem(i));
+  while (t->topLevelItemCount()) t->takeTopLevelItem(0);
+  for (int i : order) t->addTopLevelItem(items[i]);
+}
+
+void ListBox::SetMouseCursor(int c) {
+  cursor_ = c;
+  static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::WaitCursor, Qt::PointingHandCursor, Qt::IBeamCursor};
+  widget_->setCursor(shapes[std::clamp(c, 0, 3)]);
+}
+int ListBox::DefaultRowHeight() const {
+  auto* t = TW(widget_);
+  if (t->topLevelItemCount() > 0) {
+    int h = t->visualItemRect(t->topLevelItem(0)).height();
+    if (h > 0) return h;
+  }
+  return QFontMetrics(t->font()).height() + 4;
+}
+void ListBox::ScrollToRow(int row) {
+  if (auto* item = TW(widget_)->topLevelItem(row)) TW(widget_)->scrollToItem(item);
+}
+PicturePtr ListBox::Render() { return std::make_shared<Picture>(widget_->grab().toImage()); }
+
+void ListBox::ApplyProp(const Prop& p) {
+  const std::string& k = p.key;
+  if (k == "ColumnCount") return SetColumnCount(AsInt(p));
+  if (k == "ColumnWidths") return SetColumnWidths(AsText(p));
+  if (k == "HasHeading") return SetHasHeading(AsBool(p));
+  if (k == "InitialValue") {
+    // Tab-separated headings when the list has a heading, else initial rows.
+    std::vector<std::string> rows = SplitRows(AsText(p));
+    if (hasHeading_ && !rows.empty()) {
+      QStringList heads = QS(rows[0]).split('\t');
+      for (int c = 0; c < heads.size(); ++c) SetHeading(c, heads[c].toStdString());
+    } else {
+      for (auto& r : rows) AddRow(r);
+    }
+    return;
+  }
+  if (k == "GridLinesHorizontal" || k == "GridLinesVertical") return;
+  if (k == "EnableDrag") {
+    TW(widget_)->setDragEnabled(AsBool(p));
+    return;
+  }
+  if (k == "EnableDragReorder") {
+    if (AsBool(p)) TW(widget_)->setDragDropMode(QAbstractItemView::InternalMove);
+    return;
+  }
+  if (k == "AcceptTextDrop") {
+    TW(widget_)->setAcceptDrops(AsBool(p));
+    TW(widget_)->viewport()->setAcceptDrops(AsBool(p));
+    return;
+  }
+  if (k == "SelectionType") {
+    TW(widget_)->setSelectionMode(AsInt(p) == 1 ? QAbstractItemView::ExtendedSelection
+                                                 : QAbstractItemView::SingleSelection);
+    return;
+  }
+  if (k == "ScrollbarHorizontal") {
+    // Without one, columns wider than the list are cut at its right edge.
+    TW(widget_)->setHorizontalScrollBarPolicy(AsBool(p) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    return;
+  }
+  if (k == "ScrollBarVertical" || k == "DefaultRowHeight" || k == "_ScrollWidth" ||
+      k == "HeadingIndex" || k == "Hierarchical" || k == "RequiresSelection" || k == "ColumnsResizable" ||
+      k == "AutoHideScrollbars" || k == "Border")
+    return;
+  Control::ApplyProp(p);
+}
+
+}  // namespace platform

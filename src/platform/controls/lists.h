@@ -1,0 +1,70 @@
+#pragma once
+// The list box: rows of cells, with optional headings that sort.
+#include <string>
+#include <vector>
+#include <map>
+
+#include "control_base.h"
+
+namespace platform {
+
+class ListBox : public Control {
+ public:
+  ListBox(Window& w, std::string name) : Control(w, Kind::ListBox, std::move(name)) {}
+  int ColumnCount() const { return columns_; }
+  void SetColumnCount(int n);
+  std::string ColumnWidths() const { return widths_; }
+  void SetColumnWidths(const std::string& w);
+  bool HasHeading() const { return hasHeading_; }
+  void SetHasHeading(bool h);
+  std::string Heading(int column) const;
+  void SetHeading(int column, const std::string& text);
+
+  int ListCount() const;
+  void AddRow(const std::string& text);  // first cell; silent
+  void AddRow(const std::vector<std::string>& cells);
+  void InsertRow(int row, const std::string& text);
+  void RemoveRow(int row);
+  void DeleteAllRows();
+  std::string List(int row) const { return Cell(row, 0); }
+  std::string Cell(int row, int column) const;
+  void SetCell(int row, int column, const std::string& text);
+  int LastIndex() const { return ListCount() - 1; }
+  // Selected row, -1 for none. Setting it from code runs the Change handler.
+  int ListIndex() const;
+  void SetListIndex(int row);
+  bool Selected(int row) const;
+  std::string Text() const { return ListIndex() >= 0 ? Cell(ListIndex(), 0) : ""; }
+  int SortedColumn() const { return sortColumn_; }
+  void SetSortedColumn(int c) { sortColumn_ = c; }
+  int ColumnSortDirection(int c) const;
+  void SetColumnSortDirection(int c, int dir);  // 1 ascending, -1 descending, 0 none
+  // Sorts the rows by the sorted column, asking the CompareRows handler first.
+  // A click on a heading sorts by its column too: ascending first, and the
+  // other way round when the column is clicked again.
+  void Sort();
+  // How a column's cells are aligned: 0 default (left), 1 left, 2 centred, 3 right.
+  int ColumnAlignment(int column) const;
+  void SetColumnAlignment(int column, int align);
+  int DefaultRowHeight() const;
+  void ScrollToRow(int row);
+  int MouseCursor() const { return cursor_; }
+  void SetMouseCursor(int c);  // 0 arrow, 1 wait, 2 pointing hand, 3 I-beam
+  // Draws the visible rows into a picture the list's size (as the screen shows them).
+  PicturePtr Render();
+  void ApplyProp(const Prop& p) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+  void ApplyWidths();
+  int columns_ = 1;
+  std::string widths_;
+  bool hasHeading_ = false;
+  int sortColumn_ = -1;
+  std::map<int, int> sortDir_;
+  std::map<int, int> columnAlign_;
+  int cursor_ = 0;
+  friend class ListDelegate;
+};
+
+}  // namespace platform

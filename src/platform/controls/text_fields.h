@@ -1,0 +1,95 @@
+#pragma once
+// Text fields, text areas and the spell-checking text area.
+#include <string>
+#include <vector>
+#include <memory>
+
+#include "control_base.h"
+
+namespace platform {
+
+// Single-line text field.
+class TextField : public Control {
+ public:
+  TextField(Window& w, std::string name, Kind k = Kind::TextField) : Control(w, k, std::move(name)) {}
+  virtual std::string Text() const;
+  virtual void SetText(const std::string& t);  // silent
+  Color TextColor() const { return textColor_; }
+  virtual void SetTextColor(Color c);
+  Color BackColor() const { return backColor_; }
+  virtual void SetBackColor(Color c);
+  virtual bool ReadOnly() const;
+  virtual void SetReadOnly(bool r);
+  virtual int SelStart() const;
+  virtual void SetSelStart(int s);
+  virtual int SelLength() const;
+  virtual void SetSelLength(int n);
+  virtual std::string SelText() const;
+  virtual void SetSelText(const std::string& t);
+  void SelectAll();
+  void ApplyProp(const Prop& p) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+  Color textColor_{0};
+  Color backColor_{0xFFFFFF};
+};
+
+// Multi-line, styled text area.
+class TextArea : public TextField {
+ public:
+  TextArea(Window& w, std::string name, Kind k = Kind::TextArea) : TextField(w, std::move(name), k) {}
+  std::string Text() const override;
+  void SetText(const std::string& t) override;
+  void AppendText(const std::string& t);
+  void SetTextColor(Color c) override;
+  void SetBackColor(Color c) override;
+  bool ReadOnly() const override;
+  void SetReadOnly(bool r) override;
+  int SelStart() const override;
+  void SetSelStart(int s) override;
+  int SelLength() const override;
+  void SetSelLength(int n) override;
+  std::string SelText() const override;
+  void SetSelText(const std::string& t) override;
+  int ScrollPosition() const;
+  void SetScrollPosition(int line);
+  void ApplyProp(const Prop& p) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+  void ApplyFont() override;
+};
+
+// Text area that marks misspelled words: a word the user has finished typing
+// at once, all of them when asked. Marks are drawn over the text, never
+// written into it. The checking itself is the spell checker's.
+class SpellCheckTextArea : public TextArea {
+ public:
+  SpellCheckTextArea(Window& w, std::string name);
+  ~SpellCheckTextArea() override;
+  // Marks every misspelled word of the text.
+  void CheckSpelling();
+  // The marked words, in text order.
+  std::vector<std::string> MarkedWords() const;
+  // Builds the context menu for a click on a text position (x, y: control
+  // coordinates): up to the maximum of suggestions and "Learn" when a marked
+  // word lies there, then what the window's "SpellChecker_ConstructContextualMenu"
+  // handler appends. True when the menu is to be shown.
+  bool BuildContextMenu(int position, ContextMenu& menu, int x = 0, int y = 0);
+  // Runs the item of the menu last built, as a choice of the user: a suggestion
+  // replaces the word, "Learn" adds it to the dictionary, a window item raises
+  // "ContextualMenuAction" (and Copy, Paste and Cut that no handler claims work
+  // on the area's selection).
+  void ChooseContextItem(int index);
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+  void PopUpMenu(int vx, int vy);
+
+  struct Marks;
+  std::unique_ptr<Marks> marks_;
+  friend void RecheckSpellMarks();
+};
+
+}  // namespace platform

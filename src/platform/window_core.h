@@ -1,0 +1,204 @@
+#pragma once
+// Windows: one instance per class, built from its layout tables on first
+// access. `Instance<W>()` is what every window accessor (`frmMain()` ...) calls.
+// A window knows its controls through the control base class only.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "controls/control_base.h"
+#include "guard.h"
+#include "layout.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace platform {
+
+class MenuBar;
+class Graphics;
+class WindowHost;
+
+// Passed to a window's constructor by the accessor only, so that a window
+// class cannot build a second copy of itself by accident.
+struct BuildToken {
+ private:
+  BuildToken() = default;
+  template <class W>
+  friend W& Instance();
+  friend class WindowTestAccess;
+};
+
+class Window : public ControlHost {
+ public:
+  explicit Window(BuildToken);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The class's layout.
+  virtual const WindowRecord& Record() const = 0;
+  virtual const std::vector<ControlRow>& Rows() const = 0;
+  virtual const char* ClassName() const = 0;
+  // Registers the handlers named in the rows and the menu handlers.
+  virtual void RegisterHandlers() {}
+  // Window events.
+  virtual void Event_Open() {}
+  virtual void Event_Paint(Graphics&) {}
+  virtual void Event_Resized() {}
+  virtual void Event_Resizing() {}
+  virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+  virtual void Event_Close() {}
+
+  // Show makes the window visible and brings it to the front.
+  void Show();
+  void Hide();
+  // Takes the window out of the registry at once and stops its timers; the
+  // object itself is deleted once the running handler has returned.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  bool Visible() const;
+  void Maximize();  // a hidden window stays hidden
+  void Restore();
+  bool IsMaximized() const;
+
+  std::string Title() const;
+  void SetTitle(const std::string& t);
+  int Left() const;
+  int Top() const;
+  int Width() const;  // content area
+  int Height() const;
+  void SetSize(int width, int height);
+  void SetWidth(int w) { SetSize(w, Height()); }
+  void SetHeight(int h) { SetSize(Width(), h); }
+  void SetPosition(int left, int top);
+  PicturePtr Backdrop() const { return backdrop_; }
+  void SetBackdrop(PicturePtr p);
+  MenuBar* GetMenuBar() const { return menuBar_; }
+  void SetMenuBar(MenuBar* bar);
+  int MouseCursor() const { return cursor_; }
+  void SetMouseCursor(int cursor);  // 0 arrow, 1 wait, 2 pointing hand, 3 I-beam
+  void Refresh();
+  bool Resizeable() const { return record_.resizeable; }
+  int Frame() const { return record_.frame; }
+
+  // Controls by name.
+  Control* Find(const std::string& name) const;
+  template <class T>
+  T& Get(const std::string& name) const {
+    Control* c = Find(name);
+    if (!c) throw std::runtime_error(std::string(ClassName()) + ": no control named " + name);
+    T* t = dynamic_cast<T*>(c);
+    if (!t) throw std::runtime_error(std::string(ClassName()) + ": control " + name + " is not a " + typeid(T).name());
+    return *t;
+  }
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  std::vector<Control*> Children(const Control* parent) const override;
+
+  // Handlers by name, referred to from the layout rows.
+  void AddHandler(const std::string& name, Handler h);
+  template <class W, class C>
+  void On(const std::string& name, void (W::*f)(C&)) {
+    AddHandler(name, [this, f](Control& c, EventArgs&) {
+      (static_cast<W*>(this)->*f)(dynamic_cast<C&>(c));
+      return false;
+    });
+  }
+  template <class W, class C>
+  void On(const std::string& name, bool (W::*f)(C&, EventArgs&)) {
+    AddHandler(name, [this, f](Control& c, EventArgs& a) { return (static_cast<W*>(this)->*f)(dynamic_cast<C&>(c), a); });
+  }
+  template <class W, class C>
+  void On(const std::string& name, void (W::*f)(C&, EventArgs&)) {
+    AddHandler(name, [this, f](Control& c, EventArgs& a) {
+      (static_cast<W*>(this)->*f)(dynamic_cast<C&>(c), a);
+      return false;
+    });
+  }
+
+  // Menu handlers by item name; each returns whether it handled the command.
+  void AddMenuHandler(const std::string& item, std::function<bool()> h);
+  template <class W>
+  void OnMenu(const std::string& item, bool (W::*f)()) {
+    AddMenuHandler(item, [this, f]() { return (static_cast<W*>(this)->*f)(); });
+  }
+  bool HasMenuHandler(const std::string& item) const;
+  bool RunMenuHandler(const std::string& item);
+
+  QMainWindow* host() const;
+  QWidget* content() const override;
+
+  // Builder: applies the record, creates the controls, runs control Open
+  // handlers and then Event_Open.
+  void Build();
+
+  // A Return/Enter or Escape that no control took pushes the window's first
+  // enabled, shown default or cancel button. True when a button was pushed.
+  bool KeyNotTaken(int qtKey);
+
+  // Hooks for the scaling window.
+  void ControlBoundsChanged(Control&) override {}
+  void ControlFontChanged(Control&) override {}
+  virtual void ContentResized(bool /*final*/) {}
+
+ protected:
+  void ApplyRecord(const WindowRecord& r);
+  void CreateControl(const ControlRow& row);
+
+ private:
+  friend class WindowHost;
+  friend class Registry;
+  WindowRecord record_;
+  std::unique_ptr<QMainWindow> hostOwner_;
+  WindowHost* host_ = nullptr;
+  QWidget* content_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, Control*> byName_;
+  std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  PicturePtr backdrop_;
+  MenuBar* menuBar_ = nullptr;
+  int cursor_ = 0;
+  bool closed_ = false;
+  bool built_ = false;
+};
+
+// The list of open windows: the only record of an instance.
+class Registry {
+ public:
+  static Window* Find(const std::type_info& type);
+  static void Add(const std::type_info& type, Window* w);
+  static void Remove(Window* w);
+  static std::vector<Window*> Open();
+  // The front window: the one last shown or activated that is still visible.
+  static Window* Front();
+  static void SetFront(Window* w);
+  // Final release: deletes every window still open.
+  static void CloseAll();
+};
+
+template <class W>
+W& Instance() {
+  if (Window* w = Registry::Find(typeid(W))) return static_cast<W&>(*w);
+  W* w = new W(BuildToken());
+  Registry::Add(typeid(W), w);  // before Open, so an access from Open finds it
+  try {
+    w->Build();
+  } catch (...) {
+    // A window that cannot be built from its tables is not left half-made.
+    w->Close();
+    throw;
+  }
+  return *w;
+}
+
+// Inside a window's Event_MouseDown: whether the press is a contextual click
+// (the one that opens a context menu, the right button here).
+bool IsContextualClick();
+
+}  // namespace platform

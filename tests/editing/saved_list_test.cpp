@@ -1,0 +1,81 @@
+// A saved question list loaded into the question window is drilled on its
+// copies. The editor does not write those copies as if they were the bank's
+// questions: every change is refused with a message, and neither the copies
+// nor the questions change.
+
+#include "editing_support.h"
+#include "platform/menu.h"
+#include "question_window/frmImage.h"
+#include "question_window/frmTeach.h"
+
+namespace editing_test {
+namespace {
+
+const char* kSavedList =
+    "A saved question list is loaded, and its questions are copies.  Please choose a chapter from the chapter list "
+    "to change its questions.";
+
+class SavedList : public Editing {
+ protected:
+  // The chapter saved as a list with "CL", then loaded again from "R".
+  Main& OpenSavedList() {
+    Main& w = OpenUnlocked("Pumps");
+    w.cmdClone().Push();
+    w.cmdRecall().Push();
+    w.List2().SetListIndex(0);
+    F().messages.Answer(true);
+    w.cmdLoad().Push();
+    F().messages.shown.clear();
+    F().messages.asked.clear();
+    EXPECT_EQ(w.rs->SourceTable(), "Clone");
+    return w;
+  }
+  std::string Bank() const {
+    return docs.Value("SELECT group_concat(Question || QNUM || Call || Picture || Teach || Answer, '|') FROM Questions");
+  }
+  std::string Copies() const {
+    return docs.Value("SELECT group_concat(Question || QNUM || Call || Picture || Teach || Answer, '|') FROM Clone");
+  }
+};
+
+TEST_F(SavedList, EditingASavedListIsRefusedAndChangesNothing) {
+  Main& w = OpenSavedList();
+  const std::string bank = Bank(), copies = Copies();
+  ASSERT_EQ(docs.Count("Clone"), 3);
+
+  Type(w.txtA(), " edited");
+  w.cmdSave2().Push();
+  w.cmdUpdateDatabase().Push();
+  w.cmdDelete().Push();  // asks nothing
+  w.RenumberQuestions().Invoke();
+  w._RenumberDatabase_Action();
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Taught");
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_TRUE(IsOpen<class ui::frmTeach>()) << "the text stays to be stored elsewhere";
+  w.cmdImage().Push();
+  ui::frmImage().cmdDelete().Push();  // asks nothing
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(7, kSavedList));
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_EQ(Bank(), bank);
+  EXPECT_EQ(Copies(), copies);
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
+}
+
+// "Add" copies what the window shows into a chapter of the bank; the copy it
+// came from is not stored.
+TEST_F(SavedList, AddCopiesTheQuestionShownIntoTheBank) {
+  Main& w = OpenSavedList();
+  const std::string copies = Copies();
+  w.cmdTransfer().Push();
+  w.List1().SetListIndex(2);  // Ladders
+  w.cmdAdd().Push();
+  EXPECT_EQ(Rows("Chapter = 'Ladders'"), 2);
+  EXPECT_EQ(Copies(), copies);
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
+}
+
+}  // namespace
+}  // namespace editing_test

@@ -1,0 +1,587 @@
+// Random user actions over every window the program opens, seeded and
+// repeatable: pushes, menu items, list and popup rows, hostile typing, clicks,
+// resizes, close boxes, timers and dialogs answered at random. The bank must
+// stay sound, and no message may show what only a developer should read.
+//
+//   DRILLMATE_SOAK_SEEDS   how many seeds (20)
+//   DRILLMATE_SOAK_FIRST   the first seed (1); a failing seed N is rerun with
+//                          DRILLMATE_SOAK_FIRST=N DRILLMATE_SOAK_SEEDS=1
+//   DRILLMATE_SOAK_STEPS   actions per seed (1000)
+//   DRILLMATE_SOAK_TRACE   1 prints every action as it is taken
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/start.h"
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "soak_support.h"
+#include "support/bank.h"
+#include "support/fakes.h"
+
+using testing_support::F;
+
+namespace {
+
+// Words that only a developer should read: the database layer's, an
+// exception's, the standard library's.
+const char* const kInternal[] = {
+    "sql",          "syntax error",  "no such table",    "no such column", "constraint failed",
+    "exception",    "std::",         "no current row",   "update:",        "unrecognized token",
+    "near \"",      "malformed",     "what()",           "out_of_range",   "basic_string",
+    "stoi",         "stod",          "null pointer",     "nullptr",        "disk i/o",
+    "readonly database", "attempt to write", "unable to open", "database is locked", "sigsegv",
+    "no connection", "bad_alloc",    "invalid_argument", "vector::",       "assert"};
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+std::string Internal(const std::string& text) {
+  const std::string l = Lower(text);
+  for (const char* w : kInternal)
+    if (l.find(w) != std::string::npos) return w;
+  return "";
+}
+
+// What a user might type: quotes, LIKE's wildcards, SQL, numbers out of any
+// range, other scripts, control characters, nothing, and a very long line.
+std::vector<std::string> HostileTexts() {
+  std::string longText;
+  const char* parts[] = {"O'Brien ", "\"quoted\" ", "100% ", "_x_ ", "Brandschutz ", "ü火 "};
+  for (int i = 0; longText.size() < 10000; ++i) longText += parts[i % 6];
+  longText.resize(10000);
+  return {"",
+          "'",
+          "\"",
+          "O'Brien said \"hose\"",
+          "%",
+          "_",
+          "%_%",
+          "a%b_c",
+          "'; DROP TABLE Questions; --",
+          "\" OR 1=1 --",
+          "0",
+          "-1",
+          "99999999999999999999999",
+          "1e308",
+          "-1e308",
+          "NaN",
+          "3.5",
+          "12/31/1899",
+          "Löschfahrzeug ÄÖÜ ß",
+          "火災 消防 🔥🚒",
+          "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",  // right-to-left script
+          "tab\there",
+          "line\nbreak",
+          "   ",
+          "A",
+          "c",
+          longText};
+}
+
+// Holds back the timer events of every QTimer but the one let through.
+class TimerGate : public QObject {
+ public:
+  explicit TimerGate(QObject* allowed) : allowed_(allowed) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    return e->type() == QEvent::Timer && o != allowed_ && qobject_cast<QTimer*>(o) != nullptr;
+  }
+
+ private:
+  QObject* allowed_;
+};
+
+class RandomWalk {
+ public:
+  RandomWalk(uint32_t seed, int steps)
+      : seed_(seed), steps_(steps), rng_(seed), popupRng_(seed ^ 0x9E3779B9u), texts_(HostileTexts()) {
+    trace_ = soak::EnvNumber("DRILLMATE_SOAK_TRACE", 0) != 0;
+  }
+
+  void Run() {
+    testing_support::TempDocuments docs("");
+    bank_ = docs.BankPath();
+    ASSERT_TRUE(soak::CopySampleBank(bank_)) << "no sample bank to copy";
+
+    // Dialogs nobody scripted are answered at random; a file dialog may pick
+    // a picture, a movie, a sound, a file that is not there, or cancel.
+    auto pick = [this](int n) { return Pick(n); };
+    F().messages.pick = pick;
+    F().system.pick = pick;
+    const std::string app = DRILLMATE_APP_DIR;
+    F().system.anyFiles = {app + "/Resources/TQS8-Splash1.jpg", app + "/Pictures/none.jpg", app + "/splash1.aif",
+                           docs.Documents() + "/missing.mov", bank_};
+
+    // Context menus and any modal dialog of Qt's own are answered while they
+    // run: a menu picks an item or is dismissed; a dialog outside the seams
+    // is a fault.
+    QTimer popups;
+    popups.setInterval(5);
+    QObject::connect(&popups, &QTimer::timeout, [this]() { AnswerPopups(); });
+    popups.start();
+
+    // The program's timers fire only when the walk says so, never by the
+    // wall clock, so that a seed takes the same road on any machine. SQLite's
+    // random() (the random tests' order) is seeded too.
+    TimerGate gate(&popups);
+    qApp->installEventFilter(&gate);
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, int(seed_), nullptr);
+
+
+    Start();
+    for (step_ = 1; step_ <= steps_; ++step_) {
+      const auto t0 = std::chrono::steady_clock::now();
+      Act();
+      platform::DoEvents();
+      CheckMessages();
+      if (HasFailure()) break;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (trace_ && ms > 100) std::printf("  (%.0f ms)\n", ms);
+      if (ms > slowestMs_) {
+        slowestMs_ = ms;
+        slowest_ = history_.empty() ? "" : history_.back();
+      }
+      if (step_ % 50 == 0 || step_ == steps_) CheckBank();
+      if (HasFailure()) break;
+      for (platform::Window* w : platform::Registry::Open()) reached_.insert(w->ClassName());
+    }
+    popups.stop();
+    platform::Registry::CloseAll();
+    qApp->removeEventFilter(&gate);
+    platform::DoEvents();
+    CheckBank();
+  }
+
+  const std::set<std::string>& Reached() const { return reached_; }
+  int Restarts() const { return restarts_; }
+  double SlowestMs() const { return slowestMs_; }
+  const std::string& Slowest() const { return slowest_; }
+
+ private:
+  int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  static bool HasFailure() { return ::testing::Test::HasFailure(); }
+
+  void Log(const std::string& what) {
+    std::ostringstream s;
+    s << "step " << step_ << ": " << what;
+    history_.push_back(s.str());
+    if (history_.size() > 25) history_.pop_front();
+    if (trace_) {
+      std::printf("%s\n", s.str().c_str());
+      std::fflush(stdout);
+    }
+  }
+
+  std::string Recent() const {
+    std::string out = "seed " + std::to_string(seed_) + ", the last actions:\n";
+    for (const std::string& h : history_) out += "  " + h + "\n";
+    return out;
+  }
+
+  // The program as it starts: the application's bar and the splash.
+  void Start() {
+    F().quit.statuses.clear();
+    app::Startup();
+    platform::DoEvents();
+  }
+
+  // A window the user can see and reach.
+  static bool Shown(const platform::Window* w) { return w && !w->IsClosed() && w->host() && w->host()->isVisible(); }
+  static bool Usable(const platform::Control& c) {
+    return c.widget() && c.widget()->isVisible() && c.widget()->isEnabled();
+  }
+
+  std::vector<platform::Window*> ShownWindows() const {
+    std::vector<platform::Window*> out;
+    for (platform::Window* w : platform::Registry::Open())
+      if (Shown(w)) out.push_back(w);
+    return out;
+  }
+
+  template <class T>
+  std::vector<T*> UsableControls(platform::Window& w) const {
+    std::vector<T*> out;
+    for (const auto& c : w.Controls())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(*t)) out.push_back(t);
+    return out;
+  }
+
+  std::string Name(platform::Window& w) const { return w.ClassName(); }
+  std::string Name(platform::Control& c) const { return std::string(c.window().ClassName()) + "." + c.Name(); }
+
+  // The program quit or closed its last window: the user starts it again.
+  bool Restart() {
+    bool quit = !F().quit.statuses.empty();
+    if (!quit && !ShownWindows().empty()) return false;
+    Log(quit ? "the program quit; started again" : "no window left; started again");
+    ++restarts_;
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    Start();
+    return true;
+  }
+
+  void Act() {
+    if (Restart()) return;
+    std::vector<platform::Window*> shown = ShownWindows();
+    platform::Window* front = platform::Registry::Front();
+    platform::Window* w = Shown(front) && Chance(75) ? front : shown[Pick(int(shown.size()))];
+    const int roll = Pick(100);
+    if (roll < 26) PushButton(*w);
+    else if (roll < 40) ChooseMenuItem(*w);
+    else if (roll < 52) ClickList(*w);
+    else if (roll < 58) ChoosePopupRow(*w);
+    else if (roll < 68) Type(*w);
+    else if (roll < 80) Click(*w);
+    else if (roll < 84) PressKey(*w);
+    else if (roll < 88) Resize(*w);
+    else if (roll < 90) CloseBox(*w);
+    else Time();
+  }
+
+  // What ends the program: taken less often, so that a walk gets somewhere.
+  static bool Leaves(const std::string& name) {
+    return name == "FileQuit" || name == "FileEnd" || name == "frmSplash.cmdExit" || name == "frmContents.cmdExit";
+  }
+
+  void PushButton(platform::Window& w) {
+    auto buttons = UsableControls<platform::PushButton>(w);
+    if (!Chance(3))
+      buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [this](auto* b) { return Leaves(Name(*b)); }),
+                    buttons.end());
+    if (buttons.empty()) return Click(w);
+    platform::PushButton* b = buttons[Pick(int(buttons.size()))];
+    Log("push " + Name(*b) + " \"" + b->Caption() + "\"");
+    // A push from the screen runs guarded, as the button's click does.
+    platform::Guarded([b]() {
+      b->Push();
+      return false;
+    });
+  }
+
+  void ChooseMenuItem(platform::Window& w) {
+    platform::MenuBar* bar = w.GetMenuBar() ? w.GetMenuBar() : platform::ApplicationMenuBar();
+    if (!bar) return PushButton(w);
+    bar->Refresh();
+    std::vector<platform::MenuItem*> items;
+    const bool leave = Chance(3);
+    for (platform::MenuItem* m : bar->Entries()) {
+      if (m->Count() > 0 || m->IsSeparator() || !m->Available()) continue;
+      bool visible = true;
+      for (platform::MenuItem* p = m; p; p = p->ParentItem()) visible = visible && p->Visible();
+      if (visible && (!Leaves(m->Name()) || leave)) items.push_back(m);
+    }
+    if (items.empty()) return PushButton(w);
+    platform::MenuItem* m = items[Pick(int(items.size()))];
+    Log("menu " + Name(w) + " " + m->Name() + " \"" + m->Text() + "\"");
+    m->Invoke();
+  }
+
+  void ClickList(platform::Window& w) {
+    auto lists = UsableControls<platform::ListBox>(w);
+    if (lists.empty()) return Click(w);
+    platform::ListBox* l = lists[Pick(int(lists.size()))];
+    auto* tree = qobject_cast<QTreeWidget*>(l->widget());
+    if (!tree) return;
+    const int how = Pick(10);
+    if (how == 0 && tree->header() && tree->header()->isVisible() && tree->columnCount() > 0) {
+      // A click on a heading.
+      const int col = Pick(tree->columnCount());
+      QHeaderView* h = tree->header();
+      const int x = h->sectionViewportPosition(col) + std::max(1, h->sectionSize(col) / 2);
+      Log("heading " + Name(*l) + " column " + std::to_string(col));
+      QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(std::max(1, x), h->height() / 2));
+      return;
+    }
+    if (tree->topLevelItemCount() == 0) {
+      Log("click empty list " + Name(*l));
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      return;
+    }
+    const int row = Pick(tree->topLevelItemCount());
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    tree->scrollToItem(item);
+    QRect r = tree->visualItemRect(item);
+    if (!r.isValid()) return;
+    const QPoint at(std::min(r.center().x(), tree->viewport()->width() - 2), r.center().y());
+    if (how < 4) {
+      Log("double click " + Name(*l) + " row " + std::to_string(row));
+      QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      Log("click " + Name(*l) + " row " + std::to_string(row));
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+  }
+
+  void ChoosePopupRow(platform::Window& w) {
+    auto popups = UsableControls<platform::PopupMenu>(w);
+    if (popups.empty()) return Click(w);
+    platform::PopupMenu* p = popups[Pick(int(popups.size()))];
+    if (p->ListCount() == 0) return;
+    const int row = Pick(p->ListCount());
+    Log("popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
+    // The combo box's own signal, as a choice in its list would send it.
+    auto* combo = qobject_cast<QComboBox*>(p->widget());
+    if (combo) combo->setCurrentIndex(row);
+    else p->SetListIndex(row);
+  }
+
+  void Type(platform::Window& w) {
+    auto fields = UsableControls<platform::TextField>(w);
+    if (fields.empty()) return Click(w);
+    platform::TextField* f = fields[Pick(int(fields.size()))];
+    const std::string& text = texts_[Pick(int(texts_.size()))];
+    QWidget* target = f->widget();
+    if (auto* te = qobject_cast<QTextEdit*>(target)) target = te->viewport();
+    Log("type into " + Name(*f) + " " + std::to_string(text.size()) + " bytes \"" + text.substr(0, 40) + "\"");
+    f->SetFocus();
+    auto* line = qobject_cast<QLineEdit*>(f->widget());
+    auto* area = qobject_cast<QTextEdit*>(f->widget());
+    if (Chance(40)) {
+      // Everything there is replaced: select all, then delete.
+      QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(target, Qt::Key_Delete);
+    }
+    if (text.size() <= 60) {
+      TypeKeys(target, QString::fromStdString(text));
+    } else if (line) {
+      line->insert(QString::fromStdString(text));  // as a paste would
+    } else if (area) {
+      area->insertPlainText(QString::fromStdString(text));
+    }
+    if (Chance(70)) QTest::keyClick(target, Qt::Key_Return);
+  }
+
+  // One key press and release per character, any script (QTest's own
+  // typing knows only ASCII).
+  static void TypeKeys(QWidget* target, const QString& text) {
+    for (int i = 0; i < text.size(); ++i) {
+      QString ch = text.mid(i, text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+      i += ch.size() - 1;
+      int key = 0;
+      const char16_t u = ch.at(0).unicode();
+      if (u == '\t') key = Qt::Key_Tab;
+      else if (u == '\n') key = Qt::Key_Return;
+      else if (u < 128) key = QChar(u).toUpper().unicode();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch);
+      QApplication::sendEvent(target, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, ch);
+      QApplication::sendEvent(target, &release);
+    }
+  }
+
+  // A left or right click somewhere on a control or on the window itself.
+  void Click(platform::Window& w) {
+    std::vector<QWidget*> targets{w.content()};
+    std::vector<std::string> names{Name(w)};
+    for (const auto& c : w.Controls()) {
+      if (!Usable(*c) || c->kind() == platform::Kind::Timer) continue;
+      targets.push_back(c->widget());
+      names.push_back(Name(*c));
+    }
+    int i = Pick(int(targets.size()));
+    for (int k = 0; k < 5 && Leaves(names[i]) && !Chance(5); ++k) i = Pick(int(targets.size()));
+    QWidget* t = targets[i];
+    if (auto* te = qobject_cast<QTextEdit*>(t)) t = te->viewport();
+    if (auto* tree = qobject_cast<QTreeWidget*>(t)) t = tree->viewport();
+    const bool right = Chance(25);
+    const QPoint at(Pick(std::max(1, t->width())), Pick(std::max(1, t->height())));
+    Log(std::string(right ? "right" : "left") + " click " + names[i] + " at " + std::to_string(at.x()) + "," +
+        std::to_string(at.y()));
+    QTest::mouseClick(t, right ? Qt::RightButton : Qt::LeftButton, {}, at);
+  }
+
+  void PressKey(platform::Window& w) {
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Left,
+                                   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Space, Qt::Key_A,
+                                   Qt::Key_B,      Qt::Key_C,     Qt::Key_D,      Qt::Key_Delete, Qt::Key_Backspace};
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != w.host()) target = w.content();
+    const Qt::Key k = keys[Pick(int(std::size(keys)))];
+    Log("key " + QKeySequence(k).toString().toStdString() + " in " + Name(w));
+    QTest::keyClick(target, k);
+  }
+
+  void Resize(platform::Window& w) {
+    const int how = Pick(8);
+    if (how == 0) {
+      Log("maximize " + Name(w));
+      w.host()->showMaximized();
+    } else if (how == 1) {
+      Log("restore " + Name(w));
+      w.host()->showNormal();
+    } else {
+      const int width = 50 + Pick(1600), height = 50 + Pick(1200);
+      Log("resize " + Name(w) + " to " + std::to_string(width) + "x" + std::to_string(height));
+      w.host()->resize(width, height);
+    }
+  }
+
+  void CloseBox(platform::Window& w) {
+    // The last window's close box ends the program: taken less often.
+    if (ShownWindows().size() == 1 && !Chance(30)) return Resize(w);
+    Log("close box of " + Name(w));
+    w.host()->close();
+  }
+
+  // Time passes: the clock moves on and the running timers fire.
+  void Time() {
+    F().clock.micros += int64_t(Pick(120'000)) * 1000;
+    F().clock.now.second = (F().clock.now.second + Pick(60)) % 60;
+    std::vector<platform::Timer*> running;
+    for (platform::Window* w : platform::Registry::Open())
+      for (const auto& c : w->Controls())
+        if (auto* t = dynamic_cast<platform::Timer*>(c.get()); t && t->Running()) running.push_back(t);
+    if (running.empty() || Chance(30)) {
+      Log("wait");
+      platform::DoEvents();
+      return;
+    }
+    platform::Timer* t = running[Pick(int(running.size()))];
+    Log("timer " + Name(*t));
+    platform::Guarded([t]() {
+      t->Fire();
+      return false;
+    });
+  }
+
+  void AnswerPopups() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      std::vector<QAction*> actions;
+      for (QAction* a : menu->actions())
+        if (a->isEnabled() && !a->isSeparator() && a->isVisible()) actions.push_back(a);
+      auto pick = [this](int n) { return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(popupRng_); };
+      if (actions.empty() || pick(10) < 3) {
+        Log("  context menu dismissed");
+        menu->close();
+      } else {
+        QAction* a = actions[pick(int(actions.size()))];
+        Log("  context menu item \"" + a->text().toStdString() + "\"");
+        menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+      return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    for (platform::Window* w : platform::Registry::Open())
+      if (modal && w->host() == modal) modal = nullptr;  // the program's own modal windows
+    if (modal) {
+      ADD_FAILURE() << "a dialog outside the seams: " << modal->metaObject()->className() << " \""
+                    << modal->windowTitle().toStdString() << "\"\n"
+                    << Recent();
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      else modal->close();
+    }
+  }
+
+  void CheckMessages() {
+    auto check = [this](const std::vector<std::string>& texts, size_t& seen, const char* kind) {
+      for (; seen < texts.size(); ++seen) {
+        const std::string bad = Internal(texts[seen]);
+        if (!bad.empty())
+          ADD_FAILURE() << "a " << kind << " shows internal text (\"" << bad << "\"):\n" << texts[seen] << "\n"
+                        << Recent();
+      }
+    };
+    check(F().messages.shown, shownSeen_, "message box");
+    check(F().messages.asked, askedSeen_, "question");
+    // The print fake keeps every call; only the latest matter.
+    if (F().printer.calls.size() > 10000) F().printer.calls.clear();
+  }
+
+  void CheckBank() {
+    const std::string result = soak::IntegrityCheck(bank_);
+    if (result != "ok") ADD_FAILURE() << "integrity check after step " << step_ << ": " << result << "\n" << Recent();
+  }
+
+  uint32_t seed_;
+  int steps_;
+  int step_ = 0;
+  std::mt19937 rng_;
+  std::mt19937 popupRng_;  // for menus and dialogs answered while they run
+  std::vector<std::string> texts_;
+  std::string bank_;
+  bool trace_ = false;
+  std::deque<std::string> history_;
+  size_t shownSeen_ = 0, askedSeen_ = 0;
+  std::set<std::string> reached_;
+  int restarts_ = 0;
+  double slowestMs_ = 0;
+  std::string slowest_;
+};
+
+// The windows a walk can reach from the splash.
+const char* const kAllWindows[] = {"frmSplash", "frmContents", "frmMain",   "frmAbout", "frmInput",
+                                   "frmRemember", "frmReview", "frmRead",   "frmVocab", "frmTerms",
+                                   "frmBuild",  "frmTeach",    "frmImage",  "frmSkill", "frmNR"};
+
+// The offscreen platform says so each time a window comes to the front.
+QtMessageHandler previousHandler = nullptr;
+void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("does not support raise()") || message.contains("does not support grabbing")) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
+  previousHandler = qInstallMessageHandler(QuietRaise);
+  const int64_t first = soak::EnvNumber("DRILLMATE_SOAK_FIRST", 1);
+  const int64_t seeds = soak::EnvNumber("DRILLMATE_SOAK_SEEDS", 20);
+  const int steps = int(soak::EnvNumber("DRILLMATE_SOAK_STEPS", 1000));
+  std::set<std::string> reached;
+  int64_t total = 0;
+  for (int64_t seed = first; seed < first + seeds; ++seed) {
+    std::printf("seed %lld: %d steps (rerun: DRILLMATE_SOAK_FIRST=%lld DRILLMATE_SOAK_SEEDS=1)\n",
+                static_cast<long long>(seed), steps, static_cast<long long>(seed));
+    std::fflush(stdout);
+    const auto t0 = std::chrono::steady_clock::now();
+    RandomWalk walk(uint32_t(seed), steps);
+    walk.Run();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("seed %lld: %.1f s, %zu windows, %d restarts, slowest step %.0f ms (%s)\n",
+                static_cast<long long>(seed), s, walk.Reached().size(), walk.Restarts(), walk.SlowestMs(),
+                walk.Slowest().c_str());
+    std::fflush(stdout);
+    reached.insert(walk.Reached().begin(), walk.Reached().end());
+    if (::testing::Test::HasFailure()) break;
+    total += steps;
+  }
+  std::string missed;
+  for (const char* w : kAllWindows)
+    if (!reached.count(w)) missed += std::string(" ") + w;
+  std::printf("soak: %lld seeds, %lld steps clean; windows reached: %zu; never reached:%s\n",
+              static_cast<long long>(seeds), static_cast<long long>(total), reached.size(),
+              missed.empty() ? " none" : missed.c_str());
+  qInstallMessageHandler(previousHandler);
+}
+
+}  // namespace
