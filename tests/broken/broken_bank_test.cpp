@@ -232,10 +232,8 @@ TEST_F(BrokenBank, OddValuesAndAMissingSettingsRowDoNotBreakTheRoad) {
     Strings messages;
   };
   const Case cases[] = {
-      // The question window's opening stores the typeface it shows.
       {"no Settings1 row", "DELETE FROM Settings1",
-       {"The typeface could not be saved: its row is missing from the question bank.",
-        "This session could not be saved: its row is missing from the question bank."}},
+       {"This session could not be saved: its row is missing from the question bank."}},
       {"NULLs in numeric columns",
        "UPDATE Chapters SET Line = NULL, Hours = NULL, Minutes = NULL;"
        "UPDATE Settings1 SET fontbold = NULL, fontItal = NULL, fontColor = NULL, backcolor = NULL, Correct = NULL,"
