@@ -15,103 +15,14 @@
 #include <sstream>
 #include <vector>
 
+#include "bench_seams.h"
 #include "bench_support.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
-#include "platform/media.h"
-#include "platform/printing.h"
-#include "platform/seams.h"
-#include "platform/speech.h"
 #include "platform/window.h"
 
 namespace bench_support {
 
 namespace {
-
-// Messages are counted, and the first few kept for the report at the end.
-class SilentMessages : public platform::MessageSeam {
- public:
-  void MsgBox(const std::string& text) override { Record(text); }
-  bool AskYesNo(const std::string& text) override {
-    Record(text);
-    return false;
-  }
-  void Record(const std::string& text) {
-    if (texts.size() < 5) texts.push_back(text);
-    ++count;
-  }
-  std::vector<std::string> texts;
-  int count = 0;
-};
-
-class NoQuit : public platform::QuitSeam {
- public:
-  void Quit(int) override {}
-};
-
-class BenchFolders : public platform::FolderSeam {
- public:
-  std::string Documents() override { return documents; }
-  std::string ApplicationFolder() override { return DRILLMATE_APP_DIR; }
-  std::string documents;
-};
-
-class SilentSpeech : public platform::SpeechSeam {
- public:
-  void Speak(const std::string&, bool) override {}
-};
-
-// Movies have a size so that the windows lay them out as usual; nothing plays.
-class SilentMedia : public platform::MediaSeam {
- public:
-  void Play(int, const std::string&, QWidget*, bool) override {}
-  void Stop(int) override {}
-  void Release(int) override {}
-  bool MovieSize(const std::string&, int& w, int& h) override {
-    w = 320;
-    h = 240;
-    return true;
-  }
-};
-
-// Every dialog is cancelled and no address is opened.
-class SilentSystem : public platform::SystemSeam {
- public:
-  std::string ChooseFile(const std::string&, const std::vector<platform::FileType>&, const std::string&) override {
-    return "";
-  }
-  void ShowURL(const std::string&) override {}
-  bool SelectColor(platform::Color&, const std::string&) override { return false; }
-  std::vector<std::string> FontFamilies() override { return {"DejaVu Sans"}; }
-  std::string ClipboardText() override { return clipboard; }
-  void SetClipboardText(const std::string& text) override { clipboard = text; }
-  void SpellCheckDialog(platform::SpellCheckSession&) override {}
-  std::string clipboard;
-};
-
-class CancelledPrinter : public platform::PrinterSeam {
- public:
-  std::unique_ptr<platform::PrintPage> OpenPrinterDialog() override { return nullptr; }
-};
-
-SilentMessages messages;
-NoQuit quitter;
-BenchFolders folders;
-SilentSpeech speech;
-SilentMedia media;
-SilentSystem system;
-CancelledPrinter printer;
-
-void Install(bool on) {
-  platform::SetMessages(on ? &messages : nullptr);
-  platform::SetQuitter(on ? &quitter : nullptr);
-  platform::SetFolders(on ? &folders : nullptr);
-  platform::SetSpeech(on ? &speech : nullptr);
-  platform::SetMedia(on ? &media : nullptr);
-  platform::SetSystem(on ? &system : nullptr);
-  platform::SetPrinter(on ? &printer : nullptr);
-}
 
 [[noreturn]] void Fail(const std::string& what, sqlite3* db) {
   std::fprintf(stderr, "bench: %s: %s\n", what.c_str(), db ? sqlite3_errmsg(db) : "?");
@@ -231,7 +142,7 @@ std::string ChapterName(int chapter) {
   return std::string("Drill Chapter ") + (chapter < 10 ? "0" : "") + std::to_string(chapter);
 }
 
-std::string BankPath() { return folders.documents + "/Quillstone Data/TQS8D.rsd"; }
+std::string BankPath() { return Documents() + "/Quillstone Data/TQS8D.rsd"; }
 
 void Exec(const std::string& sql) {
   sqlite3* db = nullptr;
@@ -240,8 +151,6 @@ void Exec(const std::string& sql) {
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql, db);
   sqlite3_close(db);
 }
-
-int MessagesShown() { return messages.count; }
 
 }  // namespace bench_support
 
@@ -257,27 +166,27 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::Application::KeepAliveWithoutWindows();
     platform::Application::FixResolution();
-    bench_support::Install(true);
+    bench_support::InstallSeams(true);
 
     QTemporaryDir documents;
     if (!documents.isValid() || !QDir(documents.path()).mkpath("Quillstone Data")) {
       std::fprintf(stderr, "bench: no temporary Documents folder\n");
       return 2;
     }
-    bench_support::folders.documents = documents.path().toStdString();
+    bench_support::SetDocuments(documents.path().toStdString());
     bench_support::BuildBank(bench_support::BankPath());
 
     benchmark::RunSpecifiedBenchmarks();
 
     platform::Registry::CloseAll();
     platform::DoEvents();
-    if (bench_support::messages.count) {
-      std::fprintf(stderr, "bench: %d message(s) shown, first:", bench_support::messages.count);
-      for (const std::string& t : bench_support::messages.texts) std::fprintf(stderr, " [%s]", t.c_str());
+    if (bench_support::MessagesShown()) {
+      std::fprintf(stderr, "bench: %d message(s) shown, first:", bench_support::MessagesShown());
+      for (const std::string& t : bench_support::FirstMessages()) std::fprintf(stderr, " [%s]", t.c_str());
       std::fprintf(stderr, "\n");
       status = 1;
     }
-    bench_support::Install(false);
+    bench_support::InstallSeams(false);
   }
   benchmark::Shutdown();
   return status;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "bench_seams.h"
+
 namespace bench_support {
 
 // The generated bank's shape: chapters are interleaved in table order, so a
@@ -24,9 +26,5 @@ std::string BankPath();
 // resets between measurements); aborts the program on error, since numbers
 // measured on a broken bank would mislead.
 void Exec(const std::string& sql);
-
-// Messages shown since start-up; a benchmark that provokes one measures an
-// error path instead of the work it names.
-int MessagesShown();
 
 }  // namespace bench_support

@@ -139,3 +139,9 @@ CREATE TABLE Vocab (
     Def   TEXT,
     Extra TEXT
 );
+
+-- Every chapter query and the statistics select by UPPER(Chapter) = ?; the
+-- program creates this index in a writable bank that lacks it (an index holds
+-- no row of its own). It holds that expression alone, so that a chapter's
+-- rows still come in table order.
+CREATE INDEX QuestionsByChapter ON Questions (UPPER(Chapter));

@@ -78,6 +78,7 @@ platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
   if (!db->Connect() || !HoldsTheProgramsTables(*db)) return nullptr;
+  EnsureChapterIndex(*db);
   return db;
 }
 
@@ -107,6 +108,17 @@ bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what) 
 bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {
   if (FirstReportOfAction()) platform::MsgBox(message + ": " + WriteFailureReason(db) + ".");
   return false;
+}
+
+void EnsureChapterIndex(platform::Connection& db) {
+  auto present = [&db] {
+    auto rs = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?", {kChapterIndex});
+    return rs && rs->RecordCount() > 0;
+  };
+  if (present()) return;
+  if (!db.SQLExecute(std::string("CREATE INDEX IF NOT EXISTS ") + kChapterIndex +
+                     " ON Questions (UPPER(Chapter))"))
+    present();  // read-only, busy or without a Questions table: used as it is; no error is left behind
 }
 
 bool IsPlainIdentifier(const std::string& name) {

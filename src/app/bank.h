@@ -18,6 +18,16 @@ std::string BankPath();
 // schema and the first page of each table, never the whole file.
 platform::ConnectionPtr OpenBank();
 
+// Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
+// large bank this index spares a scan of the whole table for each. It holds
+// that expression alone, so that a chapter's rows still come in table order
+// (an index with more columns would hand them over in its own order). The
+// shipped bank has it; a bank without it gets it when OpenBank opens it and
+// it is writable. An index is no table and changes no row; a bank where it
+// cannot be made (read-only, busy) is used without it, only slower.
+inline constexpr const char* kChapterIndex = "QuestionsByChapter";
+void EnsureChapterIndex(platform::Connection& db);
+
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one
 // told; the action's later ones are not), in plain words, never the database

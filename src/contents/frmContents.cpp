@@ -95,6 +95,7 @@ void frmContents::Event_Open() {
   }
 
   grpExamforge().SetVisible(true);
+  txtWz().SetText("1");
   CallSettings2();
 
   // The chapters in table order, none selected.

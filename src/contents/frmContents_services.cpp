@@ -81,17 +81,30 @@ void frmContents::GetTotalTime() {
   txtTotalMinutes().SetText("");
   txtTotalHours().SetText("");
   int64_t m = 0, h = 0;
+  // The fields end as the walk over the chapters leaves them: the last
+  // chapter's time, and the totals as of the last chapter with one. They are
+  // set once at the end rather than once per chapter, since every statistics
+  // refresh runs this.
+  std::string lastMinutes, lastHours;
+  bool any = false, counted = false;
   rs = TQS8D ? TQS8D->SQLSelect("SELECT * FROM Chapters") : nullptr;
-  for (; rs && !rs->AtEnd(); rs->MoveNext()) {
-    txtNewMinutes().SetText(rs->Field("Minutes"));
-    txtNewHours().SetText(rs->Field("Hours"));
-    if (rs->Field("Minutes").empty()) continue;
-    m += WholeNumber(rs->Field("Minutes"));
-    h += WholeNumber(rs->Field("Hours"));
+  for (; rs && !rs->AtEnd(); rs->MoveNext(), any = true) {
+    lastMinutes = rs->Field("Minutes");
+    lastHours = rs->Field("Hours");
+    if (lastMinutes.empty()) continue;
+    m += WholeNumber(lastMinutes);
+    h += WholeNumber(lastHours);
     if (m >= 60) {
       m -= 60;
       h += 1;
     }
+    counted = true;
+  }
+  if (any) {
+    txtNewMinutes().SetText(lastMinutes);
+    txtNewHours().SetText(lastHours);
+  }
+  if (counted) {
     txtTotalMinutes().SetText(Format(double(m), "0"));
     txtTotalHours().SetText(Format(double(h), "0"));
   }

@@ -20,17 +20,22 @@ using platform::SqlParams;
 
 namespace {
 
-constexpr const char* kWholeBank =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
-    "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+// The selection's counts in one pass; a chapter's rows are found through the
+// chapter index.
+constexpr const char* kCounts =
+    "SELECT count(*) AS Questions, sum(UPPER(Remember) = 'R') AS Unanswered, sum(UPPER(Remember) = 'X') AS "
+    "Answered FROM Questions";
 
 std::string Count(int n) { return Format(double(n), "0"); }
+
+int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
 
 }  // namespace
 
 // Counts the selection (txtK: a chapter, or "All" for the whole bank) and
-// rebuilds the statistics text, the missed-question list and the light. Each
-// count is the row count of its own select. Nothing is written to the bank.
+// rebuilds the statistics text, the missed-question list and the light.
+// Counts are counted by SQL, the selection's in one pass; only the missed
+// questions are read, for their list. Nothing is written to the bank.
 void frmContents::cmdGet_Action(platform::PushButton&) {
   const bool all = EqualsIgnoreCase(txtK().Text(), "All");
   const SqlParams key = {platform::UpperASCII(txtK().Text())};
@@ -38,21 +43,16 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
-  RecordSetPtr bank = TQS8D->SQLSelect(kWholeBank);
-  GR = TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", key);
+  RecordSetPtr bank = TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+  RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
+                            : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
   RecordSetPtr missed =
-      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'  ")
-          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
-  RecordSetPtr unanswered =
-      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  ")
-          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  And UPPER(Chapter) = ?", key);
-  RecordSetPtr answered =
-      all ? TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'X'")
-          : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Remember) = 'X'  And UPPER(Chapter) = ?", key);
-  if (!bank || !GR || !missed || !unanswered || !answered) return;
+      all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
+          : TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+  if (!bank || !counts || !missed) return;
 
-  const int bankCount = bank->RecordCount();
-  const int chapterCount = GR->RecordCount();
+  const int bankCount = CountField(*bank, "Questions");
+  const int chapterCount = CountField(*counts, "Questions");
 
   // Each missed question, followed by an empty row.
   List2().DeleteAllRows();
@@ -63,8 +63,8 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
     List2().AddRow("");
   }
 
-  const int unansweredCount = unanswered->RecordCount();
-  const int answeredCount = answered->RecordCount();
+  const int unansweredCount = CountField(*counts, "Unanswered");
+  const int answeredCount = CountField(*counts, "Answered");
   const int correctCount = answeredCount - missedCount;
   txtCC().SetText(Count(answeredCount));
   // With nothing answered there is no score; nothing reads txtXX then.

@@ -140,6 +140,14 @@ bool frmRemember::OpenConnection() {
 // One row of the chapter table and one of the averages list for every
 // chapter whose high score is not "E", in table order.
 void frmRemember::ListChapters() {
+  struct SessionsShared {
+    class frmRemember& w;
+    explicit SessionsShared(class frmRemember& window) : w(window) { w.reuseSessions_ = true; }
+    ~SessionsShared() {
+      w.reuseSessions_ = false;
+      w.sessions_ = nullptr;
+    }
+  } shared(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
@@ -199,7 +207,8 @@ void frmRemember::ShowStatisticsText() {
 // whole record, or of the chapter in txtK) to today. Without any session
 // there is no period to tell, and the headline keeps its first line only.
 std::string frmRemember::Period(bool ofChapter) {
-  platform::RecordSetPtr first = ofChapter ? ChapterSessions() : TQS8D->SQLSelect("select * from Remember");
+  // Only the first session is read.
+  platform::RecordSetPtr first = ofChapter ? ChapterSessions() : TQS8D->SQLSelect("select * from Remember LIMIT 1");
   if (!first || first->AtEnd()) return "";
   return std::string(kEndOfLine) + " Between " + first->Field("Date") + " And " + platform::Now().ShortDate();
 }

@@ -166,6 +166,17 @@ class frmRemember : public platform::ScalingWindow {
   void ShowStatisticsText();
   std::string Period(bool ofChapter);
   platform::RecordSetPtr ChapterSessions();
+  // While the overview lists the chapters, the figures of one chapter (ten
+  // of them) share one selection of its sessions instead of one each: on a
+  // long score history that is a scan of the table per chapter, not ten.
+  struct Session {
+    std::string chapter, date, score;
+  };
+  Session CurrentSession() const;  // rs's current row
+  void ShowSession(const Session& s);
+  bool reuseSessions_ = false;
+  std::string sessionsKey_;
+  platform::RecordSetPtr sessions_;
   void AverageOfNewest(int most, platform::TextField& result);
   void CountBand(int64_t low, int64_t high, platform::TextField& result);
 };

@@ -26,25 +26,50 @@ int64_t Average(int64_t sum, int64_t count) { return count > 0 ? platform::ToInt
 
 }  // namespace
 
-// Chapter names match without regard to case.
+// Chapter names match without regard to case. Every user of the rows moves
+// to the first or last row itself and none edits them, so that while the
+// overview lists the chapters one selection serves all figures of a chapter.
 platform::RecordSetPtr frmRemember::ChapterSessions() {
-  return TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
+  const std::string key = platform::UpperASCII(txtK().Text());
+  if (reuseSessions_ && sessions_ && sessionsKey_ == key) return sessions_;
+  platform::RecordSetPtr rows = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {key});
+  if (reuseSessions_) {
+    sessions_ = rows;
+    sessionsKey_ = key;
+  }
+  return rows;
 }
 
 // A failed query leaves the result field as it was rather than write a
 // figure that would pass for a real one.
+//
+// The working fields txtChapter, txtDate and txtScore end up holding the
+// last session a figure looked at. They are set once with it, not with every
+// session on the way: on a long score history that is thousands of field
+// updates per chapter.
+
+frmRemember::Session frmRemember::CurrentSession() const {
+  return {rs->Field("Chapter"), rs->Field("Date"), rs->Field("Score")};
+}
+
+void frmRemember::ShowSession(const Session& s) {
+  txtChapter().SetText(s.chapter);
+  txtDate().SetText(s.date);
+  txtScore().SetText(s.score);
+}
 
 void frmRemember::CalculateAverage() {
   rs = ChapterSessions();
   if (!rs) return;
   txtCount2().SetText(Digits(rs->RecordCount()));
   int64_t sum = 0;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    txtChapter().SetText(rs->Field("Chapter"));
-    txtDate().SetText(rs->Field("Date"));
-    txtScore().SetText(rs->Field("Score"));
-    sum += Whole(txtScore().Text());
+  Session last;
+  bool any = false;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
+    last = CurrentSession();
+    sum += Whole(last.score);
   }
+  if (any) ShowSession(last);
   txtAllSessions().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
 }
 
@@ -57,14 +82,16 @@ void frmRemember::AverageOfNewest(int most, platform::TextField& result) {
   if (!rs) return;
   int64_t sum = 0, count = 0;
   rs->MoveLast();
+  Session last;
+  bool any = false;
   for (int i = 0; i < most && !rs->BOF() && !rs->AtEnd(); ++i, rs->MovePrevious()) {
-    txtChapter().SetText(rs->Field("Chapter"));
-    txtDate().SetText(rs->Field("Date"));
-    txtScore().SetText(rs->Field("Score"));
-    if (txtScore().Text().empty()) break;
-    sum += Whole(txtScore().Text());
+    last = CurrentSession();
+    any = true;
+    if (last.score.empty()) break;
+    sum += Whole(last.score);
     ++count;
   }
+  if (any) ShowSession(last);
   result.SetText(Digits(Average(sum, count)));
 }
 
@@ -72,10 +99,13 @@ void frmRemember::GetLowScore() {
   rs = ChapterSessions();
   if (!rs) return;
   int64_t low = 100;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    txtScore().SetText(rs->Field("Score"));
-    low = std::min(low, Whole(txtScore().Text()));
+  std::string score;
+  bool any = false;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
+    score = rs->Field("Score");
+    low = std::min(low, Whole(score));
   }
+  if (any) txtScore().SetText(score);
   txtLowScore().SetText(Digits(low));
 }
 
@@ -92,11 +122,14 @@ void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& resu
   rs = ChapterSessions();
   if (!rs) return;
   int64_t n = 0;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    txtScore().SetText(rs->Field("Score"));
-    const int64_t s = Whole(txtScore().Text());
+  std::string score;
+  bool any = false;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
+    score = rs->Field("Score");
+    const int64_t s = Whole(score);
     if (s >= low && s <= high) ++n;
   }
+  if (any) txtScore().SetText(score);
   result.SetText(Digits(n));
 }
 
@@ -126,12 +159,13 @@ void frmRemember::cmdCalculate_Action(platform::PushButton&) {
   // A chapter listed without sessions shows its own name.
   if (rs->RecordCount() == 0) txtChapter().SetText(txtK().Text());
   int64_t sum = 0;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    txtChapter().SetText(rs->Field("Chapter"));
-    txtDate().SetText(rs->Field("Date"));
-    txtScore().SetText(rs->Field("Score"));
-    sum += Whole(txtScore().Text());
+  Session last;
+  bool any = false;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
+    last = CurrentSession();
+    sum += Whole(last.score);
   }
+  if (any) ShowSession(last);
   txtAverage().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
   List2().AddRow("");
   const int row = List2().LastIndex();

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -181,17 +183,102 @@ int BindAll(sqlite3_stmt* stmt, const SqlParams& params, size_t first, int count
   return SQLITE_OK;
 }
 
-SqlValue ColumnValue(sqlite3_stmt* stmt, int i) {
-  switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL:
-      return nullptr;
-    case SQLITE_INTEGER:
-      return int64_t(sqlite3_column_int64(stmt, i));
-    default: {  // text, blob, and reals in SQLite's own text form
-      const unsigned char* p = sqlite3_column_text(stmt, i);
-      int n = sqlite3_column_bytes(stmt, i);
-      return p ? std::string(reinterpret_cast<const char*>(p), size_t(n)) : std::string();
+// How a record set holds its rows
+// --------------------------------
+// A row is one buffer: for n values, n end offsets (4 bytes each), then n
+// type bytes, then the values' bytes one after another. Text (and blobs, and
+// reals in SQLite's own text form) is stored as its bytes, whole numbers and
+// reals set by Update as their 8 bytes, colours as their 4 bytes, NULL as
+// nothing. A value is decoded only when a field is read.
+enum CellType : char { kNull, kInteger, kText, kReal, kColor };
+
+struct Cell {
+  CellType type;
+  const char* data;
+  size_t size;
+};
+
+size_t HeaderSize(size_t n) { return n * 5; }
+
+Cell CellAt(const std::string& row, size_t n, size_t i) {
+  uint32_t end = 0, begin = 0;
+  std::memcpy(&end, row.data() + 4 * i, 4);
+  if (i > 0) std::memcpy(&begin, row.data() + 4 * (i - 1), 4);
+  const size_t base = HeaderSize(n);
+  return {CellType(row[4 * n + i]), row.data() + base + begin, size_t(end - begin)};
+}
+
+// Builds a row buffer value by value.
+class RowWriter {
+ public:
+  explicit RowWriter(size_t n) : n_(n) { Reset(); }
+  void Reset() {
+    buf_.assign(HeaderSize(n_), '\0');
+    i_ = 0;
+  }
+  void Add(CellType type, const void* data, size_t size) {
+    if (size) buf_.append(static_cast<const char*>(data), size);
+    const uint32_t end = uint32_t(buf_.size() - HeaderSize(n_));
+    std::memcpy(&buf_[4 * i_], &end, 4);
+    buf_[4 * n_ + i_] = type;
+    ++i_;
+  }
+  void Add(const SqlValue& v) {
+    if (auto s = std::get_if<std::string>(&v)) Add(kText, s->data(), s->size());
+    else if (auto n = std::get_if<int64_t>(&v)) Add(kInteger, n, sizeof *n);
+    else if (auto d = std::get_if<double>(&v)) Add(kReal, d, sizeof *d);
+    else if (auto c = std::get_if<Color>(&v)) Add(kColor, &c->rgb, sizeof c->rgb);
+    else Add(kNull, nullptr, 0);
+  }
+  // The column's value is read once through its sqlite3_value: each
+  // sqlite3_column_* call looks the column up anew, and a large selection
+  // reads hundreds of thousands of values. (Such a value is not safe to share
+  // between threads; the program has one.)
+  void AddColumn(sqlite3_stmt* stmt, int i) {
+    sqlite3_value* value = sqlite3_column_value(stmt, i);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_NULL:
+        return Add(kNull, nullptr, 0);
+      case SQLITE_INTEGER: {
+        const int64_t v = sqlite3_value_int64(value);
+        return Add(kInteger, &v, sizeof v);
+      }
+      default: {  // text, blob, and reals in SQLite's own text form
+        const unsigned char* p = sqlite3_value_text(value);
+        const int size = sqlite3_value_bytes(value);
+        return Add(kText, p, p ? size_t(size) : 0);
+      }
     }
+  }
+  // A copy of exactly the row's size; the writer's own buffer is reused.
+  std::string Row() const { return buf_; }
+
+ private:
+  size_t n_, i_ = 0;
+  std::string buf_;
+};
+
+SqlValue CellValue(const Cell& c) {
+  switch (c.type) {
+    case kNull:
+      return nullptr;
+    case kInteger: {
+      int64_t v;
+      std::memcpy(&v, c.data, sizeof v);
+      return v;
+    }
+    case kReal: {
+      double v;
+      std::memcpy(&v, c.data, sizeof v);
+      return v;
+    }
+    case kColor: {
+      uint32_t v;
+      std::memcpy(&v, c.data, sizeof v);
+      return Color(v);
+    }
+    default:
+      return std::string(c.data, c.size);
   }
 }
 
@@ -305,16 +392,23 @@ int RecordSet::Column(const std::string& name) const {
 
 bool RecordSet::HasField(const std::string& name) const { return Column(name) >= 0; }
 
+namespace {
+std::string CellText(const Cell& c) {
+  if (c.type == kText) return std::string(c.data, c.size);
+  return ValueText(CellValue(c));
+}
+}  // namespace
+
 std::string RecordSet::Field(const std::string& name) const {
   int c = Column(name);
   if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return "";
-  return ValueText(rows_[size_t(pos_)][size_t(c)]);
+  return CellText(CellAt(rows_[size_t(pos_)], columns_.size(), size_t(c)));
 }
 
 int64_t RecordSet::IntField(const std::string& name) const {
   int c = Column(name);
   if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return 0;
-  const SqlValue& v = rows_[size_t(pos_)][size_t(c)];
+  const SqlValue v = CellValue(CellAt(rows_[size_t(pos_)], columns_.size(), size_t(c)));
   if (auto n = std::get_if<int64_t>(&v)) return *n;
   if (auto k = std::get_if<Color>(&v)) return int64_t(k->rgb);
   return ToInteger(Val(ValueText(v)));
@@ -323,7 +417,7 @@ int64_t RecordSet::IntField(const std::string& name) const {
 Color RecordSet::ColorField(const std::string& name) const {
   int c = Column(name);
   if (c < 0 || pos_ < 0 || pos_ >= int(rows_.size())) return Color();
-  const SqlValue& v = rows_[size_t(pos_)][size_t(c)];
+  const SqlValue v = CellValue(CellAt(rows_[size_t(pos_)], columns_.size(), size_t(c)));
   if (auto k = std::get_if<Color>(&v)) return *k;
   if (auto n = std::get_if<int64_t>(&v)) return Color(uint32_t(*n & 0xFFFFFF));
   return TextColor(ValueText(v));
@@ -336,7 +430,7 @@ std::string RecordSet::FieldName(int index) const {
 
 std::string RecordSet::IdxField(int index) const {
   if (index < 1 || index > int(columns_.size()) || pos_ < 0 || pos_ >= int(rows_.size())) return "";
-  return ValueText(rows_[size_t(pos_)][size_t(index - 1)]);
+  return CellText(CellAt(rows_[size_t(pos_)], columns_.size(), size_t(index - 1)));
 }
 
 void RecordSet::Edit() {
@@ -405,7 +499,16 @@ bool RecordSet::Update() {
     db_->SetError(SQLITE_NOTFOUND, "Update: the row no longer exists in table " + table_);
     return false;
   }
-  for (auto& p : pending_) rows_[size_t(pos_)][size_t(p.first)] = p.second;
+  // The row held in memory takes the written values.
+  const size_t n = columns_.size();
+  std::string& row = rows_[size_t(pos_)];
+  std::vector<SqlValue> values;
+  values.reserve(n);
+  for (size_t i = 0; i < n; ++i) values.push_back(CellValue(CellAt(row, n, i)));
+  for (auto& p : pending_) values[size_t(p.first)] = p.second;
+  RowWriter writer(n);
+  for (const SqlValue& v : values) writer.Add(v);
+  row = writer.Row();
   pending_.clear();
   editing_ = false;
   return true;
@@ -508,7 +611,9 @@ bool Connection::Connect() {
     return false;
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &db, readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+  // The program has one thread: no mutex around every call into SQLite.
+  int rc = sqlite3_open_v2(path_.c_str(), &db,
+                           (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
@@ -532,8 +637,22 @@ bool Connection::Connect() {
   }
   db_ = db;
   closedByEncrypt_ = false;
+  SizePageCache();
   ClearError();
   return true;
+}
+
+// SQLite's default page cache (2 MB) is smaller than a large bank, so every
+// scan of the whole bank would read it again from the system. The cache is
+// sized for the whole file (within a bound); pages take memory only once
+// they are read.
+void Connection::SizePageCache() {
+  constexpr int64_t kMinKiB = 2048, kMaxKiB = 64 * 1024;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
+  const int64_t kib = ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
+  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+  sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
 void Connection::Close() {
@@ -606,11 +725,11 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
   }
   if (withRowid) rs->table_ = table;
   int rc;
+  RowWriter writer(size_t(n - first));
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::vector<SqlValue> row;
-    row.reserve(size_t(n - first));
-    for (int i = first; i < n; ++i) row.push_back(ColumnValue(stmt, i));
-    rs->rows_.push_back(std::move(row));
+    writer.Reset();
+    for (int i = first; i < n; ++i) writer.AddColumn(stmt, i);
+    rs->rows_.push_back(writer.Row());
     rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 0)
                                                                                         : kNoRowid);
   }

@@ -81,7 +81,10 @@ class RecordSet {
   std::string table_;               // source table ("" when not a single table)
   std::vector<std::string> columns_;
   std::vector<std::string> origins_;  // each field's column in table_ ("" for an expression)
-  std::vector<std::vector<SqlValue>> rows_;
+  // Each row is one buffer holding all its values (see "How a record set
+  // holds its rows" in database.cpp): a bank of tens of thousands of rows
+  // costs one allocation per row, not one per value.
+  std::vector<std::string> rows_;
   std::vector<int64_t> rowids_;       // kNoRowid when the row has none
   std::vector<std::pair<int, SqlValue>> pending_;
   bool editing_ = false;
@@ -158,6 +161,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void SetSqliteError(const std::string& context);
   void ClearError();
   bool Ready();
+  void SizePageCache();
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
   std::string path_;

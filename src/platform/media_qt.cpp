@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -85,6 +86,9 @@ class QtMedia : public MediaSeam {
   bool MovieSize(const std::string& path, int& width, int& height) override {
     QFileInfo fi(QString::fromStdString(path));
     if (!fi.isFile()) return false;
+    // A sound has no picture: probing it would only hold up its window (the
+    // splash at start-up) while the media backend loads it.
+    if (QMimeDatabase().mimeTypeForFile(fi, QMimeDatabase::MatchExtension).name().startsWith("audio/")) return false;
     Known& k = sizes_[fi.absoluteFilePath().toStdString()];
     if (k.stamp != fi.lastModified()) {
       k.stamp = fi.lastModified();

@@ -19,6 +19,9 @@ namespace {
 
 struct State {
   std::unique_ptr<Hunspell> dict;
+  // The word list to load at its first use: loading it takes about a tenth
+  // of a second, which start-up (where it is set up) need not wait for.
+  QByteArray pendingAff, pendingDic;
   bool utf8 = true;  // the dictionary's own encoding: UTF-8 or Latin-1
   int maxSuggestions = 5;
   std::vector<SpellCheckTextArea*> fields;
@@ -101,28 +104,43 @@ bool SpellWordAt(const QString& text, int position, WordSpan& word) {
 
 namespace SpellChecker {
 
+namespace {
+// The dictionary, loaded on first use.
+Hunspell* Dict() {
+  State& s = S();
+  if (s.pendingDic.isEmpty()) return s.dict.get();
+  s.dict = std::make_unique<Hunspell>(s.pendingAff.constData(), s.pendingDic.constData());
+  s.pendingAff.clear();
+  s.pendingDic.clear();
+  std::string enc = s.dict->get_dict_encoding();
+  s.utf8 = enc == "UTF-8" || enc == "utf-8";
+  // A file that holds no word list at all counts as none.
+  if (!s.dict->spell(std::string("the")) && !s.dict->spell(std::string("a"))) s.dict.reset();
+  return s.dict.get();
+}
+}  // namespace
+
 void Initialize(const std::string& wordListFile) {
   State& s = S();
   s.dict.reset();
+  s.pendingAff.clear();
+  s.pendingDic.clear();
   QString dic = QString::fromStdString(wordListFile);
   QFileInfo fi(dic);
   QString aff = fi.path() + "/" + fi.completeBaseName() + ".aff";
   // Hunspell complains on the console about missing files; look first.
   if (dic.isEmpty() || !Readable(dic) || !Readable(aff)) return;
-  s.dict = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-  std::string enc = s.dict->get_dict_encoding();
-  s.utf8 = enc == "UTF-8" || enc == "utf-8";
-  // A file that holds no word list at all counts as none.
-  if (!s.dict->spell(std::string("the")) && !s.dict->spell(std::string("a"))) s.dict.reset();
+  s.pendingAff = QFile::encodeName(aff);
+  s.pendingDic = QFile::encodeName(dic);
 }
 
-bool Loaded() { return S().dict != nullptr; }
+bool Loaded() { return Dict() != nullptr; }
 void SetMaxSuggestions(int n) { S().maxSuggestions = std::max(0, n); }
 int MaxSuggestions() { return S().maxSuggestions; }
 
 bool Check(const std::string& word) {
   State& s = S();
-  if (!s.dict) return true;
+  if (!Dict()) return true;
   QString w = QString::fromStdString(word);
   WordSpan span;
   if (!Trim(w, 0, int(w.size()), span)) return true;
@@ -132,7 +150,7 @@ bool Check(const std::string& word) {
 std::vector<std::string> Suggest(const std::string& word) {
   State& s = S();
   std::vector<std::string> out;
-  if (!s.dict || word.empty()) return out;
+  if (!Dict() || word.empty()) return out;
   for (const std::string& sug : s.dict->suggest(ToDict(QString::fromStdString(word)))) {
     if (int(out.size()) >= s.maxSuggestions) break;
     out.push_back(FromDict(sug));
@@ -142,7 +160,7 @@ std::vector<std::string> Suggest(const std::string& word) {
 
 void Learn(const std::string& word) {
   State& s = S();
-  if (!s.dict || word.empty()) return;
+  if (!Dict() || word.empty()) return;
   s.dict->add(ToDict(QString::fromStdString(word)));
   RecheckSpellMarks();
 }

@@ -21,6 +21,7 @@ inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+inline constexpr const char* kBankCountQuery = "SELECT count(*) AS Questions FROM Questions";
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
 

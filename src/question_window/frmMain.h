@@ -6,6 +6,7 @@
 // its control. Menu entries of its bar have accessors of their own.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,12 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
 
   // The drill's own methods.
   void UpDateMark();      // marks the list position on screen answered
+  // Puts the list on the row of a 1-based position and shows it, with the
+  // position label and the session-mark cursor on that same position.
+  void ShowPosition(int position);
+  // Moves the session-mark cursor to the Mark row of a 1-based position, or
+  // past the table's last row when the table has no row for it.
+  void PlaceMarkCursor(int position);
   void GetLights();       // the answer light for the question on screen
   void CallSpeak();       // speaks the verdict on the last answer
   void CallAnswerShow();  // shows only the correct choice's text
@@ -574,6 +581,12 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   bool _ClearMarkers_Action();
 
  private:
+  // Positions answered in this session that have no Mark row (a list longer
+  // than the Mark table): they count once all the same.
+  std::set<int> marksBeyondTable_;
+  // An answer's writes to the bank are one transaction; set while it is open.
+  bool answerWrites_ = false;
+
   // The entry of the window's menu bar by name.
   platform::MenuItem& MenuEntry(const std::string& name) const;
 

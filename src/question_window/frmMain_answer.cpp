@@ -32,13 +32,16 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     return;
   }
   const bool counts = lblX().Text().empty();
+  // The question's marks and the session mark of its position are written as
+  // one transaction: the answer button's mark joins it and commits it.
+  answerWrites_ = TQS8D->SQLExecute("BEGIN");
+  rs->Edit();
   if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
     txtSA().SetText("Incorrect");
     if (counts) txtIncorrect().SetText(platform::Format(platform::Val(txtIncorrect().Text()) + 1, "0"));
     txtX().SetText("X");
     txtElephant().SetText("X");
     txtE().SetText("X");
-    rs->Edit();
     rs->SetField("X", platform::Trim(txtX().Text()));
     rs->SetField("Elephant", platform::Trim(txtElephant().Text()));
     rs->SetField("E", platform::Trim(txtE().Text()));
@@ -46,21 +49,25 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     txtSA().SetText("Correct");
     if (counts) txtCorrect().SetText(platform::Format(platform::Val(txtCorrect().Text()) + 1, "0"));
     txtX().SetText("");
-    rs->Edit();
     rs->SetField("X", platform::Trim(txtX().Text()));
   }
-  app::Saved(rs->Update(), TQS8D, "Your answer");
-  TQS8D->Commit();
-
   txtSnoop().SetText(letter);
   txtRemember().SetText("X");
-  rs->Edit();
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
   rs->SetField("Remember", platform::Trim(txtRemember().Text()));
-  app::Saved(rs->Update(), TQS8D, "Your answer");
-  TQS8D->Commit();
+  if (!app::Saved(rs->Update(), TQS8D, "Your answer")) {
+    // Nothing of a half-written answer stays in the bank.
+    TQS8D->Rollback();
+    answerWrites_ = false;
+  }
 
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
+  // In "Use Answer Button" (or when the button had nothing to mark) the
+  // question's marks are committed here, alone.
+  if (answerWrites_) {
+    TQS8D->Commit();
+    answerWrites_ = false;
+  }
 }
 
 // The letter labels: the picture marks follow the choice, then the radio
@@ -150,8 +157,10 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
     txtCount1().SetText(platform::Format(platform::Val(txtCount1().Text()) + 1, "0"));
     const int64_t wrong = platform::ToInteger(platform::Val(txtIncorrect().Text()));
     const int64_t right = platform::ToInteger(platform::Val(txtCorrect().Text()));
-    // Answer pressed before any choice of the session counts no answer: 0 %.
-    const int64_t score = wrong + right == 0 ? 0 : platform::ToInteger(100.0 / double(wrong + right) * double(right));
+    // The whole percent in whole numbers, the fraction dropped: 97 of 97 is
+    // 100 (a division in floating point would give 99). Answer pressed before
+    // any choice of the session counts no answer: 0 %.
+    const int64_t score = wrong + right <= 0 ? 0 : 100 * right / (wrong + right);
     txtScore().SetText(platform::Format(double(score), "0"));
   }
   // The verdict concerns the question answered, also after a step has
@@ -173,22 +182,28 @@ void frmMain::cmdAnswer_Action(platform::PushButton&) {}
 
 // ---------------------------------------------------------------- session mark and light
 
+// The Mark cursor stays on the position's row between answers and steps, so
+// the mark is written through it; a position without a Mark row keeps its
+// mark in the window for the session.
 void frmMain::UpDateMark() {
   if (!TQS8D) return;
   txtIDKey().SetText(txtKey().Text());
-  if (wq) {
-    wq->Edit();
-    lblX().SetText("X");
-    wq->SetField("XX", platform::Trim(lblX().Text()));
-    app::Saved(wq->Update(), TQS8D, "Your answer");
-    TQS8D->Commit();
+  lblX().SetText("X");
+  if (!wq || wq->BOF() || wq->AtEnd()) {
+    marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
+    return;
   }
-  // The cursor is opened again and walked back to the position's row.
-  wq = TQS8D->SQLSelect(kMarkQuery);
-  if (!wq) return;
-  for (wq->MoveFirst(); !wq->AtEnd(); wq->MoveNext())
-    if (platform::EqualsIgnoreCase(wq->Field("ID"), txtIDKey().Text())) break;
-  lblX().SetText(wq->Field("XX"));
+  // Joins the transaction of the answer being judged, or is one of its own.
+  if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
+  wq->Edit();
+  wq->SetField("XX", platform::Trim(lblX().Text()));
+  if (app::Saved(wq->Update(), TQS8D, "Your answer")) {
+    TQS8D->Commit();
+  } else {
+    TQS8D->Rollback();
+    lblX().SetText(wq->Field("XX"));
+  }
+  answerWrites_ = false;
 }
 
 void frmMain::GetLights() {

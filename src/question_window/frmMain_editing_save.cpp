@@ -113,7 +113,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtAnswer().SetVisible(true);
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
-  txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+  // txtSqlCall holds the bank's size as last counted (at opening, or after a save or delete).
   txtCall().SetText(platform::Str(WholeNumber(txtSqlCall().Text()) + 1));
   txtQuestion().SetFocus();
   txtRemember().SetText("R");

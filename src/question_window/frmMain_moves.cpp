@@ -2,6 +2,8 @@
 // chapter chosen in the window's own list, the question's picture, video and
 // teaching text, and reading the question aloud.
 
+#include <algorithm>
+
 #include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
@@ -66,21 +68,63 @@ void frmMain::ArriveAtQuestion(bool clearNow) {
   else ShowAllChoices();
 }
 
+namespace {
+
+// The position label as a number.
+int PositionOf(const std::string& label) { return int(platform::ToInteger(platform::Val(label))); }
+
+}  // namespace
+
+// Row n of the Mark table belongs to position n. A step moves the cursor one
+// row; only a jump walks, and never past the table's ends.
+void frmMain::PlaceMarkCursor(int position) {
+  if (!wq) return;
+  const int count = wq->RecordCount();
+  const int want = std::clamp(position - 1, 0, count);  // count: no row for the position
+  const int at = wq->BOF() ? -1 : std::min(wq->Position(), count);
+  if (at == want) return;
+  if (want == at + 1) {
+    wq->MoveNext();
+  } else if (want == at - 1) {
+    wq->MovePrevious();
+  } else if (want == count) {
+    wq->MoveLast();
+    wq->MoveNext();
+  } else {
+    for (wq->MoveFirst(); wq->Position() < want;) wq->MoveNext();
+  }
+}
+
+void frmMain::ShowPosition(int position) {
+  const int count = rs ? rs->RecordCount() : 0;
+  position = std::clamp(position, 1, std::max(count, 1));
+  if (rs && count > 0) {
+    if (rs->BOF() || rs->AtEnd() || rs->Position() > position - 1) rs->MoveFirst();
+    while (rs->Position() < position - 1) rs->MoveNext();
+  } else if (rs) {
+    rs->MoveFirst();
+  }
+  txtSet().SetText(platform::Format(position, "0"));
+  PlaceMarkCursor(position);
+  UpdateDisplay();
+}
+
 void frmMain::cmdFirst_Action(platform::PushButton&) {
   LeaveQuestion();
   txtSet().SetText("1");
   if (rs) rs->MoveFirst();
-  if (wq) wq->MoveFirst();
+  PlaceMarkCursor(1);
   UpdateDisplay();
   ArriveAtQuestion(true);
 }
 
 void frmMain::cmdPrevious_Action(platform::PushButton&) {
   LeaveQuestion();
-  if (txtSet().Text() != "1" && rs && rs->RecordCount() > 0) {
-    txtSet().SetText(platform::Format(platform::Val(txtSet().Text()) - 1, "0"));
+  const int position = PositionOf(txtSet().Text());
+  if (position > 1 && rs && rs->RecordCount() > 0) {
+    txtSet().SetText(platform::Format(position - 1, "0"));
     rs->MovePrevious();
-    if (wq) wq->MovePrevious();
+    PlaceMarkCursor(position - 1);
   }
   UpdateDisplay();
   ArriveAtQuestion(true);
@@ -90,9 +134,11 @@ void frmMain::cmdNext_Action(platform::PushButton&) {
   LeaveQuestion();
   const int count = rs ? rs->RecordCount() : 0;
   txtCount().SetText(platform::Format(count, "0"));
-  if (count > 0 && txtSet().Text() != txtCount().Text()) {
-    txtSet().SetText(platform::Format(platform::Val(txtSet().Text()) + 1, "0"));
-    if (wq) wq->MoveNext();
+  // Compared as numbers: a label at or beyond the count is the list's end.
+  const int position = PositionOf(txtSet().Text());
+  if (count > 0 && position < count) {
+    txtSet().SetText(platform::Format(position + 1, "0"));
+    PlaceMarkCursor(position + 1);
     rs->MoveNext();
     UpdateDisplay();
   } else if (count > 0) {
@@ -115,21 +161,16 @@ void frmMain::cmdNext_Action(platform::PushButton&) {
   }
 }
 
+// The position is the list's own count, so that a label emptied or zeroed by
+// another panel cannot leave the list's end behind. The session-mark cursor
+// follows to the last position's row, for all chapters too, and stops at the
+// table's last row at the latest.
 void frmMain::cmdLast_Action(platform::PushButton&) {
   LeaveQuestion();
   if (rs && rs->RecordCount() > 0) {
-    txtSet().SetText(txtCount().Text());
+    txtSet().SetText(platform::Format(rs->RecordCount(), "0"));
     rs->MoveLast();
-    // The session-mark cursor walks on to the last position's row, for all
-    // chapters too, and stops at the table's last row at the latest.
-    while (wq && !wq->AtEnd() && txtKey().Text() != txtCount().Text()) {
-      wq->MoveNext();
-      if (wq->AtEnd()) {
-        wq->MoveLast();
-        break;
-      }
-      txtKey().SetText(wq->Field("ID"));
-    }
+    PlaceMarkCursor(rs->RecordCount());
   }
   UpdateDisplay();
   ArriveAtQuestion(true);
@@ -152,6 +193,7 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   txtAnswer().SetVisible(false);
   txtSA().SetVisible(false);
   app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");
+  marksBeyondTable_.clear();
   lblX().SetText("");
   wq = TQS8D->SQLSelect(kMarkQuery);
   if (wq) wq->MoveFirst();

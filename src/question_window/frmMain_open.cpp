@@ -2,6 +2,8 @@
 // to add questions to an empty chapter, and the window's hand-over of the
 // random test's count.
 
+#include <algorithm>
+
 #include "app/bank.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
@@ -43,6 +45,10 @@ void frmMain::Event_Open() {
 
   txtCloneTell().SetText("");
   txtSet().SetText("1");
+  // A session starts with no position answered: marks left by a window that
+  // closed without its session end (the program quit, a drill refused, a
+  // memory reset) would make the first answers count nothing.
+  TQS8D->SQLExecute("update Mark set XX=''");
   wq = TQS8D->SQLSelect(kMarkQuery);
   cmdTransfer().SetVisible(true);
 
@@ -69,8 +75,9 @@ void frmMain::Event_Open() {
   lblTime().SetText(now.LongTime());
   ApplyRenumberItems();
 
-  cs = TQS8D->SQLSelect(kWholeBankQuery);
-  txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
+  // Only the bank's size is shown: counted, never loaded.
+  platform::RecordSetPtr bank = TQS8D->SQLSelect(kBankCountQuery);
+  txtSqlCall().SetText(platform::Format(bank ? double(bank->IntField("Questions")) : 0, "0"));
 
   if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelect(kWholeBankQuery);
   else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
@@ -90,13 +97,8 @@ void frmMain::Event_Open() {
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
   ProgressBar1().SetMaximum(int(platform::ToInteger(platform::Val(txtCount().Text()))));
 
-  rs2 = TQS8D->SQLSelect("select * from Settings1");
-  if (rs2) rs2->MoveFirst();
-  recTextColor().SetFillColor(rs2 ? rs2->ColorField("backcolor") : platform::Color(0));
-  txtFont().SetText(rs2 ? rs2->Field("fontmain") : "");
-  txtFontSize().SetText(rs2 ? rs2->Field("fontbold") : "");
-  ApplyTypeface();
-
+  // The display above has just read the settings row into rs2 and applied
+  // its typeface, size and colour (CallFonts); the answer mode comes from it.
   // The answer mode: the Options menu lists every mode but the one in force.
   // The bar outlives the window, so a mode outside the list shows all four.
   txtOption().SetText(rs2 ? rs2->Field("state") : "");
@@ -163,11 +165,20 @@ void frmMain::Timer8_Action(platform::Timer&) {
 
 // The typeface, size and colour held in txtFont, txtFontSize and the swatch,
 // on the question, the four choices and the notes.
+// Every question shown applies them again; fields that already have them are
+// left alone, since setting a font lays a text area out anew.
 void frmMain::ApplyTypeface() {
-  std::vector<platform::Control*> fields = {&txtQuestion(), &txtA(), &txtB(), &txtC(), &txtD(), &txtNotes()};
-  for (platform::Control* f : fields) f->SetTextFont(txtFont().Text());
-  for (platform::Control* f : fields) f->SetTextSize(platform::Val(txtFontSize().Text()));
-  for (platform::Control* f : fields) static_cast<platform::TextField*>(f)->SetTextColor(recTextColor().FillColor());
+  const std::vector<platform::TextField*> fields = {&txtQuestion(), &txtA(), &txtB(), &txtC(), &txtD(), &txtNotes()};
+  const std::string font = txtFont().Text();
+  const double size = platform::Val(txtFontSize().Text());
+  const platform::Color color = recTextColor().FillColor();
+  const bool applied = std::all_of(fields.begin(), fields.end(), [&](platform::TextField* f) {
+    return f->TextFont() == font && f->TextSize() == size && f->TextColor() == color;
+  });
+  if (applied) return;
+  for (platform::TextField* f : fields) f->SetTextFont(font);
+  for (platform::TextField* f : fields) f->SetTextSize(size);
+  for (platform::TextField* f : fields) f->SetTextColor(color);
 }
 
 // Renumbering the whole bank is offered for all chapters, question numbers for one.

@@ -1,12 +1,13 @@
 // The session reports and the chapter prints of the question window.
 //
-// The two reports (pushed by the table of contents) replace the window's list
-// by the missed questions of its key and print one block per question, then a
-// closing page with the user's name; they leave the window on those missed
-// questions. The three chapter prints sit behind hidden buttons that nothing
+// The two reports (pushed by the table of contents) walk the missed questions
+// of the window's key through the window and print one block per question,
+// then a closing page with the user's name; the drill in the window is put
+// back as it was afterwards, printed or cancelled. The three chapter prints sit behind hidden buttons that nothing
 // pushes: they print a chapter's questions with their choices, without the
 // correct answers. None of them writes to the database.
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -50,11 +51,11 @@ constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print
 
 int WholeNumber(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
 
-// The list replaced by the rows of a select, at its first row and shown.
+// The list replaced by the rows of a select, at its first row and shown,
+// with the position label and the session marks on position 1.
 void LoadList(class frmMain& w, platform::RecordSetPtr rows) {
   w.rs = std::move(rows);
-  if (w.rs) w.rs->MoveFirst();
-  w.UpdateDisplay();
+  w.ShowPosition(1);
 }
 
 void LoadMissedQuestions(class frmMain& w) {
@@ -63,6 +64,40 @@ void LoadMissedQuestions(class frmMain& w) {
   if (Is(key, kAll)) LoadList(w, w.TQS8D->SQLSelect(kMissedAllQuery));
   else LoadList(w, w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
 }
+
+// A report borrows the window's list for the missed questions it walks; the
+// drill running in the window gets its list, row, position and counters back
+// once the report is over, whether it printed or was cancelled. The report's
+// select is a record set of its own, so the drill's list keeps its row.
+class KeepDrill {
+ public:
+  explicit KeepDrill(class frmMain& w)
+      : w_(w), list_(w.rs), position_(w.txtSet().Text()), progress_(w.ProgressBar1().Value()) {
+    for (size_t i = 0; i < std::size(counters_); ++i) counters_[i] = Counter(i).Text();
+  }
+  KeepDrill(const KeepDrill&) = delete;
+  KeepDrill& operator=(const KeepDrill&) = delete;
+  ~KeepDrill() {
+    w_.rs = list_;
+    for (size_t i = 0; i < std::size(counters_); ++i) Counter(i).SetText(counters_[i]);
+    w_.txtSet().SetText(position_);
+    w_.PlaceMarkCursor(WholeNumber(position_));
+    w_.UpdateDisplay();
+    w_.ProgressBar1().SetValue(progress_);
+  }
+
+ private:
+  platform::TextField& Counter(size_t i) {
+    platform::TextField* fields[] = {&w_.txtCorrect(), &w_.txtIncorrect(), &w_.txtScore(), &w_.txtCount1()};
+    return *fields[i];
+  }
+
+  class frmMain& w_;
+  platform::RecordSetPtr list_;
+  std::string position_;
+  int progress_;
+  std::string counters_[4];
+};
 
 // The missed-question blocks and the closing page both reports print: page
 // titles in red, the footer text in the title's red, page numbers and block
@@ -101,6 +136,9 @@ class MissedQuestionReport {
   // question line is measured: the rest of the block lives in the reserve.
   void Block() {
     const std::string letter = w_.txtAnswer().Text();
+    // A letter outside A to D has no choice text: nothing of the previous
+    // block's may stand in for it.
+    w_.txtSnoop2().SetText("");
     const std::pair<const char*, platform::SpellCheckTextArea*> choices[] = {
         {"A", &w_.txtA()}, {"B", &w_.txtB()}, {"C", &w_.txtC()}, {"D", &w_.txtD()}};
     for (auto [name, choice] : choices) {
@@ -156,9 +194,9 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 
 }  // namespace
 
-// The last session's report. The window keeps the missed questions and the
-// last session's figures afterwards, also when the print dialog is cancelled.
+// The last session's report.
 void frmMain::cmdReport_Action(platform::PushButton&) {
+  KeepDrill drill(*this);
   rs2 = TQS8D ? TQS8D->SQLSelect(kSettingsQuery) : nullptr;
   if (rs2) rs2->MoveFirst();
   auto setting = [this](const char* column) { return rs2 ? rs2->Field(column) : std::string(); };
@@ -185,6 +223,7 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
 // The missed questions of the key, each page titled with the key, and the
 // table of contents' statistics on the closing page.
 void frmMain::cmdReport2_Action(platform::PushButton&) {
+  KeepDrill drill(*this);
   LoadMissedQuestions(*this);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
@@ -218,10 +257,7 @@ void Step(class frmMain& w) {
   w.ProgressBar1().SetValue(WholeNumber(w.txtQNUM().Text()));
 }
 
-void BackToFirst(class frmMain& w) {
-  if (w.rs) w.rs->MoveFirst();
-  w.UpdateDisplay();
-}
+void BackToFirst(class frmMain& w) { w.ShowPosition(1); }
 
 }  // namespace
 

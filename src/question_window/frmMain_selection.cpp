@@ -3,8 +3,8 @@
 // marked new, updated and scenario questions, the question chosen in the
 // table of contents' list, and the resumed last session.
 //
-// A drill replaces the list and shows its first row; the position label, the
-// session-mark cursor and the counters go on from where they stood.
+// A drill replaces the list and shows its first row, with the position label
+// and the session-mark cursor on position 1; the counters go on.
 
 #include <algorithm>
 
@@ -35,8 +35,7 @@ bool Load(Main& w, const std::string& sql, const platform::SqlParams& params) {
   platform::RecordSetPtr result = Select(w, sql, params);
   if (!result) return false;
   w.rs = result;
-  w.rs->MoveFirst();
-  w.UpdateDisplay();
+  w.ShowPosition(1);
   return true;
 }
 
@@ -53,14 +52,6 @@ void ReturnToContents(Main& w, const std::string& message) {
   platform::MsgBox(message);
   frmContents().Show();
   w.Close();
-}
-
-// Moves the session-mark cursor to the row of a 1-based list position, or to
-// the table's last row when it has fewer rows.
-void PlaceMarkCursor(Main& w, int position) {
-  if (!w.wq) return;
-  w.wq->MoveFirst();
-  for (int row = 1; row < position && w.wq->Position() + 1 < w.wq->RecordCount(); ++row) w.wq->MoveNext();
 }
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
@@ -115,12 +106,14 @@ void frmMain::FindChange() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) 
 void frmMain::FindScene() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
 // Walks on from the question on screen to the one chosen in the table of
-// contents. Nothing behind the current row is searched: without a match the
-// list stands past its end and the fields come out empty.
+// contents, the position label and the session marks with it. Nothing
+// behind the current row is searched: without a match the list stands past
+// its end and the fields come out empty.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
   const std::string wanted = frmContents().txtQuestion().Text();
   if (rs) {
     while (!rs->AtEnd() && !platform::EqualsIgnoreCase(rs->Field("Question"), wanted)) rs->MoveNext();
+    if (!rs->BOF() && !rs->AtEnd()) return ShowPosition(rs->Position() + 1);
   }
   UpdateDisplay();
 }
@@ -214,10 +207,7 @@ void frmMain::cmdResume2_Action(platform::PushButton&) {
   if (rs->AtEnd()) rs->MoveFirst();
   // The position label and the session marks follow the question resumed, so
   // that stepping on ends at the list's true end.
-  const int position = rs->RecordCount() > 0 ? rs->Position() + 1 : 1;
-  txtSet().SetText(platform::Format(position, "0"));
-  PlaceMarkCursor(*this, position);
-  UpdateDisplay();
+  ShowPosition(rs->RecordCount() > 0 ? rs->Position() + 1 : 1);
   txtCount().SetText(platform::Format(rs->RecordCount(), "0"));
   // The bar is given the question's number; a bar cannot show a value beyond
   // its maximum (the size of the list the window opened on), so it grows.

@@ -190,9 +190,7 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
   rs = test;
-  rs->MoveFirst();
-  UpdateDisplay();
-  txtSet().SetText("1");
+  ShowPosition(1);
   ProgressBar1().SetValue(1);
   Show();
   Canvas1().SetVisible(true);

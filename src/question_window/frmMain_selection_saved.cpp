@@ -11,6 +11,7 @@
 #include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/drill.h"
 #include "question_window/frmMain.h"
 #include "question_window/selection.h"
 
@@ -59,6 +60,34 @@ void ChooseNoList(Main& w) {
   w.txtChapter2().SetText("");
   w.cmdLoad().SetEnabled(false);
   w.cmdDelete2().SetEnabled(false);
+}
+
+// Whether the window drills the saved list of a number (any saved list for
+// the empty number): its rows are Clone rows of that Bookmark.
+bool DrillsSavedList(Main& w, const std::string& number) {
+  if (!w.rs || !platform::EqualsIgnoreCase(w.rs->SourceTable(), "Clone") || w.rs->RecordCount() == 0) return false;
+  if (number.empty()) return true;
+  if (!w.rs->BOF() && !w.rs->AtEnd()) return Upper(w.rs->Field("Bookmark")) == Upper(number);
+  // Off its rows (a walk past an end): the first row tells, and the list
+  // stands where it stood.
+  const bool beforeFirst = w.rs->BOF();
+  w.rs->MoveFirst();
+  const bool same = Upper(w.rs->Field("Bookmark")) == Upper(number);
+  if (beforeFirst) {
+    w.rs->MovePrevious();
+  } else {
+    w.rs->MoveLast();
+    w.rs->MoveNext();
+  }
+  return same;
+}
+
+// The list drilled was deleted: its rows are gone, and an answer would mark
+// nothing. The chapter of its questions (or the whole bank) is drilled
+// instead, from its first question.
+void LeaveDeletedList(Main& w) {
+  if (drill::Is(w.txtK().Text(), drill::kAll)) Load(w, drill::kWholeBankQuery);
+  else Load(w, drill::kChapterQuery, {Upper(w.txtK().Text())});
 }
 
 }  // namespace
@@ -202,10 +231,11 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   txtCloneTell().SetText("Clone");
   UpdateDisplay();  // also takes the saved results and the resume point
   while (!rs->AtEnd() && rs->Field("Call") != txtLastClone().Text()) rs->MoveNext();
-  // A resume point no longer in the list: its first question instead.
-  if (rs->AtEnd()) rs->MoveFirst();
-  UpdateDisplay();
-  txtSet().SetText(txtQNUM().Text().empty() ? std::string("1") : txtQNUM().Text());
+  // A resume point no longer in the list: its first question instead. The
+  // position label and the session marks follow the question's place in the
+  // saved list (not its number in the chapter), so that stepping on ends at
+  // the list's true end.
+  ShowPosition(rs->AtEnd() ? 1 : rs->Position() + 1);
   CanRecall().SetVisible(false);
   GroupBox14().SetVisible(true);
   Canvas1().SetVisible(true);
@@ -215,10 +245,14 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   cmdTeach2().SetVisible(!txtTeach().Text().empty());
 }
 
-// The rows go through a selection of their own: the drilled list stays as it was.
+// The rows go through a selection of their own: the drilled list stays as it
+// was, unless it is the saved list deleted.
 void frmMain::cmdDelete2_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete Session ID " + txtID().Text() + "? ")) return;
-  if (!DeleteRows(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) =  ?", {Upper(txtID().Text())})) return;
+  const bool loaded = DrillsSavedList(*this, txtID().Text());
+  const bool deleted = DeleteRows(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) =  ?", {Upper(txtID().Text())});
+  if (loaded) LeaveDeletedList(*this);
+  if (!deleted) return;
   if (List2().ListIndex() >= 0) List2().RemoveRow(List2().ListIndex());
   // The deleted list's number must not stay behind for Load or Delete.
   List2().SetListIndex(-1);
@@ -227,7 +261,10 @@ void frmMain::cmdDelete2_Action(platform::PushButton&) {
 
 void frmMain::cmdDeleteAll_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete all save Sessions? ")) return;
-  if (!DeleteRows(*this, kSavedRows, {})) return;
+  const bool loaded = DrillsSavedList(*this, "");
+  const bool deleted = DeleteRows(*this, kSavedRows, {});
+  if (loaded) LeaveDeletedList(*this);
+  if (!deleted) return;
   List2().DeleteAllRows();
   ChooseNoList(*this);
 }

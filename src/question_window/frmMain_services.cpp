@@ -34,8 +34,15 @@ void frmMain::UpdateDisplay() {
   txtVideo().SetText(field("Video"));
   txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
   CallFonts();
-  lblX().SetText(wq ? wq->Field("XX") : "");
-  txtKey().SetText(wq ? wq->Field("ID") : "");
+  if (wq && !wq->BOF() && !wq->AtEnd()) {
+    lblX().SetText(wq->Field("XX"));
+    txtKey().SetText(wq->Field("ID"));
+  } else {
+    // A position beyond the Mark table keeps its session mark in the window.
+    const int position = int(platform::ToInteger(platform::Val(txtSet().Text())));
+    lblX().SetText(marksBeyondTable_.count(position) ? "X" : "");
+    txtKey().SetText("");
+  }
   // A saved list brings its stored results with its first display only.
   if (drill::Is(txtCloneTell().Text(), "Clone")) {
     txtCorrect().SetText(field("Right"));

@@ -23,8 +23,8 @@ namespace {
 constexpr int kArrowCursor = 0;
 constexpr int kWaitCursor = 1;
 
-// The maker's pages that the Help menu opens.
-constexpr const char* kWebsite = "https://www.quillstone.example/";
+// The maker's pages that the Help menu opens. "Access Quillstone Website"
+// leads to the user guide as well, as the window's Help menu always has.
 constexpr const char* kUserGuide = "https://www.quillstone.example/downloads/drillmate-user-guide.pdf";
 constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 
@@ -59,14 +59,23 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
     TQS8D->Commit();
   }
 
-  // A better score becomes the high score of the hub's chapter ("E" and empty count 0).
-  if (platform::Val(txtLastScore().Text()) < platform::Val(txtScore().Text())) {
-    frmContents().txtLastScore().SetText(txtScore().Text());
-    frmContents().SaveLastScore();
+  // The high score and the study time belong to the chapter drilled, which
+  // the hub selects now (as its reload of the last session below would): the
+  // hub then holds that chapter's stored high score and time, whatever it had
+  // selected, and whatever chapter the window opened on. Only a better score
+  // than the one stored is passed ("E" and empty count 0), so a session never
+  // lowers it.
+  class frmContents& hub = frmContents();
+  hub.txtK().SetText(txtK().Text());
+  hub.txtChapter().SetText(txtK().Text());
+  hub.GetLastScore();
+  if (platform::Val(hub.txtLastScore().Text()) < platform::Val(txtScore().Text())) {
+    hub.txtLastScore().SetText(txtScore().Text());
+    hub.SaveLastScore();
   }
-  frmContents().txtNewMinutes().SetText(txtMinutes().Text());
-  frmContents().txtNewHours().SetText(txtHours().Text());
-  frmContents().AddTimes();
+  hub.txtNewMinutes().SetText(txtMinutes().Text());
+  hub.txtNewHours().SetText(txtHours().Text());
+  hub.AddTimes();
   RememberScore();
   SetMouseCursor(kArrowCursor);
 
@@ -155,7 +164,7 @@ bool frmMain::_FileExit_Action() {
 }
 
 bool frmMain::_HelpQuillstoneWebsite_Action() {
-  platform::ShowURL(kWebsite);
+  platform::ShowURL(kUserGuide);
   return false;
 }
 

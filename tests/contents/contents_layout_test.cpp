@@ -263,7 +263,7 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
         {"txtChapterLook", "Hose"}, {"txtTime", "02:30"}, {"txtDate", "Sunday, December 13, 2026"},
         {"txtTime2", "1:05:09 PM"}, {"txtUser", "Alex Morgan"}, {"txtK", "Hose"}, {"txtChapter", "Hose"},
         {"txtLastScore", "80"}, {"txtHours", "1"}, {"txtMinutes", "50"}, {"txtTotalHours", "1"},
-        {"txtTotalMinutes", "50"}, {"txtDChapterCount", "2"}, {"txtN", "1"}, {"txtCC", "3"}, {"txtTC", "2"},
+        {"txtTotalMinutes", "50"}, {"txtDChapterCount", "2"}, {"txtWz", "1"}, {"txtN", "1"}, {"txtCC", "3"}, {"txtTC", "2"},
         {"txtXX", "67"}, {"txtE", "3"}, {"txtUn", "1"}, {"txtDTotalQuestions", "7"}, {"txtDQuestionsChapter", "4"},
         {"txtDIncorrect", "1"}, {"txtDCorrect", "2"}, {"txtDTotalAnswered", "3"}, {"txtDUnanswered", "1"},
         {"txtDScoreAll", "67"}, {"txtDHours", "1"}, {"txtDMinutes", "50"}};

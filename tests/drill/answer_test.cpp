@@ -162,7 +162,7 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
     const char* wrong;
     const char* score;
   } cases[] = {{"1", "0", "100"}, {"1", "2", "33"}, {"2", "1", "66"}, {"0", "4", "0"},
-               {"97", "0", "99"},  // 100 / 97 * 97 falls just below 100
+               {"97", "0", "100"}, {"97", "97", "50"},  // whole numbers: no floating point falls short
                {"0", "0", "0"}};   // the button pressed before any choice
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right) + " of " + c.wrong);

@@ -166,6 +166,69 @@ TEST_F(Drill, LastOverAllChaptersKeepsTheMarksInStep) {
   EXPECT_EQ(MarkOf(3), "");
 }
 
+// A bank that grew: the Mark table has rows for positions 1 to 3 only, the
+// chapter five questions. The cursor never runs past the table's ends, the
+// rows that exist stay in step, and answers beyond the table count once.
+TEST_F(Drill, TheMarksStayInStepWhenTheMarkTableIsShorterThanTheList) {
+  docs.Exec("DELETE FROM Mark WHERE CAST(ID AS INTEGER) > 3");
+  auto& w = Open("Pumps", kBypass);
+  auto at = [&](const char* set, int id, const char* key, const char* mark) {
+    EXPECT_EQ(w.txtSet().Text(), set);
+    EXPECT_EQ(w.txtQuestion().Text(), Q(id, "Question"));
+    EXPECT_EQ(w.txtKey().Text(), key);
+    EXPECT_EQ(w.lblX().Text(), mark);
+  };
+  for (int i = 0; i < 4; ++i) w.cmdNext().Push();
+  at("5", 7, "", "");
+  w.optA().SetValue(true);  // position 5, right: counted, kept without a Mark row
+  DoEvents(20);
+  EXPECT_EQ(w.txtCount1().Text(), "1");
+  EXPECT_EQ(w.lblX().Text(), "X");
+  w.optB().SetValue(true);  // answered again: counts nothing
+  DoEvents(20);
+  EXPECT_EQ(w.txtCorrect().Text(), "1");
+  EXPECT_EQ(w.txtIncorrect().Text(), "0");
+  EXPECT_EQ(w.txtCount1().Text(), "1");
+
+  w.cmdPrevious().Push();
+  at("4", 5, "", "");
+  w.cmdPrevious().Push();
+  at("3", 4, "3", "");
+  w.optC().SetValue(true);  // position 3 marks Mark row 3
+  DoEvents(20);
+  EXPECT_EQ(MarkOf(3), "X");
+  EXPECT_EQ(w.txtCount1().Text(), "2");
+  w.cmdNext().Push();
+  w.cmdNext().Push();
+  at("5", 7, "", "X");
+  w.cmdFirst().Push();
+  at("1", 1, "1", "");
+  w.cmdLast().Push();
+  at("5", 7, "", "X");
+  w.cmdPrevious().Push();
+  w.cmdPrevious().Push();
+  at("3", 4, "3", "X");
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID || XX, ',') FROM Mark"), "1,2,3X");
+}
+
+// One answer's writes are one transaction: when the session mark cannot be
+// written, the question's marks are not left half-stored either.
+TEST_F(Drill, AnAnswerWhoseMarkFailsStoresNothing) {
+  docs.Exec("CREATE TRIGGER NoMarks BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'read only'); END;");
+  auto& w = Open("Pumps", kBypass);
+  w.optA().SetValue(true);  // question 1, wrong
+  EXPECT_EQ(w.txtSA().Text(), "Incorrect");
+  EXPECT_EQ(Q(1, "X") + Q(1, "Elephant") + Q(1, "E") + Q(1, "Snoop") + Q(1, "Remember"), "R");
+  EXPECT_EQ(MarkOf(1), "");
+  // The bank takes the next answer once the mark can be written again.
+  docs.Exec("DROP TRIGGER NoMarks");
+  w.cmdNext().Push();
+  DoEvents(20);
+  w.optA().SetValue(true);  // question 3, wrong
+  EXPECT_EQ(Q(3, "X") + Q(3, "Snoop") + Q(3, "Remember"), "XAX");
+  EXPECT_EQ(MarkOf(2), "X");
+}
+
 TEST_F(Drill, TheLastQuestionInDontTellRevealsTheScore) {
   auto& w = Open("Pumps", kDontTell);
   EXPECT_FALSE(w.grp1().Visible());

@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-#include <set>
-
 #include "app/frmAbout.h"
 #include "drill_support.h"
 #include "platform/application.h"
@@ -183,8 +181,10 @@ TEST_F(Drill, HelpMenuAndReviewButton) {
     ASSERT_TRUE(item->Available()) << item->Name();
     item->Invoke();
   }
+  // The website item and the user guide item open the same address.
   ASSERT_EQ(F().system.urls.size(), 3u);
-  EXPECT_EQ(std::set<std::string>(F().system.urls.begin(), F().system.urls.end()).size(), 3u);
+  EXPECT_EQ(F().system.urls[0], F().system.urls[1]);
+  EXPECT_NE(F().system.urls[2], F().system.urls[0]);
   w.HelpAboutLanyard55().Invoke();
   EXPECT_TRUE(ui::frmAbout().Visible());
 
@@ -268,6 +268,110 @@ TEST_F(Drill, OnlyABetterScoreBecomesTheHighScore) {
     DoEvents();
   }
   EXPECT_EQ(docs.Count("Remember"), int(std::size(cases)));
+}
+
+// With visible controls only: Ladders chosen on the hub, "Print Test Results"
+// puts the last session's Pumps back as the hub's key, so the window drills
+// Pumps while the hub shows Ladders. The score of 50 is below Pumps' stored
+// 80 and lowers nothing; the study time goes to Pumps.
+TEST_F(Drill, TheHighScoreAndStudyTimeGoToTheChapterDrilled) {
+  docs.Exec("UPDATE Chapters SET Line = '80' WHERE Chapter = 'Pumps'");
+  auto& hub = ui::frmContents();
+  hub.Show();
+  hub.List1().SetListIndex(1);
+  ASSERT_EQ(hub.txtChapter().Text(), "Ladders");
+  F().printer.Cancel();
+  hub.cmdPrint().Push();
+  auto& w = ui::frmMain();
+  ASSERT_EQ(w.txtK().Text(), "Pumps");
+  w.optC().SetValue(true);  // question 1 right
+  w.cmdAnswer2().Push();
+  w.cmdNext().Push();
+  w.optA().SetValue(true);  // question 3 wrong
+  w.cmdAnswer2().Push();
+  ASSERT_EQ(w.txtScore().Text(), "50");
+  w.txtMinutes().SetText("15");
+  w.cmdExit().Push();
+
+  EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') FROM Chapters"),
+            "Pumps:80:2:5 Ladders:E:: Empty Chapter:E::");
+  EXPECT_EQ(hub.txtK().Text(), "Pumps");
+  EXPECT_EQ(hub.txtLastScore().Text(), "80");
+  EXPECT_EQ(hub.lblScore().Text(), "High Score -->");
+}
+
+// A chapter chosen in the window's own list is the chapter drilled: a better
+// score and the study time go to it, and the chapter the window opened on
+// keeps its own.
+TEST_F(Drill, AfterAChapterChangeTheScoreAndTimeGoToTheNewChapter) {
+  auto& hub = ui::frmContents();
+  hub.Show();
+  hub.List1().SetListIndex(0);  // Pumps, high score 60
+  hub.cmdLoadChapter().Push();
+  auto& w = ui::frmMain();
+  ASSERT_EQ(w.txtK().Text(), "Pumps");
+  w.cmb1().SetListIndex(2);  // Ladders
+  w.optA().SetValue(true);   // Ladders 1 right
+  w.cmdAnswer2().Push();
+  ASSERT_EQ(w.txtScore().Text(), "100");
+  w.txtHours().SetText("1");
+  w.txtMinutes().SetText("5");
+  w.cmdExit().Push();
+
+  EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') FROM Chapters"),
+            "Pumps:60:1:50 Ladders:100:1:5 Empty Chapter:E::");
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Score FROM Settings1"), "Ladders|100");
+  EXPECT_EQ(hub.txtK().Text(), "Ladders");
+  EXPECT_EQ(hub.txtLastScore().Text(), "100");
+}
+
+// The score is the whole percent in whole numbers, the fraction dropped:
+// 97 right of 97 is 100, 97 of 194 is 50. The chapter is larger than the
+// Mark table, so every answer beyond its rows counts too.
+TEST_F(Drill, TheScoreIsTheExactWholePercent) {
+  std::string sql;
+  for (int i = 1; i <= 194; ++i)
+    sql += "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, X, Snoop, Remember) VALUES ('" +
+           std::to_string(100 + i) + "', 'Big " + std::to_string(i) + "', 'A', '" + std::to_string(i) +
+           "', 'a', 'b', 'c', 'd', 'Big', '" + std::to_string(100 + i) + "', '', '', 'R');";
+  sql += "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('4', 'Big', 'E', '', '');";
+  docs.Exec(sql);
+  auto& w = Open("Big", kTurbo);
+  for (int i = 1; i <= 194; ++i) {
+    (i <= 97 ? w.optA() : w.optB()).SetValue(true);
+    if (i == 97) {
+      EXPECT_EQ(w.txtScore().Text(), "100");
+    }
+    DoEvents();
+  }
+  EXPECT_EQ(w.txtCorrect().Text(), "97");
+  EXPECT_EQ(w.txtIncorrect().Text(), "97");
+  EXPECT_EQ(w.txtCount1().Text(), "194");
+  EXPECT_EQ(w.txtScore().Text(), "50");
+  w.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Count FROM Settings1"), "50|194");
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Big'"), "50");
+}
+
+// Marks left by a window that closed without its session end (here a drill
+// that found nothing) do not reach the next session: its first answers count.
+TEST_F(Drill, ANewWindowStartsWithClearSessionMarks) {
+  auto& first = Open("Ladders", kBypass);
+  first.optA().SetValue(true);  // Ladders 1, position 1
+  ASSERT_EQ(MarkOf(1), "X");
+  first.RunMenuHandler("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
+  ASSERT_FALSE(QuestionWindowOpen());  // refused: nothing in the Elephant memory
+  ASSERT_EQ(MarkOf(1), "X");
+  DoEvents();
+
+  auto& w = Open("Pumps", kBypass);
+  EXPECT_EQ(MarkOf(1), "");
+  EXPECT_EQ(w.lblX().Text(), "");
+  w.optC().SetValue(true);  // right
+  EXPECT_EQ(w.txtCorrect().Text(), "1");
+  EXPECT_EQ(w.txtCount1().Text(), "1");
+  EXPECT_EQ(w.txtScore().Text(), "100");
+  EXPECT_EQ(MarkOf(1), "X");
 }
 
 }  // namespace

@@ -169,9 +169,12 @@ TEST_F(Editing, UpdateTakesOnlyALetterAToDAndALevelOfOneOrTwo) {
 // answer marks, takes XX from the position's session mark, and comes back
 // to the same question.
 TEST_F(Editing, UpdateStoresTheQuestionShownAndReturnsToIt) {
-  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '1'");
   docs.Exec("UPDATE Questions SET Video = 'sample_video.avi' WHERE ID = '1'");
   Main& w = OpenUnlocked("Pumps");
+  // Position 1 answered in this session (B, as stored before): its session
+  // mark goes with the update.
+  w.optB().SetValue(true);
+  w.cmdAnswer2().Push();
   Type(w.txtD(), "  ");
   Retype(w.txtLevel(), "2");
   Type(w.txtNotes(), " ");
@@ -240,12 +243,15 @@ TEST_F(Editing, AnUpdateWhileComposingLeavesTheEarlierQuestionAlone) {
 }
 
 // The bank ships one Mark row per question and the program adds none: a
-// chapter grown past them has positions without a session mark. Those read
-// unanswered, answering them stores the answer, and no Mark row appears.
+// chapter grown past them has positions without a Mark row. Those read
+// unanswered, answering them stores the answer and keeps the session mark
+// in the window, and no Mark row appears.
 TEST_F(Editing, APositionWithoutAMarkRowReadsUnanswered) {
   docs.Exec("DELETE FROM Mark WHERE CAST(ID AS INTEGER) > 3");
-  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '3'");
   Main& w = OpenUnlocked("Pumps");
+  w.cmdLast().Push();  // position 3 answered in this session
+  w.optA().SetValue(true);
+  w.cmdAnswer2().Push();
   w.cmdNew().Push();
   Type(w.txtQuestion(), "Position four");
   Type(w.txtAnswer(), "B");
@@ -259,7 +265,8 @@ TEST_F(Editing, APositionWithoutAMarkRowReadsUnanswered) {
   EXPECT_EQ(docs.Count("Mark"), 3);
   Type(w.txtA(), "x");
   w.cmdSave2().Push();
-  EXPECT_EQ(Of("Position four", "XX"), "");
+  EXPECT_EQ(Of("Position four", "XX"), "X");
+  EXPECT_EQ(docs.Count("Mark"), 3);
   // The position before has its row, with its mark.
   w.cmdPrevious().Push();
   EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");

@@ -110,6 +110,39 @@ TEST_F(HubTest, LaunchingAChapterHandsItToTheQuestionWindow) {
   EXPECT_TRUE(w.Visible());
 }
 
+// A launched category is the chapter drilled: its stored high score is the
+// one compared with, whatever chapter the hub shows, so a lower session
+// score leaves it and a better one replaces it.
+TEST_F(HubTest, ALaunchedDrillNeverLowersTheCategorysHighScore) {
+  docs.Exec(
+      "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, X, Snoop, Remember) VALUES "
+      "('101', 'Trauma 1', 'A', '1', 'a', 'b', 'c', 'd', 'NR - Trauma', '101', '', '', 'R'), "
+      "('102', 'Trauma 2', 'A', '2', 'a', 'b', 'c', 'd', 'NR - Trauma', '102', '', '', 'R')");
+  Hub& w = Open();
+  Choose(w, "Ladders");  // high score "E"
+  struct Session {
+    std::vector<char> choices;
+    const char *score, *stored;
+  };
+  for (const Session& s : {Session{{'A', 'B'}, "50", "90"}, Session{{'A', 'A'}, "100", "100"}}) {
+    SCOPED_TRACE(s.score);
+    Launcher& nr = OpenLauncher(w);
+    nr.List1().SetListIndex(2);  // NR - Trauma, 90 stored
+    nr.cmdLaunch().Push();
+    Main& q = ui::frmMain();
+    for (size_t i = 0; i < s.choices.size(); ++i) {
+      if (i) q.cmdNext().Push();
+      (s.choices[i] == 'A' ? q.optA() : q.optB()).SetValue(true);
+      q.cmdAnswer2().Push();
+    }
+    ASSERT_EQ(q.txtScore().Text(), s.score);
+    q.cmdExit().Push();
+    EXPECT_EQ(Chapters("Line", "NR - Trauma"), s.stored);
+    EXPECT_EQ(Chapters("Line", "Ladders"), "E");
+    platform::DoEvents();
+  }
+}
+
 TEST_F(HubTest, TheLaunchersDoubleClickExitAndRead) {
   Hub& w = Open();
   Launcher& nr = OpenLauncher(w);

@@ -49,16 +49,18 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
   ExpectAt(drawn[3], 50, 150, 12, kBlack);
   for (auto& c : drawn) EXPECT_EQ(c.wrap, 0) << c.text;
 
-  // The question window shows the first missed question and the last
-  // session's figures from the settings row.
+  // The question window keeps the drill it opened on, the chapter from its
+  // first question with the session's counters at 0; the last session's
+  // chapter and question number are read from the settings row.
   Main& q = ui::frmMain();
   EXPECT_TRUE(q.Visible());
-  EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
-  EXPECT_EQ(q.txtCount().Text(), "3");
+  EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);  // also the chapter's first question
+  EXPECT_EQ(q.txtCount().Text(), "5");
+  EXPECT_EQ(q.txtSet().Text(), "1");
   EXPECT_EQ(q.txtP().Text(), "1");
   const std::pair<platform::TextField*, const char*> fields[] = {
-      {&q.txtCorrect(), "2"}, {&q.txtIncorrect(), "1"},  {&q.txtScore(), "67"},
-      {&q.txtCount1(), "3"},  {&q.txtQNUMLook(), "4"}, {&q.txtChapterLook(), "Hose"}};
+      {&q.txtCorrect(), "0"}, {&q.txtIncorrect(), "0"},  {&q.txtScore(), "0"},
+      {&q.txtCount1(), "0"},  {&q.txtQNUMLook(), "4"}, {&q.txtChapterLook(), "Hose"}};
   for (auto [field, value] : fields) EXPECT_EQ(field->Text(), value) << field->Name();
   ASSERT_TRUE(q.rs2);
   EXPECT_EQ(q.rs2->Field("User"), "Morgan");
@@ -118,21 +120,22 @@ TEST_F(Reports, WithTheBoxTheMissedQuestionsComeFirst) {
   EXPECT_EQ(body[8].text, "2) " + kHoseMissed[1]);
   EXPECT_EQ(body[8].y, 50 + 14 * 12);
   EXPECT_EQ(body[16].text, "3) " + kHoseMissed[2]);
-  // "b" names choice B; "E" names none and keeps the text of the block before.
+  // "b" names choice B; "E" names none, and nothing of the block before
+  // stands in for it.
   EXPECT_EQ(body[14].text, "The Correct Answer--> b  -  steamer outlet");
   EXPECT_EQ(body[15].text, "Notes: ");
-  EXPECT_EQ(body[22].text, "The Correct Answer--> E  -  steamer outlet");
+  EXPECT_EQ(body[22].text, "The Correct Answer--> E  -  ");
 
   EXPECT_EQ(Drawn().back().text, Summary("3", "2"));
   EXPECT_EQ(Drawn().back().page, 2);
   Main& q = ui::frmMain();
   EXPECT_EQ(q.txtN().Text(), "3");
   EXPECT_EQ(q.txtP().Text(), "2");
-  EXPECT_EQ(q.txtSnoop2().Text(), "steamer outlet");
+  EXPECT_EQ(q.txtSnoop2().Text(), "");
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);  // back on the first row
 }
 
-TEST_F(Reports, ACancelledDialogPrintsNothingButTheMissedQuestionsAreLoaded) {
+TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
   Hub& hub = OpenHub();
   hub.chkQuestions().SetValue(true);
   F().printer.Cancel();
@@ -141,8 +144,8 @@ TEST_F(Reports, ACancelledDialogPrintsNothingButTheMissedQuestionsAreLoaded) {
   EXPECT_EQ(F().printer.dialogs, 1);
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
-  EXPECT_EQ(q.txtCount().Text(), "3");
-  EXPECT_EQ(q.txtCorrect().Text(), "2");
+  EXPECT_EQ(q.txtCount().Text(), "5");
+  EXPECT_EQ(q.txtCorrect().Text(), "0");
   EXPECT_EQ(q.txtQNUMLook().Text(), "4");
 
   F().printer.Cancel();
@@ -150,9 +153,46 @@ TEST_F(Reports, ACancelledDialogPrintsNothingButTheMissedQuestionsAreLoaded) {
   q.cmdReport2().Push();
   EXPECT_EQ(F().printer.dialogs, 2);
   EXPECT_TRUE(F().printer.calls.empty());
-  EXPECT_EQ(q.txtQuestion().Text(), "Who gives the order to withdraw?");
-  EXPECT_EQ(q.txtCount().Text(), "1");
+  EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
+  EXPECT_EQ(q.txtCount().Text(), "5");
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// A report asked for in the middle of a drill, printed or cancelled, leaves
+// the drill's list, position, session marks and counters as they were: the
+// next step and the next answer go on from there.
+TEST_F(Reports, AReportDuringADrillLeavesItAsItWas) {
+  Hub& hub = OpenHub();
+  hub.cmdLoadChapter().Push();  // Hose, from its first question
+  Main& q = ui::frmMain();
+  q.optC().SetValue(true);  // question 1 right
+  q.cmdAnswer2().Push();
+  q.cmdNext().Push();
+  q.cmdNext().Push();  // position 3: the hydrant outlet
+  hub.Show();
+  hub.chkQuestions().SetValue(true);
+  auto state = [&] {
+    return q.txtSet().Text() + "|" + q.txtQuestion().Text() + "|" + q.txtKey().Text() + "|" + q.txtCount().Text() +
+           "|" + q.txtCorrect().Text() + "|" + q.txtIncorrect().Text() + "|" + q.txtCount1().Text() + "|" +
+           q.txtScore().Text();
+  };
+  const std::string before = state();
+  ASSERT_EQ(before, "3|" + kHoseMissed[1] + "|3|5|1|0|1|100");
+  for (bool cancel : {false, true}) {
+    for (bool missedPrint : {false, true}) {
+      SCOPED_TRACE(std::string(cancel ? "cancelled " : "printed ") + (missedPrint ? "Print" : "Print Test Results"));
+      if (cancel) F().printer.Cancel();
+      (missedPrint ? hub.cmdReport2() : hub.cmdPrint()).Push();
+      EXPECT_EQ(state(), before);
+    }
+  }
+  EXPECT_GT(F().printer.calls.size(), 0u);
+  q.cmdNext().Push();  // position 4: the hose jacket
+  EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[2]);
+  q.optA().SetValue(true);
+  q.cmdAnswer2().Push();
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID || XX, ',') FROM Mark"), "1X,2,3,4X,5,6,7,8");
+  EXPECT_EQ(q.txtCount1().Text(), "2");
 }
 
 // A block goes to a new page when y + its question line + 13 lines passes the

@@ -58,17 +58,27 @@ TEST_F(Selection, EachDrillLoadsItsQuestionsAndShowsTheFirst) {
   }
 }
 
-// In the middle of a list the position label and the session marks go on
-// from where they stood; only the list and the question shown change.
-TEST_F(Selection, ADrillInTheMiddleOfAListKeepsThePositionLabel) {
+// In the middle of a list a drill starts the new list at its first
+// position: the label and the session marks go with the question shown, and
+// stepping stops at the new list's end.
+TEST_F(Selection, ADrillInTheMiddleOfAListStartsAtItsFirstPosition) {
   Main& w = Open("All");
   for (int i = 0; i < 4; ++i) w.cmdNext().Push();
   ASSERT_EQ(w.txtSet().Text(), "5");
   Choose(w, w.QuestionsDisplayLevel2QuestionsOnly());
-  EXPECT_EQ(w.txtSet().Text(), "5");
-  EXPECT_EQ(w.txtKey().Text(), "5");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtKey().Text(), "1");
   EXPECT_EQ(w.txtCall().Text(), "3");
   EXPECT_EQ(w.txtCount().Text(), "3");
+  w.cmdNext().Push();
+  w.cmdNext().Push();
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  EXPECT_EQ(w.txtKey().Text(), "3");
+  EXPECT_EQ(w.txtCall().Text(), Calls(w).back());
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  EXPECT_EQ(w.txtCall().Text(), Calls(w).back());
 }
 
 TEST_F(Selection, RandomOrderHoldsEveryQuestionOnceAndOrderRestoresTableOrder) {
@@ -112,8 +122,8 @@ TEST_F(Selection, AnEmptyResultSaysSoShowsTheHubAndClosesWithoutStoringTheSessio
     F().messages.shown.clear();
     auto& hub = ui::frmContents();
     hub.Hide();
-    docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '2'");  // a position answered in the session
     Main& w = Open(e.key);
+    docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '2'");  // a position answered in the session
     const std::string settings = docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1");
     Act(w, e.action);
     EXPECT_EQ(F().messages.shown, Strings{e.message});
@@ -163,13 +173,14 @@ TEST_F(Selection, TheMarkedGroupsOpenWhateverTheyFindAlsoNothing) {
 }
 
 // The hub's double-click on a missed question: the window walks on from the
-// question it shows; the position label stays where it was.
+// question it shows, the position label and the session marks with it.
 TEST_F(Selection, FindFastWalksOnToTheChosenQuestion) {
   Main& w = Open("All");
   ui::frmContents().txtQuestion().SetText("  closing a NOZZLE suddenly can cause  ");
   w.cmdFindFast().Push();
   EXPECT_EQ(w.txtCall().Text(), "6");
-  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtSet().Text(), "6");
+  EXPECT_EQ(w.txtKey().Text(), "6");
 
   // Behind the current row nothing is found: the fields come out empty.
   ui::frmContents().txtQuestion().SetText("A pump that moves a fixed volume with each stroke is a");

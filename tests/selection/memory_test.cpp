@@ -111,7 +111,8 @@ TEST_F(Selection, AChapterResetLoadsTheWholeChapter) {
   EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
   EXPECT_EQ(w.txtCall().Text(), "1");
   EXPECT_EQ(w.txtX().Text(), "");
-  EXPECT_EQ(w.txtSet().Text(), "2");  // the position label is not the walk's
+  EXPECT_EQ(w.txtSet().Text(), "1");  // the label and the marks start with the new list
+  EXPECT_EQ(w.txtKey().Text(), "1");
   EXPECT_EQ(w.txtK().Text(), "Pumps");
 }
 

@@ -78,6 +78,7 @@ TEST_F(Selection, TheDialogsCountDrawsThatManyQuestionsAtRandom) {
     EXPECT_EQ(w.txtCall().Text(), calls.front());
     EXPECT_EQ(w.txtCount().Text(), std::to_string(t.size));
     EXPECT_EQ(w.txtSet().Text(), "1");
+    EXPECT_EQ(w.txtKey().Text(), "1");  // the session marks start with it
     EXPECT_EQ(w.ProgressBar1().Value(), 1);
     EXPECT_EQ(w.txtK().Text(), t.keyAfter);
     EXPECT_TRUE(F().messages.shown.empty());

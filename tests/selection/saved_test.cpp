@@ -158,7 +158,6 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   const Strings order = Calls(w);
   w.cmdNext().Push();
   const std::string resumeAt = w.txtCall().Text();
-  const std::string resumeQNUM = w.txtQNUM().Text();
   w.txtCorrect().SetText("2");
   w.txtIncorrect().SetText("1");
   w.txtScore().SetText("67");
@@ -184,7 +183,8 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   EXPECT_EQ(again.txtIncorrect().Text(), "1");
   EXPECT_EQ(again.txtScore().Text(), "67");
   EXPECT_EQ(again.txtCount().Text(), "4");
-  EXPECT_EQ(again.txtSet().Text(), resumeQNUM);
+  EXPECT_EQ(again.txtSet().Text(), "2");  // its place in the saved list
+  EXPECT_EQ(again.txtKey().Text(), "2");
   EXPECT_EQ(again.txtK().Text(), "Pumps");
   EXPECT_EQ(again.txtLevel().Text(), "");  // the copies hold no level
   EXPECT_FALSE(again.CanRecall().Visible());
@@ -198,6 +198,59 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   (wrong == "A" ? again.optA() : again.optB()).SetValue(true);
   EXPECT_EQ(docs.Value("SELECT X || Elephant || E || Snoop FROM Clone WHERE Call = '" + resumeAt + "'"), "XXX" + wrong);
   EXPECT_EQ(Column("X") + Column("Elephant") + Column("E") + Column("Snoop"), bank);
+}
+
+// The position label of a loaded list is the resumed question's place in
+// the list, not its number in the chapter: stepping on ends at the list's
+// end with "This is the last question.", never on blank questions.
+TEST_F(Saved, ALoadedListStepsToItsOwnEnd) {
+  Main& w = Open("Pumps");
+  Choose(w, w.QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter());
+  ASSERT_EQ(Calls(w), (Strings{"3", "7"}));
+  w.cmdNext().Push();  // question 7, number 4 in the chapter
+  Save(w);
+
+  w.cmdRecall().Push();
+  ChooseList(w, "1");
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  EXPECT_EQ(w.txtCall().Text(), "7");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(w.txtKey().Text(), "2");
+  F().messages.shown.clear();
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.shown, Strings{"This is the last question."});
+  EXPECT_EQ(w.txtCall().Text(), "7");
+  w.cmdPrevious().Push();
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtCall().Text(), "3");
+}
+
+// Deleting the saved list being drilled leaves the window on its chapter,
+// from the first question: the next answer is stored in the bank.
+TEST_F(Saved, DeletingTheLoadedListDrillsItsChapter) {
+  Main& w = Open("Hose");
+  w.cmdNext().Push();
+  Save(w);
+  w.cmdRecall().Push();
+  ChooseList(w, "1");
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  ASSERT_EQ(w.txtCall().Text(), "6");
+
+  w.cmdRecall().Push();
+  ChooseList(w, "1");
+  F().messages.Answer(true);
+  w.cmdDelete2().Push();
+  EXPECT_EQ(docs.Count("Clone"), 0);
+  EXPECT_EQ(Calls(w), (Strings{"2", "6", "8"}));
+  EXPECT_EQ(w.txtCall().Text(), "2");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.txtKey().Text(), "1");
+  w.cmdCancel2().Push();
+  w.optA().SetValue(true);  // question 2, wrong (B is right)
+  EXPECT_EQ(Q(2, "X") + Q(2, "Snoop"), "XA");
+  EXPECT_TRUE(F().messages.shown.size() <= 1u);  // only "Cloning Operation Completed"
 }
 
 TEST_F(Saved, DeletingRemovesExactlyTheChosenListAndDeleteAllEverything) {

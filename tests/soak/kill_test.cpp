@@ -265,22 +265,39 @@ class KillRun {
   int answers_ = 0, lines_ = 0;
 };
 
+// Failures of the running test so far.
+int Failures() {
+  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int n = 0;
+  for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 TEST(Kill, AnswersShownAsCountedSurviveSigkill) {
   const int64_t first = soak::EnvNumber("DRILLMATE_KILL_FIRST", 1);
   const int64_t kills = soak::EnvNumber("DRILLMATE_KILLS", 50);
-  int64_t answers = 0;
+  const bool keepGoing = soak::EnvNumber("DRILLMATE_SOAK_KEEP_GOING", 0) != 0;
+  int64_t answers = 0, done = 0, failed = 0;
   for (int64_t k = first; k < first + kills; ++k) {
+    const int before = Failures();
     KillRun run(k);
     run.Run();
     answers += run.Answers();
-    if (::testing::Test::HasFailure()) {
+    ++done;
+    if (Failures() > before) {
+      ++failed;
       std::printf("kill %lld failed (rerun: DRILLMATE_KILL_FIRST=%lld DRILLMATE_KILLS=1)\n",
                   static_cast<long long>(k), static_cast<long long>(k));
-      break;
+      if (!keepGoing) break;
+    }
+    if (done % 50 == 0) {
+      std::printf("kills so far: %lld, answers checked: %lld\n", static_cast<long long>(done),
+                  static_cast<long long>(answers));
+      std::fflush(stdout);
     }
   }
-  std::printf("kills: %lld, answers checked after them: %lld\n", static_cast<long long>(kills),
-              static_cast<long long>(answers));
+  std::printf("kills: %lld, failed: %lld, answers checked after them: %lld\n", static_cast<long long>(done),
+              static_cast<long long>(failed), static_cast<long long>(answers));
 }
 
 }  // namespace

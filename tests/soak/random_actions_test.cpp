@@ -8,6 +8,7 @@
 //                          DRILLMATE_SOAK_FIRST=N DRILLMATE_SOAK_SEEDS=1
 //   DRILLMATE_SOAK_STEPS   actions per seed (1000)
 //   DRILLMATE_SOAK_TRACE   1 prints every action as it is taken
+//   DRILLMATE_SOAK_KEEP_GOING  1 goes on past a failing seed (the long run)
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,6 +109,14 @@ std::vector<std::string> HostileTexts() {
           longText};
 }
 
+// Failures of the running test so far.
+int Failures() {
+  const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  int n = 0;
+  for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+  return n;
+}
+
 // Holds back the timer events of every QTimer but the one let through.
 class TimerGate : public QObject {
  public:
@@ -137,6 +146,8 @@ class RandomWalk {
     auto pick = [this](int n) { return Pick(n); };
     F().messages.pick = pick;
     F().system.pick = pick;
+    F().saveFiles.pick = pick;
+    F().saveFiles.folder = docs.Documents();
     const std::string app = DRILLMATE_APP_DIR;
     F().system.anyFiles = {app + "/Resources/TQS8-Splash1.jpg", app + "/Pictures/none.jpg", app + "/splash1.aif",
                            docs.Documents() + "/missing.mov", bank_};
@@ -157,6 +168,10 @@ class RandomWalk {
     sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, int(seed_), nullptr);
 
 
+    // Only what this walk shows is its business (the fakes live as long as the test).
+    shownSeen_ = F().messages.shown.size();
+    askedSeen_ = F().messages.asked.size();
+    failuresAtStart_ = Failures();
     Start();
     for (step_ = 1; step_ <= steps_; ++step_) {
       const auto t0 = std::chrono::steady_clock::now();
@@ -189,7 +204,7 @@ class RandomWalk {
  private:
   int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(int percent) { return Pick(100) < percent; }
-  static bool HasFailure() { return ::testing::Test::HasFailure(); }
+  bool HasFailure() const { return Failures() > failuresAtStart_; }
 
   void Log(const std::string& what) {
     std::ostringstream s;
@@ -534,6 +549,7 @@ class RandomWalk {
   bool trace_ = false;
   std::deque<std::string> history_;
   size_t shownSeen_ = 0, askedSeen_ = 0;
+  int failuresAtStart_ = 0;
   std::set<std::string> reached_;
   int restarts_ = 0;
   double slowestMs_ = 0;
@@ -557,6 +573,9 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
   const int64_t first = soak::EnvNumber("DRILLMATE_SOAK_FIRST", 1);
   const int64_t seeds = soak::EnvNumber("DRILLMATE_SOAK_SEEDS", 20);
   const int steps = int(soak::EnvNumber("DRILLMATE_SOAK_STEPS", 1000));
+  // The long run goes on past a failing seed and lists the failures at the end.
+  const bool keepGoing = soak::EnvNumber("DRILLMATE_SOAK_KEEP_GOING", 0) != 0;
+  std::string failed;
   std::set<std::string> reached;
   int64_t total = 0;
   for (int64_t seed = first; seed < first + seeds; ++seed) {
@@ -564,6 +583,7 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
                 static_cast<long long>(seed), steps, static_cast<long long>(seed));
     std::fflush(stdout);
     const auto t0 = std::chrono::steady_clock::now();
+    const int failuresBefore = Failures();
     RandomWalk walk(uint32_t(seed), steps);
     walk.Run();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -572,13 +592,18 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
                 walk.Slowest().c_str());
     std::fflush(stdout);
     reached.insert(walk.Reached().begin(), walk.Reached().end());
-    if (::testing::Test::HasFailure()) break;
-    total += steps;
+    if (Failures() > failuresBefore) {
+      failed += " " + std::to_string(seed);
+      if (!keepGoing) break;
+    } else {
+      total += steps;
+    }
   }
+  if (!failed.empty()) std::printf("soak: failed seeds:%s\n", failed.c_str());
   std::string missed;
   for (const char* w : kAllWindows)
     if (!reached.count(w)) missed += std::string(" ") + w;
-  std::printf("soak: %lld seeds, %lld steps clean; windows reached: %zu; never reached:%s\n",
+  std::printf("soak: %lld seeds, %lld steps in clean seeds; windows reached: %zu; never reached:%s\n",
               static_cast<long long>(seeds), static_cast<long long>(total), reached.size(),
               missed.empty() ? " none" : missed.c_str());
   qInstallMessageHandler(previousHandler);

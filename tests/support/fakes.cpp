@@ -194,6 +194,13 @@ std::string FakeSaveFiles::SaveFile(const std::string& title, const std::string&
                                     const std::vector<platform::FileType>& types, int& type) {
   requests.push_back({title, suggested, types});
   if (answers.empty()) {
+    if (pick && !folder.empty()) {
+      if (pick(3) == 0) return "";
+      type = types.empty() ? 0 : pick(int(types.size()));
+      std::string ext = types.empty() ? "out" : types[size_t(type)].extensions;
+      ext = ext.substr(0, ext.find(';'));
+      return folder + "/saved" + std::to_string(requests.size()) + "." + ext;
+    }
     ADD_FAILURE() << "unscripted save dialog: " << title;
     return "";
   }

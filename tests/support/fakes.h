@@ -151,6 +151,10 @@ class FakeSaveFiles : public platform::SaveFileSeam {
                        const std::vector<platform::FileType>& types, int& type) override;
   std::deque<Answer> answers;
   std::vector<Request> requests;
+  // When set, a dialog nobody scripted is answered at random instead of
+  // failing the test: cancelled, or a file in `folder` of a random type.
+  std::function<int(int)> pick;
+  std::string folder;
 };
 
 // The system dialogs and services: scripted answers for the file-open

@@ -1,0 +1,13 @@
+# Sourced by scripts/test and scripts/soak: how the sanitizer build runs.
+# Any report stops the program at once with a failing status, so a fault
+# fails the test that met it.
+#
+# Leaks are not hunted: at exit Qt, fontconfig, GStreamer and the speech
+# engine keep caches and plugin objects on purpose, and LeakSanitizer reports
+# them by the hundred from code that is not ours; a suppression list for them
+# would have to follow every library version. Memory errors, undefined
+# behaviour and float faults are what these suites look for. Strict string
+# checks stay off: libxkbcommon-x11 hands strndup a counted, unterminated
+# name, which is allowed and which the strict check calls an overflow.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=0:check_initialization_order=1:detect_stack_use_after_return=0:exitcode=66"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=67"

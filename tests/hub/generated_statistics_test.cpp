@@ -1,0 +1,132 @@
+// The statistics of a generated bank against counts made here, row by row,
+// without SQL: every chapter (its name spelt in any case) and "All", with
+// marks in either case, blank, NULL or near misses such as " X". Also the
+// chapter index: a bank without it gets it when the hub opens it.
+
+#include <random>
+
+#include "app/bank.h"
+#include "hub.h"
+
+using namespace hub_test;
+using testing_support::F;
+
+namespace {
+
+struct Row {
+  std::string question, chapter;
+  const char* x;  // nullptr: NULL
+  const char* remember;
+};
+
+struct Expected {
+  int questions = 0, missed = 0, unanswered = 0, answered = 0;
+  std::vector<std::string> missedList;
+};
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
+}
+
+std::string Quoted(const char* v) { return v ? "'" + std::string(v) + "'" : "NULL"; }
+
+class GeneratedBankTest : public HubTest {
+ protected:
+  const std::vector<std::string> chapters = {"Hose", "Ladders", "Officer's Duties", "Empty", "Pump Operations",
+                                             "Fire Behavior"};
+  std::vector<Row> rows;
+
+  // Interleaved rows over the chapters, the marks drawn from what a bank holds.
+  void Generate(int n) {
+    docs.Exec("DELETE FROM Questions");
+    const char* marks[] = {"X", "x", "", nullptr, " X", "XX"};
+    const char* remembers[] = {"R", "r", "X", "x", "", nullptr, "Y"};
+    std::mt19937 random(20261213);
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < n; ++i) {
+      std::string chapter = chapters[size_t(random() % chapters.size())];
+      if (chapter == "Empty") chapter = "Pump Operations";  // "Empty" keeps no question
+      if (random() % 4 == 0) chapter = Upper(chapter);
+      else if (random() % 5 == 0)
+        for (char& c : chapter) c = char(std::tolower(static_cast<unsigned char>(c)));
+      Row r{"Question " + std::to_string(i + 1), chapter, marks[random() % 6], remembers[random() % 7]};
+      rows.push_back(r);
+      sql += "INSERT INTO Questions (ID, Question, Chapter, X, Remember) VALUES ('" + std::to_string(i + 1) + "', '" +
+             r.question + "', '" + platform::EscapeSQLData(r.chapter) + "', " + Quoted(r.x) + ", " +
+             Quoted(r.remember) + ");";
+    }
+    docs.Exec(sql + "COMMIT;");
+  }
+
+  // The counts for a chapter key, or for every row with "All".
+  Expected Count(const std::string& key) const {
+    Expected e;
+    for (const Row& r : rows) {
+      if (key != "All" && Upper(r.chapter) != Upper(key)) continue;
+      ++e.questions;
+      if (r.x && Upper(r.x) == "X") {
+        ++e.missed;
+        e.missedList.push_back(r.question);
+        e.missedList.push_back("");
+      }
+      if (r.remember && Upper(r.remember) == "R") ++e.unanswered;
+      if (r.remember && Upper(r.remember) == "X") ++e.answered;
+    }
+    return e;
+  }
+
+  void ExpectStatistics(Hub& w, const std::string& key) {
+    SCOPED_TRACE(key);
+    w.txtChapter().SetText(key);
+    w.txtK().SetText(key);
+    w.cmdGet().Push();
+    const Expected e = Count(key);
+    EXPECT_EQ(w.txtDTotalQuestions().Text(), std::to_string(rows.size()));
+    if (key != "All") EXPECT_EQ(w.txtDQuestionsChapter().Text(), std::to_string(e.questions));
+    EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));
+    EXPECT_EQ(w.txtUn().Text(), std::to_string(e.unanswered));
+    EXPECT_EQ(w.txtCC().Text(), std::to_string(e.answered));
+    EXPECT_EQ(w.txtTC().Text(), std::to_string(e.answered - e.missed));
+    const std::string score =
+        e.answered ? platform::Format(100.0 - double(e.missed) / e.answered * 100.0, "0") : std::string("0");
+    EXPECT_EQ(w.txtXX().Text(), score);
+    const std::string count = std::to_string(key == "All" ? int(rows.size()) : e.questions);
+    EXPECT_EQ(w.staCount().Text().substr(0, key.size() + 5 + count.size()), key + " has " + count);
+    std::vector<std::string> list;
+    for (int i = 0; i < w.List2().ListCount(); ++i) list.push_back(w.List2().List(i));
+    EXPECT_EQ(list, e.missedList);
+  }
+};
+
+TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
+  Generate(600);
+  Hub& w = Open();
+  for (const std::string& chapter : chapters) {
+    ExpectStatistics(w, chapter);
+    ExpectStatistics(w, Upper(chapter));
+  }
+  ExpectStatistics(w, "All");
+  ExpectStatistics(w, "No Such Chapter");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST_F(GeneratedBankTest, ABankWithoutTheChapterIndexGetsItAndCountsTheSame) {
+  Generate(200);
+  docs.Exec(std::string("DROP INDEX ") + app::kChapterIndex);
+  const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
+  ASSERT_EQ(docs.Value(indexes), "0");
+  Hub& w = Open();
+  EXPECT_EQ(docs.Value(indexes), "1");
+  EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
+                       app::kChapterIndex + "'"),
+            "1");
+  ExpectStatistics(w, "Hose");
+  ExpectStatistics(w, "All");
+  // No row changed.
+  EXPECT_EQ(docs.Count("Questions"), 200);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+}  // namespace
