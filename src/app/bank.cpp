@@ -1,6 +1,10 @@
 #include "app/bank.h"
 
 #include "platform/folders.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "platform/user_action.h"
+#include "platform/guard.h"
 
 namespace app {
 
@@ -32,6 +36,38 @@ platform::RecordSetPtr FirstRow(platform::Connection& db, const std::string& tab
   return db.SQLSelect("SELECT [" + column + "] FROM " + table + " ORDER BY rowid LIMIT 1");
 }
 
+// The program's tables; a bank without one of them is not a bank.
+constexpr const char* kTables[] = {"Questions", "Chapters", "Settings1", "Mark",  "Clone",
+                                   "Remember",  "Recall",   "Terms",     "Vocab"};
+
+// The schema names the program's tables, and the first page of each one
+// reads: a file whose pages were overwritten fails here instead of showing
+// empty lists later. Reads a few pages, whatever the size of the bank.
+bool HoldsTheProgramsTables(platform::Connection& db) {
+  auto names = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'table'");
+  if (!names) return false;
+  for (const char* table : kTables) {
+    bool found = false;
+    for (names->MoveFirst(); !names->AtEnd() && !found; names->MoveNext())
+      found = platform::EqualsIgnoreCase(names->Field("name"), table);
+    if (!found || !db.SQLSelect(std::string("SELECT 1 FROM main.[") + table + "] LIMIT 1")) return false;
+  }
+  return true;
+}
+
+// The action in which a failed write was last told.
+uint64_t reportedInAction = 0;
+
+// Code that runs outside any event handler (a test driving a window
+// directly) belongs to no user action: each of its failures is told.
+bool FirstReportOfAction() {
+  if (platform::HandlerDepth() == 0) return true;
+  const uint64_t action = platform::CurrentUserAction();
+  if (action == reportedInAction) return false;
+  reportedInAction = action;
+  return true;
+}
+
 }  // namespace
 
 std::string BankPath() {
@@ -41,9 +77,37 @@ std::string BankPath() {
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
-  if (!db->Connect()) return nullptr;
+  if (!db->Connect() || !HoldsTheProgramsTables(*db)) return nullptr;
   EnsureChapterIndex(*db);
   return db;
+}
+
+std::string WriteFailureReason(const platform::Connection* db) {
+  using F = platform::Connection::Failure;
+  if (!db || !db->Connected()) return "the question bank is not open";
+  switch (db->LastFailure()) {
+    case F::ReadOnly:
+      return "the question bank is read-only";
+    case F::Locked:
+      return "another program is using the question bank";
+    case F::DiskFull:
+      return "the disk is full";
+    case F::NoRow:
+      return "its row is missing from the question bank";
+    default:
+      return "the question bank refused the change";
+  }
+}
+
+bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what) {
+  if (ok) return true;
+  if (FirstReportOfAction()) platform::MsgBox(what + " could not be saved: " + WriteFailureReason(db.get()) + ".");
+  return false;
+}
+
+bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {
+  if (FirstReportOfAction()) platform::MsgBox(message + ": " + WriteFailureReason(db) + ".");
+  return false;
 }
 
 void EnsureChapterIndex(platform::Connection& db) {

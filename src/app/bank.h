@@ -13,7 +13,9 @@ namespace app {
 std::string BankPath();
 
 // A new connection to the bank, connected; nullptr when the file is missing
-// or cannot be opened (nothing is created).
+// or cannot be opened (nothing is created), and when it is not a whole bank:
+// damaged, empty, or without one of the program's tables. The check reads the
+// schema and the first page of each table, never the whole file.
 platform::ConnectionPtr OpenBank();
 
 // Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
@@ -25,6 +27,23 @@ platform::ConnectionPtr OpenBank();
 // cannot be made (read-only, busy) is used without it, only slower.
 inline constexpr const char* kChapterIndex = "QuestionsByChapter";
 void EnsureChapterIndex(platform::Connection& db);
+
+// Telling the user that a write failed. Each failed write is reported in one
+// message box per user action (the first failure of the action is the one
+// told; the action's later ones are not), in plain words, never the database
+// layer's own text. Code run outside any event handler (tests that drive a
+// window directly) belongs to no action, and each of its failures is told.
+//
+// The reason, as the end of a sentence: "the question bank is read-only",
+// "another program is using the question bank", ...
+std::string WriteFailureReason(const platform::Connection* db);
+// True when ok. Otherwise, unless this action has reported a failed write
+// already: "<what> could not be saved: <reason>." (what: "Your answer").
+bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what);
+// A failed write that the program describes itself: "<message>: <reason>."
+// (message: "The question bank could not be changed"), once per action like
+// Saved. Always false.
+bool ReportFailedWrite(const std::string& message, const platform::Connection* db);
 
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the

@@ -159,8 +159,8 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
   // The painters read txtSkin, so the repaint below shows the new picture and
   // list colours only once it holds the new name.
   txtSkin().SetText(chosen);
-  // Nothing is reported when the store fails: the row keeps the previous name.
-  if (TQS8D) app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text()));
+  // A store that fails is reported; the row keeps the previous name.
+  if (TQS8D) app::Saved(app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text())), TQS8D, "The skin");
 
   List1().Refresh();
   List2().Refresh();

@@ -2,6 +2,7 @@
 // history. The layout hides these buttons and nothing shows them.
 
 #include "contents/frmContents.h"
+#include "app/bank.h"
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
 #include "history/frmRemember.h"
@@ -41,13 +42,13 @@ bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs
 // again.
 void frmContents::cmdOK_Action(platform::PushButton&) {
   platform::Speak("Thank you " + txtEnterName().Text() + "_. I will make a note of that.", false);
-  rs = TQS8D->SQLSelect("select * from Recall");
+  rs = TQS8D ? TQS8D->SQLSelect("select * from Recall") : nullptr;
   if (rs) {
     rs->MoveFirst();
     if (!rs->AtEnd()) {
       rs->Edit();
       rs->SetField("Chapter", txtEnterName().Text());
-      rs->Update();
+      app::Saved(rs->Update(), TQS8D, "Your name");
       TQS8D->Commit();
     }
   }

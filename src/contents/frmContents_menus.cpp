@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "contents/frmContents.h"
@@ -77,13 +78,13 @@ void frmContents::EnableWindowSizeItems() {
 // Stores the mode in the first Recall row and shows what is stored there;
 // without a row nothing is stored and the mode reads back empty.
 void frmContents::SetWindowSizeMode(const std::string& mode) {
-  rs = TQS8D->SQLSelect("select * from Recall");
+  rs = TQS8D ? TQS8D->SQLSelect("select * from Recall") : nullptr;
   if (rs) {
     rs->MoveFirst();
     if (!rs->AtEnd()) {
       rs->Edit();
       rs->SetField("Count", mode);
-      rs->Update();
+      app::Saved(rs->Update(), TQS8D, "The window size");
       TQS8D->Commit();
     }
   }
@@ -122,12 +123,12 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
   if (!platform::AskYesNo(
           "Do you really want to reset the Study Time Timer For All Chapters?  This process cannot be undone."))
     return false;
-  rs = TQS8D->SQLSelect("select * from Chapters");
+  rs = TQS8D ? TQS8D->SQLSelect("select * from Chapters") : nullptr;
   for (; rs && !rs->AtEnd(); rs->MoveNext()) {
     rs->Edit();
     rs->SetField("Minutes", "");
     rs->SetField("Hours", "");
-    rs->Update();
+    if (!app::Saved(rs->Update(), TQS8D, "The study time")) break;
     TQS8D->Commit();
   }
   return false;
@@ -141,7 +142,7 @@ bool frmContents::_mnuResetTimeCurrentChapter_Action() {
     rs->Edit();
     rs->SetField("Minutes", "");
     rs->SetField("Hours", "");
-    rs->Update();
+    app::Saved(rs->Update(), TQS8D, "The study time");
     TQS8D->Commit();
   }
   return false;

@@ -3,6 +3,7 @@
 
 #include "contents/frmContents.h"
 
+#include "app/bank.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -23,6 +24,7 @@ int64_t WholeNumber(const std::string& text) { return ToInteger(Val(text)); }
 // in case are used through the first row. The record set has no current row
 // when nothing matches ("All" names no chapter).
 platform::RecordSetPtr frmContents::SelectChapterRow(const std::string& name) {
+  if (!TQS8D) return rs = nullptr;  // the bank did not open
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(name)});
   if (rs) rs->MoveFirst();
   return rs;
@@ -43,7 +45,7 @@ void frmContents::SaveLastScore() {
   if (SelectChapterRow(txtK().Text()) && !rs->AtEnd()) {
     rs->Edit();
     rs->SetField("Line", Trim(txtLastScore().Text()));
-    rs->Update();
+    app::Saved(rs->Update(), TQS8D, "The high score");
     TQS8D->Commit();
   }
   lblScore().SetText("New High Score --> ");
@@ -66,7 +68,7 @@ void frmContents::AddTimes() {
     rs->Edit();
     rs->SetField("Minutes", Trim(txtMinutes().Text()));
     rs->SetField("Hours", Trim(txtHours().Text()));
-    rs->Update();
+    app::Saved(rs->Update(), TQS8D, "The study time");
     TQS8D->Commit();
   }
 }
@@ -85,7 +87,7 @@ void frmContents::GetTotalTime() {
   // refresh runs this.
   std::string lastMinutes, lastHours;
   bool any = false, counted = false;
-  rs = TQS8D->SQLSelect("SELECT * FROM Chapters");
+  rs = TQS8D ? TQS8D->SQLSelect("SELECT * FROM Chapters") : nullptr;
   for (; rs && !rs->AtEnd(); rs->MoveNext(), any = true) {
     lastMinutes = rs->Field("Minutes");
     lastHours = rs->Field("Hours");
@@ -110,7 +112,7 @@ void frmContents::GetTotalTime() {
 
 // The last session from the settings row; its chapter becomes the selection.
 void frmContents::GetScore() {
-  platform::RecordSetPtr s = TQS8D->SQLSelect("select * from Settings1");
+  platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
   if (s) s->MoveFirst();
   auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
   txtCorrect().SetText(field("Correct"));

@@ -3,6 +3,7 @@
 
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "app/pictures.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
@@ -41,6 +42,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
 
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
+  if (!TQS8D) return;  // the bank did not open
   RecordSetPtr bank = TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
   RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
                             : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
@@ -132,7 +134,7 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
   const bool all = EqualsIgnoreCase(txtK().Text(), "All");
   const std::string question = all ? "Are you sure you want to delete the Question Memory For The Entire Database? "
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
-  if (platform::AskYesNo(question + why)) {
+  if (TQS8D && platform::AskYesNo(question + why)) {
     SetMouseCursor(1);
     rs = all ? TQS8D->SQLSelect("SELECT * FROM Questions")
              : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?",
@@ -142,7 +144,7 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
         rs->Edit();
         rs->SetField("X", "");
         rs->SetField("Remember", "R");
-        rs->Update();
+        if (!app::Saved(rs->Update(), TQS8D, "The question memory")) break;
         TQS8D->Commit();
       }
       rs->MoveFirst();

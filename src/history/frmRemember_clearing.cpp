@@ -2,6 +2,7 @@
 // changing the first name the window addresses the user by. Every edited or
 // deleted row is committed before the next is touched.
 
+#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/seams.h"
@@ -114,7 +115,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
   }
   frmContents().txtEnterName().SetText(txtChangeName().Text());
   if (recall && !recall->AtEnd()) {
-    recall->Update();
+    app::Saved(recall->Update(), TQS8D, "Your name");
     TQS8D->Commit();
   }
   txtChangeName().SetVisible(false);

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "text.h"
+#include "user_action.h"
 
 // How a record set finds its rows in the source table
 // ---------------------------------------------------
@@ -27,7 +30,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+bool readOnlyConnections = false;
 const char kRowidColumn[] = "__rowid__";
 
 std::string QuoteName(const std::string& name) {
@@ -294,7 +297,64 @@ Color TextColor(const std::string& text) {
   return Color(uint32_t(ToInteger(Val(t)) & 0xFFFFFF));
 }
 
+// Waiting for a lock another connection holds. One user action waits
+// kBusyWaitPerActionMs in all, whatever number of statements it runs: once
+// that is spent, the action's later statements give up at once, so a locked
+// bank costs an action one short wait before it is reported, not one per write.
+int BusyWait(void*, int) {
+  using Clock = std::chrono::steady_clock;
+  static uint64_t action = 0;
+  static Clock::duration waited{};
+  const uint64_t now = CurrentUserAction();
+  if (now != action) {
+    action = now;
+    waited = Clock::duration::zero();
+  }
+  if (waited >= std::chrono::milliseconds(kBusyWaitPerActionMs)) return 0;
+  const Clock::time_point before = Clock::now();
+  sqlite3_sleep(10);
+  waited += Clock::now() - before;
+  return 1;
+}
+
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// A quick look at the file before SQLite opens it. SQLite takes an empty file
+// for an empty database and reads a truncated one until the first missing
+// page; neither is a bank. "" when the file looks whole, else why not.
+std::string DamagedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(fs::path(path), ec);
+  if (ec) return "cannot read the file";
+  unsigned char h[100] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (size < sizeof h || !in.read(reinterpret_cast<char*>(h), sizeof h)) return "the file is too short";
+  if (std::string(reinterpret_cast<const char*>(h), 16) != std::string("SQLite format 3", 16))
+    return "the file is not an SQLite database";
+  uint32_t pageSize = BigEndian(h + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "the file's page size is not valid";
+  // A journal or WAL file beside it may hold pages still to be put back or
+  // written: SQLite's own recovery settles the size then.
+  for (const char* side : {"-journal", "-wal"})
+    if (fs::file_size(fs::path(path + side), ec) > 0 && !ec) return "";
+  // The page count is valid only while its check field matches the change
+  // counter (older writers did not keep it).
+  const uint32_t pages = BigEndian(h + 28, 4);
+  if (pages != 0 && BigEndian(h + 92, 4) == BigEndian(h + 24, 4) && size < uintmax_t(pages) * pageSize)
+    return "the file is shorter than its pages";
+  if (size % pageSize != 0) return "the file ends inside a page";
+  return "";
+}
+
 }  // namespace
+
+void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
 
 // ---------------------------------------------------------------- RecordSet
 
@@ -407,7 +467,7 @@ void RecordSet::SetColorField(const std::string& name, Color value) {
 bool RecordSet::Update() {
   if (!db_) return false;
   if (pos_ < 0 || pos_ >= int(rows_.size())) {
-    db_->SetError(SQLITE_MISUSE, "Update: no current row");
+    db_->SetError(SQLITE_NOTFOUND, "Update: no current row");
     return false;
   }
   if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
@@ -457,7 +517,7 @@ bool RecordSet::Update() {
 bool RecordSet::DeleteRecord() {
   if (!db_) return false;
   if (pos_ < 0 || pos_ >= int(rows_.size())) {
-    db_->SetError(SQLITE_MISUSE, "DeleteRecord: no current row");
+    db_->SetError(SQLITE_NOTFOUND, "DeleteRecord: no current row");
     return false;
   }
   if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
@@ -503,6 +563,30 @@ void Connection::SetSqliteError(const std::string& context) {
   SetError(code, context.empty() ? msg : context + ": " + msg);
 }
 
+Connection::Failure Connection::LastFailure() const {
+  switch (errorCode_ & 0xff) {
+    case SQLITE_OK:
+      return Failure::None;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::ReadOnly;
+    case SQLITE_CANTOPEN:
+      // Once connected, a file that cannot be opened is the journal beside
+      // the bank: its folder may not be written.
+      return db_ ? Failure::ReadOnly : Failure::Other;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
+    case SQLITE_FULL:
+      return Failure::DiskFull;
+    case SQLITE_NOTFOUND:  // no current row, or the row is gone
+      return Failure::NoRow;
+    default:
+      return Failure::Other;
+  }
+}
+
 void Connection::ClearError() {
   errorCode_ = 0;
   errorMessage_.clear();
@@ -522,15 +606,21 @@ bool Connection::Connect() {
     SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
     return false;
   }
+  if (std::string why = DamagedFile(path_); !why.empty()) {
+    SetError(SQLITE_NOTADB, "Cannot open the database: " + why);
+    return false;
+  }
   sqlite3* db = nullptr;
   // The program has one thread: no mutex around every call into SQLite.
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db,
+                           (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     sqlite3_close_v2(db);
     return false;
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_handler(db, BusyWait, nullptr);
   // A double-quoted word is a name, never a string literal: a misspelt column
   // in "..." is then an error instead of a silently constant value.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

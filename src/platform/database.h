@@ -61,7 +61,8 @@ class RecordSet {
   // SetField without Edit starts the edit too. Moving to another row drops
   // changes not yet written. Update is false (and the connection's error set)
   // without a current row, without a source table, for a field that is not a
-  // column of the source table, or when the row no longer exists.
+  // column of the source table, or when the row no longer exists (no current
+  // row and a row gone are Failure::NoRow).
   void Edit();
   void SetField(const std::string& name, const std::string& value);
   void SetIntField(const std::string& name, int64_t value);
@@ -111,7 +112,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection& operator=(const Connection&) = delete;
 
   // The file to open; Connect opens it only when it exists (never creates it),
-  // in autocommit with a busy timeout. False and an error when it fails.
+  // in autocommit with a busy timeout. False and an error when it fails, also
+  // for a file that is not a whole SQLite database: no SQLite header, or
+  // fewer bytes than the header's page count (a truncated file).
   void SetDatabaseFile(const std::string& path) { path_ = path; }
   const std::string& DatabaseFile() const { return path_; }
   bool Connect();
@@ -139,6 +142,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool Encrypt(const std::string& key);
 
   bool Error() const { return errorCode_ != 0; }
+  // What the last error means to the user: the file cannot be written, another
+  // program holds it locked, the disk is full, the row to change is not there
+  // (none current, or deleted meanwhile), or anything else.
+  enum class Failure { None, ReadOnly, Locked, DiskFull, NoRow, Other };
+  Failure LastFailure() const;
   // Records an error found above this layer (a bad column name, a missing
   // row), so that callers see it like a failed statement's.
   void SetError(int code, const std::string& message);
@@ -163,6 +171,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::string errorMessage_;
 };
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Every connection opened from now on is read-only (tests: root writes a file
+// whatever its mode, so a bank the user may not write is made this way; for
+// everyone else SQLite opens such a file read-only by itself).
+void SetConnectionsReadOnly(bool readOnly);
+
+// A connection waits for a bank that another program holds locked, but one
+// user action waits about this long in all: after that its statements fail
+// at once with the lock's error, so that the window never freezes for long.
+inline constexpr int kBusyWaitPerActionMs = 1000;
 
 // Encryption through SQLCipher's command-line tool "sqlcipher" (the program's
 // own SQLite library stays as it is and cannot read an encrypted file).

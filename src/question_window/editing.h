@@ -20,8 +20,8 @@ namespace ui::editing {
 std::vector<platform::TextField*> EditableFields(class frmMain& w);
 
 // True when a write went through. Otherwise the user is told in a plain
-// sentence, so that a change that failed never looks stored; the database
-// layer's own wording never reaches the user.
+// sentence what was not stored and why, so that a change that failed never
+// looks stored; the database layer's own wording never reaches the user.
 bool Stored(bool ok, const platform::ConnectionPtr& db);
 
 // The list of the window's key: the whole bank for "All", else the chapter.

@@ -3,6 +3,7 @@
 // scores it, the verdict is spoken and the answer light set. The five answer
 // modes decide what is shown and whether the window steps on by itself.
 
+#include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -67,7 +68,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   txtRemember().SetText("X");
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
   rs->SetField("Remember", platform::Trim(txtRemember().Text()));
-  if (!rs->Update()) {
+  if (!app::Saved(rs->Update(), TQS8D, "Your answer")) {
     // Nothing of a half-written answer stays in the bank.
     TQS8D->Rollback();
     answerWrites_ = false;
@@ -76,7 +77,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
   // In "Use Answer Button" (or when the button had nothing to mark) the
   // question's marks are committed here, alone.
-  if (answerWrites_) EndWrites(*TQS8D, true);
+  if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Saved(false, TQS8D, "Your answer");
   answerWrites_ = false;
 }
 
@@ -203,7 +204,7 @@ void frmMain::UpDateMark() {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
     // The answer's own writes end here all the same, before a step can show
     // a message with the bank still held.
-    if (answerWrites_) EndWrites(*TQS8D, true);
+    if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Saved(false, TQS8D, "Your answer");
     answerWrites_ = false;
     return;
   }
@@ -211,7 +212,11 @@ void frmMain::UpDateMark() {
   if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
   wq->Edit();
   wq->SetField("XX", platform::Trim(lblX().Text()));
-  if (!EndWrites(*TQS8D, wq->Update())) lblX().SetText(wq->Field("XX"));
+  const bool updated = app::Saved(wq->Update(), TQS8D, "Your answer");
+  if (!EndWrites(*TQS8D, updated)) {
+    if (updated) app::Saved(false, TQS8D, "Your answer");  // the commit itself failed
+    lblX().SetText(wq->Field("XX"));
+  }
   answerWrites_ = false;
 }
 
@@ -263,7 +268,7 @@ void frmMain::ChooseMode(const std::string& mode) {
   if (rs2->AtEnd()) return;
   rs2->Edit();
   rs2->SetField("state", platform::Trim(txtOption().Text()));
-  rs2->Update();
+  app::Saved(rs2->Update(), TQS8D, "The answer mode");
   TQS8D->Commit();
   txtOption().SetText(rs2->Field("state"));
 }

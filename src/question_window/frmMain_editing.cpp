@@ -5,6 +5,7 @@
 
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
@@ -26,10 +27,9 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w) {
   return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtAnswer(), &w.txtNotes(), &w.txtLevel()};
 }
 
-bool Stored(bool ok, const platform::ConnectionPtr&) {
+bool Stored(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
-  platform::MsgBox("The question bank could not be changed.");
-  return false;
+  return app::ReportFailedWrite("The question bank could not be changed", db.get());
 }
 
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {

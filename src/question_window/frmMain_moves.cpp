@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -191,7 +192,7 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
   txtAnswer().SetVisible(false);
   txtSA().SetVisible(false);
-  TQS8D->SQLExecute("update Mark set XX=''");
+  app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");
   marksBeyondTable_.clear();
   lblX().SetText("");
   wq = TQS8D->SQLSelect(kMarkQuery);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/bank.h"
 #include "platform/seams.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
@@ -28,8 +29,8 @@ const char* const kElephantMemory =
 // The closing message of every reset: the table of contents shows the new
 // statistics once the question window is closed.
 const char* const kExitForChanges = "Please exit out of chapter for changes to take effect.";
-// A reset that the database refused is not reported as done.
-const char* const kResetFailed = "The memory could not be reset. The database refused the change.";
+// A reset that the database refused is not reported as done; the reason follows.
+const char* const kResetFailed = "The memory could not be reset";
 
 bool Confirm(const std::string& firstLine, const std::string& explanation) {
   return platform::AskYesNo(firstLine + "\r\r" + explanation);
@@ -43,14 +44,16 @@ void RunStatements(Main& w, std::initializer_list<const char*> statements) {
     if (done) done = w.TQS8D->SQLExecute(sql);
   }
   w.SetMouseCursor(0);
-  platform::MsgBox(done ? kExitForChanges : kResetFailed);
+  if (done) platform::MsgBox(kExitForChanges);
+  else app::ReportFailedWrite(kResetFailed, w.TQS8D.get());
 }
 
 // The closing message of a reset: done, or refused by the database. A
 // selection the database could not give has been reported already.
 enum class Outcome { Done, Refused, NoList };
-void Report(Outcome outcome) {
-  if (outcome != Outcome::NoList) platform::MsgBox(outcome == Outcome::Done ? kExitForChanges : kResetFailed);
+void Report(Outcome outcome, const platform::ConnectionPtr& db) {
+  if (outcome == Outcome::Done) platform::MsgBox(kExitForChanges);
+  else if (outcome == Outcome::Refused) app::ReportFailedWrite(kResetFailed, db.get());
 }
 
 // Walks a selection as the window's list, writing each row's new values and
@@ -78,7 +81,7 @@ void ChapterWalk(Main& w, std::initializer_list<std::pair<const char*, const cha
   w.SetMouseCursor(1);
   const Outcome outcome = Walk(w, drill::kChapterQuery, {Upper(w.txtK().Text())}, values, show);
   w.SetMouseCursor(0);
-  Report(outcome);
+  Report(outcome, w.TQS8D);
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 // Every question counts as unanswered again; asked nothing, and the whole
 // bank is drilled afterwards.
 bool frmMain::_ClearMarkers_Action() {
-  Report(Walk(*this, "SELECT * FROM Questions", {}, {{"Remember", "R"}}, false));
+  Report(Walk(*this, "SELECT * FROM Questions", {}, {{"Remember", "R"}}, false), TQS8D);
   return false;
 }
 

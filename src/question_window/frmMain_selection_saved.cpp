@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -28,8 +29,9 @@ const char* const kSavedRowsWithResume =
     "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
     "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
     "from Clone";
-const char* const kNotSaved = "The question list could not be saved.";
-const char* const kNotDeleted = "The saved session could not be deleted.";
+// Each is followed by the reason.
+const char* const kNotSaved = "The question list could not be saved";
+const char* const kNotDeleted = "The saved session could not be deleted";
 
 // The panel's row of a stored row: number, time, date, chapter, score.
 std::vector<std::string> PanelRow(const platform::RecordSet& saved) {
@@ -44,7 +46,7 @@ bool DeleteRows(Main& w, const std::string& sql, const platform::SqlParams& para
   if (!rows) return false;
   for (rows->MoveFirst(); !rows->AtEnd();) {
     if (!rows->DeleteRecord()) {
-      platform::MsgBox(kNotDeleted);
+      app::ReportFailedWrite(kNotDeleted, w.TQS8D.get());
       return false;
     }
     w.TQS8D->Commit();
@@ -154,8 +156,8 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
     platform::MsgBox("Cloning Operation Completed");
   } else {
     // A list cut short is not left behind as if it were saved.
+    app::ReportFailedWrite(kNotSaved, TQS8D.get());
     for (int64_t row : written) TQS8D->SQLExecute("DELETE FROM Clone WHERE rowid = ?", {row});
-    platform::MsgBox(kNotSaved);
   }
   SetMouseCursor(0);
 }

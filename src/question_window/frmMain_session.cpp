@@ -1,6 +1,7 @@
 // The end of a session and the hand-back to the table of contents, the score
 // and notes panels, the side windows and the File and Help menus.
 
+#include "app/bank.h"
 #include "app/frmAbout.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
@@ -33,7 +34,7 @@ constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 
 void frmMain::cmdExit_Action(platform::PushButton&) {
   SetMouseCursor(kWaitCursor);
-  if (TQS8D) TQS8D->SQLExecute("update Mark set XX=''");
+  if (TQS8D) app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "This session");
   platform::Speak(" ", true);
 
   // The session becomes the last session of the settings row.
@@ -54,7 +55,7 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
         {"Chapter", txtK().Text()},
     };
     for (auto& [column, value] : columns) rs2->SetField(column, platform::Trim(value));
-    rs2->Update();
+    app::Saved(rs2->Update(), TQS8D, "This session");
     TQS8D->Commit();
   }
 
@@ -91,7 +92,7 @@ void frmMain::RememberScore() {
   row.Column("Score", platform::Trim(txtScore().Text()));
   row.Column("Chapter", platform::Trim(txtChapter().Text()));
   row.Column("Date", platform::Now().ShortDate());
-  TQS8D->InsertRecord("Remember", row);
+  app::Saved(TQS8D->InsertRecord("Remember", row), TQS8D, "This session");
   TQS8D->Commit();
 }
 

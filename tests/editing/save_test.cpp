@@ -282,8 +282,9 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
   Type(w.txtC(), "?");
   const std::string typed = w.txtC().Text();
   w.cmdSave2().Push();
-  // A plain sentence; the database's own words stay out of it.
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"The question bank could not be changed."});
+  // A plain sentence with the reason; the database's own words stay out of it.
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
+                                    "The question bank could not be changed: the question bank refused the change."});
   EXPECT_EQ(w.txtC().Text(), typed);
   EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be tried again";
 

@@ -147,7 +147,9 @@ TEST_F(Selection, ARefusedResetIsNotReportedAsDone) {
     F().messages.shown.clear();
     if (std::string(action) != "ClearMarkers") F().messages.Answer(true);
     Act(w, action);
-    EXPECT_EQ(F().messages.shown, Strings{"The memory could not be reset. The database refused the change."});
+    // Each is an action of its own once the event loop has run.
+    DoEvents();
+    EXPECT_EQ(F().messages.shown, Strings{"The memory could not be reset: the question bank refused the change."});
   }
   EXPECT_EQ(Column("Snoop") + Column("Elephant") + Column("Remember"), std::string(kSnoop) + kElephant + kRemember);
 }

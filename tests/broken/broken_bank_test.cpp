@@ -1,0 +1,336 @@
+// The main road (start, Launch, choose a chapter, Load Chapter, answer, Exit)
+// on banks that are not in order: missing, damaged, read-only, locked by
+// another program, or holding odd values. Nothing may crash, no step may
+// keep the window busy for long, the user is told in plain words, and a bank
+// that may not be written is left exactly as it was.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/bank.h"
+#include "app/frmSplash.h"
+#include "contents/frmContents.h"
+#include "platform/application.h"
+#include "platform/database.h"
+#include "platform/window.h"
+#include "question_window/frmMain.h"
+#include "support/bank.h"
+#include "support/fakes.h"
+
+using testing_support::F;
+using testing_support::TempDocuments;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+constexpr double kStepLimitSeconds = 3.0;
+const char kCannotOpen[] = "Cannot open the database.  Aborting.";
+
+QByteArray Bytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const std::string& path, const QByteArray& bytes) {
+  QFile f(QString::fromStdString(path));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class ui::frmMain)) != nullptr; }
+
+// The steps as the event loop runs a user's actions: each handler under the
+// platform's guard, then the events it left behind. The slowest step is kept.
+class Road {
+ public:
+  void Step(const std::string& name, const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::Guarded([&] {
+      action();
+      return false;
+    });
+    platform::DoEvents();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, kStepLimitSeconds) << name;
+    if (seconds > slowest) slowest = seconds;
+  }
+
+  // Start, Launch, choose "Pumps", Load Chapter, answer (the right "C"), Exit;
+  // the road ends where the program quits.
+  void Walk() {
+    Step("start", [] { ui::frmSplash(); });
+    Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+    if (!F().quit.statuses.empty()) return;
+    Step("choose a chapter", [] {
+      auto& hub = ui::frmContents();
+      for (int i = 0; i < hub.List1().ListCount(); ++i)
+        if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
+    });
+    Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+    if (!F().quit.statuses.empty() || !QuestionWindowOpen()) return;
+    Step("answer", [] {
+      ui::frmMain().optC().SetValue(true);
+      ui::frmMain().cmdAnswer2().Push();
+    });
+    Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+    reachedTheEnd = !QuestionWindowOpen();
+  }
+
+  double slowest = 0;
+  bool reachedTheEnd = false;
+};
+
+// Another program's write transaction on the bank, held until the object goes.
+class OtherProgramsLock {
+ public:
+  explicit OtherProgramsLock(const std::string& path) {
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE; UPDATE Chapters SET Line = Line;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  ~OtherProgramsLock() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class BrokenBank : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SetConnectionsReadOnly(false); }
+};
+
+// ---------------------------------------------------------------- refused
+
+// A file that is not a whole bank is refused at once, as a missing one is:
+// the program's own message, the program ends, and nothing is written or made.
+TEST_F(BrokenBank, ABankThatIsMissingOrDamagedIsRefusedAndLeftAlone) {
+  struct Case {
+    const char* name;
+    TempDocuments::Variant variant;
+    std::function<void(const std::string& path)> damage;
+  };
+  const auto pages = [](const std::string& path, const std::function<void(QByteArray&, int pageSize)>& change) {
+    QByteArray b = Bytes(path);
+    const int pageSize = (uchar(b[16]) << 8) | uchar(b[17]);
+    ASSERT_GE(b.size(), 4 * pageSize) << "the fixture should span several pages";
+    change(b, pageSize);
+    Write(path, b);
+  };
+  const Case cases[] = {
+      {"missing file", TempDocuments::Variant::NoFile, nullptr},
+      {"missing folder", TempDocuments::Variant::NoFolder, nullptr},
+      {"zero-length file", TempDocuments::Variant::WithBank, [](const std::string& p) { Write(p, QByteArray()); }},
+      {"truncated to its first pages", TempDocuments::Variant::WithBank,
+       [&](const std::string& p) { pages(p, [](QByteArray& b, int size) { b.truncate(2 * size); }); }},
+      {"cut inside a page", TempDocuments::Variant::WithBank,
+       [&](const std::string& p) { pages(p, [](QByteArray& b, int) { b.truncate(b.size() - 1000); }); }},
+      {"pages after the first overwritten", TempDocuments::Variant::WithBank,
+       [&](const std::string& p) {
+         pages(p, [](QByteArray& b, int size) { b.replace(size, b.size() - size, QByteArray(b.size() - size, '\xA5')); });
+       }},
+      {"first page overwritten", TempDocuments::Variant::WithBank,
+       [&](const std::string& p) { pages(p, [](QByteArray& b, int size) { b.replace(0, size, QByteArray(size, '\0')); }); }},
+      {"not a database at all", TempDocuments::Variant::WithBank,
+       [](const std::string& p) { Write(p, QByteArray(8192, 'x')); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      TempDocuments docs("drill", c.variant);
+      if (c.damage) c.damage(docs.BankPath());
+      const bool existed = QFileInfo::exists(QString::fromStdString(docs.BankPath()));
+      const QByteArray before = Bytes(docs.BankPath());
+      EXPECT_EQ(app::OpenBank(), nullptr);
+
+      Road road;
+      road.Walk();
+      EXPECT_EQ(F().messages.shown, Strings{kCannotOpen});
+      EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+      EXPECT_FALSE(QuestionWindowOpen());
+      EXPECT_EQ(QFileInfo::exists(QString::fromStdString(docs.BankPath())), existed);
+      EXPECT_EQ(Bytes(docs.BankPath()), before);
+      if (c.variant == TempDocuments::Variant::NoFolder) {
+        EXPECT_FALSE(QDir(QString::fromStdString(docs.Documents() + "/Quillstone Data")).exists());
+      }
+      const QStringList beside = QFileInfo(QString::fromStdString(docs.BankPath())).dir().entryList(QDir::Files);
+      EXPECT_LE(beside.size(), existed ? 1 : 0) << beside.join(", ").toStdString() << ": nothing is made beside it";
+    }
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    F().messages.shown.clear();
+    F().quit.statuses.clear();
+  }
+}
+
+// ---------------------------------------------------------------- not writable
+
+// The drill runs on a bank it may not write; each action that lost a write
+// says so once, in plain words, and the file stays as it was.
+TEST_F(BrokenBank, AReadOnlyBankIsToldOncePerActionAndLeftAlone) {
+  TempDocuments docs("drill");
+  const QByteArray before = Bytes(docs.BankPath());
+  platform::SetConnectionsReadOnly(true);
+  Road road;
+  road.Walk();
+  EXPECT_TRUE(road.reachedTheEnd);
+  EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: the question bank is read-only.",
+                                         "This session could not be saved: the question bank is read-only."}));
+  EXPECT_TRUE(F().quit.statuses.empty());
+  EXPECT_EQ(Bytes(docs.BankPath()), before);
+}
+
+// Another program holds a write transaction: reads go on, and each action
+// that writes waits about a second in all before it is told, however many
+// writes it holds (Exit has several).
+TEST_F(BrokenBank, ALockedBankCostsAnActionAboutASecondAndIsTold) {
+  TempDocuments docs("drill");
+  const QByteArray before = Bytes(docs.BankPath());
+  {
+    OtherProgramsLock lock(docs.BankPath());
+    Road road;
+    road.Walk();
+    EXPECT_TRUE(road.reachedTheEnd);
+    EXPECT_LT(road.slowest, 2.0);
+    EXPECT_EQ(F().messages.shown,
+              (Strings{"Your answer could not be saved: another program is using the question bank.",
+                       "This session could not be saved: another program is using the question bank."}));
+    EXPECT_EQ(Bytes(docs.BankPath()), before);
+  }
+  // Once the other program lets go, the same road stores the session.
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  F().messages.shown.clear();
+  Road again;
+  again.Walk();
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "100|Pumps");
+}
+
+// ---------------------------------------------------------------- odd content
+
+// Rows and values the program never writes itself: no settings row, NULLs
+// and words where numbers belong. The road runs to its end; whatever cannot
+// be stored is told in plain words, never in the database layer's.
+TEST_F(BrokenBank, OddValuesAndAMissingSettingsRowDoNotBreakTheRoad) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    Strings messages;
+  };
+  const Case cases[] = {
+      {"no Settings1 row", "DELETE FROM Settings1",
+       {"This session could not be saved: its row is missing from the question bank."}},
+      {"NULLs in numeric columns",
+       "UPDATE Chapters SET Line = NULL, Hours = NULL, Minutes = NULL;"
+       "UPDATE Settings1 SET fontbold = NULL, fontItal = NULL, fontColor = NULL, backcolor = NULL, Correct = NULL,"
+       " Incorrect = NULL, Score = NULL, Count = NULL, Total = NULL, balloon = NULL;"
+       "UPDATE Questions SET QNUM = NULL, Call = NULL;"
+       "UPDATE Mark SET ID = NULL, Key = NULL",
+       {}},
+      {"words in numeric columns",
+       "UPDATE Chapters SET Line = 'high', Hours = 'many', Minutes = '1e999';"
+       "UPDATE Settings1 SET fontbold = 'big', fontItal = '-0', fontColor = 'red', backcolor = '#zz', Correct = 'x',"
+       " Incorrect = 'NaN', Score = 'inf', Count = '99999999999999999999', Total = '-5', balloon = 'soon';"
+       "UPDATE Questions SET QNUM = 'one', Call = 'two';"
+       "UPDATE Mark SET ID = 'first', Key = 'k'",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      TempDocuments docs("drill");
+      docs.Exec(c.sql);
+      Road road;
+      road.Walk();
+      EXPECT_TRUE(road.reachedTheEnd);
+      EXPECT_TRUE(F().quit.statuses.empty());
+      EXPECT_EQ(F().messages.shown, c.messages);
+    }
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    F().messages.shown.clear();
+  }
+}
+
+// ---------------------------------------------------------------- a window without a bank
+
+// The table of contents lives on after it could not open the bank (here the
+// bank comes back meanwhile, so a question window opens and its own chapter
+// list offers "Pumps"): a drill's Exit
+// hands its time and score to the table of contents, which has no connection
+// and must not use one.
+TEST_F(BrokenBank, AWindowWhoseBankDidNotOpenNeverUsesIt) {
+  TempDocuments docs("drill");
+  const QString bank = QString::fromStdString(docs.BankPath());
+  ASSERT_TRUE(QFile::rename(bank, bank + ".away"));
+  Road road;
+  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+  EXPECT_EQ(F().messages.shown, Strings{kCannotOpen});
+  ASSERT_TRUE(QFile::rename(bank + ".away", bank));
+
+  road.Step("open a drill on Pumps", [] {
+    auto& popup = ui::frmMain().cmb1();
+    for (int i = 0; i < popup.ListCount(); ++i)
+      if (popup.List(i) == "Pumps") popup.SetListIndex(i);
+  });
+  ASSERT_EQ(ui::frmMain().txtK().Text(), "Pumps");
+  road.Step("answer", [] {
+    ui::frmMain().optC().SetValue(true);
+    ui::frmMain().cmdAnswer2().Push();
+  });
+  road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  EXPECT_FALSE(QuestionWindowOpen());
+  EXPECT_EQ(F().messages.shown, Strings{kCannotOpen});
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember"), "1") << "the drill's own connection stores its session";
+}
+
+// ---------------------------------------------------------------- encryption
+
+// The splash's hidden "Encrypt" makes the bank unreadable to the program,
+// which refuses it as damaged; "Decrypt" undoes it with the key of the
+// application's settings, and the program opens the bank again, whole.
+TEST_F(BrokenBank, DecryptUndoesEncrypt) {
+  if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) GTEST_SKIP() << "the sqlcipher tool is not installed";
+  TempDocuments docs("drill");
+  const std::string questions = docs.Value("SELECT group_concat(Question, '|') FROM Questions");
+
+  Road road;
+  road.Step("start", [] { ui::frmSplash(); });
+  road.Step("Encrypt", [] { ui::frmSplash().cmdEncrypt().Push(); });
+  EXPECT_FALSE(platform::IsPlainDatabaseFile(docs.BankPath()));
+  EXPECT_EQ(app::OpenBank(), nullptr);
+  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+  EXPECT_EQ(F().messages.shown, Strings{kCannotOpen});
+
+  road.Step("Decrypt", [] { ui::frmSplash().PushButton1().Push(); });
+  EXPECT_TRUE(platform::IsPlainDatabaseFile(docs.BankPath()));
+  ASSERT_NE(app::OpenBank(), nullptr);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Question, '|') FROM Questions"), questions);
+
+  // The program works on it again: a closed splash comes back as it would on
+  // the next start, and the road runs to its end.
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  F().messages.shown.clear();
+  F().quit.statuses.clear();
+  Road again;
+  again.Walk();
+  EXPECT_TRUE(again.reachedTheEnd);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+}  // namespace
