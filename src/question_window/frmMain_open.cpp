@@ -48,7 +48,9 @@ void frmMain::Event_Open() {
   // A session starts with no position answered: marks left by a window that
   // closed without its session end (the program quit, a drill refused, a
   // memory reset) would make the first answers count nothing.
-  TQS8D->SQLExecute("update Mark set XX=''");
+  // Only rows that hold something are written, so a large bank is not
+  // rewritten row by row at every opening.
+  TQS8D->SQLExecute("update Mark set XX='' where XX is not ''");
   wq = TQS8D->SQLSelect(kMarkQuery);
   cmdTransfer().SetVisible(true);
 
