@@ -18,6 +18,14 @@ namespace {
 // Stored times and counts are decimal text; empty or no number counts 0.
 int64_t WholeNumber(const std::string& text) { return ToInteger(Val(text)); }
 
+// A sum of stored times: a damaged bank can hold numbers near the limits of a
+// whole number, and their sum stops at the limit instead of overflowing.
+int64_t Plus(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
+
 }  // namespace
 
 // The chapter's row, matched without regard to case; names that differ only
@@ -55,11 +63,11 @@ void frmContents::SaveLastScore() {
 // shown for the chapter and stores it for the chapter on show. A sum of
 // exactly 60 minutes stays 60; only 61 and more carry an hour.
 void frmContents::AddTimes() {
-  int64_t minutes = WholeNumber(txtMinutes().Text()) + WholeNumber(txtNewMinutes().Text());
-  int64_t hours = WholeNumber(txtHours().Text()) + WholeNumber(txtNewHours().Text());
+  int64_t minutes = Plus(WholeNumber(txtMinutes().Text()), WholeNumber(txtNewMinutes().Text()));
+  int64_t hours = Plus(WholeNumber(txtHours().Text()), WholeNumber(txtNewHours().Text()));
   if (minutes > 60) {
     minutes -= 60;
-    hours += 1;
+    hours = Plus(hours, 1);
   }
   txtMinutes().SetText(Format(double(minutes), "0"));
   txtHours().SetText(Format(double(hours), "0"));
@@ -92,11 +100,11 @@ void frmContents::GetTotalTime() {
     lastMinutes = rs->Field("Minutes");
     lastHours = rs->Field("Hours");
     if (lastMinutes.empty()) continue;
-    m += WholeNumber(lastMinutes);
-    h += WholeNumber(lastHours);
+    m = Plus(m, WholeNumber(lastMinutes));
+    h = Plus(h, WholeNumber(lastHours));
     if (m >= 60) {
       m -= 60;
-      h += 1;
+      h = Plus(h, 1);
     }
     counted = true;
   }
