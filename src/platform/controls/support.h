@@ -3,7 +3,9 @@
 // an event from the user reaches a control's handler.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +17,12 @@ namespace platform {
 
 inline QString QS(const std::string& s) { return QString::fromStdString(s); }
 inline QColor QC(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+// One colour role of a widget's palette, the other roles as they are.
+inline void SetPaletteColor(QWidget* w, QPalette::ColorRole role, Color c) {
+  QPalette pal = w->palette();
+  pal.setColor(role, QC(c));
+  w->setPalette(pal);
+}
 
 inline int AsInt(const Prop& p) {
   if (auto v = std::get_if<int>(&p.value)) return *v;

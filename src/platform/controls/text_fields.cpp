@@ -34,15 +34,11 @@ void TextField::SetText(const std::string& t) {
 }
 void TextField::SetTextColor(Color c) {
   textColor_ = c;
-  QPalette pal = widget_->palette();
-  pal.setColor(QPalette::Text, QC(c));
-  widget_->setPalette(pal);
+  SetPaletteColor(widget_, QPalette::Text, c);
 }
 void TextField::SetBackColor(Color c) {
   backColor_ = c;
-  QPalette pal = widget_->palette();
-  pal.setColor(QPalette::Base, QC(c));
-  widget_->setPalette(pal);
+  SetPaletteColor(widget_, QPalette::Base, c);
 }
 bool TextField::ReadOnly() const { return LE(widget_)->isReadOnly(); }
 // The Edit menu's commands follow the field's state at once.
@@ -142,15 +138,11 @@ void TextArea::AppendText(const std::string& t) {
 }
 void TextArea::SetTextColor(Color c) {
   textColor_ = c;
-  QPalette pal = widget_->palette();
-  pal.setColor(QPalette::Text, QC(c));
-  widget_->setPalette(pal);
+  SetPaletteColor(widget_, QPalette::Text, c);
 }
 void TextArea::SetBackColor(Color c) {
   backColor_ = c;
-  QPalette pal = widget_->palette();
-  pal.setColor(QPalette::Base, QC(c));
-  widget_->setPalette(pal);
+  SetPaletteColor(widget_, QPalette::Base, c);
 }
 bool TextArea::ReadOnly() const { return TE(widget_)->isReadOnly(); }
 void TextArea::SetReadOnly(bool r) {
