@@ -16,8 +16,8 @@
 // SQLSelect looks at the top level of the statement (outside strings, quoted
 // names, comments and parentheses). When it is a plain single-table query —
 // "SELECT [ALL] <columns> FROM <table> [[AS] alias] [WHERE ...] [ORDER BY ...]
-// [LIMIT ...]" without DISTINCT, GROUP BY, joins, a compound operator or a
-// sub-query in FROM — it runs "SELECT rowid AS __rowid__, <columns> FROM ..."
+// [LIMIT ...]" without DISTINCT, GROUP BY, an aggregate column, joins, a
+// compound operator or a sub-query in FROM — it runs "SELECT rowid AS __rowid__, <columns> FROM ..."
 // instead: the same rows in the same order, each with its rowid, which the
 // record set keeps apart from its fields. Edit/Update/DeleteRecord then go by
 // that rowid. If the rewritten statement does not prepare (a view, a WITHOUT
@@ -135,6 +135,13 @@ bool SingleTableSelect(const std::string& sql, std::string* table, size_t* inser
     if (from == 0 && IsWord(t[i], "FROM")) from = i;
   }
   if (from == 0 || from + 1 >= t.size()) return false;
+  // An aggregate's row is no row of the table (its rowid would be any row's),
+  // and a rowid beside count(*) would make SQLite read every row instead of
+  // counting the table's pages.
+  static const char* const kAggregates[] = {"COUNT", "SUM", "TOTAL", "AVG", "MIN", "MAX", "GROUP_CONCAT"};
+  for (size_t i = 1; i + 1 < from; ++i)
+    for (const char* w : kAggregates)
+      if (IsWord(t[i], w) && t[i + 1].type == Token::Punct && t[i + 1].text == "(") return false;
   size_t i = from + 1;
   auto isName = [&](size_t j) { return j < t.size() && (t[j].type == Token::Word || t[j].type == Token::Name); };
   if (!isName(i)) return false;  // a sub-query or a table function
@@ -364,18 +371,59 @@ void RecordSet::MoveFirst() {
   pos_ = 0;
   pending_.clear();
   editing_ = false;
+  ReadUpToCurrent();
 }
 
 void RecordSet::MoveLast() {
-  pos_ = int(rows_.size()) - 1;
+  pos_ = RecordCount() - 1;
   pending_.clear();
   editing_ = false;
+  ReadUpToCurrent();
 }
 
 void RecordSet::MoveNext() {
-  if (pos_ < int(rows_.size())) ++pos_;
+  if (pos_ < RecordCount()) ++pos_;
   pending_.clear();
   editing_ = false;
+  ReadUpToCurrent();
+}
+
+namespace {
+// Rows read per page of a paged record set: a cursor that is stepped through
+// a question list rarely goes further than a few pages.
+constexpr int kPageRows = 128;
+}  // namespace
+
+void RecordSet::ReadUpToCurrent() {
+  while (total_ >= 0 && pos_ >= int(rows_.size()) && pos_ < total_) {
+    if (!db_ || !db_->Ready()) {
+      total_ = int(rows_.size());
+      return;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_->db_, pageSql_.c_str(), int(pageSql_.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+      db_->SetSqliteError("");
+      sqlite3_finalize(stmt);
+      total_ = int(rows_.size());
+      return;
+    }
+    sqlite3_bind_int64(stmt, 1, rowids_.empty() ? INT64_MIN : rowids_.back());
+    sqlite3_bind_int64(stmt, 2, kPageRows);
+    const size_t before = rows_.size();
+    RowWriter writer(columns_.size());
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      writer.Reset();
+      for (int i = 1, n = sqlite3_column_count(stmt); i < n; ++i) writer.AddColumn(stmt, i);
+      rows_.push_back(writer.Row());
+      rowids_.push_back(sqlite3_column_int64(stmt, 0));
+    }
+    if (rc != SQLITE_DONE) db_->SetSqliteError("");
+    sqlite3_finalize(stmt);
+    // Rows deleted since the count: the set ends where the table does.
+    if (rc != SQLITE_DONE || rows_.size() == before || rows_.size() - before < size_t(kPageRows))
+      total_ = std::min(total_, int(rows_.size()));
+  }
 }
 
 void RecordSet::MovePrevious() {
@@ -532,8 +580,10 @@ bool RecordSet::DeleteRecord() {
   }
   rows_.erase(rows_.begin() + pos_);
   rowids_.erase(rowids_.begin() + pos_);
+  if (total_ > 0) --total_;
   pending_.clear();
   editing_ = false;
+  ReadUpToCurrent();
   return true;
 }
 
@@ -543,6 +593,8 @@ void RecordSet::Close() {
   pending_.clear();
   editing_ = false;
   pos_ = 0;
+  total_ = -1;
+  pageSql_.clear();
   db_.reset();
 }
 
@@ -741,6 +793,57 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
   sqlite3_finalize(stmt);
   rs->pos_ = 0;
   ClearError();
+  return rs;
+}
+
+RecordSetPtr Connection::SQLSelectPaged(const std::string& sql) {
+  if (!Ready()) return nullptr;
+  std::string table;
+  size_t insertAt = 0;
+  if (!SingleTableSelect(sql, &table, &insertAt)) return SQLSelect(sql);
+  // Only "SELECT <columns> FROM <table> [[AS] alias]": the page statement adds
+  // its own WHERE, ORDER BY and LIMIT.
+  std::vector<Token> t = TopLevelTokens(sql);
+  while (!t.empty() && t.back().type == Token::Punct && t.back().text == ";") t.pop_back();
+  size_t from = 0;
+  while (from < t.size() && !IsWord(t[from], "FROM")) ++from;
+  size_t rest = from + 2;
+  if (rest + 1 < t.size() && t[rest].type == Token::Punct && t[rest].text == ".") rest += 2;  // main.<table>
+  if (rest < t.size() && IsWord(t[rest], "AS")) ++rest;
+  if (rest < t.size() && (t[rest].type == Token::Word || t[rest].type == Token::Name) && !IsWord(t[rest], "WHERE") &&
+      !IsWord(t[rest], "ORDER") && !IsWord(t[rest], "LIMIT") && !IsWord(t[rest], "INDEXED") && !IsWord(t[rest], "NOT"))
+    ++rest;
+  if (rest != t.size()) return SQLSelect(sql);
+  const std::string query = sql.substr(0, t.back().end);
+  const std::string page = query.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + query.substr(insertAt) +
+                           " WHERE rowid > ? ORDER BY rowid LIMIT ?";
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, page.c_str(), int(page.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+    // A view or a table without rowids: held whole.
+    sqlite3_finalize(stmt);
+    return SQLSelect(sql);
+  }
+  RecordSetPtr rs(new RecordSet());
+  rs->db_ = shared_from_this();
+  for (int i = 1, n = sqlite3_column_count(stmt); i < n; ++i) {
+    const char* name = sqlite3_column_name(stmt, i);
+    rs->columns_.push_back(name ? name : "");
+    const char* origin = sqlite3_column_origin_name(stmt, i);
+    const char* originTable = sqlite3_column_table_name(stmt, i);
+    const char* originDb = sqlite3_column_database_name(stmt, i);
+    const bool fromTable = origin && originTable && EqualsIgnoreCase(originTable, table) && originDb &&
+                           std::string(originDb) == "main";
+    rs->origins_.push_back(fromTable ? origin : "");
+  }
+  sqlite3_finalize(stmt);
+  RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")");
+  if (!count) return nullptr;
+  rs->table_ = table;
+  rs->pageSql_ = page;
+  rs->total_ = int(count->IntField(count->FieldName(1)));
+  rs->pos_ = 0;
+  rs->ReadUpToCurrent();
+  if (Error()) return nullptr;
   return rs;
 }
 

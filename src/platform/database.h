@@ -30,10 +30,10 @@ class RecordSet {
   RecordSet(const RecordSet&) = delete;
   RecordSet& operator=(const RecordSet&) = delete;
 
-  int RecordCount() const { return int(rows_.size()); }
+  int RecordCount() const { return total_ >= 0 ? total_ : int(rows_.size()); }
   // Before the first row / after the last row (true for both when empty).
-  bool BOF() const { return pos_ < 0 || rows_.empty(); }
-  bool AtEnd() const { return pos_ >= int(rows_.size()) || rows_.empty(); }
+  bool BOF() const { return pos_ < 0 || RecordCount() == 0; }
+  bool AtEnd() const { return pos_ >= RecordCount() || RecordCount() == 0; }
   void MoveFirst();
   void MoveLast();
   void MoveNext();
@@ -77,6 +77,9 @@ class RecordSet {
   friend class Connection;
   RecordSet() = default;
   int Column(const std::string& name) const;
+  // A record set read page by page (SQLSelectPaged) reads the pages up to the
+  // current row.
+  void ReadUpToCurrent();
   std::shared_ptr<Connection> db_;  // a record set keeps its connection alive
   std::string table_;               // source table ("" when not a single table)
   std::vector<std::string> columns_;
@@ -87,6 +90,10 @@ class RecordSet {
   std::vector<std::string> rows_;
   std::vector<int64_t> rowids_;       // kNoRowid when the row has none
   std::vector<std::pair<int, SqlValue>> pending_;
+  // Read page by page: the rows counted when selected (-1: all rows are held),
+  // and the statement that reads the page after a rowid.
+  int total_ = -1;
+  std::string pageSql_;
   bool editing_ = false;
   int pos_ = 0;
 };
@@ -123,6 +130,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // A query into a record set; nullptr (and an error) when it fails.
   RecordSetPtr SQLSelect(const std::string& sql, const SqlParams& params = {});
+  // The same rows as SQLSelect, for a query of a whole table ("SELECT
+  // <columns> FROM <table>", no WHERE, ORDER BY or LIMIT) in table order,
+  // which is counted at once but read a page at a time as the cursor reaches
+  // it: a cursor over a large table of which only the first rows are visited
+  // costs what those rows cost. Rows are read when reached, so a row another
+  // connection changes meanwhile is seen as it is then. No statement stays
+  // open between moves (an open read would hold the file against writers).
+  // Any other statement is selected as SQLSelect does.
+  RecordSetPtr SQLSelectPaged(const std::string& sql);
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);

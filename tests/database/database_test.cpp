@@ -259,6 +259,14 @@ TEST(RecordSet, OnlySingleTableSelectsAreEditable) {
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->IdxField(1), "7");
   EXPECT_EQ(count->FieldCount(), 1);
+  // An aggregate's row is none of the table's: it changes nothing.
+  auto sums = db->SQLSelect("SELECT Chapter, sum(1) AS n FROM Questions WHERE Chapter = 'Hose'");
+  ASSERT_NE(sums, nullptr);
+  EXPECT_EQ(sums->Field("n"), "4");
+  EXPECT_EQ(sums->SourceTable(), "");
+  sums->SetField("Chapter", "x");
+  EXPECT_FALSE(sums->Update());
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'x'"), "0");
 
   // Strings that look like keywords do not matter; an alias is updated by its column.
   auto rs = db->SQLSelect("SELECT Chapter AS c, Line FROM Chapters AS ch WHERE Chapter <> 'GROUP BY, JOIN' ORDER BY ID");
@@ -320,4 +328,44 @@ TEST(Connection, InsertRecordAndLastRowID) {
             "it's'); DROP TABLE Terms; --");
   // A double-quoted word is a name, not a string: a wrong one is an error.
   EXPECT_EQ(db->SQLSelect("SELECT \"NoSuchColumn\" FROM Chapters"), nullptr);
+}
+
+// A cursor over a whole table read page by page gives the rows, the order and
+// the edits of a record set that holds them all, across page boundaries.
+TEST(RecordSet, PagedSelectMatchesWholeSelect) {
+  TempDocuments docs("");
+  std::string rows = "BEGIN;";
+  for (int i = 1; i <= 300; ++i)
+    rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
+  docs.Exec(rows + "DELETE FROM Mark WHERE ID = '5'; COMMIT;");  // a gap in the rowids
+  auto db = Open(docs);
+  for (const char* sql : {"select ID, Key, XX from Mark", "SELECT ID AS n, XX FROM main.Mark m;",
+                          "SELECT ID, XX FROM Mark WHERE ID <> '7'"}) {
+    SCOPED_TRACE(sql);
+    auto whole = db->SQLSelect(sql);
+    auto paged = db->SQLSelectPaged(sql);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(paged, nullptr) << db->ErrorMessage();
+    ASSERT_EQ(paged->RecordCount(), whole->RecordCount());
+    for (whole->MoveFirst(), paged->MoveFirst(); !whole->AtEnd(); whole->MoveNext(), paged->MoveNext())
+      ASSERT_EQ(paged->IdxField(1), whole->IdxField(1)) << "row " << whole->Position();
+    EXPECT_TRUE(paged->AtEnd());
+    paged->MoveLast();
+    EXPECT_EQ(paged->IdxField(1), "300");
+    paged->MovePrevious();
+    EXPECT_EQ(paged->IdxField(1), "299");
+  }
+
+  // Edits go by rowid to the row on screen, also on a page read late.
+  auto marks = db->SQLSelectPaged("select ID, Key, XX from Mark");
+  for (int i = 0; i < 260; ++i) marks->MoveNext();
+  EXPECT_EQ(marks->Field("ID"), "262");
+  marks->SetField("XX", "X");
+  ASSERT_TRUE(marks->Update()) << db->ErrorMessage();
+  EXPECT_EQ(marks->Field("XX"), "X");
+  EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Mark WHERE XX = 'X'"), "262");
+  ASSERT_TRUE(marks->DeleteRecord());
+  EXPECT_EQ(marks->Field("ID"), "263");
+  EXPECT_EQ(marks->RecordCount(), 298);
+  EXPECT_EQ(docs.Count("Mark"), 298);
 }
