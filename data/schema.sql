@@ -145,3 +145,9 @@ CREATE TABLE Vocab (
 -- no row of its own). It holds that expression alone, so that a chapter's
 -- rows still come in table order.
 CREATE INDEX QuestionsByChapter ON Questions (UPPER(Chapter));
+
+-- The question window clears the session marks left behind when it opens
+-- ("update Mark set XX='' where XX is not ''"); this partial index holds only
+-- the few rows with a mark, so that the clearing does not read every row.
+-- The program creates it in a writable bank that lacks it.
+CREATE INDEX MarksHeld ON Mark (XX) WHERE XX IS NOT '';

@@ -79,6 +79,7 @@ platform::ConnectionPtr OpenBank() {
   db->SetDatabaseFile(BankPath());
   if (!db->Connect() || !HoldsTheProgramsTables(*db)) return nullptr;
   EnsureChapterIndex(*db);
+  EnsureMarkIndex(*db);
   return db;
 }
 
@@ -110,16 +111,21 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
   return false;
 }
 
-void EnsureChapterIndex(platform::Connection& db) {
-  auto present = [&db] {
-    auto rs = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?", {kChapterIndex});
+namespace {
+void EnsureIndex(platform::Connection& db, const char* name, const char* definition) {
+  auto present = [&db, name] {
+    auto rs = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?", {std::string(name)});
     return rs && rs->RecordCount() > 0;
   };
   if (present()) return;
-  if (!db.SQLExecute(std::string("CREATE INDEX IF NOT EXISTS ") + kChapterIndex +
-                     " ON Questions (UPPER(Chapter))"))
-    present();  // read-only, busy or without a Questions table: used as it is; no error is left behind
+  if (!db.SQLExecute(std::string("CREATE INDEX IF NOT EXISTS ") + name + " " + definition))
+    present();  // read-only, busy or without the table: used as it is; no error is left behind
 }
+}  // namespace
+
+void EnsureChapterIndex(platform::Connection& db) { EnsureIndex(db, kChapterIndex, "ON Questions (UPPER(Chapter))"); }
+
+void EnsureMarkIndex(platform::Connection& db) { EnsureIndex(db, kMarkIndex, "ON Mark (XX) WHERE XX IS NOT ''"); }
 
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

@@ -28,6 +28,15 @@ platform::ConnectionPtr OpenBank();
 inline constexpr const char* kChapterIndex = "QuestionsByChapter";
 void EnsureChapterIndex(platform::Connection& db);
 
+// The question window clears the session marks left behind when it opens
+// ("... where XX is not ''"): the Mark table has a row per position, as many
+// as the bank's largest list, and only a few ever hold a mark. This partial
+// index holds just those rows, so the clearing reads them alone instead of
+// the whole table. Made like the chapter index: shipped, or added to a
+// writable bank that lacks it, never required.
+inline constexpr const char* kMarkIndex = "MarksHeld";
+void EnsureMarkIndex(platform::Connection& db);
+
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one
 // told; the action's later ones are not), in plain words, never the database

@@ -195,7 +195,7 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");
   marksBeyondTable_.clear();
   lblX().SetText("");
-  wq = TQS8D->SQLSelect(kMarkQuery);
+  wq = TQS8D->SQLSelectPaged(kMarkQuery);
   if (wq) wq->MoveFirst();
   txtK().SetText(chosen);
   cs = TQS8D->SQLSelect(kWholeBankQuery);

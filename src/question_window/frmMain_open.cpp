@@ -51,7 +51,7 @@ void frmMain::Event_Open() {
   // Only rows that hold something are written, so a large bank is not
   // rewritten row by row at every opening.
   TQS8D->SQLExecute("update Mark set XX='' where XX is not ''");
-  wq = TQS8D->SQLSelect(kMarkQuery);
+  wq = TQS8D->SQLSelectPaged(kMarkQuery);
   cmdTransfer().SetVisible(true);
 
   txtSkin().SetText(frmContents().txtSkin().Text());

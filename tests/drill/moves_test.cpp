@@ -211,6 +211,20 @@ TEST_F(Drill, TheMarksStayInStepWhenTheMarkTableIsShorterThanTheList) {
   EXPECT_EQ(docs.Value("SELECT group_concat(ID || XX, ',') FROM Mark"), "1,2,3X");
 }
 
+// A window that closed without its session end leaves marks behind (a NULL
+// among them); the next window clears them as it opens, so that its first
+// answer counts.
+TEST_F(Drill, MarksLeftBehindAreClearedWhenTheWindowOpens) {
+  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID IN ('1', '2'); UPDATE Mark SET XX = NULL WHERE ID = '3'");
+  auto& w = Open("Pumps", kBypass);
+  EXPECT_EQ(w.lblX().Text(), "");
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), "0");
+  w.optA().SetValue(true);
+  DoEvents(20);
+  EXPECT_EQ(w.txtCount1().Text(), "1");
+  EXPECT_EQ(MarkOf(1), "X");
+}
+
 // One answer's writes are one transaction: when the session mark cannot be
 // written, the question's marks are not left half-stored either.
 TEST_F(Drill, AnAnswerWhoseMarkFailsStoresNothing) {

@@ -112,15 +112,18 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-TEST_F(GeneratedBankTest, ABankWithoutTheChapterIndexGetsItAndCountsTheSame) {
+TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   Generate(200);
-  docs.Exec(std::string("DROP INDEX ") + app::kChapterIndex);
+  docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex + "; DROP INDEX IF EXISTS " + app::kMarkIndex);
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
-  EXPECT_EQ(docs.Value(indexes), "1");
+  EXPECT_EQ(docs.Value(indexes), "2");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
+            "1");
+  EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%WHERE XX IS NOT ''''%' FROM sqlite_master WHERE name = '") +
+                       app::kMarkIndex + "'"),
             "1");
   ExpectStatistics(w, "Hose");
   ExpectStatistics(w, "All");
