@@ -2,6 +2,7 @@
 // "Reset Stats" button that clears the question memory behind them.
 
 #include <typeinfo>
+#include <vector>
 
 #include "app/bank.h"
 #include "app/pictures.h"
@@ -58,10 +59,13 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   List2().DeleteAllRows();
   rs = missed;
   int missedCount = 0;
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(size_t(2 * rs->RecordCount()));
   for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++missedCount) {
-    List2().AddRow(rs->Field("Question"));
-    List2().AddRow("");
+    rows.push_back({rs->Field("Question")});
+    rows.push_back({""});
   }
+  List2().AddRows(rows);
 
   const int unansweredCount = CountField(*counts, "Unanswered");
   const int answeredCount = CountField(*counts, "Answered");

@@ -253,6 +253,19 @@ void ListBox::AddRow(const std::vector<std::string>& cells) {
   auto* item = new QTreeWidgetItem(TW(widget_));
   for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
 }
+void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
+  SilentScope s(*this);
+  // Items made without their list and handed over together: the list's model
+  // announces one insertion instead of one per row and per cell.
+  QList<QTreeWidgetItem*> items;
+  items.reserve(qsizetype(rows.size()));
+  for (const std::vector<std::string>& cells : rows) {
+    auto* item = new QTreeWidgetItem();
+    for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+    items.append(item);
+  }
+  TW(widget_)->addTopLevelItems(items);
+}
 void ListBox::InsertRow(int row, const std::string& text) {
   SilentScope s(*this);
   auto* item = new QTreeWidgetItem();

@@ -23,6 +23,9 @@ class ListBox : public Control {
   int ListCount() const;
   void AddRow(const std::string& text);  // first cell; silent
   void AddRow(const std::vector<std::string>& cells);
+  // Many rows at the end in one go (a list of thousands fills several times
+  // faster than row by row); silent, as AddRow.
+  void AddRows(const std::vector<std::vector<std::string>>& rows);
   void InsertRow(int row, const std::string& text);
   void RemoveRow(int row);
   void DeleteAllRows();
