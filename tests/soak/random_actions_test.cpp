@@ -22,7 +22,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -281,7 +282,29 @@ class RandomWalk {
     else if (roll < 84) PressKey(*w);
     else if (roll < 88) Resize(*w);
     else if (roll < 90) CloseBox(*w);
+    else if (roll < 91) PushHiddenEntry();
     else Time();
+  }
+
+  // Some windows are opened only by buttons that the layout hides and that
+  // nothing shows (or shows only while the bank is being edited). So that the
+  // walk gets into those windows too, it now and then pushes one from code.
+  void PushHiddenEntry() {
+    static const char* const kHidden[] = {"frmContents.cmdCharts", "frmContents.cmdReview", "frmContents.cmdSkill",
+                                          "frmContents.cmdNR", "frmMain.cmdImage"};
+    std::vector<platform::PushButton*> entries;
+    for (platform::Window* w : ShownWindows())
+      for (const auto& c : w->Controls())
+        if (auto* b = dynamic_cast<platform::PushButton*>(c.get()); b && b->widget() && b->widget()->isEnabled())
+          for (const char* h : kHidden)
+            if (Name(*b) == h) entries.push_back(b);
+    if (entries.empty()) return Time();
+    platform::PushButton* b = entries[Pick(int(entries.size()))];
+    Log("hidden entry " + Name(*b) + " \"" + b->Caption() + "\"");
+    platform::Guarded([b]() {
+      b->Push();
+      return false;
+    });
   }
 
   // What ends the program: taken less often, so that a walk gets somewhere.
@@ -326,35 +349,39 @@ class RandomWalk {
     auto lists = UsableControls<platform::ListBox>(w);
     if (lists.empty()) return Click(w);
     platform::ListBox* l = lists[Pick(int(lists.size()))];
-    auto* tree = qobject_cast<QTreeWidget*>(l->widget());
-    if (!tree) return;
+    // Any item view: what the list is drawn with is the platform's business.
+    auto* view = qobject_cast<QAbstractItemView*>(l->widget());
+    if (!view || !view->model()) return;
+    QHeaderView* h = nullptr;
+    if (auto* tree = qobject_cast<QTreeView*>(view)) h = tree->header();
+    else if (auto* table = qobject_cast<QTableView*>(view)) h = table->horizontalHeader();
+    QAbstractItemModel* model = view->model();
     const int how = Pick(10);
-    if (how == 0 && tree->header() && tree->header()->isVisible() && tree->columnCount() > 0) {
+    if (how == 0 && h && h->isVisible() && h->count() > 0) {
       // A click on a heading.
-      const int col = Pick(tree->columnCount());
-      QHeaderView* h = tree->header();
+      const int col = Pick(h->count());
       const int x = h->sectionViewportPosition(col) + std::max(1, h->sectionSize(col) / 2);
       Log("heading " + Name(*l) + " column " + std::to_string(col));
       QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(std::max(1, x), h->height() / 2));
       return;
     }
-    if (tree->topLevelItemCount() == 0) {
+    if (model->rowCount() == 0) {
       Log("click empty list " + Name(*l));
-      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
       return;
     }
-    const int row = Pick(tree->topLevelItemCount());
-    QTreeWidgetItem* item = tree->topLevelItem(row);
-    tree->scrollToItem(item);
-    QRect r = tree->visualItemRect(item);
+    const int row = Pick(model->rowCount());
+    const QModelIndex index = model->index(row, 0);
+    view->scrollTo(index);
+    QRect r = view->visualRect(index);
     if (!r.isValid()) return;
-    const QPoint at(std::min(r.center().x(), tree->viewport()->width() - 2), r.center().y());
+    const QPoint at(std::min(r.center().x(), view->viewport()->width() - 2), r.center().y());
     if (how < 4) {
       Log("double click " + Name(*l) + " row " + std::to_string(row));
-      QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     } else {
       Log("click " + Name(*l) + " row " + std::to_string(row));
-      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
   }
 
@@ -428,7 +455,7 @@ class RandomWalk {
     for (int k = 0; k < 5 && Leaves(names[i]) && !Chance(5); ++k) i = Pick(int(targets.size()));
     QWidget* t = targets[i];
     if (auto* te = qobject_cast<QTextEdit*>(t)) t = te->viewport();
-    if (auto* tree = qobject_cast<QTreeWidget*>(t)) t = tree->viewport();
+    if (auto* view = qobject_cast<QAbstractItemView*>(t)) t = view->viewport();
     const bool right = Chance(25);
     const QPoint at(Pick(std::max(1, t->width())), Pick(std::max(1, t->height())));
     Log(std::string(right ? "right" : "left") + " click " + names[i] + " at " + std::to_string(at.x()) + "," +
