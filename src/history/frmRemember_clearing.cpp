@@ -15,9 +15,9 @@ namespace {
 
 std::string Name() { return frmContents().txtEnterName().Text(); }
 
-const char* const kNotErased = "Your session records could not be erased.  Nothing has been deleted.";
+const char* const kNotErased = "Your session records could not be erased";
 const char* const kHighScoresKept =
-    "Your session records have been erased, but the chapters' high scores could not all be reset.";
+    "Your session records have been erased, but the chapters' high scores could not all be reset";
 
 }  // namespace
 
@@ -33,11 +33,10 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     platform::MsgBox("Record Deletion Has Been Cancelled " + Name());
     return;
   }
-  if (!TQS8D->SQLExecute("DELETE from Remember")) {
-    platform::MsgBox(kNotErased);
+  if (!TQS8D->SQLExecute("DELETE from Remember") || !TQS8D->Commit()) {
+    app::ReportFailedWrite(kNotErased, TQS8D.get());
     return;
   }
-  TQS8D->Commit();
   List2().DeleteAllRows();
   List1().DeleteAllRows();
   platform::MsgBox(
@@ -47,13 +46,12 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
     rm->Edit();
     rm->SetField("Line", "E");
-    if (!rm->Update()) {
+    if (!rm->Update() || !TQS8D->Commit()) {
       marked = false;
       break;
     }
-    TQS8D->Commit();
   }
-  if (!marked) platform::MsgBox(kHighScoresKept);
+  if (!marked) app::ReportFailedWrite(kHighScoresKept, TQS8D.get());
   cmdWorst().SetEnabled(false);
 }
 
@@ -71,30 +69,28 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
     return;
   txtNum().SetText(platform::Format(platform::Val(txtNum().Text()) - 1, "0"));
   const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
-  const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared.";
+  const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared";
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
   // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
   if (rs && !rs->AtEnd()) {
     rs->Edit();
     rs->SetField("Line", "E");
-    if (!rs->Update()) {
-      platform::MsgBox(failed);
+    if (!rs->Update() || !TQS8D->Commit()) {
+      app::ReportFailedWrite(failed, TQS8D.get());
       return;
     }
-    TQS8D->Commit();
   }
   rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
   if (!rm) {
-    platform::MsgBox(failed);
+    app::ReportFailedWrite(failed, TQS8D.get());
     return;
   }
   // Each delete makes the next row the current one.
   for (rm->MoveFirst(); !rm->AtEnd();) {
-    if (!rm->DeleteRecord()) {
-      platform::MsgBox(failed);
+    if (!rm->DeleteRecord() || !TQS8D->Commit()) {
+      app::ReportFailedWrite(failed, TQS8D.get());
       return;
     }
-    TQS8D->Commit();
   }
 }
 
@@ -115,8 +111,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
   }
   frmContents().txtEnterName().SetText(txtChangeName().Text());
   if (recall && !recall->AtEnd()) {
-    app::Saved(recall->Update(), TQS8D, "Your name");
-    TQS8D->Commit();
+    app::Saved(recall->Update() && TQS8D->Commit(), TQS8D, "Your name");
   }
   txtChangeName().SetVisible(false);
   cmdWorst().Push();

@@ -225,6 +225,8 @@ Window::Window(BuildToken) {
 }
 
 Window::~Window() {
+  dying_ = true;
+  closed_ = true;
   // Controls go first: timers and players must stop before the widgets die.
   for (auto& c : controls_) c->WindowClosing();
   byName_.clear();

@@ -64,6 +64,10 @@ class Window : public ControlHost {
   // object itself is deleted once the running handler has returned.
   void Close();
   bool IsClosed() const { return closed_; }
+  // True from the moment the window's destructor starts: its own class is
+  // gone, so no handler of it may run (a control dying can still move the
+  // focus and raise events).
+  bool Dying() const { return dying_; }
   bool Visible() const;
   void Maximize();  // a hidden window stays hidden
   void Restore();
@@ -173,6 +177,7 @@ class Window : public ControlHost {
   std::vector<QPointer<QAction>> appActions_;  // the application bar's, while in force here
   int cursor_ = 0;
   bool closed_ = false;
+  bool dying_ = false;
   bool built_ = false;
 };
 

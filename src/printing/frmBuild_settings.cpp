@@ -3,6 +3,7 @@
 // fields, so what is typed prints at once; the settings row keeps typeface,
 // sizes and colours for the next time.
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "printing/frmBuild.h"
@@ -11,7 +12,7 @@
 namespace ui {
 
 namespace {
-constexpr const char* kSettingsNotSaved = "The print settings could not be saved.";
+constexpr const char* kPrintSettings = "The print settings";
 }  // namespace
 
 void frmBuild::optDefaultTitle_Action(platform::RadioButton&) { txtTestTitle().SetText(frmMain().txtChapter().Text()); }
@@ -67,8 +68,8 @@ void frmBuild::cmdTitleColor_Action(platform::PushButton&) { PickColor(recTitleC
 void frmBuild::cmdTextColor_Action(platform::PushButton&) { PickColor(recTextColor(), "backcolor"); }
 
 // rs may hold a term test's rows, so the settings row is selected anew. A
-// write the bank refuses (no settings row, a read-only file) is reported:
-// the fields keep what the user chose, but it is not stored.
+// write the bank refuses (no settings row, a read-only file) is reported with
+// its reason: the fields keep what the user chose, but it is not stored.
 void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::string>>& columns) {
   if (!TQS8D) return;
   rs = TQS8D->SQLSelect("select * from Settings1");
@@ -79,7 +80,7 @@ void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::strin
     for (const auto& [column, value] : columns) rs->SetField(column, value);
     stored = rs->Update() && TQS8D->Commit();
   }
-  if (!stored) platform::MsgBox(kSettingsNotSaved);
+  app::Saved(stored, TQS8D, kPrintSettings);
 }
 
 // The picker starts on black, not on the swatch's colour; a cancel changes nothing.
@@ -98,7 +99,7 @@ void frmBuild::PickColor(platform::Rectangle& swatch, const char* column) {
     rs->SetColorField(column, swatch.FillColor());
     stored = rs->Update() && TQS8D->Commit();
   }
-  if (!stored) platform::MsgBox(kSettingsNotSaved);
+  app::Saved(stored, TQS8D, kPrintSettings);
 }
 
 }  // namespace ui

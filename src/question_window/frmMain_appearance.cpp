@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/dialogs.h"
@@ -64,7 +65,7 @@ platform::PicturePtr Take(platform::PictureAccessor picture) { return picture ? 
 
 const char* const kSettingsQuery = "select * from Settings1";
 const char* const kTypefacePrompt = "Select A New Type Face";
-const char* const kAppearanceNotSaved = "The appearance settings could not be saved.";
+const char* const kAppearance = "The appearance settings";
 
 // Defaults stores and then pushes Ok, which stores again: one refused user
 // action is reported once.
@@ -74,12 +75,13 @@ bool reportedInThisAction = false;
 // not tried and reported again until the panel is opened anew.
 std::string refusedTypeface;
 
-// Reports a write the bank refused (no settings row, a read-only file), so
-// that it is not passed off as stored; what the user chose stays on screen.
-void ReportIfNotStored(bool stored) {
+// Reports a write the bank refused (no settings row, a read-only file), with
+// the reason, so that it is not passed off as stored; what the user chose
+// stays on screen.
+void ReportIfNotStored(bool stored, const platform::ConnectionPtr& db) {
   if (stored || reportedInThisAction) return;
   reportedInThisAction = true;
-  platform::MsgBox(kAppearanceNotSaved);
+  app::Saved(false, db, kAppearance);
 }
 
 // Showing the panel loads, applies and stores nothing; the prompt is no
@@ -193,7 +195,7 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
     stored = rs2->Update() && TQS8D->Commit();
   }
   refusedTypeface = stored ? std::string() : txtFont().Text();
-  ReportIfNotStored(stored);
+  ReportIfNotStored(stored, TQS8D);
 }
 
 // Return or Enter confirms the size. The key ends here: passed on, it would
@@ -233,7 +235,7 @@ void frmMain::cmdOk_Action(platform::PushButton&) {
     rs2->SetColorField("backcolor", recTextColor().FillColor());
     stored = rs2->Update() && TQS8D->Commit();
   }
-  ReportIfNotStored(stored);
+  ReportIfNotStored(stored, TQS8D);
   reportedInThisAction = false;
 }
 
@@ -247,9 +249,9 @@ void frmMain::cmdDefaults_Action(platform::PushButton&) {
     rs2->SetField("fontmain", "System");
     rs2->SetField("fontbold", "0");
     rs2->SetField("fontItal", "10");
-    ReportIfNotStored(rs2->Update() && TQS8D->Commit());
+    ReportIfNotStored(rs2->Update() && TQS8D->Commit(), TQS8D);
   } else if (TQS8D) {
-    ReportIfNotStored(false);
+    ReportIfNotStored(false, TQS8D);
   }
   txtFont().SetText("System");
   txtFontSize().SetText("0");
@@ -275,7 +277,7 @@ void frmMain::cmdColor_Action(platform::PushButton&) {
     rs2->SetColorField("backcolor", recTextColor().FillColor());
     stored = rs2->Update() && TQS8D->Commit();
   }
-  ReportIfNotStored(stored);
+  ReportIfNotStored(stored, TQS8D);
 }
 
 }  // namespace ui

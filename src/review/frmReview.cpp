@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kAllEntries = "SELECT rowid AS RecallRow, * FROM Recall";
 constexpr const char* kEntryByRow = "SELECT rowid AS RecallRow, * FROM Recall WHERE rowid = ?";
 
-constexpr const char* kNotSaved = "The review entry could not be saved.";
-constexpr const char* kNotDeleted = "The review entry could not be deleted.";
+constexpr const char* kEntry = "The review entry";
+constexpr const char* kNotDeleted = "The review entry could not be deleted";
 constexpr const char* kSettingsNotDeleted =
     "This entry holds your name and settings.  It cannot be deleted.";
 constexpr const char* kSettingsNotRetitled =
@@ -170,11 +170,7 @@ bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
   row.Column("Chapter", platform::Trim(txtTerm().Text()));
   row.Column("Time", platform::Trim(txtDef().Text()));
-  if (!TQS8D->InsertRecord("Recall", row)) {
-    platform::MsgBox(kNotSaved);
-    return false;
-  }
-  TQS8D->Commit();
+  if (!app::Saved(TQS8D->InsertRecord("Recall", row) && TQS8D->Commit(), TQS8D, kEntry)) return false;
   const int64_t id = TQS8D->LastRowID();
   List1().AddRow(txtTerm().Text());
   rows_.push_back(id);
@@ -199,18 +195,15 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
     SetEditing(true, false, true);
     return;
   }
-  SetEditing(true, false, true);
   const bool settings = ShownRow() == settingsRow_;
   const std::string title = platform::Trim(txtTerm().Text());
   const bool retitled = settings && title != rs->Field("Chapter");
   rs->Edit();
   if (!settings) rs->SetField("Chapter", title);
   rs->SetField("Time", platform::Trim(txtDef().Text()));
-  if (!rs->Update()) {
-    platform::MsgBox(kNotSaved);
-    return;
-  }
-  TQS8D->Commit();
+  // A refused change leaves Update enabled, to store what was typed again.
+  if (!app::Saved(rs->Update() && TQS8D->Commit(), TQS8D, kEntry)) return;
+  SetEditing(true, false, true);
   if (retitled) {
     txtTerm().SetText(rs->Field("Chapter"));
     lblTerm().SetText(rs->Field("Chapter"));
@@ -229,11 +222,10 @@ void frmReview::cmdDelete_Action(platform::PushButton&) {
   }
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("Chapter") + "? ")) return;
   const int64_t row = ShownRow();
-  if (!rs->DeleteRecord()) {
-    platform::MsgBox(kNotDeleted);
+  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
+    app::ReportFailedWrite(kNotDeleted, TQS8D.get());
     return;
   }
-  TQS8D->Commit();
   const int listRow = ListRowOf(row);
   if (listRow >= 0) {
     RemoveListRow(List1(), listRow);

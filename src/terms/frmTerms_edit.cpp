@@ -1,6 +1,7 @@
 // The terminology library's editing: typing into the two fields, New, Update
 // and Delete. Texts are stored trimmed; the list shows what was typed.
 
+#include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "terms/frmTerms.h"
@@ -12,6 +13,7 @@ using platform::EventArgs;
 namespace {
 
 constexpr const char* kNewMode = "New";
+constexpr const char* kTerm = "The term";
 
 bool IsReturn(const std::string& key) { return key == "\r" || key == std::string(1, char(3)); }
 
@@ -53,23 +55,23 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     platform::DatabaseRecord row;
     row.Column("Terms", term);
     row.Column("Def", def);
-    if (TQS8D->InsertRecord("Terms", row)) {
-      TQS8D->Commit();
-      List1().AddRow(txtTerm().Text());
-      rows_.push_back(TQS8D->LastRowID());
-      // The new row becomes the shown one, so that a further Update changes
-      // it rather than storing the term a second time.
-      rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
-      if (rs) rs->MoveFirst();
-      rowShown_ = rs && !rs->AtEnd();
-      txtLook().SetText("");
-    }
+    // A refused insert lists nothing and stays in new-entry mode, with what
+    // was typed on screen and Update enabled to try again.
+    if (!app::Saved(TQS8D->InsertRecord("Terms", row) && TQS8D->Commit(), TQS8D, kTerm)) return;
+    List1().AddRow(txtTerm().Text());
+    rows_.push_back(TQS8D->LastRowID());
+    // The new row becomes the shown one, so that a further Update changes
+    // it rather than storing the term a second time.
+    rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
+    if (rs) rs->MoveFirst();
+    rowShown_ = rs && !rs->AtEnd();
+    txtLook().SetText("");
   } else if (rs && rowShown_ && !rs->AtEnd()) {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();
     rs->SetField("Terms", term);
     rs->SetField("Def", def);
-    if (rs->Update()) TQS8D->Commit();
+    if (!app::Saved(rs->Update() && TQS8D->Commit(), TQS8D, kTerm)) return;
   }
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
@@ -84,11 +86,10 @@ void frmTerms::cmdDelete_Action(platform::PushButton&) {
   if (!TQS8D || !rs || !rowShown_ || rs->AtEnd()) return;
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("terms") + "? ")) return;
   const int64_t row = rs->IntField("TermRow");
-  if (!rs->DeleteRecord()) {
-    platform::MsgBox("The term could not be deleted.");
+  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
+    app::ReportFailedWrite("The term could not be deleted", TQS8D.get());
     return;
   }
-  TQS8D->Commit();
   const int listRow = ListRowOf(row);
   if (listRow >= 0) {
     List1().RemoveRow(listRow);

@@ -115,11 +115,10 @@ void frmVocab::List1_DoubleClick(platform::ListBox&) {
   platform::DatabaseRecord row;
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
-  if (!TQS8D->InsertRecord("Vocab", row)) {
-    platform::MsgBox("The word could not be added to your vocabulary test.");
+  if (!TQS8D->InsertRecord("Vocab", row) || !TQS8D->Commit()) {
+    app::ReportFailedWrite("The word could not be added to your vocabulary test", TQS8D.get());
     return;
   }
-  TQS8D->Commit();
   List2().AddRow(txtTerms2().Text());
   List1().RemoveRow(List1().ListIndex());
 
@@ -137,9 +136,12 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
                         {platform::UpperASCII(platform::Trim(txtK().Text()))});
   if (rs) rs->MoveFirst();
   // A removal that took no row out of Vocab moves no list row and leaves the
-  // count alone.
-  if (!rs || rs->AtEnd() || !rs->DeleteRecord()) return;
-  TQS8D->Commit();
+  // count alone; one the bank refused is told.
+  if (!rs || rs->AtEnd()) return;
+  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
+    app::ReportFailedWrite("The word could not be removed from your vocabulary test", TQS8D.get());
+    return;
+  }
 
   List1().AddRow(txtTerms1().Text());
   List2().RemoveRow(List2().ListIndex());
@@ -156,13 +158,14 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
   rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
   if (rs) rs->MoveFirst();
   while (rs && !rs->AtEnd()) {
-    if (!rs->DeleteRecord()) {
+    if (!rs->DeleteRecord() || !TQS8D->Commit()) {
       cleared = false;
       break;
     }
-    TQS8D->Commit();
   }
   if (!rs) cleared = false;
+  // Told while the connection still holds the reason.
+  if (!cleared) app::ReportFailedWrite("Your vocabulary test could not be cleared", TQS8D.get());
   List2().DeleteAllRows();
   if (cleared) {
     txtCount().SetText("0");
@@ -173,7 +176,6 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
   for (; cs && !cs->AtEnd(); cs->MoveNext(), ++custom) List2().AddRow(cs->Field("Terms"));
   txtCount().SetText(platform::Str(custom));
   SortAscending(List2());
-  platform::MsgBox("Your vocabulary test could not be cleared.");
 }
 
 // The printing centre reads the Vocab rows itself; nothing is handed over.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include "appearance_support.h"
 
@@ -244,44 +245,59 @@ TEST_F(Typeface, TheColourPickerStoresTheChosenColour) {
   EXPECT_EQ(Setting("backcolor"), Int(red));
 }
 
-// A write the bank refuses is told once per action, and the display keeps
-// what the user chose. Opening stores nothing new, so it tells nothing.
+// A write the bank refuses (a settings row it will not change, a bank that
+// may not be written) is told once per action with its reason, and the
+// display keeps what the user chose. Opening stores nothing new, so it tells
+// nothing.
 TEST_F(Typeface, RefusedWritesAreReportedOncePerAction) {
   Store("DejaVu Serif", "14", "0x336699");
-  docs.Exec("CREATE TRIGGER no_settings BEFORE UPDATE OF fontmain, fontbold, fontItal, backcolor ON Settings1 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-  auto& w = Open();
-  w.Show();
-  EXPECT_TRUE(F().messages.shown.empty());
   const auto before = Stored();
-  auto* box = static_cast<QComboBox*>(w.cmb2().widget());
-  const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-      {"size and Return",
-       [&] {
-         QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
-         Type(w.txtFontSize(), "18");
-         QTest::keyClick(w.txtFontSize().widget(), Qt::Key_Return);
-       }},
-      {"typeface picked",
-       [&] {
-         box->setCurrentIndex(1);
-         emit box->activated(1);
-       }},
-      {"Defaults", [&] { w.cmdDefaults().Push(); }},
-      {"colour",
-       [&] {
-         F().system.colors.push_back(RGB(200, 30, 40));
-         w.cmdColor().Push();
-       }},
-  };
-  for (auto& [name, action] : actions) {
-    SCOPED_TRACE(name);
+  for (const bool readOnlyBank : {false, true}) {
+    const std::string reason = readOnlyBank ? "the question bank is read-only" : "the question bank refused the change";
+    SCOPED_TRACE(reason);
+    std::optional<testing_support::ReadOnlyConnections> readOnly;
+    if (readOnlyBank)
+      readOnly.emplace();
+    else
+      docs.Exec("CREATE TRIGGER no_settings BEFORE UPDATE OF fontmain, fontbold, fontItal, backcolor ON Settings1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    auto& w = Open();
+    w.Show();
+    EXPECT_TRUE(F().messages.shown.empty());
+    auto* box = static_cast<QComboBox*>(w.cmb2().widget());
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"size and Return",
+         [&] {
+           QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+           Type(w.txtFontSize(), "18");
+           QTest::keyClick(w.txtFontSize().widget(), Qt::Key_Return);
+         }},
+        {"typeface picked",
+         [&] {
+           box->setCurrentIndex(1);
+           emit box->activated(1);
+         }},
+        {"Defaults", [&] { w.cmdDefaults().Push(); }},
+        {"colour",
+         [&] {
+           F().system.colors.push_back(RGB(200, 30, 40));
+           w.cmdColor().Push();
+         }},
+    };
+    for (auto& [name, action] : actions) {
+      SCOPED_TRACE(name);
+      F().messages.shown.clear();
+      action();
+      platform::DoEvents();
+      EXPECT_EQ(F().messages.shown,
+                std::vector<std::string>{"The appearance settings could not be saved: " + reason + "."});
+      EXPECT_EQ(Stored(), before);
+    }
+    ExpectDisplay(w, "System", 0, kBlack);  // what Defaults applied stays
+    CloseQuestionWindow();
+    docs.Exec("DROP TRIGGER IF EXISTS no_settings");
     F().messages.shown.clear();
-    action();
-    EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The appearance settings could not be saved."}));
-    EXPECT_EQ(Stored(), before);
   }
-  ExpectDisplay(w, "System", 0, kBlack);  // what Defaults applied stays
 }
 
 // The printing centre stores the appearance and asks the question window to

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 #include "app/menubars.h"
 #include "history.h"
 
@@ -124,15 +126,20 @@ struct FailedClear {
 TEST_F(HistoryTest, AFailedClearSaysSo) {
   const char* erased =
       "All data has been erased. You can now resume studying and the building a new database of test results";
-  const char* chapterFailed = "The study results of chapter Hose could not be cleared.";
+  const char* chapterFailed =
+      "The study results of chapter Hose could not be cleared: the question bank refused the change.";
   const FailedClear cases[] = {
       {"BEFORE UPDATE ON Chapters", false, {chapterFailed}, 20, "85,E,,e,100"},
       {"BEFORE DELETE ON Remember", false, {chapterFailed}, 20, "E,E,,e,100"},
-      {"BEFORE DELETE ON Remember", true, {"Your session records could not be erased.  Nothing has been deleted."}, 20,
+      {"BEFORE DELETE ON Remember",
+       true,
+       {"Your session records could not be erased: the question bank refused the change."},
+       20,
        "E,E,,e,100"},
       {"BEFORE UPDATE ON Chapters",
        true,
-       {erased, "Your session records have been erased, but the chapters' high scores could not all be reset."},
+       {erased, "Your session records have been erased, but the chapters' high scores could not all be reset"
+        ": the question bank refused the change."},
        0,
        "E,E,,e,100"},
   };
@@ -218,6 +225,55 @@ TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsButDoesNothing) {
   EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_FALSE(w.txtChangeName().Visible());
   EXPECT_EQ(docs.Count("Remember"), 20);
+}
+
+// On a bank that may not be written, each clear and the name change say once
+// what was not stored and why, the lists keep the record, and the bank is
+// left as it was.
+TEST_F(HistoryTest, ChangesAReadOnlyBankRefusesAreToldWithTheReason) {
+  const std::string record = "SELECT (SELECT count(*) FROM Remember) || '|' || (SELECT group_concat(Line, ',') FROM "
+                             "Chapters) || '|' || (SELECT Chapter FROM Recall ORDER BY rowid LIMIT 1)";
+  const std::string before = docs.Value(record);
+  testing_support::ReadOnlyConnections readOnly;
+  History& w = Open();
+  const int listed = w.List1().ListCount();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"all cleared",
+       [&] {
+         F().messages.Answer(true);
+         w.cmdErase().Push();
+       },
+       "Your session records could not be erased"},
+      {"chapter cleared",
+       [&] {
+         Choose(w, "Hose");
+         F().messages.Answer(true);
+         w.cmdClearChapter().Push();
+       },
+       "The study results of chapter Hose could not be cleared"},
+      {"name changed",
+       [&] {
+         w.cmdChangeName().Push();
+         w.txtChangeName().SetText("Sam");
+         QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
+       },
+       "Your name could not be saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    F().messages.shown.clear();
+    c.act();
+    platform::DoEvents();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{std::string(c.told) + ": the question bank is read-only."});
+    EXPECT_EQ(docs.Value(record), before);
+    EXPECT_EQ(w.List1().ListCount(), listed);
+  }
+  EXPECT_EQ(ui::frmContents().txtEnterName().Text(), "Sam") << "the name typed stays in use";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <functional>
+
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "contents/frmNR.h"
@@ -143,6 +145,51 @@ TEST_F(HubTest, TheCloseBoxEndsTheProgramAsQuitDoes) {
   EXPECT_FALSE(IsOpen<class ui::frmAbout>());
   EXPECT_TRUE(F().quit.statuses.empty());
   platform::SetApplicationMenuBar(nullptr);
+}
+
+// On a bank that may not be written, each setting the table of contents keeps
+// says once what was not stored and why, the bank stays as it was, and what
+// the user chose stays on screen.
+TEST_F(HubTest, SettingsAReadOnlyBankRefusesAreToldWithTheReason) {
+  const std::string state =
+      "SELECT (SELECT skin FROM Settings1 ORDER BY rowid LIMIT 1) || '|' || (SELECT Chapter || '|' || Count FROM "
+      "Recall ORDER BY rowid LIMIT 1) || '|' || (SELECT group_concat(ifnull(Hours, '') || ':' || ifnull(Minutes, ''), "
+      "',') FROM Chapters)";
+  const std::string before = docs.Value(state);
+  testing_support::ReadOnlyConnections readOnly;
+  Hub& w = Open();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"skin", [&] { w.cmbSkin().SetListIndex(11); }, "The skin"},
+      {"window size", [] { Item("mnuMax").Invoke(); }, "The window size"},
+      {"study time",
+       [] {
+         F().messages.Answer(true);
+         Item("mnuDeleteStudyAllChapters").Invoke();
+       },
+       "The study time"},
+      {"name",
+       [&] {
+         w.txtEnterName().SetText("Sam");
+         w.cmdOK().Push();
+       },
+       "Your name"},  // last: it brings the score history to the front
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    F().messages.shown.clear();
+    c.act();
+    platform::DoEvents();
+    EXPECT_EQ(F().messages.shown,
+              std::vector<std::string>{std::string(c.what) + " could not be saved: the question bank is read-only."});
+    EXPECT_EQ(docs.Value(state), before);
+  }
+  EXPECT_EQ(w.txtSkin().Text(), w.cmbSkin().List(11));
+  EXPECT_EQ(w.txtEnterName().Text(), "Sam");
 }
 
 }  // namespace

@@ -165,6 +165,28 @@ TEST_F(Events, AKeyLeftUntakenByAControlInsideAnotherIsNotTheOuterControls) {
   EXPECT_EQ(w->log, "");
 }
 
+TEST_F(Events, AWindowBeingDeletedRunsNoHandlerOfItsOwn) {
+  // A combo's list is open over the swatch (made before the combo, so still
+  // there when the combo dies). Closing the list as the combo dies gives the
+  // focus back to the swatch: that must not reach a handler of a window whose
+  // own class is already gone.
+  static int focusEvents = 0;
+  for (const char* event : {"LostFocus", "GotFocus"})
+    w->Find("recSwatch")->Wire(event, [](Control&, EventArgs&) {
+      ++focusEvents;
+      return false;
+    });
+  QTest::mouseClick(Widget("recSwatch"), Qt::LeftButton);
+  ASSERT_TRUE(w->Find("recSwatch")->HasFocus());
+  static_cast<QComboBox*>(Widget("cmbFace"))->showPopup();
+  DoEvents();
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  focusEvents = 0;
+  Registry::CloseAll();  // deletes the window while it is on screen
+  w = &ui::frmEvents();  // a new one, for TearDown
+  EXPECT_EQ(focusEvents, 0);
+}
+
 TEST_F(Events, TabFollowsTheTabIndexNotTheCreationOrder) {
   w->Find("txtFirst")->SetFocus();
   QTest::keyClick(Widget("txtFirst"), Qt::Key_Tab);

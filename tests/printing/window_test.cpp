@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include <functional>
+#include <optional>
 
+#include "platform/application.h"
 #include "printing_support.h"
 
 namespace printing_test {
@@ -167,35 +169,48 @@ TEST_F(Printing, ColourSwatchesPickAndStoreTheirColour) {
   for (auto& c : Body()) EXPECT_EQ(c.color, platform::RGB(10, 20, 30)) << c.text;
 }
 
-// A write the bank refuses is reported; the fields keep what was chosen.
+// A write the bank refuses (a settings row it will not change, a bank that
+// may not be written) is reported with its reason; the fields keep what was
+// chosen.
 TEST_F(Printing, RefusedSettingsWritesAreReported) {
-  auto& b = Centre();
-  docs.Exec("CREATE TRIGGER no_settings BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-  const std::string before = docs.Value("SELECT fontmain || fontbold || fontItal || fontColor || backcolor FROM Settings1");
-  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"typeface", [&] { b.popFont().SetListIndex(2); }},
-      {"Change", [&] { b.cmdChange().Push(); }},
-      {"Defaults", [&] { b.cmdRestore().Push(); }},
-      {"title colour",
-       [&] {
-         F().system.colors.push_back(platform::RGB(0, 128, 0));
-         b.cmdTitleColor().Push();
-       }},
-      {"text colour",
-       [&] {
-         F().system.colors.push_back(platform::RGB(10, 20, 30));
-         b.cmdTextColor().Push();
-       }},
-  };
-  for (auto& [name, write] : writes) {
-    SCOPED_TRACE(name);
-    F().messages.shown.clear();
-    write();
-    EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The print settings could not be saved."}));
+  const std::string settings = "SELECT fontmain || fontbold || fontItal || fontColor || backcolor FROM Settings1";
+  const std::string before = docs.Value(settings);
+  for (const bool readOnlyBank : {false, true}) {
+    const std::string reason = readOnlyBank ? "the question bank is read-only" : "the question bank refused the change";
+    SCOPED_TRACE(reason);
+    std::optional<testing_support::ReadOnlyConnections> readOnly;
+    if (readOnlyBank) readOnly.emplace();
+    auto& b = Centre();
+    if (!readOnlyBank)
+      docs.Exec("CREATE TRIGGER no_settings BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"typeface", [&] { b.popFont().SetListIndex(2); }},
+        {"Change", [&] { b.cmdChange().Push(); }},
+        {"Defaults", [&] { b.cmdRestore().Push(); }},
+        {"title colour",
+         [&] {
+           F().system.colors.push_back(platform::RGB(0, 128, 0));
+           b.cmdTitleColor().Push();
+         }},
+        {"text colour",
+         [&] {
+           F().system.colors.push_back(platform::RGB(10, 20, 30));
+           b.cmdTextColor().Push();
+         }},
+    };
+    for (auto& [name, write] : writes) {
+      SCOPED_TRACE(name);
+      F().messages.shown.clear();
+      write();
+      EXPECT_EQ(F().messages.shown, std::vector<std::string>{"The print settings could not be saved: " + reason + "."});
+    }
+    EXPECT_EQ(docs.Value(settings), before);
+    EXPECT_EQ(b.txtFont().Text(), "System");
+    EXPECT_EQ(b.recTextColor().FillColor(), platform::RGB(10, 20, 30));
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    docs.Exec("DROP TRIGGER IF EXISTS no_settings");
   }
-  EXPECT_EQ(docs.Value("SELECT fontmain || fontbold || fontItal || fontColor || backcolor FROM Settings1"), before);
-  EXPECT_EQ(b.txtFont().Text(), "System");
-  EXPECT_EQ(b.recTextColor().FillColor(), platform::RGB(10, 20, 30));
 }
 
 TEST_F(Printing, ExitAppliesTheStoredFontsAndShowsTheQuestionWindow) {

@@ -1,6 +1,8 @@
 // The chapter review editor: listing, choosing, writing, changing, deleting,
 // pasting and reading aloud the review entries kept in Recall.
 
+#include <functional>
+
 #include "review_support.h"
 
 namespace review_test {
@@ -148,7 +150,8 @@ TEST_F(EditorTest, ARefusedInsertIsReportedAndListsNothing) {
   Type(w.txtTerm(), "Pump Intake");
   Type(w.txtDef(), "Keep it clear.");
   w.cmdSave().Push();
-  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The review entry could not be saved."}));
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{"The review entry could not be saved: the question bank refused the change."}));
   EXPECT_EQ(docs.Count("Recall"), 4);
   EXPECT_EQ(ListRows(w), (std::vector<std::string>{"Alex", "Hose Lays", "Ladder's Rungs", "HOSE LAYS"}));
   EXPECT_EQ(w.txtTerm().Text(), "Pump Intake") << "what was typed stays to be stored again";
@@ -361,6 +364,59 @@ TEST_F(EditorTest, AMissingBankIsReportedAndQuits) {
   ui::frmReview();
   EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Cannot open the database.  Aborting."}));
   EXPECT_EQ(F().quit.statuses, (std::vector<int>{0}));
+}
+
+// On a bank that may not be written, storing, changing and deleting an entry
+// each say once what was not stored and why; the bank and the list keep what
+// they held, and what was typed stays to be stored again.
+TEST_F(EditorTest, ChangesAReadOnlyBankRefusesAreToldWithTheReason) {
+  const std::string recall = "SELECT group_concat(ID || '|' || Chapter || '|' || ifnull(Time, ''), ';') FROM Recall";
+  const std::string before = docs.Value(recall);
+  const std::vector<std::string> rows = {"Alex", "Hose Lays", "Ladder's Rungs", "HOSE LAYS"};
+  testing_support::ReadOnlyConnections readOnly;
+  Editor& w = ui::frmReview();
+  w.cmdUnlock().Push();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* told;
+    const char* termShown;  // nullptr: not checked
+  };
+  const Case cases[] = {
+      {"new entry",
+       [&] {
+         w.cmdNew().Push();
+         Type(w.txtTerm(), "Pump Intake");
+         Type(w.txtDef(), "Keep it clear.");
+         w.cmdSave().Push();
+       },
+       "The review entry could not be saved", "Pump Intake"},
+      {"changed entry",
+       [&] {
+         Choose(w, "Ladder's Rungs");
+         Type(w.txtDef(), " Check the welds.");
+         w.cmdSave().Push();
+       },
+       "The review entry could not be saved", "Ladder's Rungs"},
+      {"deleted entry",
+       [&] {
+         Choose(w, "Hose Lays");
+         F().messages.Answer(true);
+         w.cmdDelete().Push();
+       },
+       "The review entry could not be deleted", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    F().messages.shown.clear();
+    c.act();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{std::string(c.told) + ": the question bank is read-only."});
+    EXPECT_EQ(docs.Value(recall), before);
+    EXPECT_EQ(ListRows(w), rows);
+    if (!c.termShown) continue;
+    EXPECT_EQ(w.txtTerm().Text(), c.termShown);
+    EXPECT_TRUE(w.cmdSave().Enabled()) << "to store it again";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/database.h"
+
 class QTemporaryDir;
 
 namespace testing_support {
@@ -25,6 +27,16 @@ class TempDocuments {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// While it lives, the program's new connections to the bank are read-only:
+// a bank that may not be written. Tests run as root, which writes through a
+// file's modes, so the connection is what refuses.
+struct ReadOnlyConnections {
+  ReadOnlyConnections() { platform::SetConnectionsReadOnly(true); }
+  ~ReadOnlyConnections() { platform::SetConnectionsReadOnly(false); }
+  ReadOnlyConnections(const ReadOnlyConnections&) = delete;
+  ReadOnlyConnections& operator=(const ReadOnlyConnections&) = delete;
 };
 
 std::string SourceFile(const std::string& relative);

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMimeData>
 
+#include <functional>
+
 #include "terms_support.h"
 
 using namespace terms_test;
@@ -201,7 +203,9 @@ TEST_F(TermsTest, AClearThatFailsSaysSoAndListsWhatIsLeft) {
   Vocab& w = OpenVocab();
   F().messages.Answer(true);
   w.cmdClear().Push();
-  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Your vocabulary test could not be cleared."}));
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"Your vocabulary test could not be cleared: "
+                                     "the question bank refused the change."});
   EXPECT_EQ(Table("Vocab"), (std::vector<std::string>{"Siamese|A hose appliance that combines two or more lines into one."}));
   EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Siamese"}));
   EXPECT_EQ(w.txtCount().Text(), "1");
@@ -302,6 +306,80 @@ TEST_F(TermsTest, OneDoubleClickOfTheUserActsOnce) {
   DoubleClick(w.List1(), "Flashover");
   EXPECT_EQ(F().messages.asked.size(), 1u);
   EXPECT_EQ(docs.Count("Vocab"), 2);
+}
+
+// On a bank that may not be written, each change in the library and the
+// vocabulary list says once what was not stored and why; the bank and the
+// lists keep what they held, and what was typed stays on screen.
+TEST_F(TermsTest, ChangesAReadOnlyBankRefusesAreToldWithTheReason) {
+  const auto terms = Table("Terms");
+  const auto vocab = Table("Vocab");
+  testing_support::ReadOnlyConnections readOnly;
+  Library& lib = OpenLibrary();
+  Vocab& voc = OpenVocab();
+  const std::vector<std::string> custom = {"Flashover", "Siamese"};
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* told;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"new term",
+       [&] {
+         lib.cmdNew().Push();
+         Type(lib.txtTerm(), "Hose Bridge");
+         Type(lib.txtDef(), "A ramp over a hose line.");
+         lib.cmdSave().Push();
+       },
+       "The term could not be saved",
+       [&] {
+         EXPECT_EQ(Rows(lib.List1()), kLibrary);
+         EXPECT_EQ(lib.txtTerm().Text(), "Hose Bridge");
+         EXPECT_TRUE(lib.cmdSave().Enabled());
+       }},
+      {"changed term",
+       [&] {
+         Choose(lib.List1(), "Flashover");
+         Retype(lib.txtDef(), "Everything ignites at once.");
+         lib.cmdSave().Push();
+       },
+       "The term could not be saved",
+       [&] {
+         EXPECT_EQ(lib.txtDef().Text(), "Everything ignites at once.");
+         EXPECT_TRUE(lib.cmdSave().Enabled());
+       }},
+      {"deleted term",
+       [&] {
+         Choose(lib.List1(), "Flashover");
+         F().messages.Answer(true);
+         lib.cmdDelete().Push();
+       },
+       "The term could not be deleted", [&] { EXPECT_EQ(Rows(lib.List1()), kLibrary); }},
+      {"word added", [&] { DoubleClick(voc.List1(), "Nozzle Reaction"); },
+       "The word could not be added to your vocabulary test", [] {}},
+      {"word removed", [&] { DoubleClick(voc.List2(), "Flashover"); },
+       "The word could not be removed from your vocabulary test", [] {}},
+      {"list cleared",
+       [&] {
+         F().messages.Answer(true);
+         voc.cmdClear().Push();
+       },
+       "Your vocabulary test could not be cleared", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    F().messages.shown.clear();
+    c.act();
+    platform::DoEvents();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{std::string(c.told) + ": the question bank is read-only."});
+    EXPECT_EQ(Table("Terms"), terms);
+    EXPECT_EQ(Table("Vocab"), vocab);
+    EXPECT_EQ(Rows(voc.List1()), kLibrary);
+    EXPECT_EQ(Rows(voc.List2()), custom);
+    EXPECT_EQ(voc.txtCount().Text(), "2");
+    c.check();
+  }
 }
 
 }  // namespace

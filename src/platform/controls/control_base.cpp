@@ -10,6 +10,7 @@
 
 #include "../text.h"
 #include "support.h"
+#include "../window_core.h"
 
 namespace platform {
 
@@ -283,6 +284,7 @@ void Control::Wire(const std::string& event, Handler h) {
 bool Control::IsWired(const std::string& event) const { return handlers_.count(event) > 0; }
 
 bool Control::Fire(const std::string& event, EventArgs& args) {
+  if (window().Dying()) return false;
   auto it = handlers_.find(event);
   if (it == handlers_.end()) return false;
   Handler h = it->second;  // the handler may close the window
