@@ -5,7 +5,8 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libxkbcommon-dev qt6-multimedia-dev
-  qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
+  qt6-speech-dev qt6-declarative-dev
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libsqlite3-dev sqlite3 sqlcipher
   libpugixml-dev libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev

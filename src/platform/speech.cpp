@@ -1,6 +1,13 @@
 #include "speech.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTextToSpeech>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -8,22 +15,98 @@ namespace {
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The one engine of the process. Speech runs in speech-dispatcher's own
+// process: a synthesiser or audio fault ends that process, never ours (the
+// in-process engines of this Qt version have crashed in their audio sink while
+// being stopped). With no dispatcher to answer there is no engine and the
+// program goes on silently.
+//
+// Connecting to the dispatcher (it may have to be started) and listing its
+// voices takes seconds, so the engine is made on a thread of its own and then
+// handed to the GUI thread; until it is there, a text waits. The engine is
+// never deleted: its callbacks come from the speech library's own thread, and
+// tearing it down while one runs is not safe; the process's end takes it
+// along. The loading thread is joined when the application object goes.
+class EngineLoader {
+ public:
+  enum class State { NotStarted, Loading, Loaded };
+
+  static EngineLoader& Get() {
+    static EngineLoader* loader = new EngineLoader;  // lives to the process's end
+    return *loader;
+  }
+
+  State state() const { return state_; }
+  QTextToSpeech* engine() const { return engine_; }
+
+  // Starts the loading once; `loaded` is called on the GUI thread when done.
+  void Load(std::function<void()> loaded) {
+    waiting_.push_back(std::move(loaded));
+    if (state_ != State::NotStarted) return;
+    state_ = State::Loading;
+    QObject* home = &home_;
+    QThread* gui = home_.thread();
+    thread_ = std::thread([this, home, gui] {
+      QTextToSpeech* tts = nullptr;
+      if (QTextToSpeech::availableEngines().contains("speechd")) {
+        tts = new QTextToSpeech("speechd");
+        if (tts->state() == QTextToSpeech::Error) {
+          tts = nullptr;  // kept, as said above
+        } else {
+          tts->moveToThread(gui);
+        }
+      }
+      QMetaObject::invokeMethod(home, [this, tts] { Loaded(tts); }, Qt::QueuedConnection);
+    });
+    qAddPostRoutine([] { Get().Join(); });
+  }
+
+ private:
+  void Loaded(QTextToSpeech* tts) {
+    Join();
+    engine_ = tts;
+    state_ = State::Loaded;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& f : waiting) f();
+  }
+
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  QObject home_;  // made on the GUI thread: the loaded engine is delivered there
+  std::thread thread_;
+  State state_ = State::NotStarted;
+  QTextToSpeech* engine_ = nullptr;
+  std::vector<std::function<void()>> waiting_;
+};
+
 // Qt's engine speaks one text at a time, and its state signals arrive late:
-// after say() the state may still read Ready. Every text handed to it ends in
-// one Ready (or Error) after it has been seen Speaking; so a stopped text is
+// after say() the state may still read Ready. A text handed to it normally ends
+// in one Ready (or Error) after it has been seen Speaking; so a stopped text is
 // waited for until it reports its end before the next one is handed over, and
-// a Ready seen before the new text's Speaking belongs to an older one.
+// a Ready seen before the new text's Speaking belongs to an older one. The
+// dispatcher reports nothing for a text cancelled before it began, and a
+// dispatcher that lost its audio may report nothing at all: a watchdog then
+// ends the text, so the queue never stalls.
 class QtVoice : public Voice {
  public:
-  ~QtVoice() override { delete tts_; }
+  QtVoice() {
+    watchdog_.setSingleShot(true);
+    QObject::connect(&watchdog_, &QTimer::timeout, &context_, [this] { Watchdog(); });
+  }
+  // The engine outlives the voice: what this voice was saying stops with it.
+  ~QtVoice() override {
+    if (tts_ && inFlight_) tts_->stop();
+  }
 
   bool Say(const std::string& text) override {
     if (!Engine()) return false;
-    // An engine in error (no audio device ...) would not even report its state.
-    if (!inFlight_ && tts_->state() == QTextToSpeech::Error) return false;
+    if (tts_ && !inFlight_ && tts_->state() == QTextToSpeech::Error) return false;
     pending_ = QString::fromStdString(text);
     hasPending_ = true;
-    if (!inFlight_) Start();
+    if (tts_ && !inFlight_) Start();  // while the engine loads, the text waits for it
     return true;
   }
 
@@ -32,18 +115,47 @@ class QtVoice : public Voice {
     if (inFlight_ && !stopping_) {
       stopping_ = true;
       tts_->stop();
+      watchdog_.start(kStopWaitMs);
     }
   }
 
  private:
-  QTextToSpeech* Engine() {
-    if (tried_) return tts_;
-    tried_ = true;
-    const QStringList engines = QTextToSpeech::availableEngines();
-    if (engines.isEmpty()) return nullptr;
-    tts_ = new QTextToSpeech(engines.contains("flite") ? QString("flite") : QString());
-    QObject::connect(tts_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State s) { Changed(s); });
-    return tts_;
+  static constexpr int kBeginWaitMs = 5000;  // a text not begun by then is given up
+  static constexpr int kStopWaitMs = 1000;   // a stopped text not ended by then is taken as ended
+
+  // False when there is no engine and never will be; true when there is one
+  // or it is still loading.
+  bool Engine() {
+    if (tts_) return true;
+    EngineLoader& loader = EngineLoader::Get();
+    if (loader.state() == EngineLoader::State::Loaded) {
+      if (!loader.engine()) return false;
+      Attach(loader.engine());
+      return true;
+    }
+    if (!waitingForEngine_) {
+      waitingForEngine_ = true;
+      QPointer<QObject> alive(&context_);
+      loader.Load([this, alive] {
+        if (!alive) return;  // this voice went while the engine loaded
+        waitingForEngine_ = false;
+        if (EngineLoader::Get().engine()) {
+          Attach(EngineLoader::Get().engine());
+          if (hasPending_) Start();
+        } else if (hasPending_) {
+          hasPending_ = false;
+          Finished();  // nothing will be said: the queue drops what waits
+        }
+      });
+    }
+    return true;
+  }
+
+  void Attach(QTextToSpeech* tts) {
+    tts_ = tts;
+    // The context makes the connection end with this voice, and queues any
+    // signal that would come from another thread.
+    QObject::connect(tts_, &QTextToSpeech::stateChanged, &context_, [this](QTextToSpeech::State st) { Changed(st); });
   }
 
   void Start() {
@@ -52,13 +164,25 @@ class QtVoice : public Voice {
     stopping_ = false;
     heard_ = false;
     tts_->say(pending_);
+    watchdog_.start(kBeginWaitMs);
   }
 
   void Changed(QTextToSpeech::State s) {
     if (!inFlight_) return;
     const bool ended = s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && (heard_ || stopping_));
-    if (s == QTextToSpeech::Speaking) heard_ = true;
-    if (!ended) return;
+    if (s == QTextToSpeech::Speaking) {
+      heard_ = true;
+      if (!stopping_) watchdog_.stop();  // a long text may speak as long as it needs
+    }
+    if (ended) End();
+  }
+
+  void Watchdog() {
+    if (inFlight_ && (stopping_ || !heard_)) End();
+  }
+
+  void End() {
+    watchdog_.stop();
     const bool stopped = stopping_;
     inFlight_ = false;
     stopping_ = false;
@@ -69,8 +193,10 @@ class QtVoice : public Voice {
     }
   }
 
+  QObject context_;
+  QTimer watchdog_;
   QTextToSpeech* tts_ = nullptr;
-  bool tried_ = false;
+  bool waitingForEngine_ = false;
   bool inFlight_ = false;  // a text was handed to the engine and has not ended
   bool stopping_ = false;  // ... and it was told to stop
   bool heard_ = false;     // ... and it has been seen speaking

@@ -63,8 +63,8 @@ class SpeechQueue : public SpeechSeam {
   bool speaking_ = false;
 };
 
-// The system's voice: Qt TextToSpeech with the Flite engine when present, else
-// the default engine; it says nothing when there is no engine at all.
+// The system's voice: Qt TextToSpeech over speech-dispatcher, out of the
+// process; it says nothing when no dispatcher answers.
 std::unique_ptr<Voice> NewSystemVoice();
 
 }  // namespace platform

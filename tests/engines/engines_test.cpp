@@ -1,6 +1,6 @@
-// Speech and video on the machine's real engines, where it has them: Flite
-// through Qt TextToSpeech says a sentence, and Qt Multimedia delivers frames
-// of the sample video. Where the machine cannot (no engine, no audio output,
+// Speech and video on the machine's real engines, where it has them: the
+// program's voice through speech-dispatcher survives a storm of interruptions,
+// and Qt Multimedia delivers frames of the sample video. Where the machine cannot (no engine, no audio output,
 // no decoder) the test says why and is skipped; the windows' own tests use
 // fakes and do not depend on this.
 
@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <string>
 
 #include "platform/application.h"
+#include "platform/speech.h"
 
 namespace {
 
@@ -28,30 +31,39 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return done();
 }
 
-TEST(Engines, FliteSaysASentenceAndIsReadyAgain) {
-  if (!QTextToSpeech::availableEngines().contains("flite"))
-    GTEST_SKIP() << "Qt TextToSpeech has no Flite engine here (package qt6-speech-flite-plugin)";
-  // After an error the plugin cannot always be torn down safely (its audio
-  // sink has been seen to crash in the destructor), so an engine that failed
-  // is left alive until the process ends; leaks are not hunted here.
-  auto* tts = new QTextToSpeech("flite");
-  if (tts->state() == QTextToSpeech::Error)
-    GTEST_SKIP() << "the Flite engine did not start (no audio output on this machine?)";
-  bool spoke = false;
-  QObject::connect(tts, &QTextToSpeech::stateChanged, [&spoke](QTextToSpeech::State s) {
-    if (s == QTextToSpeech::Speaking) spoke = true;
-  });
-  tts->say("Ladders are raised by two firefighters.");
-  WaitFor([&] { return tts->state() == QTextToSpeech::Error || (spoke && tts->state() != QTextToSpeech::Speaking); }, 30000);
-  if (tts->state() == QTextToSpeech::Error) {
-    if (spoke)
-      GTEST_SKIP() << "Flite spoke, then lost its audio output (" << tts->errorString().toStdString() << ")";
-    GTEST_SKIP() << "Flite could not open an audio output here (is a sound server with a null sink running?): "
-                 << tts->errorString().toStdString();
+// The program's own voice (speech-dispatcher, out of the process) under a
+// student who keeps pressing Speak and Stop: a thousand speak, queue, interrupt
+// and stop steps at random moments. Nothing may crash, and the queue must still
+// say a last text to its end afterwards.
+TEST(Engines, SpeechSurvivesAThousandInterruptions) {
+  if (!QTextToSpeech::availableEngines().contains("speechd"))
+    GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
+  platform::SpeechQueue q(platform::NewSystemVoice());
+  q.Speak("Ready.", false);
+  if (!q.IsSpeaking()) GTEST_SKIP() << "speech-dispatcher did not answer (package speech-dispatcher not installed or not startable)";
+  // The first text waits for the dispatcher to start and list its voices,
+  // which a loaded machine can make slow; it is not what is tested here.
+  if (!WaitFor([&] { return !q.IsSpeaking(); }, 120000))
+    GTEST_SKIP() << "speech-dispatcher did not finish a first text within 120 s";
+
+  const unsigned seed = 20261214;
+  std::mt19937 rng(seed);
+  const char* texts[] = {"Ladders are raised by two firefighters.", "Hose", "Which nozzle gives a fog pattern?",
+                         "Ventilation removes heat and smoke from a structure."};
+  for (int i = 0; i < 1000; ++i) {
+    const std::string text = texts[rng() % 4];
+    switch (rng() % 5) {
+      case 0: q.Speak(text, false); break;
+      case 1: q.Speak(text, true); break;
+      case 2: q.Speak(" ", true); break;
+      case 3: q.Stop(); break;
+      default: break;  // only time passes
+    }
+    platform::DoEvents(static_cast<int>(rng() % 25));
   }
-  EXPECT_TRUE(spoke) << "the engine never reached its speaking state";
-  EXPECT_EQ(tts->state(), QTextToSpeech::Ready);
-  delete tts;
+  q.Speak("Done.", true);
+  EXPECT_TRUE(WaitFor([&] { return !q.IsSpeaking() && q.Waiting() == 0; }, 60000))
+      << "speech stalled after the interruptions (seed " << seed << ")";
 }
 
 TEST(Engines, TheSampleVideoDeliversFrames) {
