@@ -1,6 +1,7 @@
 #include "app/bank.h"
 
 #include "platform/folders.h"
+#include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "platform/user_action.h"
@@ -108,6 +109,12 @@ bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what) 
 
 bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {
   if (FirstReportOfAction()) platform::MsgBox(message + ": " + WriteFailureReason(db) + ".");
+  return false;
+}
+
+bool Printed(platform::PrintPage& page, const std::string& what) {
+  if (page.Finish()) return true;
+  if (FirstReportOfAction()) platform::MsgBox(what + " could not be printed: " + page.Failure() + ".");
   return false;
 }
 

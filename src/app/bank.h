@@ -7,6 +7,10 @@
 
 #include "platform/database.h"
 
+namespace platform {
+class PrintPage;
+}
+
 namespace app {
 
 // Documents/"Quillstone Data"/"TQS8D.rsd".
@@ -53,6 +57,10 @@ bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what);
 // (message: "The question bank could not be changed"), once per action like
 // Saved. Always false.
 bool ReportFailedWrite(const std::string& message, const platform::Connection* db);
+// Ends a print job. True when it went through; otherwise, once per action
+// like Saved: "<what> could not be printed: <reason>." (what: "The test"),
+// the reason being the page's own ("the disk is full").
+bool Printed(platform::PrintPage& page, const std::string& what);
 
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the

@@ -1,12 +1,16 @@
 #include "printing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStorageInfo>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,6 +28,32 @@ int PrintPage::StringHeight(const std::string& text, int wrap) const {
 
 namespace {
 
+// Why a PDF file could not be written, judged from what is there now.
+std::string PdfFailure(const QString& path) {
+  const QFileInfo file(path);
+  const QString folder = QDir::toNativeSeparators(file.absolutePath());
+  if (!file.absoluteDir().exists()) return "the folder " + folder.toStdString() + " does not exist";
+  const QStorageInfo storage(file.absolutePath());
+  if (storage.isValid() && storage.bytesAvailable() < 64 * 1024) return "the disk is full";
+  if (storage.isValid() && storage.isReadOnly()) return "the folder " + folder.toStdString() + " is read-only";
+  if (file.exists() && !file.isWritable()) return "the file " + QDir::toNativeSeparators(path).toStdString() + " is read-only";
+  if (!file.exists() && !QFileInfo(file.absolutePath()).isWritable())
+    return "the folder " + folder.toStdString() + " cannot be written to";
+  return "the file " + QDir::toNativeSeparators(path).toStdString() + " could not be written completely";
+}
+
+// A PDF is whole when it ends with its end-of-file marker: a disk that fills
+// up while it is written leaves it empty or cut short.
+bool PdfIsWhole(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = f.size();
+  if (size <= 0) return false;
+  const qint64 tail = std::min<qint64>(size, 64);
+  if (!f.seek(size - tail)) return false;
+  return f.read(tail).contains("%%EOF");
+}
+
 QStringList Paragraphs(const std::string& text) {
   QString s = QString::fromStdString(text);
   s.replace("\r\n", "\n");
@@ -38,16 +68,28 @@ class QtPage : public PrintPage {
  public:
   explicit QtPage(std::unique_ptr<QPrinter> printer)
       : printer_(std::move(printer)), dots_(printer_->resolution() / 72.0) {}
-  ~QtPage() override {
-    if (painter_.isActive()) painter_.end();
-  }
+  ~QtPage() override { Finish(); }
 
-  bool Begin() {
-    if (!painter_.begin(printer_.get())) return false;
+  // A page that cannot begin is still handed out, failed, so that the print
+  // can tell why (a cancelled dialog gives no page at all).
+  void Begin() {
+    if (!painter_.begin(printer_.get())) {
+      Fail("the printer could not be started");
+      return;
+    }
     ApplyFont();
     painter_.setPen(QColor(0, 0, 0));
-    return true;
   }
+
+  bool Finish() override {
+    if (finished_) return failure_.empty();
+    finished_ = true;
+    if (painter_.isActive() && !painter_.end()) Fail("the printer did not take the pages");
+    if (printer_->printerState() == QPrinter::Error) Fail("the printer reported an error");
+    if (failure_.empty() && ToFile() && !PdfIsWhole(printer_->outputFileName())) Fail("");
+    return failure_.empty();
+  }
+  std::string Failure() const override { return failure_; }
 
   void SetTextFont(const std::string& f) override {
     PrintPage::SetTextFont(f);
@@ -63,7 +105,7 @@ class QtPage : public PrintPage {
   }
   void SetForeColor(Color c) override {
     PrintPage::SetForeColor(c);
-    painter_.setPen(QColor(c.Red(), c.Green(), c.Blue()));
+    if (painter_.isActive()) painter_.setPen(QColor(c.Red(), c.Green(), c.Blue()));
   }
 
   std::vector<std::string> WrapLines(const std::string& text, int wrap) const override {
@@ -97,6 +139,7 @@ class QtPage : public PrintPage {
   }
 
   void DrawString(const std::string& text, int x, int y, int wrap) override {
+    if (!painter_.isActive()) return;
     const std::vector<std::string> lines = WrapLines(text, wrap);
     const int lh = TextHeight();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -113,12 +156,16 @@ class QtPage : public PrintPage {
   int Width() const override { return qRound(printer_->pageLayout().fullRect(QPageLayout::Point).width()); }
   int Height() const override { return qRound(printer_->pageLayout().fullRect(QPageLayout::Point).height()); }
   int Copies() const override { return printer_->copyCount(); }
-  void NextPage() override { printer_->newPage(); }
+  void NextPage() override {
+    if (painter_.isActive() && !printer_->newPage()) Fail("the printer did not take a new page");
+  }
 
   void DrawPicture(const Picture& p, int x, int y) override {
+    if (!painter_.isActive()) return;
     painter_.drawImage(QRectF(Dots(x, y), QSizeF(p.Width() * dots_, p.Height() * dots_)), p.image());
   }
   void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw, int sh) override {
+    if (!painter_.isActive()) return;
     painter_.drawImage(QRectF(Dots(x, y), QSizeF(w * dots_, h * dots_)), p.image(), QRectF(sx, sy, sw, sh));
   }
 
@@ -126,6 +173,15 @@ class QtPage : public PrintPage {
   QPointF Dots(int x, int y) const { return QPointF(x * dots_, y * dots_); }
   int Points(qreal dots) const { return qRound(dots / dots_); }
   QFontMetricsF Metrics() const { return QFontMetricsF(font_, printer_.get()); }
+  bool ToFile() const { return !printer_->outputFileName().isEmpty(); }
+  // The first failure is the one told. Writing a file, the file itself says
+  // best what went wrong (a missing folder, a full disk).
+  void Fail(const std::string& why) {
+    if (!failure_.empty()) return;
+    failure_ = ToFile() ? PdfFailure(printer_->outputFileName()) : why;
+    if (failure_.empty()) failure_ = "the printer reported an error";
+    if (painter_.isActive()) painter_.end();
+  }
 
   void ApplyFont() {
     const QFont system = QApplication::font();
@@ -144,6 +200,8 @@ class QtPage : public PrintPage {
   const qreal dots_;  // printer dots per point
   QPainter painter_;
   QFont font_;
+  std::string failure_;
+  bool finished_ = false;
 };
 
 class QtPrinter : public PrinterSeam {
@@ -170,7 +228,7 @@ class QtPrinter : public PrinterSeam {
       if (dialog.exec() != QDialog::Accepted) return nullptr;
     }
     auto page = std::make_unique<QtPage>(std::move(printer));
-    if (!page->Begin()) return nullptr;
+    page->Begin();
     return page;
   }
 

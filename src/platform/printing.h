@@ -1,6 +1,7 @@
 #pragma once
 // Printing behind a seam. The print dialog gives a page to draw on, or nothing
-// when it is cancelled; the print job is complete when the page is destroyed.
+// when it is cancelled; the print job is complete when Finish() is called (or
+// the page is destroyed, where a failure goes unseen).
 // Pages are in points (72 per inch) on US Letter, 612 by 792, measured from the
 // printable area's top left; the y of a drawn text is its baseline.
 
@@ -57,6 +58,14 @@ class PrintPage {
   // The copies asked for in the print dialog.
   virtual int Copies() const = 0;
   virtual void NextPage() = 0;
+
+  // Ends the print job: the pages go to the printer or into the file. False
+  // when the job failed, also when it could not even begin (the folder of the
+  // file does not exist, the disk is full): such a page draws nothing, and
+  // Failure() then says why, in plain words, as the end of a sentence.
+  // A second call gives the first one's result.
+  virtual bool Finish() { return true; }
+  virtual std::string Failure() const { return ""; }
 
   // The whole picture at its own size (a pixel is a point).
   virtual void DrawPicture(const Picture& p, int x, int y) = 0;

@@ -56,7 +56,10 @@ class ContentWidget : public QWidget {
     Guarded([&]() { return w_.Event_MouseDown(pos.x(), pos.y()); });
     contextualClick = false;
   }
-  void resizeEvent(QResizeEvent*) override { w_.ContentResized(true); }
+  void resizeEvent(QResizeEvent*) override {
+    w_.ContentResized(true);
+    w_.KeepFocusInside();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (!w_.KeyNotTaken(e->key())) QWidget::keyPressEvent(e);
   }
@@ -248,6 +251,7 @@ void Window::Build() {
   for (const ControlRow& row : Rows()) CreateControl(row);
   ApplyTabOrder();
   built_ = true;
+  KeepFocusInside();
   // A window whose record says visible is on screen from the moment it is built.
   if (record_.visible) Show();
   // Control Open events run before the window's own.
@@ -345,6 +349,14 @@ void Window::ApplyTabOrder() {
   };
   visit(nullptr);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The tab chain keeps every control that takes focus by its kind; one that
+// lies outside the window is passed over for as long as it lies there.
+void Window::KeepFocusInside() {
+  if (!built_ || closed_) return;
+  const int w = Width(), h = Height();
+  for (auto& c : controls_) c->KeepFocusInside(w, h);
 }
 
 // The application's bar is in force while the window shows none of its own:
@@ -454,6 +466,7 @@ void Window::SetSize(int width, int height) {
   host_->resize(width, height + extra);
   content_->resize(width, height);
   ContentResized(true);
+  KeepFocusInside();
 }
 
 void Window::SetPosition(int left, int top) { host_->move(left, top); }

@@ -160,9 +160,12 @@ class Window : public ControlHost {
   void ApplyRecord(const WindowRecord& r);
   void CreateControl(const ControlRow& row);
   void ApplyTabOrder();
+  // Controls wholly outside the window at its present size take no focus.
+  void KeepFocusInside();
 
  private:
   friend class WindowHost;
+  friend class ContentWidget;
   friend class Registry;
   WindowRecord record_;
   std::unique_ptr<QMainWindow> hostOwner_;

@@ -1,5 +1,8 @@
 #include "printing/PrintPageLayout.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/control.h"
 #include "platform/text.h"
 
@@ -50,6 +53,15 @@ bool PrintPageLayout::NewPageIfNoRoom(int height) {
   return false;
 }
 
+bool PrintPageLayout::NewPageIfBlockPassesFooter(int height) {
+  BeginFirstPage();
+  if (BodyBottom() < y_ + height) {
+    NewPage();
+    return true;
+  }
+  return false;
+}
+
 void PrintPageLayout::NewPage() {
   if (!Begun()) {
     BeginFirstPage();
@@ -69,6 +81,7 @@ void PrintPageLayout::DrawHeader() {
 
   page_.SetTextSize(kFooterSize);
   page_.DrawString(kFooterText, left_, kFooterY, 0);
+  footer_top_ = kFooterY - page_.TextAscent();
 
   if (settings_.text_color) page_.SetForeColor(settings_.text_color());
   std::string number = platform::Format(page_number_, "0");
@@ -79,9 +92,59 @@ void PrintPageLayout::DrawHeader() {
   page_.DrawString(number, kPageNumberX, kFooterY, 0);
 }
 
+int PrintPageLayout::BodyBottom() const { return std::min(footer_top_, page_.Height()); }
+
+// A line drawn with its baseline at y reaches down to y + line height - ascent
+// (its descent and the leading below it).
+int PrintPageLayout::LinesThatFit(int y) const {
+  const int lh = page_.TextHeight();
+  if (lh <= 0) return 0;
+  const int below = lh - page_.TextAscent();
+  const int room = BodyBottom() - below - y;
+  return room < 0 ? 0 : room / lh + 1;
+}
+
+void PrintPageLayout::NewPageForBody() {
+  const double size = page_.TextSize();
+  const platform::Color color = page_.ForeColor();
+  const bool bold = page_.Bold();
+  NewPage();
+  page_.SetTextSize(size);
+  page_.SetForeColor(color);
+  page_.SetBold(bold);
+}
+
 void PrintPageLayout::DrawBody(const std::string& text, int extra_lines) {
-  page_.DrawString(text, left_, y_, kWrap);
-  y_ += page_.StringHeight(text, kWrap) + extra_lines * page_.TextHeight();
+  const int lh = page_.TextHeight();
+  const int height = page_.StringHeight(text, kWrap);
+  const int count = lh > 0 ? height / lh : 0;
+  // The page's body holds something already when y has moved off its top.
+  const bool bodyUsed = y_ > kTopY;
+  if (count <= LinesThatFit(y_) || (bodyUsed && count <= LinesThatFit(kTopY))) {
+    if (count > LinesThatFit(y_)) NewPageForBody();
+    page_.DrawString(text, left_, y_, kWrap);
+    y_ += height + extra_lines * lh;
+    return;
+  }
+  // Taller than a page's body: the lines that fit here, the rest on the pages
+  // that follow, at least one line a page so that the text always goes on.
+  const std::vector<std::string> lines = page_.WrapLines(text, kWrap);
+  size_t next = 0;
+  while (next < lines.size()) {
+    size_t fit = size_t(std::max(0, LinesThatFit(y_)));
+    if (fit == 0 && y_ > kTopY) {
+      NewPageForBody();
+      continue;
+    }
+    fit = std::clamp<size_t>(fit, 1, lines.size() - next);
+    std::string part;
+    for (size_t i = next; i < next + fit; ++i) part += (i > next ? "\n" : "") + lines[i];
+    page_.DrawString(part, left_, y_, kWrap);
+    y_ += int(fit) * lh;
+    next += fit;
+    if (next < lines.size()) NewPageForBody();
+  }
+  y_ += extra_lines * lh;
 }
 
 }  // namespace printing

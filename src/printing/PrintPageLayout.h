@@ -10,6 +10,12 @@
 // print sets the typeface and the body size itself; the header leaves the size
 // at 10 pt and the colour at the text colour.
 //
+// The new-page rule measures only the text it is given; every body text is
+// measured again as it is drawn, so that long notes or answers never run into
+// the footer or off the page: a text that does not fit below the last one
+// goes to the next page, and one taller than a page's body goes on over as
+// many pages as it needs.
+//
 // The settings are read when they are used (each header reads the title and
 // colours again), so a print can take them from fields that change while it
 // runs.
@@ -91,6 +97,10 @@ class PrintPageLayout {
   // (a whole block, a picture): a new page when the page height is less than
   // y + height + reserve line heights.
   bool NewPageIfNoRoom(int height);
+  // For a block drawn whole on one page (texts and a picture): a new page
+  // when y + its height would pass the body's bottom (the footer line; the
+  // page's edge on a page too short to show it). True when it began a page.
+  bool NewPageIfBlockPassesFooter(int height);
   // Starts the next page: y back to 50, the number one more, its header drawn.
   // As the first page (no page begun yet) it only draws page 1's header.
   void NewPage();
@@ -99,8 +109,13 @@ class PrintPageLayout {
 
   // Draws a body text at (left, y) wrapped at 468 in the current typeface,
   // size and colour; y then grows by its wrapped height plus extra_lines line
-  // heights. Nothing here tests the page's end.
+  // heights. A text that would reach below the body's bottom begins the next
+  // page (in the same style) when it fits there whole; a text taller than a
+  // page's body is drawn in parts, as many lines on each page as fit.
   void DrawBody(const std::string& text, int extra_lines = 0);
+  // The lowest point a body line may reach: the top of the footer line, or
+  // the page's bottom edge on a page too short to show the footer.
+  int BodyBottom() const;
   // y grows by n line heights of the current size.
   void Advance(int lines) { y_ += lines * page_.TextHeight(); }
 
@@ -111,8 +126,15 @@ class PrintPageLayout {
   int left_ = kLeft;
   int title_x_ = kLeft;
   int title_y_ = kTitleY;
+  // The new page a body text runs over to, drawn in the style it was in.
+  void NewPageForBody();
+  // How many lines of the current size fit between y and the body's bottom.
+  int LinesThatFit(int y) const;
+
   int y_ = kTopY;
   int page_number_ = 0;
+  // The top of the footer text, measured as each header draws it.
+  int footer_top_ = kFooterY - int(kFooterSize);
 };
 
 }  // namespace printing

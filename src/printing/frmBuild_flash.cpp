@@ -2,8 +2,12 @@
 // side 2 their correct choices in the same slots, with spoken directions for
 // feeding the printed sheets back for side 2.
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/bank.h"
 #include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -20,6 +24,10 @@ constexpr int kFirstCardY = 75;
 constexpr int kCardStep = 175;
 constexpr int kCardWrap = 288;
 constexpr int kCardsPerPage = 4;
+// Cards are shrunk no smaller than this to fit their slot.
+constexpr double kSmallestCardSize = 6;
+// What an unset size (the system size) counts as when a card must shrink.
+constexpr double kSystemCardSize = 10;
 
 // The text of the correct choice; "" for a letter that is none of A to D.
 std::string CorrectChoice(class frmMain& main) {
@@ -29,6 +37,23 @@ std::string CorrectChoice(class frmMain& main) {
   if (platform::EqualsIgnoreCase(letter, "C")) return main.txtC().Text();
   if (platform::EqualsIgnoreCase(letter, "D")) return main.txtD().Text();
   return "";
+}
+
+// Draws a card's text with its first baseline at (x, y). A text taller than
+// its slot is set smaller until it fits, so that it never runs into the card
+// below; at the smallest size only the lines that fit the slot are drawn.
+void DrawCard(platform::PrintPage& page, const std::string& text, int x, int y) {
+  double size = page.TextSize() > 0 ? page.TextSize() : kSystemCardSize;
+  while (page.StringHeight(text, kCardWrap) > kCardStep && size > kSmallestCardSize) {
+    size = std::max(kSmallestCardSize, size * 0.9);
+    page.SetTextSize(size);
+  }
+  if (page.StringHeight(text, kCardWrap) <= kCardStep) return page.DrawString(text, x, y, kCardWrap);
+  const std::vector<std::string> lines = page.WrapLines(text, kCardWrap);
+  const size_t fit = size_t(std::max(1, kCardStep / std::max(1, page.TextHeight())));
+  std::string part;
+  for (size_t i = 0; i < fit && i < lines.size(); ++i) part += (i ? "\n" : "") + lines[i];
+  page.DrawString(part, x, y, kCardWrap);
 }
 
 }  // namespace
@@ -55,9 +80,10 @@ void frmBuild::PrintFlashCards(int side) {
         page->SetTextSize(BodySize());
         page->SetForeColor(recTextColor().FillColor());
         const std::string text = side == 1 ? main.txtQuestion().Text() : CorrectChoice(main);
-        page->DrawString(text, kCardX, kFirstCardY + (slot - 1) * kCardStep, kCardWrap);
+        DrawCard(*page, text, kCardX, kFirstCardY + (slot - 1) * kCardStep);
       },
       false);
+  app::Printed(*page, "The flash cards");
 }
 
 // The directions queue behind whatever is being spoken, whether or not the

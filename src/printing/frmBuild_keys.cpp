@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/bank.h"
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
@@ -89,6 +90,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
     list->MoveFirst();
     for (int i = 0; i < shown && !list->AtEnd(); ++i) list->MoveNext();
   }
+  app::Printed(*page, answerKey ? "The answer key" : correctionKey ? "The correction key" : "The answer sheets");
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/picture.h"
@@ -61,6 +62,7 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
     layout.DrawBody(question, 1);
     (this->*rest)(layout);
   });
+  app::Printed(*page, "The test");
 }
 
 void frmBuild::ChoicesBlock(PrintPageLayout& layout) {
@@ -126,10 +128,12 @@ void frmBuild::AnswerSheet() {
     page->SetTextSize(10);
     layout.DrawBody(line, 1);
   });
+  app::Printed(*page, "The answer sheet");
 }
 
 // Each question with its choices and, when it names one, its picture at its
-// own size. The whole block is measured; the first page carries the title,
+// own size. The whole block is measured and kept above the footer line (a
+// block taller than a page still begins one); the first page carries the title,
 // every later page the chapter of the question that opens it.
 void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
@@ -157,7 +161,9 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
     platform::PicturePtr picture = main.txtImage().Text().empty() ? nullptr : QuestionPicture(main.txtImage().Text());
     if (picture) block += picture->Height() + 3 * page->TextHeight();
 
-    if (layout.NewPageIfNoRoom(block)) page->SetTextSize(BodySize());
+    // Measured against the footer line, so that neither the texts nor the
+    // picture run into it.
+    if (layout.NewPageIfBlockPassesFooter(block)) page->SetTextSize(BodySize());
 
     layout.DrawBody(question, 1);
     for (int i = 0; i < 4; ++i) layout.DrawBody(choices[i], i == 3 ? 1 : 0);
@@ -166,6 +172,7 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
       layout.SetY(layout.Y() + picture->Height() + 3 * page->TextHeight());
     }
   });
+  app::Printed(*page, "The test");
 }
 
 }  // namespace ui

@@ -28,6 +28,10 @@ using printing::PrintPageLayout;
 
 namespace {
 
+// What a failed print names.
+const char* const kReportPrinted = "The report";
+const char* const kChapterPrinted = "The chapter";
+
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kDarkGrey = platform::RGB(51, 51, 51);
 constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
@@ -218,6 +222,7 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
   MissedQuestionReport report(*page, *this, txtChapter());
   if (frmContents().chkQuestions().Value()) report.Blocks();
   report.ClosingPage(summary);
+  app::Printed(*page, kReportPrinted);
 }
 
 // The missed questions of the key, each page titled with the key, and the
@@ -231,6 +236,7 @@ void frmMain::cmdReport2_Action(platform::PushButton&) {
   MissedQuestionReport report(*page, *this, txtK());
   report.Blocks();
   report.ClosingPage(statistics);
+  app::Printed(*page, kReportPrinted);
 }
 
 // ------------------------------------------------------------ chapter prints
@@ -289,6 +295,7 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
   }
   BackToFirst(*this);
   txtPrintBox().SetText("");
+  app::Printed(*page, kChapterPrinted);
 }
 
 // The list from the row on show to its end, each question with its notes,
@@ -318,6 +325,7 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
     Step(*this);
   }
   BackToFirst(*this);
+  app::Printed(*page, kChapterPrinted);
 }
 
 // The chapter through a fresh connection, without header or footer, in the
@@ -355,6 +363,7 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
     Step(*this);
   }
   BackToFirst(*this);
+  app::Printed(*page, kChapterPrinted);
 }
 
 }  // namespace ui

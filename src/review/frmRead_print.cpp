@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/bank.h"
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/PrintPageLayout.h"
@@ -65,6 +66,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
     AnswerLines(layout, q);
     layout.DrawBody("Notes) " + q.txtNotes().Text(), 1);
   });
+  app::Printed(*page, "The review sheet");
 }
 
 }  // namespace ui

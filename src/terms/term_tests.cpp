@@ -123,6 +123,7 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
       layout.SetY(layout.Y() + page->StringHeight(kAnswerLineMeasure, kAnswerLineWrap) + page->TextHeight());
     }
   }
+  app::Printed(*page, "The term test");
 }
 
 }  // namespace terms

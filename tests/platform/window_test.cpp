@@ -10,12 +10,15 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/focus.h"
 
 using namespace platform;
 using testing_support::F;
@@ -289,6 +292,36 @@ TEST_F(WindowRuntime, ScalingScalesRectanglesAndFontsAndKeepsOutsideControlsOuts
   w.SetSize(400, 200);
   EXPECT_EQ(big->Left(), 10);
   EXPECT_DOUBLE_EQ(big->TextSize(), 12);
+}
+
+// A control wholly outside the window (this one does not scale) is passed
+// over by Tab and cannot be given the focus; once inside, as the window grows
+// over it or code moves it in, it takes the focus as its kind does.
+TEST_F(WindowRuntime, ControlsOutsideTheWindowTakeNoFocus) {
+  auto& w = ui::frmProbe();
+  w.Show();
+  auto reached = [&](const char* name) {
+    const std::vector<std::string> walk = testing_support::TabWalk(w);
+    EXPECT_NE(std::find(walk.begin(), walk.end(), "txtState"), walk.end());
+    return std::find(walk.begin(), walk.end(), name) != walk.end();
+  };
+  Control& below = *w.Find("txtBelow");
+  EXPECT_FALSE(reached("txtBelow"));
+  below.SetFocus();
+  EXPECT_FALSE(below.HasFocus());
+
+  w.SetSize(500, 400);
+  EXPECT_TRUE(reached("txtBelow"));
+  below.SetFocus();
+  EXPECT_TRUE(below.HasFocus());
+  w.SetSize(500, 300);  // out of sight again, and the focus with it
+  EXPECT_FALSE(below.HasFocus());
+  EXPECT_FALSE(reached("txtBelow"));
+
+  below.SetTop(200);
+  EXPECT_TRUE(reached("txtBelow"));
+  below.SetLeft(-80);  // just touching the left edge from outside
+  EXPECT_FALSE(reached("txtBelow"));
 }
 
 TEST_F(WindowRuntime, MaximiseDoesNotShowAHiddenWindow) {

@@ -4,6 +4,7 @@
 // it is set, for people to look at).
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -57,7 +58,9 @@ TEST_F(PdfSheets, EveryKindOfSheetPrintsItsTextsInPlace) {
        {{"Hose", 1, 50, 20}, {"1)", 1, 50, 50}},
        {"C) sexless", "Notes) Storz couplings are sexless.", "D) ALL THE ABOVE.", "D) All of the above."}},
       {"picture_sheet", [&] { b.cmdPrintPictures().Push(); }, 2,
-       {{"Hose", 1, 50, 20}, {"2)", 1, 50, 141}, {"5)", 2, 50, 50}, {"2", 2, 300, 730}},
+       // Block 4 would reach past the footer line (to 753): it opens page 2.
+       {{"Hose", 1, 50, 20}, {"2)", 1, 50, 141}, {"3)", 1, 50, 571}, {"4)", 2, 50, 50}, {"5)", 2, 50, 141},
+        {"2", 2, 300, 730}},
        {"2) The hydrant outlet that feeds the pumper is the", "B) steamer outlet"}},
       {"answer_key", [&] { b.cmdAnswers().Push(); }, 1,
        {{"Hose", 1, 40, 20}, {"Quillstone", 1, 40, 730}, {"1)", 1, 40, 50}, {"4)", 1, 40, 50 + 3 * 24}},
@@ -147,6 +150,29 @@ TEST_F(PdfSheets, AFullLastPageEndsThePrintAndTheWindowKeepsItsQuestion) {
     const std::string last = PdfText(pdf, false, {.first = expected, .last = expected});
     EXPECT_NE(last.find_first_not_of(" \t\r\n\f"), std::string::npos);
   }
+}
+
+// A PDF that cannot be written is told, with its reason, instead of leaving
+// an empty file behind in silence: a folder that does not exist, and a device
+// that is always full.
+TEST_F(PdfSheets, APdfThatCannotBeWrittenIsTold) {
+  auto& b = Centre();
+  const std::string missing = dir.filePath("gone").toStdString();
+  platform::PrintToPdf(missing + "/test.pdf");
+  b.PrintAnswersAndNotes();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The test could not be printed: the folder " + missing + " does not exist."});
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
+  EXPECT_EQ(Main().txtQuestion().Text(), kHoseQuestions[0]);
+
+  if (!QFileInfo("/dev/full").isWritable()) GTEST_SKIP() << "no /dev/full to write to";
+  F().messages.shown.clear();
+  platform::PrintToPdf("/dev/full");
+  b.cmdFlash1().Push();
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  const std::string& told = F().messages.shown[0];
+  EXPECT_EQ(told.rfind("The flash cards could not be printed: ", 0), 0u) << told;
+  EXPECT_EQ(told.back(), '.');
 }
 
 }  // namespace

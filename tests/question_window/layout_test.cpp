@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/focus.h"
 #include "support/layout_style.h"
 
 using namespace platform;
@@ -641,6 +643,28 @@ TEST_F(QuestionWindowLayout, ControlsOutsideTheDesignAreaStayOutsideAtAnySize) {
   w.SetSize(1277, 765);
   EXPECT_EQ(w.cmdNext().Left(), 170);
   EXPECT_EQ(w.txtQuestion().Width(), 776);
+}
+
+// Tab never moves the focus onto a control outside the window, at any size:
+// the four visible fields and buttons below its bottom edge are passed over.
+TEST_F(QuestionWindowLayout, TabNeverLandsOnControlsOutsideTheWindow) {
+  auto& w = ui::frmMain();
+  w.Show();
+  for (const auto& [width, height] : {std::pair{1277, 765}, std::pair{2554, 1530}, std::pair{640, 383}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    w.SetSize(width, height);
+    const std::vector<std::string> walk = testing_support::TabWalk(w);
+    EXPECT_GT(walk.size(), 10u);
+    for (const Expected& e : kControls) {
+      if (e.kind == Kind::Timer || !OutsideDesignArea(e.left, e.top, e.width, e.height)) continue;
+      EXPECT_EQ(std::find(walk.begin(), walk.end(), e.name), walk.end()) << e.name;
+    }
+    for (const char* below : {"txtHour2", "txtMinutes2", "txtSeconds2", "PushButton1"}) {
+      EXPECT_EQ(std::find(walk.begin(), walk.end(), below), walk.end()) << below;
+      w.Find(below)->SetFocus();
+      EXPECT_FALSE(w.Find(below)->HasFocus()) << below;
+    }
+  }
 }
 
 }  // namespace

@@ -207,8 +207,10 @@ TEST_F(Reports, BlocksBreakPagesWithAReserveOfThirteenLines) {
     std::vector<int> blockPages;
     int closingPage;
   };
-  // The fifth block starts at y 50 + 4 * 168 = 722 and needs 168.
-  for (const Case& c : {Case{890, {1, 1, 1, 1, 1}, 2}, Case{889, {1, 1, 1, 1, 2}, 3},
+  // The fourth block starts at y 50 + 3 * 168 = 554 and needs 168: it fits a
+  // page of 722, not one of 721. (The fifth, at 722, would reach the footer
+  // line at 730 on a page of any height.)
+  for (const Case& c : {Case{722, {1, 1, 1, 1, 2}, 3}, Case{721, {1, 1, 1, 2, 2}, 3},
                         Case{217, {2, 3, 4, 5, 6}, 7}}) {
     SCOPED_TRACE(c.height);
     F().printer.calls.clear();

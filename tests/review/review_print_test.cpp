@@ -177,6 +177,49 @@ TEST_F(ReviewPrintTest, LongListsBreakIntoNumberedPagesByTheReserveRule) {
   EXPECT_EQ(q.txtN().Text(), "36");
 }
 
+// Notes taller than a page go on over the next page: no line is drawn over
+// the footer or lost off the page, and the page they run over to has its
+// header.
+TEST_F(ReviewPrintTest, LongNotesContinueOnTheNextPageAboveTheFooter) {
+  std::string notes;
+  for (int i = 1; i <= 60; ++i) notes += (i > 1 ? "\r" : "") + std::string("Note line ") + std::to_string(i);
+  docs.Exec("UPDATE Questions SET Memo = '" + notes + "' WHERE Question = 'Water weighs about'");
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  ui::frmRead().cmdPrint().Push();
+
+  const std::vector<PrintCall> strings = F().printer.Strings();
+  std::vector<std::string> lines;
+  for (const PrintCall& c : Body(1)) {
+    const std::vector<std::string> drawn = testing_support::FakePrinter::Lines(c);
+    // The footer's 10 pt text begins 8 points above its baseline at 730.
+    EXPECT_LE(c.y + int(drawn.size()) * kLine - 10, 730 - 8) << c.text << " on page " << c.page;
+    if (c.text.find("Note line") != std::string::npos) lines.insert(lines.end(), drawn.begin(), drawn.end());
+  }
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_EQ(lines.front(), "Notes) Note line 1");
+  for (int i = 2; i <= 60; ++i) EXPECT_EQ(lines[size_t(i - 1)], "Note line " + std::to_string(i));
+  const int pages = strings.back().page;
+  EXPECT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    std::vector<std::string> header;
+    for (const PrintCall& c : strings)
+      if (c.page == p && c.wrap == 0) header.push_back(c.text);
+    EXPECT_EQ(header, (std::vector<std::string>{"Hydraulics", "Quillstone Software", std::to_string(p)})) << p;
+  }
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+TEST_F(ReviewPrintTest, AFailedJobIsTold) {
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  F().printer.failure = "the disk is full";
+  ui::frmRead().cmdPrint().Push();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The review sheet could not be printed: the disk is full."});
+  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+}
+
 // In the "Show All" mode the printing centre's own sheet with every answer
 // comes first, from a dialog of its own; cancelling it does not stop the
 // review sheet.

@@ -77,13 +77,17 @@ class FakePage : public platform::PrintPage {
   }
 
   std::vector<std::string> WrapLines(const std::string& text, int wrap) const override {
+    return FakeWrap(text, wrap, Size());
+  }
+  static std::vector<std::string> FakeWrap(const std::string& text, int wrap, double size) {
+    const double charWidth = size * 0.5;
     std::string t;
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
       t += text[i] == '\r' ? '\n' : text[i];
     }
     std::vector<std::string> lines;
-    const size_t n = wrap > 0 ? std::max<size_t>(1, size_t(wrap / CharWidth())) : 0;
+    const size_t n = wrap > 0 ? std::max<size_t>(1, size_t(wrap / charWidth)) : 0;
     for (const std::string& para : Split(t, '\n')) {
       if (n == 0) {
         lines.push_back(para);
@@ -136,6 +140,13 @@ class FakePage : public platform::PrintPage {
     ++page_;
     Rec("NextPage");
   }
+  // The job fails with the printer's scripted failure, if any.
+  bool Finish() override {
+    if (!finished_) ++printer_.finished;
+    finished_ = true;
+    return failure_.empty();
+  }
+  std::string Failure() const override { return failure_; }
   void DrawPicture(const platform::Picture& p, int x, int y) override {
     DrawPicture(p, x, y, p.Width(), p.Height(), 0, 0, p.Width(), p.Height());
   }
@@ -170,6 +181,8 @@ class FakePage : public platform::PrintPage {
   FakePrinter& printer_;
   int job_;
   int page_ = 1;
+  std::string failure_ = printer_.failure;
+  bool finished_ = false;
 };
 
 }  // namespace
@@ -208,6 +221,10 @@ std::string FakeSaveFiles::SaveFile(const std::string& title, const std::string&
   answers.pop_front();
   type = a.type;
   return a.path;
+}
+
+std::vector<std::string> FakePrinter::Lines(const PrintCall& drawn) {
+  return FakePage::FakeWrap(drawn.text, drawn.wrap, drawn.size > 0 ? drawn.size : kSystemSize);
 }
 
 std::vector<PrintCall> FakePrinter::Strings() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Recording fakes for the seams, installed around every test by the test main.
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -125,8 +126,16 @@ class FakePrinter : public platform::PrinterSeam {
   void Cancel() { ++cancels; }
   // The DrawString calls, in order.
   std::vector<PrintCall> Strings() const;
+  // The lines a drawn text took on its page, and the fake's metrics.
+  static std::vector<std::string> Lines(const PrintCall& drawn);
+  static int LineHeight(double size) { return int(std::lround((size > 0 ? size : kSystemSize) * 1.2)); }
+  static int Ascent(double size) { return int(std::lround((size > 0 ? size : kSystemSize) * 0.8)); }
   int cancels = 0;  // scripted cancels not yet used
   int dialogs = 0;  // dialogs shown, cancelled ones included
+  // Jobs ended with Finish(). The pages of the next dialogs fail with this
+  // reason when it is set (a full disk, a missing folder).
+  int finished = 0;
+  std::string failure;
   int width = 612, height = 792, copies = 1;
   std::vector<PrintCall> calls;
   // For each dialog opened with OpenPrinterDialogFor: its page setup (none

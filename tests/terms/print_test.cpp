@@ -298,7 +298,7 @@ TEST_F(TermPrints, AnItemThatExactlyFillsThePageStaysOnIt) {
   }
 }
 
-TEST_F(TermPrints, AnItemTallerThanAPageIsStillDrawnAndPrintingGoesOn) {
+TEST_F(TermPrints, AnItemTallerThanAPageGoesOnOverTheNextPageAndPrintingGoesOn) {
   std::string longDef;
   for (int i = 0; i < 300; ++i) longDef += "burning embers drift ";
   docs.Exec("DELETE FROM Vocab; INSERT INTO Vocab (Terms, Def) VALUES ('Short', 'one'), ('Embers', '" + longDef +
@@ -306,14 +306,27 @@ TEST_F(TermPrints, AnItemTallerThanAPageIsStillDrawnAndPrintingGoesOn) {
   Centre& c = OpenCentre();
   c.cmdCustomJeopardy().Push();
   std::vector<PrintCall> items = Items();
-  ASSERT_EQ(items.size(), 3u);
+  // The long item begins a page and goes on over the next, in two parts that
+  // hold all its words; none of it reaches the footer line (10 pt, top at 722).
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].page, 1);
   EXPECT_EQ(items[1].page, 2);
   EXPECT_EQ(items[1].y, 50);
-  EXPECT_EQ(items[1].wrap, 468);
   EXPECT_EQ(items[2].page, 3);
   EXPECT_EQ(items[2].y, 50);
-  ExpectHeaders("Custom Jeopardy Vocab Test", 3);
+  size_t words = 0;
+  for (int i = 1; i <= 2; ++i) {
+    const std::vector<std::string> lines = testing_support::FakePrinter::Lines(items[size_t(i)]);
+    EXPECT_LE(items[size_t(i)].y + int(lines.size()) * testing_support::FakePrinter::LineHeight(items[size_t(i)].size) -
+                  testing_support::FakePrinter::Ascent(items[size_t(i)].size),
+              722);
+    for (const std::string& line : lines)
+      for (size_t at = line.find("embers"); at != std::string::npos; at = line.find("embers", at + 1)) ++words;
+  }
+  EXPECT_EQ(words, 300u);
+  EXPECT_EQ(items[3].text.rfind("3) ", 0), 0u);
+  EXPECT_GE(items[3].page, 3);
+  ExpectHeaders("Custom Jeopardy Vocab Test", items[3].page);
 }
 
 TEST_F(TermPrints, TheRandomTestsListEachTermAtMostOnce) {

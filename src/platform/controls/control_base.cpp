@@ -217,6 +217,22 @@ void Control::SetBounds(int left, int top, int width, int height) {
   PlaceWidget();
   for (Control* child : host().Children(this)) child->PlaceWidget();
   host().ControlBoundsChanged(*this);
+  if (watchesPlace_) KeepFocusInside(host().content()->width(), host().content()->height());
+}
+
+void Control::KeepFocusInside(int windowWidth, int windowHeight) {
+  watchesPlace_ = true;
+  if (!widget_) return;
+  const bool outside = left_ >= windowWidth || top_ >= windowHeight || left_ + width_ <= 0 || top_ + height_ <= 0;
+  if (outside == outside_) return;
+  outside_ = outside;
+  if (outside) {
+    ownFocusPolicy_ = int(widget_->focusPolicy());
+    widget_->setFocusPolicy(Qt::NoFocus);
+    if (widget_->hasFocus()) widget_->clearFocus();
+  } else {
+    widget_->setFocusPolicy(Qt::FocusPolicy(ownFocusPolicy_));
+  }
 }
 
 bool Control::Visible() const { return widget_ ? !widget_->isHidden() : false; }
@@ -266,7 +282,7 @@ void Control::ApplyFont() {
 }
 
 void Control::SetFocus() {
-  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  if (widget_ && !outside_) widget_->setFocus(Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 void Control::Refresh() {

@@ -93,6 +93,7 @@ class Control {
   bool Underline() const { return underline_; }
   void SetUnderline(bool b);
   int TabIndex() const { return tabIndex_; }
+  // Does nothing for a control that lies outside its window.
   void SetFocus();
   bool HasFocus() const;
   void Refresh();
@@ -106,6 +107,14 @@ class Control {
   bool Fire(const std::string& event);
 
   QWidget* widget() const { return widget_; }
+
+  // A control that lies wholly outside its window (of this content size)
+  // takes no focus, so that Tab never moves to a field nobody can see; it
+  // gets its own focus behaviour back once it lies inside. The window calls
+  // this once it is built and whenever it is resized; from then on the
+  // control also checks itself whenever it is moved.
+  void KeepFocusInside(int windowWidth, int windowHeight);
+  bool LiesOutside() const { return outside_; }
 
   // The window is closing: a control that runs on its own (a timer) stops.
   virtual void WindowClosing() {}
@@ -148,6 +157,9 @@ class Control {
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
   int tabIndex_ = 0;
+  bool watchesPlace_ = false;  // KeepFocusInside has been called
+  bool outside_ = false;
+  int ownFocusPolicy_ = 0;  // the Qt focus policy it had before it lay outside
   int silent_ = 0;
   std::map<std::string, Handler> handlers_;
   QObject* filter_ = nullptr;
