@@ -129,7 +129,9 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
   cmdClearChapter().SetEnabled(false);
 }
 
+// The window keeps its connection from one refresh to the next.
 bool frmRemember::OpenConnection() {
+  if (TQS8D && TQS8D->Connected()) return true;
   TQS8D = app::OpenBank();
   if (TQS8D) return true;
   platform::MsgBox("Cannot open the database.  Aborting.");

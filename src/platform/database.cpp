@@ -1,4 +1,5 @@
 #include "database.h"
+#include "change_stamp.h"
 
 #include <sqlite3.h>
 
@@ -945,6 +946,24 @@ bool Connection::Rollback() {
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+// This connection's own writes are its total of changed rows; other
+// connections' commits move PRAGMA data_version, which leaves out the
+// connection's own.
+bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
+  ChangeStamp now{&connection};
+  if (sqlite3* db = connection.handle()) {
+    now.own = sqlite3_total_changes64(db);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      now.others = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection || now.own != stamp.own ||
+                       now.others != stamp.others;
+  stamp = now;
+  return changed;
+}
 
 bool Connection::Encrypt(const std::string& key) {
   bool wasConnected = Connected() || closedByEncrypt_;
