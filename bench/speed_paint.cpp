@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,17 +23,26 @@ namespace {
 // paint event runs inside its window's backing-store sync, which flushes the
 // frame before the event that caused it returns: once the event loop is back,
 // a painted window's frame is on its way to the display.
+// The frame ends with the first event of another kind after its paint
+// events: work the program queued for after the paint is not counted.
 class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint && o->isWidgetType()) {
       ++paints;
+      inFrame = true;
       painted.insert(static_cast<QWidget*>(o)->window());
+    } else if (inFrame) {
+      inFrame = false;
+      frameEnd = std::chrono::steady_clock::now();
+      for (const QWidget* w : painted) shown.insert(w);
     }
     return false;
   }
   int paints = 0;
-  std::set<const QWidget*> painted;
+  bool inFrame = false;
+  std::chrono::steady_clock::time_point frameEnd;
+  std::set<const QWidget*> painted, shown;
 };
 
 PaintWatch* watch = nullptr;
@@ -78,7 +88,7 @@ std::chrono::steady_clock::time_point UntilPainted() {
     const int before = watch->paints;
     Round(true);
     const auto now = Clock::now();
-    if (watch->paints != before) last = now;
+    if (watch->paints != before) last = watch->inFrame ? now : watch->frameEnd;
     else if (AllExposed() && now - last > kQuiet) {
       if (debug)
         std::fprintf(stderr, "paints %d in %.2f ms\n", watch->paints - first,
@@ -92,16 +102,19 @@ std::chrono::steady_clock::time_point UntilPainted() {
   }
 }
 
-void ResetPainted() { watch->painted.clear(); }
+void ResetPainted() {
+  watch->painted.clear();
+  watch->shown.clear();
+}
 
-bool UntilWindowPainted(const QWidget* window, int timeoutMs) {
+std::optional<std::chrono::steady_clock::time_point> UntilWindowPainted(const QWidget* window, int timeoutMs) {
   QElapsedTimer t;
   t.start();
-  while (!watch->painted.count(window)) {
-    if (t.elapsed() > timeoutMs) return false;
+  while (!watch->shown.count(window)) {
+    if (t.elapsed() > timeoutMs) return std::nullopt;
     Round(true);
   }
-  return true;
+  return watch->frameEnd;
 }
 
 double PeakMb() {

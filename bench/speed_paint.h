@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -21,10 +22,11 @@ void InstallPaintWatch();
 std::chrono::steady_clock::time_point UntilPainted();
 
 // Processes events until `window` has been painted at least once since the
-// last call of ResetPainted (a window just shown: until its first frame).
-// False when that takes longer than timeoutMs.
+// last call of ResetPainted (a window just shown: until its first frame);
+// returns when that frame was done, nothing when it takes longer than
+// timeoutMs.
 void ResetPainted();
-bool UntilWindowPainted(const QWidget* window, int timeoutMs);
+std::optional<std::chrono::steady_clock::time_point> UntilWindowPainted(const QWidget* window, int timeoutMs);
 
 // Peak resident memory of the process so far (VmHWM), in MB.
 double PeakMb();

@@ -32,7 +32,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+int64_t Ns(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+int64_t NowNs() { return Ns(Clock::now()); }
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -155,27 +158,36 @@ int RunStartupChild(int argc, char** argv, const std::string& documents) {
   int status = 0;
   {
     // As the program's main: the application object, then its start-up.
+    const int64_t t0 = NowNs();
     platform::Application app(argc, argv);
+    const int64_t t1 = NowNs();
     bench_support::InstallStartupSeams();
     bench_support::SetDocuments(documents);
     InstallPaintWatch();
     app::Startup();
+    const int64_t t2 = NowNs();
     const QWidget* splash = ui::frmSplash().host();
-    if (!UntilWindowPainted(splash, 20000)) {
+    const auto splashShown = UntilWindowPainted(splash, 20000);
+    if (!splashShown) {
       std::fprintf(stderr, "bench: the splash was never painted\n");
       return 1;
     }
-    std::printf("splash_ns %lld\n", static_cast<long long>(NowNs()));
+    const int64_t shown = Ns(*splashShown);
+    std::printf("splash_ns %lld\n", static_cast<long long>(shown));
+    // Where the time goes (for a profile of the start-up).
+    std::printf("stages application_ms %.1f start_ms %.1f first_frame_ms %.1f\n",
+                 double(t1 - t0) / 1e6, double(t2 - t1) / 1e6, double(shown - t2) / 1e6);
 
     // The click on Launch, to the table of contents' first frame.
     ResetPainted();
     const auto click = Clock::now();
     ui::frmSplash().cmdLaunch().Push();
-    if (!UntilWindowPainted(ui::frmContents().host(), 20000)) {
+    const auto hubShown = UntilWindowPainted(ui::frmContents().host(), 20000);
+    if (!hubShown) {
       std::fprintf(stderr, "bench: the table of contents was never painted\n");
       return 1;
     }
-    std::printf("hub_ms %.3f\n", std::chrono::duration<double, std::milli>(Clock::now() - click).count());
+    std::printf("hub_ms %.3f\n", std::chrono::duration<double, std::milli>(*hubShown - click).count());
 
     // The files this start-up mapped, for the next cold run to drop.
     std::ifstream maps("/proc/self/maps");
