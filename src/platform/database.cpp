@@ -651,6 +651,23 @@ bool Connection::Ready() {
   return false;
 }
 
+// A commit in the rollback journal waits for the disk three times over (the
+// journal, the file, the journal's removal): tens of milliseconds on a busy
+// disk, at every answer. With a write-ahead log and synchronous=NORMAL a
+// commit is one append to the -wal file beside the bank, handed to the
+// system: it survives the program being killed at any moment, and a power cut
+// leaves the file whole (at worst without the last commits since the log was
+// last written back). The mode is kept in the file; a file this process may
+// not write keeps its journal. The last connection to close writes the log
+// back and removes it.
+namespace {
+void UseWriteAheadLog(sqlite3* db) {
+  if (readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return;
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+}
+}  // namespace
+
 bool Connection::Connect() {
   Close();
   namespace fs = std::filesystem;
@@ -690,6 +707,7 @@ bool Connection::Connect() {
   }
   db_ = db;
   closedByEncrypt_ = false;
+  UseWriteAheadLog(db_);
   SizePageCache();
   ClearError();
   return true;
