@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/folders.h"
+#include "platform/journal.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "platform/user_action.h"
@@ -125,6 +126,8 @@ platform::ConnectionPtr OpenBank() {
     EnsureChapterIndex(*db);
     EnsureMarkIndex(*db);
     EnsureRememberIndex(*db);
+    // Only a bank found whole is switched: a damaged one is left as it is.
+    platform::UseWriteAheadLog(*db);
     RememberChecked(*db);
   }
   return db;

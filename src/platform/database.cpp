@@ -1,5 +1,6 @@
 #include "database.h"
 #include "change_stamp.h"
+#include "journal.h"
 
 #include <sqlite3.h>
 
@@ -651,22 +652,29 @@ bool Connection::Ready() {
   return false;
 }
 
-// A commit in the rollback journal waits for the disk three times over (the
-// journal, the file, the journal's removal): tens of milliseconds on a busy
-// disk, at every answer. With a write-ahead log and synchronous=NORMAL a
-// commit is one append to the -wal file beside the bank, handed to the
-// system: it survives the program being killed at any moment, and a power cut
-// leaves the file whole (at worst without the last commits since the log was
-// last written back). The mode is kept in the file; a file this process may
-// not write keeps its journal. The last connection to close writes the log
-// back and removes it.
+// A bank in write-ahead-log mode (see journal.h) commits without waiting for
+// the disk on every connection: the mode is kept in the file, the
+// synchronous level is each connection's own.
 namespace {
-void UseWriteAheadLog(sqlite3* db) {
-  if (readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return;
-  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+void FollowWriteAheadLog(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  bool wal = false;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* mode = sqlite3_column_text(st, 0);
+    wal = mode && EqualsIgnoreCase(reinterpret_cast<const char*>(mode), "wal");
+  }
+  sqlite3_finalize(st);
+  if (wal) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
 }
 }  // namespace
+
+bool UseWriteAheadLog(Connection& connection) {
+  sqlite3* db = connection.handle();
+  if (!db || readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return false;
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  FollowWriteAheadLog(db);
+  return true;
+}
 
 bool Connection::Connect() {
   Close();
@@ -707,7 +715,7 @@ bool Connection::Connect() {
   }
   db_ = db;
   closedByEncrypt_ = false;
-  UseWriteAheadLog(db_);
+  FollowWriteAheadLog(db_);
   SizePageCache();
   ClearError();
   return true;
