@@ -101,6 +101,12 @@ void InstallSeams(bool on) {
   platform::SetPrinter(on ? &printer : nullptr);
 }
 
+void InstallStartupSeams() {
+  platform::SetMessages(&messages);
+  platform::SetQuitter(&quitter);
+  platform::SetFolders(&folders);
+}
+
 void SetDocuments(const std::string& folder) { folders.documents = folder; }
 const std::string& Documents() { return folders.documents; }
 void SetMovieSizes(platform::MediaSeam* sizes) { media.sizes = sizes; }

@@ -14,6 +14,9 @@ namespace bench_support {
 
 // Installs the silent seams (on) or restores the defaults (off).
 void InstallSeams(bool on);
+// For a start-up as the user sees it: only Documents, the messages and Quit
+// are the benchmark's; sound, speech, dialogs and printing are the real ones.
+void InstallStartupSeams();
 
 // The Documents folder the program sees.
 void SetDocuments(const std::string& folder);

@@ -1,8 +1,10 @@
-// Speed on a large bank, side by side with the floor: each operation of the
-// program, driven through its windows, and the same result computed bare
-// through the SQLite C API on the same file in the same process. The bare
-// side is the least SQL that gives the result (counts by count(*), rows read
-// once), so the ratio says how far the program is from the floor.
+// Speed as the user waits for it, side by side with the floor: each operation
+// of the program, driven through its windows and timed until its result is
+// painted, and the same visible result computed bare through the SQLite C API
+// on the same file in the same process with the least SQL that gives it (the
+// count and the rows shown, read through the index; statistics and history
+// in one pass), so the ratio says how far the program is from the floor.
+// Start-up is timed as a new process, cold and warm (speed_startup.h).
 //
 //   bench_speed QUESTIONS [OPERATION]
 //
@@ -11,12 +13,17 @@
 // is collected.
 // prints one line per operation
 //   bench <operation> <questions> program_ms=<median> bare_ms=<median> ratio=<program/bare>
-// and last the peak memory after opening a chapter:
+// then the peak memory after every operation has run:
 //   bench memory <questions> peak_mb=<VmHWM>
+// and one line per target, with the figure it is judged on:
+//   target <what> <questions> <figure>=<value> limit=<limit> holds=<yes|no>
+// The ratios in instructions come from a run of this program under callgrind
+// (when valgrind is installed) that counts each side of those operations.
 // A measurement that did not do its work (a count that does not match the
 // generated bank, a message shown) stops the program with an error instead.
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <sqlite3.h>
@@ -24,12 +31,14 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(x)
 #endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -45,47 +54,29 @@
 #include "history/frmRemember.h"
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/media_qt.h"
+#include "platform/printing.h"
 #include "platform/window.h"
+#include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
+#include "review/frmRead.h"
+#include "speed_bank.h"
+#include "speed_paint.h"
+#include "speed_startup.h"
 
 namespace {
 
-// ---------------------------------------------------------------- the bank
+using speed::ChapterName;
+using speed::Counts;
+using speed::Expected;
+using speed::Fail;
+using speed::kChapterDrilled;
+using speed::kChapterLarge;
+using speed::kChapterMeasured;
+using speed::kChapters;
 
-constexpr int kChapters = 60;
-constexpr int kSessions = 5000;
-constexpr int kChapterMeasured = 17;  // its statistics
-constexpr int kChapterDrilled = 5;    // opened and drilled
+// ---------------------------------------------------------------- bare SQLite
 
-[[noreturn]] void Fail(const std::string& what, sqlite3* db = nullptr) {
-  std::fprintf(stderr, "bench: %s%s%s\n", what.c_str(), db ? ": " : "", db ? sqlite3_errmsg(db) : "");
-  std::exit(2);
-}
-
-std::string ChapterName(int chapter) {
-  return std::string("Drill Chapter ") + (chapter < 10 ? "0" : "") + std::to_string(chapter);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Questions 1..n: chapter (id-1) % 60 + 1, so that a chapter's rows are spread
-// over the table as in a bank that grew chapter by chapter over the years.
-// Every third question is answered; of those, three in ten are missed, a
-// tenth of the bank. Every seventh row spells its chapter in capitals.
-struct Question {
-  int chapter;
-  bool answered, missed;
-};
-Question Shape(int id) {
-  const bool answered = id % 3 == 0;
-  return {(id - 1) % kChapters + 1, answered, answered && (id / 3) % 10 < 3};
-}
+std::string g_bank;
 
 void Bind(sqlite3_stmt* st, int i, const std::string& v) {
   sqlite3_bind_text(st, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
@@ -96,128 +87,9 @@ void Prepare(sqlite3* db, const char* sql, sqlite3_stmt** st) {
 }
 
 void Step(sqlite3* db, sqlite3_stmt* st) {
-  if (sqlite3_step(st) != SQLITE_DONE) Fail("insert", db);
+  if (sqlite3_step(st) != SQLITE_DONE) Fail("write", db);
   sqlite3_reset(st);
 }
-
-const char* const kStems[] = {
-    "Which statement best describes the purpose of",
-    "During size-up the first-arriving officer should consider",
-    "The minimum safe distance recommended when operating near",
-    "According to standard operating guidelines, the crew assigned to",
-};
-const char* const kTopics[] = {"a positive-pressure fan", "the relief valve", "a 1 3/4-inch attack line",
-                               "the aerial device", "a self-contained breathing apparatus", "the water supply officer"};
-const char* const kLetters[] = {"A", "B", "C", "D"};
-
-void BuildBank(const std::string& path, int questions) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Fail("create bank", db);
-  const std::string schema = ReadFile(std::string(DRILLMATE_SOURCE_DIR) + "/data/schema.sql");
-  if (schema.empty()) Fail("read schema");
-  // The bank as an older file has it: the program adds its index itself.
-  if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("schema", db);
-  sqlite3_exec(db, "DROP INDEX IF EXISTS QuestionsByChapter", nullptr, nullptr, nullptr);
-  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("begin", db);
-
-  sqlite3_stmt* q = nullptr;
-  Prepare(db,
-          "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-          "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
-          "?9, '', ?1, ?10, '', ?10, ?11, ?12, ?10, ?13, '', '', '', ?14, ?15, '')",
-          &q);
-  for (int id = 1; id <= questions; ++id) {
-    const Question s = Shape(id);
-    const int qnum = (id - 1) / kChapters + 1;
-    const std::string answer = kLetters[id % 4];
-    std::string chapter = ChapterName(s.chapter);
-    if (id % 7 == 0) std::transform(chapter.begin(), chapter.end(), chapter.begin(), ::toupper);
-    Bind(q, 1, std::to_string(id));
-    Bind(q, 2, std::string(kStems[id % 4]) + " " + kTopics[id % 6] + " in situation " + std::to_string(id) + "?");
-    Bind(q, 3, answer);
-    Bind(q, 4, std::to_string(qnum));
-    for (int c = 0; c < 4; ++c)
-      Bind(q, 5 + c, std::string("Choice ") + kLetters[c] + ": " + kTopics[(id + c) % 6] + " at " +
-                         std::to_string(50 + 25 * c) + " psi");
-    Bind(q, 9, chapter);
-    Bind(q, 10, s.missed ? "X" : "");
-    Bind(q, 11, id % 7 == 0 ? "Review with the company officer." : "");
-    Bind(q, 12, id % 5 == 0 ? "2" : "1");
-    Bind(q, 13, !s.answered ? "" : s.missed ? kLetters[(id + 1) % 4] : answer);
-    Bind(q, 14, id % 11 == 0 ? "See the training manual, section " + std::to_string(qnum) + "." : "");
-    Bind(q, 15, s.answered ? "X" : "R");
-    Step(db, q);
-  }
-  sqlite3_finalize(q);
-
-  // Every tenth chapter has no result yet ("E") and stays out of the score history's lists.
-  sqlite3_stmt* c = nullptr;
-  Prepare(db, "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES (?, ?, ?, ?, ?)", &c);
-  for (int i = 1; i <= kChapters; ++i) {
-    Bind(c, 1, std::to_string(i));
-    Bind(c, 2, ChapterName(i));
-    Bind(c, 3, i % 10 == 0 ? "E" : std::to_string(60 + i % 40));
-    Bind(c, 4, i % 10 == 0 ? "" : std::to_string(i % 5));
-    Bind(c, 5, i % 10 == 0 ? "" : std::to_string((i * 7) % 60));
-    Step(db, c);
-  }
-  sqlite3_finalize(c);
-
-  // One position mark per question, for the largest list, the whole bank.
-  sqlite3_stmt* m = nullptr;
-  Prepare(db, "INSERT INTO Mark (ID, Key, XX) VALUES (?1, ?1, '')", &m);
-  for (int i = 1; i <= questions; ++i) {
-    Bind(m, 1, std::to_string(i));
-    Step(db, m);
-  }
-  sqlite3_finalize(m);
-
-  // Years of sessions, the chapters taken in turn.
-  sqlite3_stmt* r = nullptr;
-  Prepare(db, "INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", &r);
-  for (int i = 0; i < kSessions; ++i) {
-    int chapter = i * 7 % kChapters + 1;
-    if (chapter % 10 == 0) chapter = chapter - 1;
-    Bind(r, 1, std::to_string(i * 37 % 101));
-    Bind(r, 2, ChapterName(chapter));
-    Bind(r, 3, std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1) + "/" + std::to_string(2016 + i / 600));
-    Step(db, r);
-  }
-  sqlite3_finalize(r);
-
-  // Turbo-Answer: an answer steps to the next question by itself.
-  const std::string rest =
-      "INSERT INTO Settings1 (fontmain, fontbold, fontItal, fontColor, backcolor, skin, state, Correct, Incorrect, "
-      "Score, Count, Total, Chapter, Date1, Time1, balloon, First, User) VALUES ('System', '0', '10', 0, 0, 'Fire', "
-      "'Turbo-Answer', '2', '1', '66', '3', '3', '" +
-      ChapterName(kChapterMeasured) +
-      "', 'Sunday, December 13, 2026', '1:05:09 PM', '02:30', 'Alex', 'Morgan');"
-      "INSERT INTO Recall (ID, Chapter, Count, Time) VALUES ('1', 'Alex', 'Normal', '');"
-      "COMMIT;";
-  if (sqlite3_exec(db, rest.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("settings", db);
-  sqlite3_close(db);
-}
-
-// What the statistics must show for a chapter (0: the whole bank).
-struct Counts {
-  int questions = 0, answered = 0, missed = 0, unanswered = 0;
-};
-Counts Expected(int questions, int chapter) {
-  Counts c;
-  for (int id = 1; id <= questions; ++id) {
-    const Question s = Shape(id);
-    if (chapter && s.chapter != chapter) continue;
-    ++c.questions;
-    c.answered += s.answered;
-    c.unanswered += !s.answered;
-    c.missed += s.missed;
-  }
-  return c;
-}
-
-// ---------------------------------------------------------------- bare SQLite
-
-std::string g_bank;
 
 sqlite3* OpenBare() {
   sqlite3* db = nullptr;
@@ -253,6 +125,10 @@ size_t Query(sqlite3* db, const char* sql, const std::vector<std::string>& param
 }
 
 int64_t Int(sqlite3_stmt* st, int c) { return sqlite3_column_int64(st, c); }
+std::string Text(sqlite3_stmt* st, int c) {
+  const unsigned char* t = sqlite3_column_text(st, c);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -260,35 +136,39 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The statistics of a chapter key ("" for the whole bank): the bank's size,
-// the selection's counts, and the missed questions' texts.
+// The statistics of a chapter key ("" for the whole bank) as the hub shows
+// them: the bank's size (counted through the chapter index), and the
+// selection's counts and missed questions' texts from one pass over its rows.
 Counts BareStatistics(sqlite3* db, const std::string& key) {
   Counts c;
-  Query(db, "SELECT count(*) FROM Questions", {}, [&](sqlite3_stmt* st) { c.questions = int(Int(st, 0)); });
-  const char* counts =
-      key.empty() ? "SELECT sum(UPPER(Remember) = 'R'), sum(UPPER(Remember) = 'X') FROM Questions"
-                  : "SELECT sum(UPPER(Remember) = 'R'), sum(UPPER(Remember) = 'X') FROM Questions WHERE UPPER(Chapter) = ?";
-  const std::vector<std::string> params = key.empty() ? std::vector<std::string>{} : std::vector{Upper(key)};
-  Query(db, counts, params, [&](sqlite3_stmt* st) {
-    c.unanswered = int(Int(st, 0));
-    c.answered = int(Int(st, 1));
-  });
-  const char* missed = key.empty() ? "SELECT Question FROM Questions WHERE UPPER(X) = 'X'"
-                                   : "SELECT Question FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = ?";
-  Query(db, missed, params, [&](sqlite3_stmt*) { ++c.missed; });
+  std::vector<std::string> missed;
+  auto tally = [&](sqlite3_stmt* st) {
+    ++c.questions;
+    const std::string remember = Upper(Text(st, 0));
+    c.unanswered += remember == "R";
+    c.answered += remember == "X";
+    if (Upper(Text(st, 1)) == "X") missed.push_back(Text(st, 2));
+  };
+  if (key.empty()) {
+    Query(db, "SELECT Remember, X, Question FROM Questions", {}, tally);
+  } else {
+    Query(db, "SELECT count(*) FROM Questions", {}, [&](sqlite3_stmt*) {});
+    Query(db, "SELECT Remember, X, Question FROM Questions WHERE UPPER(Chapter) = ?", {Upper(key)}, tally);
+  }
+  c.missed = int(missed.size());
   return c;
 }
 
 // The score history's overview: per listed chapter its sessions' low, last
-// ten, last five, average and bands, from the Remember rows read once.
+// ten, last five, average and bands, from one pass over Remember; and the
+// whole bank's statistics it shows beside them.
 void BareHistory(sqlite3* db) {
   std::map<std::string, std::vector<int64_t>> scores;
-  Query(db, "SELECT Chapter, Score FROM Remember", {}, [&](sqlite3_stmt* st) {
-    scores[Upper(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))].push_back(Int(st, 1));
-  });
+  Query(db, "SELECT Chapter, Score FROM Remember", {},
+        [&](sqlite3_stmt* st) { scores[Upper(Text(st, 0))].push_back(Int(st, 1)); });
   int64_t check = 0;
   Query(db, "SELECT Chapter, Line FROM Chapters", {}, [&](sqlite3_stmt* st) {
-    const auto& s = scores[Upper(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))];
+    const auto& s = scores[Upper(Text(st, 0))];
     int64_t low = 100, sum = 0, bands[5] = {};
     for (int64_t v : s) {
       low = std::min(low, v);
@@ -301,6 +181,25 @@ void BareHistory(sqlite3* db) {
   BareStatistics(db, "");
 }
 
+// Opening the question window as the user sees it: the chapter list, the
+// settings, the list's count and its first question, read through the index.
+void BareOpen(const std::string& key) {
+  sqlite3* db = OpenBare();
+  Query(db, "SELECT Chapter FROM Chapters");
+  Query(db, "SELECT fontmain, fontbold, backcolor, state FROM Settings1 LIMIT 1");
+  if (key.empty()) {
+    // "Load All" refuses a bank without unanswered questions.
+    Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Remember) = 'R'");
+    Query(db, "SELECT count(*) FROM Questions");
+    Query(db, "SELECT * FROM Questions LIMIT 1");
+  } else {
+    Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(key)});
+    Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1", {Upper(key)});
+  }
+  Query(db, "SELECT ID, XX FROM Mark LIMIT 1");
+  sqlite3_close(db);
+}
+
 // ---------------------------------------------------------------- timing
 
 using Clock = std::chrono::steady_clock;
@@ -308,6 +207,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -315,42 +215,60 @@ double Median(std::vector<double> v) {
 
 struct Result {
   std::string operation;
-  double program = 0, bare = 0;
+  double program = 0, bare = 0, worst = 0;
 };
 std::vector<Result> g_results;
 std::string g_only;  // measure only this operation (for profiling); the others run once, untimed
 
+// Under callgrind for the instruction counts: these operations run twice and
+// the second run of each side is counted and dumped on its own.
+bool g_instructions = false;
+const char* const kCounted[] = {"open-chapter", "open-all", "launch-to-hub", "history-refresh"};
+bool Counted(const std::string& op) {
+  return std::find(std::begin(kCounted), std::end(kCounted), op) != std::end(kCounted);
+}
+
 // Runs `program` and `bare` `runs` times each, alternating; `prepare` runs
-// before each program run outside the measurement.
+// before each program run outside the measurement. The program's time ends
+// when its result is painted. An operation the others add is printed too.
 void Measure(const std::string& operation, int runs, const std::function<void()>& prepare,
              const std::function<void()>& program, const std::function<void()>& bare,
              const std::function<void()>& after = nullptr) {
   std::vector<double> p, b;
   if (!g_only.empty() && g_only != operation) runs = 1;
+  if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
+    speed::UntilPainted();
     // Under callgrind (--collect-atstart=no) only the program's side of the
     // profiled operation is collected.
-    const bool profiled = g_only == operation;
+    const bool profiled = g_only == operation || (g_instructions && Counted(operation) && i == runs - 1);
     if (profiled) CALLGRIND_TOGGLE_COLLECT;
     auto t0 = Clock::now();
     program();
-    p.push_back(Ms(Clock::now() - t0));
+    p.push_back(Ms(speed::UntilPainted() - t0));
     if (profiled) CALLGRIND_TOGGLE_COLLECT;
+    // The dump's name must outlive the request (the macro keeps only its pointer).
+    const std::string programDump = "program " + operation, bareDump = "bare " + operation;
+    if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(programDump.c_str());
     if (after) after();
+    if (profiled && g_instructions) CALLGRIND_TOGGLE_COLLECT;
     t0 = Clock::now();
     bare();
     b.push_back(Ms(Clock::now() - t0));
+    if (profiled && g_instructions) {
+      CALLGRIND_TOGGLE_COLLECT;
+      CALLGRIND_DUMP_STATS_AT(bareDump.c_str());
+    }
   }
-  if (g_only.empty() || g_only == operation) g_results.push_back({operation, Median(p), Median(b)});
+  if (g_only.empty() || g_only == operation)
+    g_results.push_back({operation, Median(p), Median(b), *std::max_element(p.begin(), p.end())});
 }
 
-double PeakMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-  return 0;
+const Result* Find(const std::string& op) {
+  for (const Result& r : g_results)
+    if (r.operation == op) return &r;
+  return nullptr;
 }
 
 void Check(bool ok, const std::string& what) {
@@ -377,17 +295,22 @@ void CloseAllWindows() {
   platform::DoEvents();
 }
 
-// The key as the table of contents hands it to the question window.
+// The user's "Load Chapter" on a chapter chosen in the table of contents, or
+// "Load All": the question window shows, the hub hides behind it.
 class ui::frmMain& OpenOn(const std::string& key) {
   auto& hub = ui::frmContents();
   hub.txtK().SetText(key);
   hub.txtChapter().SetText(key);
   hub.txtLastScore().SetText("70");
+  if (key == "All") hub.cmdLoadAll().Push();
+  else hub.cmdLoadChapter().Push();
   return ui::frmMain();
 }
 
+// Back to the table of contents, as before a load.
 void CloseQuestionWindow() {
   if (platform::Window* w = platform::Registry::Find(typeid(class ui::frmMain))) w->Close();
+  ui::frmContents().Show();
   platform::DoEvents();
 }
 
@@ -399,62 +322,15 @@ std::vector<int64_t> Rowids(sqlite3* db, const char* sql, const std::vector<std:
   return ids;
 }
 
-void Run(int questions) {
-  sqlite3* bare = OpenBare();
-  const std::string measured = ChapterName(kChapterMeasured), drilled = ChapterName(kChapterDrilled);
-  // A fresh media implementation per start-up, so that nothing it learnt of
-  // the splash sound in an earlier run is reused.
-  std::unique_ptr<platform::MediaSeam> media;
+// ---------------------------------------------------------------- operations
 
-  // Start-up to the splash on screen; its connection is its only bank work.
-  // A program starts once: only the process's first start-up counts, with
-  // nothing loaded yet (a second one in the same process finds its pictures
-  // and fonts already loaded).
-  Measure(
-      "start-to-splash", 1,
-      [&] {
-        CloseAllWindows();
-        media = platform::MakeQtMedia();
-        bench_support::SetMovieSizes(media.get());
-      },
-      [] {
-        app::Startup();
-        platform::DoEvents();
-      },
-      [] { sqlite3_close(OpenBare()); });
-  Check(platform::Registry::Find(typeid(class ui::frmSplash)) != nullptr, "no splash");
-
-  // From the splash's Launch button to the table of contents with its statistics.
-  Measure(
-      "launch-to-hub", 9,
-      [] {
-        CloseAllWindows();
-        app::Startup();
-        platform::DoEvents();
-      },
-      [] {
-        ui::frmSplash().cmdLaunch().Push();
-        platform::DoEvents();
-      },
-      [&] {
-        sqlite3* db = OpenBare();
-        Query(db, "SELECT Chapter FROM Chapters");
-        Query(db, "SELECT * FROM Settings1 LIMIT 1");
-        Query(db, "SELECT * FROM Recall LIMIT 1");
-        Query(db, "SELECT Line, Minutes, Hours FROM Chapters WHERE UPPER(Chapter) = ?", {Upper(measured)});
-        BareStatistics(db, measured);
-        sqlite3_close(db);
-      });
-  CheckStatistics(questions, kChapterMeasured);
-  bench_support::SetMovieSizes(nullptr);
-  media.reset();
-
+void Statistics(int questions, sqlite3* bare) {
   auto select = [](const std::string& key) {
     auto& hub = ui::frmContents();
     hub.txtChapter().SetText(key);
     hub.txtK().SetText(key);
   };
-
+  const std::string measured = ChapterName(kChapterMeasured);
   select(measured);
   Counts got;
   Measure(
@@ -463,34 +339,53 @@ void Run(int questions) {
   CheckStatistics(questions, kChapterMeasured);
   CheckBare(got, questions, kChapterMeasured);
 
-  // Opening the question window on a chapter: its connection, chapter list,
-  // the bank's size, the chapter's questions, settings and first question.
-  auto bareOpen = [&](const std::string& key) {
-    sqlite3* db = OpenBare();
-    Query(db, "SELECT ID, Chapter, Line FROM Chapters");
-    Query(db, "SELECT count(*) FROM Questions");
-    if (key.empty()) Query(db, "SELECT * FROM Questions");
-    else Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(key)});
-    Query(db, "SELECT * FROM Settings1 LIMIT 1");
-    Query(db, "SELECT ID, XX FROM Mark LIMIT 1");
-    sqlite3_close(db);
-  };
-  const std::string perChapter = std::to_string(Expected(questions, kChapterDrilled).questions);
-  Measure(
-      "open-chapter", 15, CloseQuestionWindow,
-      [&] { OpenOn(drilled); }, [&] { bareOpen(drilled); },
-      [&] { Check(ui::frmMain().txtCount().Text() == perChapter, "the window did not load the chapter"); });
-  const double peak = PeakMb();
-  CloseQuestionWindow();
-
   select("All");
   Measure(
       "stats-all", 11, nullptr, [] { ui::frmContents().cmdGet().Push(); }, [&] { got = BareStatistics(bare, ""); });
   CheckStatistics(questions, 0);
   CheckBare(got, questions, 0);
+}
 
-  // The score history's overview rebuilt ("Show Me My Worst Chapters"): every
-  // listed chapter's figures from its sessions, and the whole bank's statistics.
+// From the splash's Launch button to the table of contents with its
+// statistics, in this process (its instructions; the new process's time is
+// measured by the start-up runs).
+void Launch(int questions) {
+  const std::string measured = ChapterName(kChapterMeasured);
+  Measure(
+      "launch-to-hub", 9,
+      [] {
+        CloseAllWindows();
+        app::Startup();
+      },
+      [] { ui::frmSplash().cmdLaunch().Push(); },
+      [&] {
+        sqlite3* db = OpenBare();
+        Query(db, "SELECT Chapter FROM Chapters");
+        Query(db, "SELECT skin, state, Chapter FROM Settings1 LIMIT 1");
+        Query(db, "SELECT Chapter, Count FROM Recall LIMIT 1");
+        Query(db, "SELECT Line, Minutes, Hours FROM Chapters WHERE UPPER(Chapter) = ?", {Upper(measured)});
+        BareStatistics(db, measured);
+        sqlite3_close(db);
+      });
+  CheckStatistics(questions, kChapterMeasured);
+}
+
+void Opening(int questions) {
+  const std::string drilled = ChapterName(kChapterDrilled);
+  const std::string perChapter = std::to_string(Expected(questions, kChapterDrilled).questions);
+  Measure(
+      "open-chapter", 15, CloseQuestionWindow, [&] { OpenOn(drilled); }, [&] { BareOpen(drilled); },
+      [&] { Check(ui::frmMain().txtCount().Text() == perChapter, "the window did not load the chapter"); });
+  CloseQuestionWindow();
+  Measure(
+      "open-all", 9, CloseQuestionWindow, [&] { OpenOn("All"); }, [&] { BareOpen(""); },
+      [&] { Check(ui::frmMain().txtCount().Text() == std::to_string(questions), "the window did not load All"); });
+  CloseQuestionWindow();
+}
+
+// The score history's overview rebuilt ("Show Me My Worst Chapters"): every
+// listed chapter's figures from its sessions, and the whole bank's statistics.
+void History(sqlite3* bare) {
   ui::frmRemember();
   Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
   Measure(
@@ -498,103 +393,269 @@ void Run(int questions) {
   Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the refresh lost chapters");
   ui::frmRemember().Close();
   platform::DoEvents();
+}
 
-  Measure(
-      "open-all", 9, CloseQuestionWindow, [&] { OpenOn("All"); }, [&] { bareOpen(""); },
-      [&] { Check(ui::frmMain().txtCount().Text() == std::to_string(questions), "the window did not load All"); });
-  CloseQuestionWindow();
-
-  // One answer in Turbo-Answer (the stored mode): judged, its marks written,
-  // the session mark set and the next question shown. Bare: the same writes
-  // in one transaction and the next question read.
+// One answer in Turbo-Answer (the stored mode): judged, its marks written,
+// the session mark set and the next question shown. Bare: the same writes
+// in one transaction and the next question read. Then steps without answers.
+void Drill(sqlite3* bare) {
+  const std::string drilled = ChapterName(kChapterDrilled);
   const std::vector<int64_t> chapterRows =
       Rowids(bare, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(drilled)});
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
-  {
+  sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
+  auto& w = OpenOn(drilled);
+  Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
+  platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
+  int n = 0;
+  size_t at = 0;
+  auto restart = [&] {
+    if (w.txtSet().Text() != w.txtCount().Text()) return;
     sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
-    auto& w = OpenOn(drilled);
-    Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
-    platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
-    int n = 0;
-    size_t at = 0;
-    auto restart = [&] {
-      if (w.txtSet().Text() != w.txtCount().Text()) return;
-      sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
-      w.cmdFirst().Push();
-      platform::DoEvents();
-    };
-    Measure(
-        "answer", 31, restart, [&] { choices[n++ % 4]->SetValue(true); },
-        [&] {
-          const int64_t q = chapterRows[at % chapterRows.size()], m = markRows[at % chapterRows.size()];
-          const int64_t next = chapterRows[(at + 1) % chapterRows.size()];
-          ++at;
-          sqlite3_stmt* st = nullptr;
-          sqlite3_exec(bare, "BEGIN", nullptr, nullptr, nullptr);
-          Prepare(bare,
-                  "UPDATE Questions SET X = 'X', Elephant = 'X', E = 'X', Snoop = 'B', Remember = 'X' WHERE rowid = ?",
-                  &st);
-          sqlite3_bind_int64(st, 1, q);
-          Step(bare, st);
-          sqlite3_finalize(st);
-          Prepare(bare, "UPDATE Mark SET XX = 'X' WHERE rowid = ?", &st);
-          sqlite3_bind_int64(st, 1, m);
-          Step(bare, st);
-          sqlite3_finalize(st);
-          if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
-          Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
-          Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
-        });
-    Check(w.txtCount1().Text() != "0" && w.txtSet().Text() != "1", "the answers did not count or step");
-
-    // A step without an answer.
     w.cmdFirst().Push();
-    platform::DoEvents();
-    Measure(
-        "next", 31,
-        [&] {
-          if (w.txtSet().Text() != w.txtCount().Text()) return;
-          w.cmdFirst().Push();
-          platform::DoEvents();
-        },
-        [&] { w.cmdNext().Push(); },
-        [&] {
-          const int64_t next = chapterRows[at++ % chapterRows.size()];
-          Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
-          Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(at % markRows.size() + 1)});
-        });
-    CloseQuestionWindow();
-  }
-  sqlite3_close(bare);
+  };
+  Measure(
+      "answer", 31, restart, [&] { choices[n++ % 4]->SetValue(true); },
+      [&] {
+        const int64_t q = chapterRows[at % chapterRows.size()], m = markRows[at % chapterRows.size()];
+        const int64_t next = chapterRows[(at + 1) % chapterRows.size()];
+        ++at;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_exec(bare, "BEGIN", nullptr, nullptr, nullptr);
+        Prepare(bare, "UPDATE Questions SET X = 'X', Elephant = 'X', E = 'X', Snoop = 'B', Remember = 'X' WHERE rowid = ?",
+                &st);
+        sqlite3_bind_int64(st, 1, q);
+        Step(bare, st);
+        sqlite3_finalize(st);
+        Prepare(bare, "UPDATE Mark SET XX = 'X' WHERE rowid = ?", &st);
+        sqlite3_bind_int64(st, 1, m);
+        Step(bare, st);
+        sqlite3_finalize(st);
+        if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
+        Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
+        Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
+      });
+  Check(w.txtCount1().Text() != "0" && w.txtSet().Text() != "1", "the answers did not count or step");
 
-  const char* order[] = {"stats-chapter", "stats-all",   "history-refresh", "open-chapter",  "open-all",
-                         "answer",        "next",        "start-to-splash", "launch-to-hub"};
+  w.cmdFirst().Push();
+  Measure(
+      "next", 31,
+      [&] {
+        if (w.txtSet().Text() == w.txtCount().Text()) w.cmdFirst().Push();
+      },
+      [&] { w.cmdNext().Push(); },
+      [&] {
+        const int64_t next = chapterRows[at++ % chapterRows.size()];
+        Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
+        Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(at % markRows.size() + 1)});
+      });
+  CloseQuestionWindow();
+}
+
+// Review mode and "Build Test" to the PDF printer on a bank whose one large
+// chapter holds half of the questions (of at most 20,000: a chapter of
+// 10,000 is what these are judged on). Bare: the chapter's rows read once.
+void LargeChapter(int bankSize, const std::string& documents) {
+  const int questions = std::min(bankSize, 20000);
+  CloseAllWindows();
+  const std::string folder = documents + "/large";
+  Check(QDir().mkpath(QString::fromStdString(folder + "/Quillstone Data")), "no folder for the large chapter's bank");
+  g_bank = folder + "/Quillstone Data/TQS8D.rsd";
+  speed::BuildBank(g_bank, questions, true);
+  bench_support::SetDocuments(folder);
+  app::Startup();
+  ui::frmSplash().cmdLaunch().Push();
+  const std::string large = ChapterName(kChapterLarge);
+  const int inLarge = Expected(questions, kChapterLarge, true).questions;
+  auto bareChapter = [&] {
+    sqlite3* db = OpenBare();
+    size_t bytes = Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(large)});
+    Check(bytes > 0, "the large chapter is empty");
+    sqlite3_close(db);
+  };
+  auto& w = OpenOn(large);
+  Check(w.txtCount().Text() == std::to_string(inLarge), "the window did not load the large chapter");
+  Measure(
+      "review-chapter", 3,
+      [] {
+        if (platform::Window* r = platform::Registry::Find(typeid(class ui::frmRead))) r->Close();
+        platform::DoEvents();
+      },
+      [&] { w.cmdReview1().Push(); }, bareChapter,
+      [] { Check(!ui::frmRead().txtRead().Text().empty(), "review mode shows nothing"); });
+  if (platform::Window* r = platform::Registry::Find(typeid(class ui::frmRead))) r->Close();
+
+  const std::string pdf = folder + "/test.pdf";
+  platform::SetPrinter(nullptr);  // the real printer, into a PDF file
+  Measure(
+      "print-test", 3,
+      [&] {
+        std::filesystem::remove(pdf);
+        platform::PrintToPdf(pdf);
+        w.cmdBuild().Push();
+        ui::frmBuild().optNoAnswers().SetValue(true);
+      },
+      [] { ui::frmBuild().cmdBuild().Push(); }, bareChapter,
+      [&] { Check(std::filesystem::file_size(pdf) > 0, "no test was printed"); });
+  CloseAllWindows();
+}
+
+// ---------------------------------------------------------------- report
+
+// The figures of the operations whose instructions are counted, from a run
+// of this program under callgrind on the same bank: "program <op>" and
+// "bare <op>" dumps.
+std::map<std::string, double> CountInstructions(const std::string& self, int questions, const std::string& documents) {
+  std::map<std::string, double> ratio;
+  if (std::system("command -v valgrind >/dev/null 2>&1") != 0) return ratio;
+  const std::string out = documents + "/callgrind";
+  QDir().mkpath(QString::fromStdString(out));
+  const std::string cmd = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file='" + out +
+                          "/cg.out' '" + self + "' " + std::to_string(questions) + " --instructions '" + documents +
+                          "' >'" + out + "/log' 2>&1";
+  if (std::system(cmd.c_str()) != 0) {
+    std::fprintf(stderr, "bench: the instruction count failed; its output:\n");
+    std::system(("tail -n 20 '" + out + "/log' >&2").c_str());
+    return ratio;
+  }
+  std::map<std::string, double> counts;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    if (entry.path().filename().string().rfind("cg.out", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    std::string line, name;
+    double total = 0;
+    while (std::getline(in, line)) {
+      if (line.rfind("desc: Trigger: Client Request: ", 0) == 0) name = line.substr(31);
+      else if (line.rfind("totals: ", 0) == 0 || line.rfind("summary: ", 0) == 0) total = std::strtod(line.c_str() + line.find(' '), nullptr);
+    }
+    if (!name.empty()) counts[name] = total;
+  }
+  for (const char* op : kCounted) {
+    const double p = counts["program " + std::string(op)], b = counts["bare " + std::string(op)];
+    if (p > 0 && b > 0) ratio[op] = p / b;
+    else std::fprintf(stderr, "bench: no instruction count of %s (program %.0f, bare %.0f)\n", op, p, b);
+  }
+  return ratio;
+}
+
+void Target(const std::string& what, int questions, const char* figure, double value, double limit) {
+  std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", what.c_str(), questions, figure, value, limit,
+              value < limit ? "yes" : "no");
+}
+
+void Report(int questions, const speed::StartupFigures& start, const std::map<std::string, double>& instructions) {
+  // Start-up lines from the new process; launch-to-hub's bare side is the
+  // in-process one's.
+  if (start.ok) {
+    const Result* inProcess = Find("launch-to-hub");
+    const double bareLaunch = inProcess ? inProcess->bare : 0;
+    double bareStart = 0;
+    {
+      const auto t0 = Clock::now();
+      sqlite3_close(OpenBare());
+      bareStart = Ms(Clock::now() - t0);
+    }
+    std::erase_if(g_results, [](const Result& r) { return r.operation == "launch-to-hub"; });
+    g_results.push_back({"start-to-splash", start.splashCold, bareStart, start.splashCold});
+    g_results.push_back({"start-to-splash-warm", start.splashWarm, bareStart, start.splashWarm});
+    g_results.push_back({"launch-to-hub", start.hubCold, bareLaunch, start.hubCold});
+    g_results.push_back({"launch-to-hub-warm", start.hubWarm, bareLaunch, start.hubWarm});
+  }
+  const char* order[] = {"stats-chapter", "stats-all",       "history-refresh",      "open-chapter",
+                         "open-all",      "answer",          "next",                 "review-chapter",
+                         "print-test",    "start-to-splash", "start-to-splash-warm", "launch-to-hub",
+                         "launch-to-hub-warm"};
+  std::vector<const Result*> printed;
   for (const char* op : order)
-    for (const Result& r : g_results)
-      if (r.operation == op)
-        std::printf("bench %s %d program_ms=%.2f bare_ms=%.2f ratio=%.2f\n", op, questions, r.program, r.bare,
-                    r.bare > 0 ? r.program / r.bare : 0.0);
+    if (const Result* r = Find(op)) printed.push_back(r);
+  for (const Result& r : g_results)
+    if (std::find(printed.begin(), printed.end(), &r) == printed.end()) printed.push_back(&r);
+  for (const Result* r : printed)
+    std::printf("bench %s %d program_ms=%.2f bare_ms=%.2f ratio=%.2f\n", r->operation.c_str(), questions, r->program,
+                r->bare, r->bare > 0 ? r->program / r->bare : 0.0);
+  const double peak = speed::PeakMb();
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
+
+  // Handlers the user triggers, painted: the median and the worst run.
+  for (const char* op : {"next", "answer", "stats-chapter"})
+    if (const Result* r = Find(op)) {
+      Target(std::string(op) + "-painted", questions, "median_ms", r->program, 16);
+      Target(std::string(op) + "-painted-worst", questions, "worst_ms", r->worst, 16);
+    }
+  for (const char* op : {"open-chapter", "open-all", "launch-to-hub"})
+    if (const Result* r = Find(op)) Target(std::string(op) + "-painted", questions, "median_ms", r->program, 100);
+  if (const Result* r = Find("start-to-splash")) Target("start-to-splash-cold", questions, "ms", r->program, 300);
+  for (const auto& [op, limit] : std::vector<std::pair<std::string, double>>{
+           {"open-chapter", 3}, {"open-all", 3}, {"launch-to-hub", 3}, {"history-refresh", 2}}) {
+    auto it = instructions.find(op);
+    if (it != instructions.end()) Target(op + "-instructions", questions, "ratio", it->second, limit);
+    else std::printf("target %s-instructions %d ratio=unknown limit=%g holds=unknown (no callgrind count)\n", op.c_str(),
+                     questions, limit);
+  }
+  Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
+  for (const char* op : {"review-chapter", "print-test"})
+    if (const Result* r = Find(op)) Target(op, questions, "ms", r->program, 2000);
   std::fflush(stdout);
+}
+
+void Run(int questions, const std::string& self, const std::string& documents) {
+  sqlite3* bare = OpenBare();
+  speed::StartupFigures start;
+  if (!g_instructions && (g_only.empty() || g_only.rfind("start", 0) == 0 || g_only.rfind("launch", 0) == 0)) {
+    sqlite3_close(bare);
+    start = speed::MeasureStartups(self, documents, 5);
+    if (!start.ok) Fail("the program did not start as a new process");
+    bare = OpenBare();
+  }
+  Launch(questions);
+  Statistics(questions, bare);
+  Opening(questions);
+  History(bare);
+  Drill(bare);
+  sqlite3_close(bare);
+  std::map<std::string, double> instructions;
+  if (!g_instructions) {
+    if (g_only.empty() || g_only == "review-chapter" || g_only == "print-test") LargeChapter(questions, documents);
+    // Counted on the banks the ratios are judged on; a larger one takes
+    // callgrind too long.
+    if (g_only.empty() && questions <= 20000) {
+      g_bank = documents + "/Quillstone Data/TQS8D.rsd";
+      instructions = CountInstructions(self, questions, documents + "/counted");
+    }
+    Report(questions, start, instructions);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int questions = argc > 1 ? std::atoi(argv[1]) : 20000;
-  if (questions < kChapters) {
-    std::fprintf(stderr, "usage: bench_speed QUESTIONS [OPERATION] (at least %d questions)\n", kChapters);
-    return 2;
-  }
-  if (argc > 2) g_only = argv[2];
   // The offscreen platform says so each time a window comes to the front.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && !text.contains("does not support raise()") && !text.contains("XDG_RUNTIME_DIR"))
       std::fprintf(stderr, "%s\n", qPrintable(text));
   });
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The start-up mode: a new process that starts the program (speed_startup.h).
+  if (argc > 2 && std::string(argv[1]) == "--startup") return speed::RunStartupChild(argc, argv, argv[2]);
+
+  const int questions = argc > 1 ? std::atoi(argv[1]) : 20000;
+  if (questions < kChapters) {
+    std::fprintf(stderr, "usage: bench_speed QUESTIONS [OPERATION] (at least %d questions)\n", kChapters);
+    return 2;
+  }
+  // The instruction count mode, under callgrind, on the bank of a run.
+  std::string counted;
+  if (argc > 3 && std::string(argv[2]) == "--instructions") {
+    g_instructions = true;
+    counted = argv[3];
+  } else if (argc > 2) {
+    g_only = argv[2];
+  }
+  // On a display (scripts/bench starts Xvfb) the windows are painted for it;
+  // without one, into the offscreen platform's buffers.
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_SCALE_FACTOR", "1");
+  const std::string self = std::filesystem::canonical("/proc/self/exe").string();
 
   int status = 0;
   {
@@ -602,14 +663,24 @@ int main(int argc, char** argv) {
     platform::Application::KeepAliveWithoutWindows();
     platform::Application::FixResolution();
     bench_support::InstallSeams(true);
+    speed::InstallPaintWatch();
 
     QTemporaryDir documents;
-    if (!documents.isValid() || !QDir(documents.path()).mkpath("Quillstone Data")) Fail("no temporary Documents folder");
-    bench_support::SetDocuments(documents.path().toStdString());
-    g_bank = documents.path().toStdString() + "/Quillstone Data/TQS8D.rsd";
-    BuildBank(g_bank, questions);
+    const std::string folder = g_instructions ? counted : documents.path().toStdString();
+    if (!documents.isValid() || !QDir(QString::fromStdString(folder)).mkpath("Quillstone Data"))
+      Fail("no temporary Documents folder");
+    bench_support::SetDocuments(folder);
+    g_bank = folder + "/Quillstone Data/TQS8D.rsd";
+    if (!g_instructions) {
+      speed::BuildBank(g_bank, questions);
+      // The instruction count runs on the bank as built, before the drill's answers.
+      const QString counted = QString::fromStdString(folder + "/counted");
+      if (!QDir().mkpath(counted + "/Quillstone Data") ||
+          !QFile::copy(QString::fromStdString(g_bank), counted + "/Quillstone Data/TQS8D.rsd"))
+        Fail("cannot copy the bank");
+    }
 
-    Run(questions);
+    Run(questions, self, folder);
 
     CloseAllWindows();
     platform::Registry::CloseAll();

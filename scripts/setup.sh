@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 sqlcipher
   libpugixml-dev libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
-  xvfb xauth poppler-utils pulseaudio
+  xvfb xauth poppler-utils pulseaudio valgrind
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-plugins-bad
   fonts-dejavu-core fonts-dejavu-extra
 )

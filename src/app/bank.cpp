@@ -1,6 +1,11 @@
 #include "app/bank.h"
 
+#include <sys/stat.h>
+
+#include <optional>
+
 #include "platform/folders.h"
+#include "platform/journal.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -56,6 +61,41 @@ bool HoldsTheProgramsTables(platform::Connection& db) {
   return true;
 }
 
+// The score history reads a chapter's sessions by UPPER(Chapter) = ?, once
+// per listed chapter: with years of sessions each read was a scan of the
+// whole Remember table. Made like the chapter index (shipped, or added to a
+// writable bank that lacks it, never required); a chapter's sessions still
+// come in table order.
+constexpr const char* kRememberIndex = "RememberByChapter";
+void EnsureRememberIndex(platform::Connection& db);
+
+// The file whose tables were found whole, by its identity on the disk and
+// its schema's version: a file put in its place, or a table dropped or
+// added, is checked again.
+struct FileIdentity {
+  std::string path;
+  uint64_t device = 0, inode = 0;
+  std::string schema;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> checkedFile;
+
+std::optional<FileIdentity> IdentityOf(platform::Connection& db) {
+  struct stat st {};
+  if (::stat(db.DatabaseFile().c_str(), &st) != 0) return std::nullopt;
+  auto version = db.SQLSelect("PRAGMA schema_version");
+  if (!version || version->RecordCount() != 1) return std::nullopt;
+  version->MoveFirst();
+  return FileIdentity{db.DatabaseFile(), uint64_t(st.st_dev), uint64_t(st.st_ino), version->IdxField(1)};
+}
+
+bool CheckedFile(platform::Connection& db) {
+  const auto id = IdentityOf(db);
+  return id && checkedFile == id;
+}
+
+void RememberChecked(platform::Connection& db) { checkedFile = IdentityOf(db); }
+
 // The action in which a failed write was last told.
 uint64_t reportedInAction = 0;
 
@@ -78,9 +118,19 @@ std::string BankPath() {
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
-  if (!db->Connect() || !HoldsTheProgramsTables(*db)) return nullptr;
-  EnsureChapterIndex(*db);
-  EnsureMarkIndex(*db);
+  if (!db->Connect()) return nullptr;
+  // Every window opens its own connection; the bank's tables and indexes are
+  // checked on the first one to a file of the process (again only for
+  // another file, or after its tables changed), not on each.
+  if (!CheckedFile(*db)) {
+    if (!HoldsTheProgramsTables(*db)) return nullptr;
+    EnsureChapterIndex(*db);
+    EnsureMarkIndex(*db);
+    EnsureRememberIndex(*db);
+    // Only a bank found whole is switched: a damaged one is left as it is.
+    platform::UseWriteAheadLog(*db);
+    RememberChecked(*db);
+  }
   return db;
 }
 
@@ -133,6 +183,10 @@ void EnsureIndex(platform::Connection& db, const char* name, const char* definit
 void EnsureChapterIndex(platform::Connection& db) { EnsureIndex(db, kChapterIndex, "ON Questions (UPPER(Chapter))"); }
 
 void EnsureMarkIndex(platform::Connection& db) { EnsureIndex(db, kMarkIndex, "ON Mark (XX) WHERE XX IS NOT ''"); }
+
+namespace {
+void EnsureRememberIndex(platform::Connection& db) { EnsureIndex(db, kRememberIndex, "ON Remember (UPPER(Chapter))"); }
+}  // namespace
 
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

@@ -2,6 +2,7 @@
 
 #include "app/bank.h"
 #include "contents/frmContents.h"
+#include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
 #include "platform/spellcheck.h"
@@ -34,11 +35,17 @@ void frmSplash::Event_Open() {
   TQS8D->SetDatabaseFile(app::BankPath());
   TQS8D->Connect();
 
-  // The splash sound; a missing file leaves the player silent.
+  // The splash sound; a missing file leaves the player silent. Its player
+  // loads the media libraries, which takes longer than everything else here:
+  // it starts once the splash is on screen, so that the user sees the program
+  // at once. A splash launched away before it was painted plays nothing.
   MoviePlayer1().SetSpeaker(true);
   MoviePlayer1().SetHasStep(false);
-  MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
-  MoviePlayer1().Play();
+  platform::AfterFirstPaint(*this, [this, appFolder] {
+    if (!Visible()) return;
+    MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
+    MoviePlayer1().Play();
+  });
 }
 
 // The table of contents is shown before the splash hides, so that a window

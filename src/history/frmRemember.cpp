@@ -9,6 +9,7 @@
 #include "app/bank.h"
 #include "app/menubars.h"
 #include "contents/frmContents.h"
+#include "platform/folders.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -129,7 +130,10 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
   cmdClearChapter().SetEnabled(false);
 }
 
+// The window keeps its connection from one refresh to the next, while its
+// bank is still there.
 bool frmRemember::OpenConnection() {
+  if (TQS8D && TQS8D->Connected() && platform::Exists(TQS8D->DatabaseFile())) return true;
   TQS8D = app::OpenBank();
   if (TQS8D) return true;
   platform::MsgBox("Cannot open the database.  Aborting.");

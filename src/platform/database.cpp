@@ -1,4 +1,6 @@
 #include "database.h"
+#include "change_stamp.h"
+#include "journal.h"
 
 #include <sqlite3.h>
 
@@ -650,6 +652,30 @@ bool Connection::Ready() {
   return false;
 }
 
+// A bank in write-ahead-log mode (see journal.h) commits without waiting for
+// the disk on every connection: the mode is kept in the file, the
+// synchronous level is each connection's own.
+namespace {
+void FollowWriteAheadLog(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  bool wal = false;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* mode = sqlite3_column_text(st, 0);
+    wal = mode && EqualsIgnoreCase(reinterpret_cast<const char*>(mode), "wal");
+  }
+  sqlite3_finalize(st);
+  if (wal) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+}
+}  // namespace
+
+bool UseWriteAheadLog(Connection& connection) {
+  sqlite3* db = connection.handle();
+  if (!db || readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return false;
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  FollowWriteAheadLog(db);
+  return true;
+}
+
 bool Connection::Connect() {
   Close();
   namespace fs = std::filesystem;
@@ -689,6 +715,7 @@ bool Connection::Connect() {
   }
   db_ = db;
   closedByEncrypt_ = false;
+  FollowWriteAheadLog(db_);
   SizePageCache();
   ClearError();
   return true;
@@ -945,6 +972,24 @@ bool Connection::Rollback() {
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+// This connection's own writes are its total of changed rows; other
+// connections' commits move PRAGMA data_version, which leaves out the
+// connection's own.
+bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
+  ChangeStamp now{&connection};
+  if (sqlite3* db = connection.handle()) {
+    now.own = sqlite3_total_changes64(db);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      now.others = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection || now.own != stamp.own ||
+                       now.others != stamp.others;
+  stamp = now;
+  return changed;
+}
 
 bool Connection::Encrypt(const std::string& key) {
   bool wasConnected = Connected() || closedByEncrypt_;

@@ -9,6 +9,7 @@
 #include "app/bank.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
+#include "platform/change_stamp.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
@@ -84,6 +85,13 @@ void ReportIfNotStored(bool stored, const platform::ConnectionPtr& db) {
   app::Saved(false, db, kAppearance);
 }
 
+// The settings row as the display last read it (the window is a single
+// instance), and the bank's state then.
+struct ShownSettings {
+  std::weak_ptr<platform::RecordSet> row;
+  platform::ChangeStamp stamp;
+} shownSettings;
+
 // Showing the panel loads, applies and stores nothing; the prompt is no
 // typeface, and setting it from code runs no change handler.
 void ShowTypefacePanel(class frmMain& w) {
@@ -153,10 +161,16 @@ void frmMain::CallGray() { ColorSchemeLabels(*this, kGray, kGray); }
 
 // ---------------------------------------------------------------- typeface, size and colour
 
-// The stored appearance, read afresh at every display: a typeface or colour
-// stored elsewhere (the printing centre) shows with the next question.
+// The stored appearance, as it stands at every display: a typeface or colour
+// stored elsewhere (the printing centre) shows with the next question. The
+// row is read again only when the bank changed since the last display read
+// it (a step without an answer writes nothing).
 void frmMain::CallFonts() {
-  if (TQS8D) rs2 = TQS8D->SQLSelect(kSettingsQuery);
+  const bool changed = TQS8D && platform::ChangedSince(*TQS8D, shownSettings.stamp);
+  if (TQS8D && (changed || !rs2 || rs2 != shownSettings.row.lock())) {
+    rs2 = TQS8D->SQLSelect(kSettingsQuery);
+    shownSettings.row = rs2;
+  }
   if (rs2) rs2->MoveFirst();
   recTextColor().SetFillColor(rs2 ? rs2->ColorField("backcolor") : kBlack);
   txtFont().SetText(rs2 ? rs2->Field("fontmain") : "");

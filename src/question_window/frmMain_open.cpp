@@ -81,7 +81,9 @@ void frmMain::Event_Open() {
   platform::RecordSetPtr bank = TQS8D->SQLSelect(kBankCountQuery);
   txtSqlCall().SetText(platform::Format(bank ? double(bank->IntField("Questions")) : 0, "0"));
 
-  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelect(kWholeBankQuery);
+  // The whole bank is read page by page as the drill reaches it, like the
+  // session marks: an opening costs its first page, not the bank.
+  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelectPaged(kWholeBankQuery);
   else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
   if (rs) rs->MoveFirst();
   UpdateDisplay();

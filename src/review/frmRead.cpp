@@ -69,6 +69,10 @@ void frmRead::Event_Open() {
 void frmRead::ReviewWalk(const Builder& b) {
   class frmMain& q = frmMain();
   int number = 0;
+  // The entries go into the field at once at the end: added one by one, a
+  // chapter of thousands of questions laid the growing text out thousands of
+  // times. Nothing is painted in between either way.
+  std::string text = txtRead().Text();
   while (q.rs && !q.rs->AtEnd()) {
     ++number;
     q.txtN().SetText(platform::Format(number, "0"));
@@ -78,11 +82,12 @@ void frmRead::ReviewWalk(const Builder& b) {
     if (b.choiceList) entry += ChoiceList(q);
     entry += AnswerPiece(q, b.allAbove);
     if (!q.txtTeach().Text().empty()) entry += q.txtTeach().Text() + kCR + kCR + kCR;
-    txtRead().AppendText(entry);
+    text += entry;
     if (b.speak) platform::Speak(entry, false);
     q.rs->MoveNext();
     q.UpdateDisplay();
   }
+  txtRead().SetText(text);
   if (q.rs) q.rs->MoveFirst();
   q.UpdateDisplay();
 }

@@ -16,6 +16,7 @@
 #include "app/menubars.h"
 #include "app/start.h"
 #include "contents/frmContents.h"
+#include "platform/application.h"
 #include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/menu.h"
@@ -38,6 +39,9 @@ TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
   TempDocuments docs;
   platform::SpellChecker::SetMaxSuggestions(1);
   app::Startup();
+  // Nothing plays before the splash is on screen; then its sound does.
+  EXPECT_TRUE(F().media.calls.empty());
+  platform::DoEvents(200);
 
   EXPECT_EQ(platform::ApplicationMenuBar(), &ui::MenuBar1());
   std::vector<platform::Window*> open = Registry::Open();
@@ -46,7 +50,7 @@ TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->Visible());
   EXPECT_EQ(Registry::Front(), splash);
-  // Open handler: spell checker, own connection, sound.
+  // Open handler: spell checker, own connection; the sound once painted.
   EXPECT_EQ(platform::SpellChecker::MaxSuggestions(), 5);
   ASSERT_NE(splash->TQS8D, nullptr);
   EXPECT_TRUE(splash->TQS8D->Connected());
@@ -114,6 +118,7 @@ TEST(Startup, ExitAtOnceQuitsWithStatusZeroAndBuildsNothingElse) {
 TEST(Startup, WithoutABankTheSplashOpensAsUsualAndSaysNothing) {
   TempDocuments docs("small", TempDocuments::Variant::NoFile);
   app::Startup();
+  platform::DoEvents(200);
   auto& s = ui::frmSplash();
   EXPECT_TRUE(s.Visible());
   ASSERT_NE(s.TQS8D, nullptr);

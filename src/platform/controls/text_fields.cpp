@@ -128,7 +128,17 @@ void TextArea::ApplyFont() {
 std::string TextArea::Text() const { return TE(widget_)->toPlainText().toStdString(); }
 void TextArea::SetText(const std::string& t) {
   SilentScope s(*this);
-  TE(widget_)->setPlainText(QS(t));
+  const QString text = QS(t);
+  // The same text again needs no new document and layout (the question
+  // window sets its areas at every step): the cursor goes to the start and
+  // the undo history is cleared, as a new text does.
+  if (TE(widget_)->document()->toPlainText() == text) {
+    TE(widget_)->setTextCursor(QTextCursor(TE(widget_)->document()));
+    TE(widget_)->document()->clearUndoRedoStacks();
+    TE(widget_)->document()->setModified(false);
+    return;
+  }
+  TE(widget_)->setPlainText(text);
 }
 void TextArea::AppendText(const std::string& t) {
   SilentScope s(*this);

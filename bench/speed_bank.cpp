@@ -1,0 +1,168 @@
+#include "speed_bank.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace speed {
+
+void Fail(const std::string& what, sqlite3* db) {
+  std::fprintf(stderr, "bench: %s%s%s\n", what.c_str(), db ? ": " : "", db ? sqlite3_errmsg(db) : "");
+  std::exit(2);
+}
+
+std::string ChapterName(int chapter) {
+  return std::string("Drill Chapter ") + (chapter < 10 ? "0" : "") + std::to_string(chapter);
+}
+
+namespace {
+
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct Question {
+  int chapter;
+  bool answered, missed;
+};
+Question Shape(int id, bool oneLarge) {
+  const bool answered = id % 3 == 0;
+  const int chapter = !oneLarge ? (id - 1) % kChapters + 1 : id % 2 == 0 ? kChapterLarge : (id / 2) % (kChapters - 1) + 2;
+  return {chapter, answered, answered && (id / 3) % 10 < 3};
+}
+
+void Bind(sqlite3_stmt* st, int i, const std::string& v) {
+  sqlite3_bind_text(st, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+}
+
+void Prepare(sqlite3* db, const char* sql, sqlite3_stmt** st) {
+  if (sqlite3_prepare_v2(db, sql, -1, st, nullptr) != SQLITE_OK) Fail(sql, db);
+}
+
+void Step(sqlite3* db, sqlite3_stmt* st) {
+  if (sqlite3_step(st) != SQLITE_DONE) Fail("insert", db);
+  sqlite3_reset(st);
+}
+
+const char* const kStems[] = {
+    "Which statement best describes the purpose of",
+    "During size-up the first-arriving officer should consider",
+    "The minimum safe distance recommended when operating near",
+    "According to standard operating guidelines, the crew assigned to",
+};
+const char* const kTopics[] = {"a positive-pressure fan", "the relief valve", "a 1 3/4-inch attack line",
+                               "the aerial device", "a self-contained breathing apparatus", "the water supply officer"};
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+}  // namespace
+
+void BuildBank(const std::string& path, int questions, bool oneLarge) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Fail("create bank", db);
+  const std::string schema = ReadFile(std::string(DRILLMATE_SOURCE_DIR) + "/data/schema.sql");
+  if (schema.empty()) Fail("read schema");
+  // The bank as an older file has it: the program adds its index itself.
+  if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("schema", db);
+  sqlite3_exec(db, "DROP INDEX IF EXISTS QuestionsByChapter", nullptr, nullptr, nullptr);
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("begin", db);
+
+  sqlite3_stmt* q = nullptr;
+  Prepare(db,
+          "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
+          "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
+          "?9, '', ?1, ?10, '', ?10, ?11, ?12, ?10, ?13, '', '', '', ?14, ?15, '')",
+          &q);
+  for (int id = 1; id <= questions; ++id) {
+    const Question s = Shape(id, oneLarge);
+    const int qnum = (id - 1) / kChapters + 1;
+    const std::string answer = kLetters[id % 4];
+    std::string chapter = ChapterName(s.chapter);
+    if (id % 7 == 0) std::transform(chapter.begin(), chapter.end(), chapter.begin(), ::toupper);
+    Bind(q, 1, std::to_string(id));
+    Bind(q, 2, std::string(kStems[id % 4]) + " " + kTopics[id % 6] + " in situation " + std::to_string(id) + "?");
+    Bind(q, 3, answer);
+    Bind(q, 4, std::to_string(qnum));
+    for (int c = 0; c < 4; ++c)
+      Bind(q, 5 + c, std::string("Choice ") + kLetters[c] + ": " + kTopics[(id + c) % 6] + " at " +
+                         std::to_string(50 + 25 * c) + " psi");
+    Bind(q, 9, chapter);
+    Bind(q, 10, s.missed ? "X" : "");
+    Bind(q, 11, id % 7 == 0 ? "Review with the company officer." : "");
+    Bind(q, 12, id % 5 == 0 ? "2" : "1");
+    Bind(q, 13, !s.answered ? "" : s.missed ? kLetters[(id + 1) % 4] : answer);
+    Bind(q, 14, id % 11 == 0 ? "See the training manual, section " + std::to_string(qnum) + "." : "");
+    Bind(q, 15, s.answered ? "X" : "R");
+    Step(db, q);
+  }
+  sqlite3_finalize(q);
+
+  // Every tenth chapter has no result yet ("E") and stays out of the score history's lists.
+  sqlite3_stmt* c = nullptr;
+  Prepare(db, "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES (?, ?, ?, ?, ?)", &c);
+  for (int i = 1; i <= kChapters; ++i) {
+    Bind(c, 1, std::to_string(i));
+    Bind(c, 2, ChapterName(i));
+    Bind(c, 3, i % 10 == 0 ? "E" : std::to_string(60 + i % 40));
+    Bind(c, 4, i % 10 == 0 ? "" : std::to_string(i % 5));
+    Bind(c, 5, i % 10 == 0 ? "" : std::to_string((i * 7) % 60));
+    Step(db, c);
+  }
+  sqlite3_finalize(c);
+
+  // One position mark per question, for the largest list, the whole bank.
+  sqlite3_stmt* m = nullptr;
+  Prepare(db, "INSERT INTO Mark (ID, Key, XX) VALUES (?1, ?1, '')", &m);
+  for (int i = 1; i <= questions; ++i) {
+    Bind(m, 1, std::to_string(i));
+    Step(db, m);
+  }
+  sqlite3_finalize(m);
+
+  // Years of sessions, the chapters taken in turn.
+  sqlite3_stmt* r = nullptr;
+  Prepare(db, "INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", &r);
+  for (int i = 0; i < kSessions; ++i) {
+    int chapter = i * 7 % kChapters + 1;
+    if (chapter % 10 == 0) chapter = chapter - 1;
+    Bind(r, 1, std::to_string(i * 37 % 101));
+    Bind(r, 2, ChapterName(chapter));
+    Bind(r, 3, std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1) + "/" + std::to_string(2016 + i / 600));
+    Step(db, r);
+  }
+  sqlite3_finalize(r);
+
+  // Turbo-Answer: an answer steps to the next question by itself.
+  const std::string rest =
+      "INSERT INTO Settings1 (fontmain, fontbold, fontItal, fontColor, backcolor, skin, state, Correct, Incorrect, "
+      "Score, Count, Total, Chapter, Date1, Time1, balloon, First, User) VALUES ('System', '0', '10', 0, 0, 'Fire', "
+      "'Turbo-Answer', '2', '1', '66', '3', '3', '" +
+      ChapterName(kChapterMeasured) +
+      "', 'Sunday, December 13, 2026', '1:05:09 PM', '02:30', 'Alex', 'Morgan');"
+      "INSERT INTO Recall (ID, Chapter, Count, Time) VALUES ('1', 'Alex', 'Normal', '');"
+      "COMMIT;";
+  if (sqlite3_exec(db, rest.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("settings", db);
+  sqlite3_close(db);
+}
+
+Counts Expected(int questions, int chapter, bool oneLarge) {
+  Counts c;
+  for (int id = 1; id <= questions; ++id) {
+    const Question s = Shape(id, oneLarge);
+    if (chapter && s.chapter != chapter) continue;
+    ++c.questions;
+    c.answered += s.answered;
+    c.unanswered += !s.answered;
+    c.missed += s.missed;
+  }
+  return c;
+}
+
+}  // namespace speed

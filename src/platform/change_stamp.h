@@ -1,0 +1,22 @@
+#pragma once
+// Whether a bank's file may have changed since a row of it was read, so that
+// a row read before need not be read again while nothing changed.
+
+#include <cstdint>
+
+#include "database.h"
+
+namespace platform {
+
+struct ChangeStamp {
+  const Connection* connection = nullptr;
+  int64_t own = -1, others = -1;
+};
+
+// True when the file may have changed since the stamp was taken (by this
+// connection or any other, in this process or another); takes the stamp
+// anew. A new stamp, one taken on another connection, and a connection that
+// cannot tell count as changed.
+bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// How a bank's commits reach the disk.
+
+#include "database.h"
+
+namespace platform {
+
+// Puts the connection's file in write-ahead-log mode with synchronous=NORMAL.
+// A commit in the rollback journal waits for the disk three times over (the
+// journal, the file, the journal's removal): tens of milliseconds on a busy
+// disk. In the log a commit is one append to the -wal file beside the file,
+// handed to the system: it survives the process being killed at any moment,
+// and a power cut leaves the file whole (at worst without the commits since
+// the log was last written back). The mode is kept in the file, so every
+// later connection follows it (Connect sets its synchronous level); the last
+// connection to close writes the log back and removes it. False, and nothing
+// changed, for a file this process may not write.
+bool UseWriteAheadLog(Connection& connection);
+
+}  // namespace platform
