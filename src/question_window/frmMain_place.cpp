@@ -112,8 +112,7 @@ BorrowedList::BorrowedList(class frmMain& w)
       &w.txtLevel(),     &w.txtNotes(),       &w.txtX(),        &w.txtElephant(), &w.txtE(),
       &w.txtSnoop(),     &w.txtRemember(),    &w.txtTeach(),    &w.txtImage(),    &w.txtVideo(),
       &w.txtCount(),     &w.txtKey(),         &w.txtCorrect(),  &w.txtIncorrect(), &w.txtScore(),
-      &w.txtCount1(),    &w.txtCloneTell(), &w.txtLastClone(),
-      &w.txtQNUMLook(),  &w.txtChapterLook(), &w.txtIDKey()};
+      &w.txtCount1(),    &w.txtCloneTell(),   &w.txtLastClone()};
   for (platform::TextField* f : fields) fields_.emplace_back(f, f->Text());
 }
 

@@ -57,6 +57,8 @@
 #include "support/fakes.h"
 
 using testing_support::F;
+using Main = class ui::frmMain;
+using Hub = class ui::frmContents;
 
 namespace {
 
@@ -582,9 +584,9 @@ class RandomWalk {
 
   static int Whole(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
 
-  static ui::frmMain* QuestionWindow() {
-    platform::Window* w = platform::Registry::Find(typeid(ui::frmMain));
-    return w && !w->IsClosed() ? static_cast<ui::frmMain*>(w) : nullptr;
+  static Main* QuestionWindow() {
+    platform::Window* w = platform::Registry::Find(typeid(Main));
+    return w && !w->IsClosed() ? static_cast<Main*>(w) : nullptr;
   }
 
   void Broken(const std::string& what) { ADD_FAILURE() << "after step " << step_ << ": " << what << "\n" << Recent(); }
@@ -592,9 +594,9 @@ class RandomWalk {
   // The question window's place and counts, unless a new question is being
   // composed (its fields then belong to no row).
   void CheckDrill() {
-    ui::frmMain* found = QuestionWindow();
+    Main* found = QuestionWindow();
     if (!found || found->AddMode) return;
-    ui::frmMain& w = *found;
+    Main& w = *found;
     const int position = Whole(w.txtSet().Text());
     if (w.rs && w.rs->RecordCount() > 0) {
       std::ostringstream s;
@@ -630,7 +632,7 @@ class RandomWalk {
   }
   Session RunningSession() const {
     Session s;
-    ui::frmMain* w = QuestionWindow();
+    Main* w = QuestionWindow();
     if (!w || !w->Visible()) return s;
     s.running = true;
     s.key = w->txtK().Text();
@@ -666,9 +668,9 @@ class RandomWalk {
 
   // The table of contents' statistics: 0 <= correct <= answered <= questions.
   void CheckHubCounts() {
-    platform::Window* found = platform::Registry::Find(typeid(ui::frmContents));
+    platform::Window* found = platform::Registry::Find(typeid(Hub));
     if (!found || found->IsClosed()) return;
-    auto& hub = static_cast<ui::frmContents&>(*found);
+    auto& hub = static_cast<Hub&>(*found);
     const int correct = Whole(hub.txtDCorrect().Text()), answered = Whole(hub.txtDTotalAnswered().Text()),
               questions = Whole(hub.txtDTotalQuestions().Text());
     if (correct < 0 || correct > answered || answered > questions)
