@@ -65,9 +65,13 @@ void frmMain::ShowPosition(int position, bool clearAnswerNow) {
 }
 
 // Marks left from the list before would make the first answers of the new
-// one count nothing. Only rows that hold something are written.
+// one count nothing. Only rows that hold something are written, and nothing
+// at all when none does (a read-only bank is then no reason for a message).
 void frmMain::ClearSessionMarks() {
-  if (TQS8D) app::Saved(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+  platform::RecordSetPtr marked =
+      TQS8D ? TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''") : nullptr;
+  if (marked && marked->IntField("Marked") > 0)
+    app::Saved(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
   marksBeyondTable_.clear();
   lblX().SetText("");
   wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;

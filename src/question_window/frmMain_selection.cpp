@@ -166,13 +166,13 @@ bool frmMain::_QuestionsAllElephant_Action() {
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
   Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
-        "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
+         "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
   Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
-        "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
+         "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
   return false;
 }
 
@@ -191,7 +191,7 @@ bool frmMain::_QuestionsOrderQuestions_Action() {
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
   Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
-        bank.c_str(), nullptr);
+         bank.c_str(), nullptr);
   return false;
 }
 

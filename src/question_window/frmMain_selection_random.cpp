@@ -207,10 +207,11 @@ void frmMain::cmdSearch_Action(platform::PushButton&) {
 bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   if (key.key != "\r") return false;
   const std::string pattern = "%" + txtInput().Text() + "%";
-  platform::RecordSetPtr found = Select(*this,
-                                        "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? "
-                                        "Or  (C) Like ? Or  (D) Like ? Or (Memo) Like ?",
-                                        {pattern, pattern, pattern, pattern, pattern, pattern});
+  platform::RecordSetPtr found =
+      Select(*this,
+             "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) Like ? Or  (D) "
+             "Like ? Or (Memo) Like ?",
+             {pattern, pattern, pattern, pattern, pattern, pattern});
   if (!found) return true;
   txtInput().SetText("");
   txtInput().SetVisible(false);

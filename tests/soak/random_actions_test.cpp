@@ -435,9 +435,9 @@ class RandomWalk {
     }
     if (text.size() <= 60) {
       TypeKeys(target, QString::fromStdString(text));
-    } else if (line) {
-      line->insert(QString::fromStdString(text));  // as a paste would
-    } else if (area) {
+    } else if (line && !line->isReadOnly()) {
+      line->insert(QString::fromStdString(text));  // as a paste would (none into a read-only field)
+    } else if (area && !area->isReadOnly()) {
       area->insertPlainText(QString::fromStdString(text));
     }
     if (Chance(70)) QTest::keyClick(target, Qt::Key_Return);
@@ -603,8 +603,9 @@ class RandomWalk {
       if (w.rs->Position() != position - 1) {
         s << "the list stands on row " << w.rs->Position() + 1 << " under the position label " << position;
       } else if (w.txtCall().Text() != w.rs->Field("Call") || w.txtQNUM().Text() != w.rs->Field("QNUM")) {
-        s << "position " << position << " shows question " << w.txtCall().Text() << " (#" << w.txtQNUM().Text()
-          << "), its row holds " << w.rs->Field("Call") << " (#" << w.rs->Field("QNUM") << ")";
+        s << "position " << position << " shows question " << w.txtCall().Text().substr(0, 40) << " (#"
+          << w.txtQNUM().Text().substr(0, 40) << "), its row holds " << w.rs->Field("Call").substr(0, 40) << " (#"
+          << w.rs->Field("QNUM").substr(0, 40) << ")";
       } else if (w.wq) {
         const int want = std::min(position - 1, w.wq->RecordCount());
         if (w.wq->BOF() || std::min(w.wq->Position(), w.wq->RecordCount()) != want)
@@ -641,10 +642,10 @@ class RandomWalk {
     return s;
   }
 
-  // When the step stored the session, only the chapter it drilled may have
-  // new results, and its high score never drops.
+  // When the step stored the session (a score-history row more), only the
+  // chapter it drilled may have new results, and its high score never drops.
   void CheckSessionEnd(const Session& before) {
-    if (!before.running || soak::Value(bank_, "SELECT count(*) FROM Remember") == before.stored) return;
+    if (!before.running || Whole(soak::Value(bank_, "SELECT count(*) FROM Remember")) <= Whole(before.stored)) return;
     auto rows = [](const std::string& text) {
       std::vector<std::string> out;
       std::istringstream in(text);
