@@ -3,6 +3,11 @@
 // that moves within the list or replaces it, and walks that borrow the list
 // give it back.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWheelEvent>
+
 #include "contents/frmContents.h"
 #include "drill_support.h"
 #include "platform/seams.h"
@@ -289,6 +294,22 @@ TEST_F(Place, AQuestionAddedAfterTheElephantDrillOfAnEmptyChapterIsStoredUnderIt
   w.cmdSave().Push();
   EXPECT_EQ(docs.Value("SELECT Chapter FROM Questions WHERE Question = 'A question of an empty chapter'"),
             "Empty Chapter");
+}
+
+// A wheel turn, an arrow or a letter over the closed chapter list chooses no
+// chapter: the session and its counters go on.
+TEST_F(Place, AWheelOrAKeyOverTheClosedChapterListChangesNothing) {
+  auto& w = OpenShown("Pumps", kBypass);
+  Answer(w, "C");
+  auto* combo = static_cast<QComboBox*>(w.cmb1().widget());
+  combo->setFocus();
+  QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &wheel);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_L}) QTest::keyClick(combo, key);
+  EXPECT_EQ(w.txtK().Text(), "Pumps");
+  EXPECT_EQ(Counts(w), "1=1+0 100%");
+  ExpectAt(w, 1, "after the wheel and the keys");
 }
 
 }  // namespace
