@@ -92,8 +92,10 @@ void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int 
 // answered is the right and the wrong ones together, and the score their
 // exact whole percent, whatever an older version stored beside them.
 void frmMain::TakeCounts(const std::string& right, const std::string& wrong) {
-  const int64_t r = std::max<int64_t>(0, platform::ToInteger(platform::Val(right)));
-  const int64_t w = std::max<int64_t>(0, platform::ToInteger(platform::Val(wrong)));
+  // A damaged row's figure is held to a count a session can reach.
+  constexpr int64_t kMost = 1'000'000'000;
+  const int64_t r = std::clamp<int64_t>(platform::ToInteger(platform::Val(right)), 0, kMost);
+  const int64_t w = std::clamp<int64_t>(platform::ToInteger(platform::Val(wrong)), 0, kMost);
   txtCorrect().SetText(platform::Format(double(r), "0"));
   txtIncorrect().SetText(platform::Format(double(w), "0"));
   txtCount1().SetText(platform::Format(double(r + w), "0"));
