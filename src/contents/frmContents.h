@@ -238,6 +238,10 @@ class frmContents : public platform::ScalingWindow {
   platform::RecordSetPtr SelectChapterRow(const std::string& name);
   void ScoreLight();
   class frmMain& ShowQuestionWindow();
+  // A drill launched here drills what the hub asks for: a session running in
+  // a question window is ended first, as its Exit ends it, and the window
+  // opens anew on the hub's chapter.
+  class frmMain& LaunchQuestionWindow();
   void HideBehind(class frmMain& q);
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);

@@ -22,6 +22,30 @@ class frmMain& frmContents::ShowQuestionWindow() {
   return q;
 }
 
+// A question window that was never shown (built hidden by a print, the review
+// window or the printing centre) holds no session: it is closed unsaved.
+class frmMain& frmContents::LaunchQuestionWindow() {
+  if (platform::Registry::Find(typeid(class frmMain))) {
+    class frmMain& running = frmMain();
+    if (running.Visible()) {
+      // The session's end selects the chapter drilled, to store its high
+      // score and time; the hub's own choice comes back afterwards.
+      const std::string key = txtK().Text(), chapter = txtChapter().Text();
+      const std::string minutes = txtNewMinutes().Text(), hours = txtNewHours().Text();
+      running.EndSession();
+      GetScore();
+      txtK().SetText(key);
+      txtChapter().SetText(chapter);
+      txtNewMinutes().SetText(minutes);
+      txtNewHours().SetText(hours);
+      GetLastScore();
+      cmdGet().Push();
+    }
+    running.Close();
+  }
+  return ShowQuestionWindow();
+}
+
 // A drill that finds nothing shows the hub and closes the question window;
 // hiding the hub then would leave no window on the screen.
 void frmContents::HideBehind(class frmMain& q) {
@@ -33,33 +57,32 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
+  class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
-  class frmMain& q = ShowQuestionWindow();
-  q.txtK().SetText(txtK().Text());
   HideBehind(q);
 }
 
-// The refusal looks at the unanswered count, not the number of questions: a
-// bank answered through is refused like an empty one.
+// Only an empty bank is refused: one whose questions are all answered is
+// still there to be drilled.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
   cmdLoadChapter().SetEnabled(false);
   txtK().SetText("All");
   txtChapter().SetText("All");
   cmdGet().Push();
-  if (txtUn().Text() == "0") {
+  if (txtDTotalQuestions().Text() == "0") {
     platform::MsgBox(
         "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
         "questions.");
     return;
   }
   txtK().SetText("All");
-  HideBehind(ShowQuestionWindow());
+  HideBehind(LaunchQuestionWindow());
 }
 
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
-  class frmMain& q = ShowQuestionWindow();
+  class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
   HideBehind(q);
@@ -70,7 +93,7 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
   }
-  class frmMain& q = ShowQuestionWindow();
+  class frmMain& q = LaunchQuestionWindow();
   q.cmdUnanswered().Push();
   HideBehind(q);
 }
@@ -78,25 +101,33 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // An empty Elephant memory is reported by the drill, which loads the whole
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
-  class frmMain& q = ShowQuestionWindow();
+  class frmMain& q = LaunchQuestionWindow();
   q.cmdElephant().Push();
   HideBehind(q);
 }
 
 // The drills below leave the hub shown beside the question window.
-void frmContents::cmdMistakes_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume3().Push(); }
-void frmContents::cmdReLoad_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume2().Push(); }
+void frmContents::cmdMistakes_Action(platform::PushButton&) { LaunchQuestionWindow().cmdResume3().Push(); }
+
+// Declined, the resume changes nothing: a window opened only to ask is closed again.
+void frmContents::cmdReLoad_Action(platform::PushButton&) {
+  const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
+  class frmMain& q = ShowQuestionWindow();
+  if (!q.ResumeLastSession() && !wasOpen && !q.IsClosed()) q.Close();
+}
+
 void frmContents::cmdFindNew_Action(platform::PushButton&) { ShowQuestionWindow().FindNew(); }
 void frmContents::cmdChange_Action(platform::PushButton&) { ShowQuestionWindow().FindChange(); }
 void frmContents::cmdScene_Action(platform::PushButton&) { ShowQuestionWindow().FindScene(); }
 
-// A double-click on a missed question opens the question window at it; the
-// empty rows between the questions open nothing.
+// A double-click on a missed question opens the question window on the
+// hub's chapter at that question; the empty rows between the questions open
+// nothing.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
   const std::string question = List2().Text();
   if (question.empty()) return;
   txtQuestion().SetText(question);
-  ShowQuestionWindow().cmdFindFast().Push();
+  LaunchQuestionWindow().cmdFindFast().Push();
 }
 
 // The last session's report. The key keeps the session's chapter afterwards,
@@ -111,12 +142,12 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // without showing it. A question window built only for the print is closed
 // again, so that the next drill builds one that loads its own key instead of
 // bringing back the printed list.
+// A drill running in the question window keeps its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
   txtK().SetText(EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtChapter().Text());
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();
-  q.txtK().SetText(txtK().Text());
-  q.cmdReport2().Push();
+  q.ReportMissedQuestions(txtK().Text());
   if (!wasOpen && !q.IsClosed() && !q.Visible()) q.Close();
 }
 

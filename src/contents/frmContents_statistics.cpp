@@ -22,10 +22,13 @@ using platform::SqlParams;
 namespace {
 
 // The selection's counts in one pass; a chapter's rows are found through the
-// chapter index.
+// chapter index. A question counts as correctly answered when it is answered
+// and not missed: the question memory can outlive the answered markers (they
+// are cleared apart), and a missed question that counts as unanswered again
+// must not make the correct count fall below zero.
 constexpr const char* kCounts =
     "SELECT count(*) AS Questions, sum(UPPER(Remember) = 'R') AS Unanswered, sum(UPPER(Remember) = 'X') AS "
-    "Answered FROM Questions";
+    "Answered, sum(UPPER(Remember) = 'X' AND UPPER(X) IS NOT 'X') AS Correct FROM Questions";
 
 std::string Count(int n) { return Format(double(n), "0"); }
 
@@ -69,10 +72,10 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
 
   const int unansweredCount = CountField(*counts, "Unanswered");
   const int answeredCount = CountField(*counts, "Answered");
-  const int correctCount = answeredCount - missedCount;
+  const int correctCount = CountField(*counts, "Correct");
   txtCC().SetText(Count(answeredCount));
   // With nothing answered there is no score; nothing reads txtXX then.
-  txtXX().SetText(answeredCount ? Format(100.0 - double(missedCount) / answeredCount * 100.0, "0") : "0");
+  txtXX().SetText(answeredCount ? Format(double(correctCount) / answeredCount * 100.0, "0") : "0");
   txtTC().SetText(Count(correctCount));
   txtN().SetText(Count(missedCount));
   txtE().SetText(txtCC().Text());

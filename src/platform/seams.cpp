@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <utility>
 
 #include "window.h"
 
@@ -101,7 +102,27 @@ void SetClock(ClockSeam* seam) { clockSeam = seam; }
 
 void MsgBox(const std::string& text) { Messages().MsgBox(text); }
 bool AskYesNo(const std::string& text) { return Messages().AskYesNo(text); }
-void Quit(int status) { Quitter().Quit(status); }
+namespace {
+struct BeforeQuitWork {
+  const void* owner = nullptr;
+  std::function<void()> work;
+};
+BeforeQuitWork& BeforeQuit() {
+  static BeforeQuitWork w;
+  return w;
+}
+}  // namespace
+
+void SetBeforeQuit(const void* owner, std::function<void()> work) { BeforeQuit() = {owner, std::move(work)}; }
+void ClearBeforeQuit(const void* owner) {
+  if (BeforeQuit().owner == owner) BeforeQuit() = {};
+}
+void Quit(int status) {
+  // Taken before it runs: a quit asked for by the work itself ends nothing twice.
+  BeforeQuitWork pending = std::exchange(BeforeQuit(), {});
+  if (pending.work) pending.work();
+  Quitter().Quit(status);
+}
 int64_t Microseconds() { return Clock().Microseconds(); }
 DateTime Now() { return Clock().Now(); }
 

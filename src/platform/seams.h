@@ -3,6 +3,7 @@
 // running program installs the Qt implementations; tests install recording fakes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -51,6 +52,10 @@ void SetClock(ClockSeam* seam);
 void MsgBox(const std::string& text);
 bool AskYesNo(const std::string& text);
 void Quit(int status = 0);
+// Work that must be done before the program ends (a session to store): run
+// once by the next Quit. An owner replaces its own work, and takes it back.
+void SetBeforeQuit(const void* owner, std::function<void()> work);
+void ClearBeforeQuit(const void* owner);
 int64_t Microseconds();
 DateTime Now();
 

@@ -99,20 +99,15 @@ class WindowHost : public QMainWindow {
       return;
     }
     e->ignore();
-    // The window that shows the application's own bar is the program's main
-    // window: closing it ends the program as the bar's quit item does.
-    MenuBar* bar = w_.GetMenuBar();
-    if (bar && bar == ApplicationMenuBar()) {
-      if (MenuItem* quit = bar->QuitItem()) {
-        Window* self = &w_;
-        Guarded([quit, self]() {
-          quit->RunQuit(self);
-          return false;
-        });
-        return;
-      }
-    }
-    w_.Close();
+    // The close box closes this window only; the program ends when the last
+    // window on the screen has closed (windows built hidden do not count).
+    Guarded([this]() {
+      w_.Close();
+      bool anyShown = false;
+      for (Window* other : Registry::Open()) anyShown = anyShown || other->Visible();
+      if (!anyShown) Quit(0);
+      return false;
+    });
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (!w_.KeyNotTaken(e->key())) QMainWindow::keyPressEvent(e);

@@ -2,10 +2,10 @@
 // The walk every question sheet makes over the question window's current
 // list: the first row is loaded into the question window before the first
 // item, each item is printed from the window's fields, and the progress bar
-// follows the question number of the row loaded after each step. Afterwards
-// the window is back on the question it showed before, with its progress bar
-// as it was: its position label and its cursor over the session marks never
-// moved, so the next answer marks the question on screen.
+// follows the question number of the row loaded after each step. The walk
+// borrows the window's list (ui::BorrowedList): afterwards the window is back
+// on the question it showed before, with its position, session marks,
+// progress bar and fields as they were.
 
 #include <functional>
 

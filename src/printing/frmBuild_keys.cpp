@@ -9,6 +9,7 @@
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
+#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -57,13 +58,12 @@ void frmBuild::PrintGrid(GridSheet sheet) {
   int x = x0;
   int lines = 0;
   int number = 1;
+  // The walk borrows the question window's list: the window keeps showing
+  // its question, and its next step starts from there.
   class frmMain& main = frmMain();
-  platform::RecordSet* list = main.rs.get();
-  // The question window keeps showing its question, so the list goes back to
-  // that row afterwards and its next step starts from there.
-  const int shown = list ? list->Position() : 0;
-  if (list) list->MoveFirst();
-  while (list && !list->AtEnd()) {
+  BorrowedList walk(main);
+  walk.First();
+  while (!walk.AtEnd()) {
     // A full column moves on only when another line follows, so a sheet
     // that ends on a full page prints no page with nothing but its header.
     if (lines >= kLinesPerColumn) {
@@ -76,7 +76,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
       }
     }
     // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, list->Field("Answer"));
+    const std::string text = LineText(answerKey, correctionKey, main.rs->Field("Answer"));
     const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
     page->SetTextSize(10);
     page->SetForeColor(recTextColor().FillColor());
@@ -84,11 +84,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
     layout.SetY(layout.Y() + 2 * page->TextHeight());
     ++lines;
     ++number;
-    list->MoveNext();
-  }
-  if (list) {
-    list->MoveFirst();
-    for (int i = 0; i < shown && !list->AtEnd(); ++i) list->MoveNext();
+    walk.Next();
   }
   app::Printed(*page, answerKey ? "The answer key" : correctionKey ? "The correction key" : "The answer sheets");
 }

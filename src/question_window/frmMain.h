@@ -518,12 +518,29 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
 
   // The drill's own methods.
   void UpDateMark();      // marks the list position on screen answered
-  // Puts the list on the row of a 1-based position and shows it, with the
-  // position label and the session-mark cursor on that same position.
-  void ShowPosition(int position);
+  // The drill's place (frmMain_place.cpp). Only these two move the list and
+  // the session-mark cursor; a walk that borrows the list goes through the
+  // guard ui::BorrowedList (question_window/borrowed_list.h).
+  // Shows a 1-based position of the list: its row, the position label
+  // txtSet, the session-mark cursor and the progress bar on that same
+  // position, and the answer area ready for a new answer (at once, or
+  // through Timer4 once the handler that stepped has returned).
+  void ShowPosition(int position, bool clearAnswerNow = true);
+  // Makes a selection the drilled list under a chapter key ("All" for the
+  // whole bank) and shows a position of it. A new list is a new set of
+  // positions: no position counts as answered until it is answered in it.
+  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1);
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
+  // The session's end as Exit stores it: the settings row, the high score and
+  // study time of the chapter drilled, the score-history row. The window
+  // stays; Exit then hands back to the table of contents.
+  void EndSession();
+  // "Resume Test": false when the student declined, and nothing changed.
+  bool ResumeLastSession();
+  // The missed questions of a key, printed; the drill keeps its own key and place.
+  void ReportMissedQuestions(const std::string& key);
   void GetLights();       // the answer light for the question on screen
   void CallSpeak();       // speaks the verdict on the last answer
   void CallAnswerShow();  // shows only the correct choice's text
@@ -584,6 +601,11 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   // Positions answered in this session that have no Mark row (a list longer
   // than the Mark table): they count once all the same.
   std::set<int> marksBeyondTable_;
+  // The verdict on the choice made for the position shown ("" before any):
+  // the answer button counts it.
+  std::string verdict_;
+  // The clock's reading when the study timer started.
+  double studyStart_ = 0;
   // An answer's writes to the bank are one transaction; set while it is open.
   bool answerWrites_ = false;
 
@@ -603,6 +625,9 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void ApplyRenumberItems();
   void LeaveQuestion();
   void ArriveAtQuestion(bool clearNow);
+  void ClearSessionMarks();
+  void TakeCounts(const std::string& right, const std::string& wrong);
+  void ShowStudyTime();
   bool AtQuestion() const;
 
   // The eight creation groups, in creation order, and the keys their rows share.

@@ -44,14 +44,12 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     button.SetValue(false);
     return;
   }
-  const bool counts = lblX().Text().empty();
   // The question's marks and the session mark of its position are written as
   // one transaction: the answer button's mark joins it and commits it.
   answerWrites_ = TQS8D->SQLExecute("BEGIN");
   rs->Edit();
   if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
     txtSA().SetText("Incorrect");
-    if (counts) txtIncorrect().SetText(platform::Format(platform::Val(txtIncorrect().Text()) + 1, "0"));
     txtX().SetText("X");
     txtElephant().SetText("X");
     txtE().SetText("X");
@@ -60,10 +58,12 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     rs->SetField("E", platform::Trim(txtE().Text()));
   } else {
     txtSA().SetText("Correct");
-    if (counts) txtCorrect().SetText(platform::Format(platform::Val(txtCorrect().Text()) + 1, "0"));
     txtX().SetText("");
     rs->SetField("X", platform::Trim(txtX().Text()));
   }
+  // Counted once the answer button has been pressed for it: in "Use Answer
+  // Button" the student may change his choice until then.
+  verdict_ = txtSA().Text();
   txtSnoop().SetText(letter);
   txtRemember().SetText("X");
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
@@ -164,13 +164,17 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
     txtAnswer().SetVisible(true);
     txtSA().SetVisible(true);
   }
-  if (!Is(lblX().Text(), "X")) {
+  // A position counts once per list, with the verdict on the choice made for
+  // it: the count of answers is always the right ones and the wrong ones
+  // together. Answer pressed before any choice counts nothing.
+  if (!Is(lblX().Text(), "X") && !verdict_.empty()) {
     txtCount1().SetText(platform::Format(platform::Val(txtCount1().Text()) + 1, "0"));
+    platform::TextField& tally = Is(verdict_, "Correct") ? txtCorrect() : txtIncorrect();
+    tally.SetText(platform::Format(platform::Val(tally.Text()) + 1, "0"));
     const int64_t wrong = platform::ToInteger(platform::Val(txtIncorrect().Text()));
     const int64_t right = platform::ToInteger(platform::Val(txtCorrect().Text()));
     // The whole percent in whole numbers, the fraction dropped: 97 of 97 is
-    // 100 (a division in floating point would give 99). Answer pressed before
-    // any choice of the session counts no answer: 0 %.
+    // 100 (a division in floating point would give 99).
     const int64_t score = wrong + right <= 0 ? 0 : 100 * right / (wrong + right);
     txtScore().SetText(platform::Format(double(score), "0"));
   }

@@ -2,6 +2,7 @@
 // the student can stop, start and zero) and the study timer in the title
 // (hours, minutes and seconds the window has been open).
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/seams.h"
@@ -102,22 +103,16 @@ bool frmMain::_OptionsResetStopwatch_Action() {
 
 void frmMain::Timer9_Action(platform::Timer&) { cmdTime().Push(); }
 
-void frmMain::cmdTime_Action(platform::PushButton&) {
-  int64_t s = platform::ToInteger(platform::Val(txtSeconds().Text()));
-  int64_t m = platform::ToInteger(platform::Val(txtMinutes().Text()));
-  int64_t h = platform::ToInteger(platform::Val(txtHours().Text()));
-  ++s;
-  txtSeconds().SetText(platform::Format(double(s), "0"));
-  if (s == 60) {
-    txtSeconds().SetText("0");
-    ++m;
-    txtMinutes().SetText(platform::Format(double(m), "0"));
-  }
-  if (m == 60) {
-    txtMinutes().SetText("0");
-    ++h;
-    txtHours().SetText(platform::Format(double(h), "0"));
-  }
+// The study time is the time that passed since the window opened, read from
+// the clock at each tick: the ticks themselves pause while a handler or a
+// message box is open, and would lose those seconds.
+void frmMain::cmdTime_Action(platform::PushButton&) { ShowStudyTime(); }
+
+void frmMain::ShowStudyTime() {
+  const int64_t elapsed = std::max<int64_t>(0, platform::ToInteger(std::floor(ClockSeconds() - studyStart_)));
+  txtSeconds().SetText(platform::Format(double(elapsed % 60), "0"));
+  txtMinutes().SetText(platform::Format(double(elapsed / 60 % 60), "0"));
+  txtHours().SetText(platform::Format(double(elapsed / 3600), "0"));
   SetTitle("Vardenmoor Version 4.0  - Study Timer:  " + txtHours().Text() + " : " + txtMinutes().Text() + " : " +
            txtSeconds().Text());
 }

@@ -75,78 +75,28 @@ int PositionOf(const std::string& label) { return int(platform::ToInteger(platfo
 
 }  // namespace
 
-// Row n of the Mark table belongs to position n. A step moves the cursor one
-// row; only a jump walks, and never past the table's ends.
-void frmMain::PlaceMarkCursor(int position) {
-  if (!wq) return;
-  const int count = wq->RecordCount();
-  const int want = std::clamp(position - 1, 0, count);  // count: no row for the position
-  const int at = wq->BOF() ? -1 : std::min(wq->Position(), count);
-  if (at == want) return;
-  if (want == at + 1) {
-    wq->MoveNext();
-  } else if (want == at - 1) {
-    wq->MovePrevious();
-  } else if (want == count) {
-    wq->MoveLast();
-    wq->MoveNext();
-  } else {
-    for (wq->MoveFirst(); wq->Position() < want;) wq->MoveNext();
-  }
-}
-
-void frmMain::ShowPosition(int position) {
-  const int count = rs ? rs->RecordCount() : 0;
-  position = std::clamp(position, 1, std::max(count, 1));
-  if (rs && count > 0) {
-    if (rs->BOF() || rs->AtEnd() || rs->Position() > position - 1) rs->MoveFirst();
-    while (rs->Position() < position - 1) rs->MoveNext();
-  } else if (rs) {
-    rs->MoveFirst();
-  }
-  txtSet().SetText(platform::Format(position, "0"));
-  PlaceMarkCursor(position);
-  UpdateDisplay();
-}
-
-void frmMain::cmdFirst_Action(platform::PushButton&) {
-  LeaveQuestion();
-  txtSet().SetText("1");
-  if (rs) rs->MoveFirst();
-  PlaceMarkCursor(1);
-  UpdateDisplay();
-  ArriveAtQuestion(true);
-}
+void frmMain::cmdFirst_Action(platform::PushButton&) { ShowPosition(1); }
 
 void frmMain::cmdPrevious_Action(platform::PushButton&) {
-  LeaveQuestion();
-  const int position = PositionOf(txtSet().Text());
-  if (position > 1 && rs && rs->RecordCount() > 0) {
-    txtSet().SetText(platform::Format(position - 1, "0"));
-    rs->MovePrevious();
-    PlaceMarkCursor(position - 1);
-  }
-  UpdateDisplay();
-  ArriveAtQuestion(true);
+  ShowPosition(std::max(PositionOf(txtSet().Text()) - 1, 1));
 }
 
 void frmMain::cmdNext_Action(platform::PushButton&) {
-  LeaveQuestion();
   const int count = rs ? rs->RecordCount() : 0;
-  txtCount().SetText(platform::Format(count, "0"));
   // Compared as numbers: a label at or beyond the count is the list's end.
   const int position = PositionOf(txtSet().Text());
   if (count > 0 && position < count) {
-    txtSet().SetText(platform::Format(position + 1, "0"));
-    PlaceMarkCursor(position + 1);
-    rs->MoveNext();
-    UpdateDisplay();
-  } else if (count > 0) {
-    platform::MsgBox("This is the last question.");
-    if (Is(txtOption().Text(), kDontTell)) {
-      cmdCheat().SetVisible(false);
-      grp1().SetVisible(true);
+    ShowPosition(position + 1, false);
+  } else {
+    LeaveQuestion();
+    if (count > 0) {
+      platform::MsgBox("This is the last question.");
+      if (Is(txtOption().Text(), kDontTell)) {
+        cmdCheat().SetVisible(false);
+        grp1().SetVisible(true);
+      }
     }
+    ArriveAtQuestion(false);
   }
   // Turbo-Answer keeps the verdict beside the new question; the other modes
   // clear the answer area once the step, and the answer that caused it, are over.
@@ -154,27 +104,14 @@ void frmMain::cmdNext_Action(platform::PushButton&) {
     for (platform::RadioButton* o : {&optA(), &optB(), &optC(), &optD()}) o->SetValue(false);
     txtAnswer().SetVisible(false);
     for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(app::radOff());
-    ArriveAtQuestion(false);
   } else {
     Timer4().SetMode(1);
-    ArriveAtQuestion(false);
   }
 }
 
-// The position is the list's own count, so that a label emptied or zeroed by
-// another panel cannot leave the list's end behind. The session-mark cursor
-// follows to the last position's row, for all chapters too, and stops at the
-// table's last row at the latest.
-void frmMain::cmdLast_Action(platform::PushButton&) {
-  LeaveQuestion();
-  if (rs && rs->RecordCount() > 0) {
-    txtSet().SetText(platform::Format(rs->RecordCount(), "0"));
-    rs->MoveLast();
-    PlaceMarkCursor(rs->RecordCount());
-  }
-  UpdateDisplay();
-  ArriveAtQuestion(true);
-}
+// The list's own count, so that a label emptied or zeroed by another panel
+// cannot leave the list's end behind.
+void frmMain::cmdLast_Action(platform::PushButton&) { ShowPosition(rs ? rs->RecordCount() : 1); }
 
 // After a text search, First runs once more.
 void frmMain::Timer5_Action(platform::Timer&) { cmdFirst().Push(); }
@@ -187,32 +124,19 @@ bool frmMain::Event_MouseDown(int, int) {
 
 // ---------------------------------------------------------------- another chapter
 
+// A new session on the chosen chapter: a new list, its counters from zero.
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
-  txtAnswer().SetVisible(false);
-  txtSA().SetVisible(false);
-  app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");
-  marksBeyondTable_.clear();
-  lblX().SetText("");
-  wq = TQS8D->SQLSelectPaged(kMarkQuery);
-  if (wq) wq->MoveFirst();
-  txtK().SetText(chosen);
   cs = TQS8D->SQLSelect(kWholeBankQuery);
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
-  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelect(kWholeBankQuery);
-  else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
-  if (rs) rs->MoveFirst();
-  UpdateDisplay();
-  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
+  LoadList(Is(chosen, kAll) ? TQS8D->SQLSelect(kWholeBankQuery)
+                            : TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(chosen)}),
+           chosen);
   QuestionsLockQuestions().SetVisible(false);
   cmdSave2().SetVisible(false);
-  for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
-  ProgressBar1().SetMaximum(int(platform::ToInteger(platform::Val(txtCount().Text()))));
-  ApplyRenumberItems();
   ApplyTypeface();
-  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
-  txtSet().SetText("1");
 }
 
 // ---------------------------------------------------------------- picture, video, teaching text

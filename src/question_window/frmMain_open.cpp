@@ -18,10 +18,12 @@ using namespace drill;
 frmMain::~frmMain() {
   // A window released without Close (the program's end) must not stay installed.
   if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
+  platform::ClearBeforeQuit(this);
 }
 
 void frmMain::Event_Close() {
   if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
+  platform::ClearBeforeQuit(this);
 }
 
 void frmMain::Event_Open() {
@@ -44,14 +46,6 @@ void frmMain::Event_Open() {
   }
 
   txtCloneTell().SetText("");
-  txtSet().SetText("1");
-  // A session starts with no position answered: marks left by a window that
-  // closed without its session end (the program quit, a drill refused, a
-  // memory reset) would make the first answers count nothing.
-  // Only rows that hold something are written, so a large bank is not
-  // rewritten row by row at every opening.
-  TQS8D->SQLExecute("update Mark set XX='' where XX is not ''");
-  wq = TQS8D->SQLSelectPaged(kMarkQuery);
   cmdTransfer().SetVisible(true);
 
   txtSkin().SetText(frmContents().txtSkin().Text());
@@ -62,7 +56,6 @@ void frmMain::Event_Open() {
   if (rs) {
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) cmb1().AddRow(rs->Field("Chapter"));
   }
-  txtK().SetText(frmContents().txtK().Text());
 
   // The stopwatch starts from zero. The reset stops the running watch at a
   // reading taken from a start of 0; the last reading shows the zero again.
@@ -81,17 +74,16 @@ void frmMain::Event_Open() {
   platform::RecordSetPtr bank = TQS8D->SQLSelect(kBankCountQuery);
   txtSqlCall().SetText(platform::Format(bank ? double(bank->IntField("Questions")) : 0, "0"));
 
-  // The whole bank is read page by page as the drill reaches it, like the
-  // session marks: an opening costs its first page, not the bank.
-  if (Is(txtK().Text(), kAll)) rs = TQS8D->SQLSelectPaged(kWholeBankQuery);
-  else rs = TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(txtK().Text())});
-  if (rs) rs->MoveFirst();
-  UpdateDisplay();
-  cmdPicture().SetVisible(!txtImage().Text().empty());
-  mov1().SetVisible(false);
-  cmdVideo().SetVisible(!txtVideo().Text().empty());
+  // A session starts with no position answered: marks left by a window that
+  // closed without its session end (the program quit, a drill refused, a
+  // memory reset) would make the first answers count nothing. The new list
+  // clears them. The whole bank is read page by page as the drill reaches it,
+  // like the session marks: an opening costs its first page, not the bank.
+  const std::string key = frmContents().txtK().Text();
+  LoadList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+                         : TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(key)}),
+           key);
 
-  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
   QuestionsLockQuestions().SetVisible(false);
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.
@@ -99,7 +91,6 @@ void frmMain::Event_Open() {
   cmdSave2().SetVisible(false);
   cmdTeach2().SetVisible(!txtTeach().Text().empty());
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
-  ProgressBar1().SetMaximum(int(platform::ToInteger(platform::Val(txtCount().Text()))));
 
   // The display above has just read the settings row into rs2 and applied
   // its typeface, size and colour (CallFonts); the answer mode comes from it.
@@ -130,7 +121,7 @@ void frmMain::Event_Open() {
     MenuEntry(item).SetVisible(!hiddenItem || std::string(item) != hiddenItem);
 
   // An empty list: the window becomes the editor of the chapter's first question.
-  if (txtChapter().Text().empty()) {
+  if (!rs || rs->RecordCount() == 0) {
     cmdNew().SetEnabled(true);
     txtChapter().SetText(txtK().Text());
     txtQuestion().SetFocus();
@@ -158,7 +149,14 @@ void frmMain::Event_Open() {
   recTextColor().SetEnabled(false);
   cmdOk().Push();
   for (platform::TextField* f : {&txtSeconds(), &txtMinutes(), &txtHours()}) f->SetText("0");
+  studyStart_ = double(platform::Microseconds()) / 1000000.0;
   GetLights();
+  // The program may end while the session runs (the table of contents' Exit
+  // or Quit, its last window closed): the session is stored first, as Exit
+  // stores it. A window never shown holds no session.
+  platform::SetBeforeQuit(this, [this] {
+    if (Visible()) EndSession();
+  });
 }
 
 void frmMain::Timer8_Action(platform::Timer&) {

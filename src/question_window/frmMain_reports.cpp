@@ -2,12 +2,12 @@
 //
 // The two reports (pushed by the table of contents) walk the missed questions
 // of the window's key through the window and print one block per question,
-// then a closing page with the user's name; the drill in the window is put
-// back as it was afterwards, printed or cancelled. The three chapter prints sit behind hidden buttons that nothing
-// pushes: they print a chapter's questions with their choices, without the
-// correct answers. None of them writes to the database.
+// then a closing page with the user's name. The three chapter prints sit
+// behind hidden buttons that nothing pushes: they print a chapter's questions
+// with their choices, without the correct answers. All of them borrow the
+// window's list, and the drill in the window is back as it was afterwards,
+// printed or cancelled. None of them writes to the database.
 
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
+#include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
 
@@ -55,53 +56,13 @@ constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print
 
 int WholeNumber(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
 
-// The list replaced by the rows of a select, at its first row and shown,
-// with the position label and the session marks on position 1.
-void LoadList(class frmMain& w, platform::RecordSetPtr rows) {
-  w.rs = std::move(rows);
-  w.ShowPosition(1);
-}
-
-void LoadMissedQuestions(class frmMain& w) {
+// The missed questions of the window's key, walked in place of the drill's list.
+void WalkMissedQuestions(class frmMain& w, BorrowedList& walk) {
   const std::string key = w.txtK().Text();
-  if (!w.TQS8D) return LoadList(w, nullptr);
-  if (Is(key, kAll)) LoadList(w, w.TQS8D->SQLSelect(kMissedAllQuery));
-  else LoadList(w, w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
+  if (!w.TQS8D) return walk.Walk(nullptr);
+  if (Is(key, kAll)) walk.Walk(w.TQS8D->SQLSelect(kMissedAllQuery));
+  else walk.Walk(w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
 }
-
-// A report borrows the window's list for the missed questions it walks; the
-// drill running in the window gets its list, row, position and counters back
-// once the report is over, whether it printed or was cancelled. The report's
-// select is a record set of its own, so the drill's list keeps its row.
-class KeepDrill {
- public:
-  explicit KeepDrill(class frmMain& w)
-      : w_(w), list_(w.rs), position_(w.txtSet().Text()), progress_(w.ProgressBar1().Value()) {
-    for (size_t i = 0; i < std::size(counters_); ++i) counters_[i] = Counter(i).Text();
-  }
-  KeepDrill(const KeepDrill&) = delete;
-  KeepDrill& operator=(const KeepDrill&) = delete;
-  ~KeepDrill() {
-    w_.rs = list_;
-    for (size_t i = 0; i < std::size(counters_); ++i) Counter(i).SetText(counters_[i]);
-    w_.txtSet().SetText(position_);
-    w_.PlaceMarkCursor(WholeNumber(position_));
-    w_.UpdateDisplay();
-    w_.ProgressBar1().SetValue(progress_);
-  }
-
- private:
-  platform::TextField& Counter(size_t i) {
-    platform::TextField* fields[] = {&w_.txtCorrect(), &w_.txtIncorrect(), &w_.txtScore(), &w_.txtCount1()};
-    return *fields[i];
-  }
-
-  class frmMain& w_;
-  platform::RecordSetPtr list_;
-  std::string position_;
-  int progress_;
-  std::string counters_[4];
-};
 
 // The missed-question blocks and the closing page both reports print: page
 // titles in red, the footer text in the title's red, page numbers and block
@@ -198,9 +159,11 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 
 }  // namespace
 
-// The last session's report.
+// The last session's report. It borrows the window's list, its counters and
+// fields for the missed questions it walks; the drill gets them back once the
+// report is over, printed or cancelled.
 void frmMain::cmdReport_Action(platform::PushButton&) {
-  KeepDrill drill(*this);
+  BorrowedList walk(*this);
   rs2 = TQS8D ? TQS8D->SQLSelect(kSettingsQuery) : nullptr;
   if (rs2) rs2->MoveFirst();
   auto setting = [this](const char* column) { return rs2 ? rs2->Field(column) : std::string(); };
@@ -214,7 +177,7 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
   // The chapter's size is the list the window loaded for the key, before it
   // gives way to the missed questions.
   const std::string chapterTotal = txtCount().Text();
-  LoadMissedQuestions(*this);
+  WalkMissedQuestions(*this, walk);
 
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
@@ -227,9 +190,14 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
 
 // The missed questions of the key, each page titled with the key, and the
 // table of contents' statistics on the closing page.
-void frmMain::cmdReport2_Action(platform::PushButton&) {
-  KeepDrill drill(*this);
-  LoadMissedQuestions(*this);
+void frmMain::cmdReport2_Action(platform::PushButton&) { ReportMissedQuestions(txtK().Text()); }
+
+// The key is the report's only while it prints: a drill running in the
+// window keeps its own key, list and place.
+void frmMain::ReportMissedQuestions(const std::string& key) {
+  BorrowedList walk(*this);
+  txtK().SetText(key);
+  WalkMissedQuestions(*this, walk);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const std::string statistics = frmContents().staCount().Text();
@@ -250,20 +218,17 @@ bool RefusesWholeBank(class frmMain& w) {
   return true;
 }
 
-// The chapter's questions in table order become the list, shown from its first row.
-void LoadChapter(class frmMain& w) {
-  LoadList(w, w.TQS8D ? w.TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(w.txtK().Text())}) : nullptr);
+// The chapter's questions in table order, walked from the first row.
+void WalkChapter(class frmMain& w, BorrowedList& walk) {
+  walk.Walk(w.TQS8D ? w.TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(w.txtK().Text())}) : nullptr);
 }
 
 // One step of a print's own walk: the next row loaded, the progress bar on
 // its question number.
-void Step(class frmMain& w) {
-  w.rs->MoveNext();
-  w.UpdateDisplay();
+void Step(class frmMain& w, BorrowedList& walk) {
+  walk.Next();
   w.ProgressBar1().SetValue(WholeNumber(w.txtQNUM().Text()));
 }
-
-void BackToFirst(class frmMain& w) { w.ShowPosition(1); }
 
 }  // namespace
 
@@ -271,13 +236,14 @@ void BackToFirst(class frmMain& w) { w.ShowPosition(1); }
 // styled-text printer, one block of at most 540 points a page.
 void frmMain::cmdPrint_Action(platform::PushButton&) {
   if (RefusesWholeBank(*this)) return;
-  LoadChapter(*this);
+  BorrowedList walk(*this);
+  WalkChapter(*this, walk);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
 
   const std::string cr = kCR;
   int number = 0;
-  while (rs && !rs->AtEnd()) {
+  while (!walk.AtEnd()) {
     ++number;
     txtN().SetText(platform::Format(number, "0"));
     txtPrintBox().AppendText(txtN().Text() + ") " + txtQuestion().Text() + cr + cr +  //
@@ -285,7 +251,7 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
                              "B) " + txtB().Text() + cr +                             //
                              "C) " + txtC().Text() + cr +                             //
                              "D) " + txtD().Text() + cr + cr);
-    Step(*this);
+    Step(*this, walk);
   }
   txtPrintBox().SetTextSize(10);
   platform::StyledTextPrinter printer(txtPrintBox(), *page, PrintPageLayout::kWrap);
@@ -293,7 +259,6 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
     printer.DrawBlock(PrintPageLayout::kLeft, PrintPageLayout::kTopY, 540);
     if (!printer.Eof()) page->NextPage();
   }
-  BackToFirst(*this);
   txtPrintBox().SetText("");
   app::Printed(*page, kChapterPrinted);
 }
@@ -304,13 +269,14 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
   if (RefusesWholeBank(*this)) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
+  BorrowedList walk(*this);
 
   page->SetTextSize(kBodySize);
   PrintPageLayout::Settings settings = PrintPageLayout::Fixed("", kRed, kDarkGrey, &txtP());
   settings.title = [this] { return txtChapter().Text(); };
   PrintPageLayout layout(*page, std::move(settings), PrintPageLayout::kReserveLines);
   int number = 0;
-  while (rs && !rs->AtEnd()) {
+  while (!walk.AtEnd()) {
     ++number;
     txtN().SetText(platform::Format(number, "0"));
     layout.BeginFirstPage();
@@ -322,9 +288,8 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
     layout.DrawBody("C) " + txtC().Text());
     layout.DrawBody("D) " + txtD().Text(), 1);
     layout.DrawBody("Notes) " + txtNotes().Text(), 1);
-    Step(*this);
+    Step(*this, walk);
   }
-  BackToFirst(*this);
   app::Printed(*page, kChapterPrinted);
 }
 
@@ -338,7 +303,8 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
     return;
   }
   if (RefusesWholeBank(*this)) return;
-  LoadChapter(*this);
+  BorrowedList walk(*this);
+  WalkChapter(*this, walk);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
 
@@ -346,7 +312,7 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
   constexpr int kPlainReserveLines = 5;
   int y = PrintPageLayout::kTopY;
   int number = 0;
-  while (rs && !rs->AtEnd()) {
+  while (!walk.AtEnd()) {
     ++number;
     txtN().SetText(platform::Format(number, "0"));
     const std::string question = txtN().Text() + ") " + txtQuestion().Text();
@@ -360,9 +326,8 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
     DrawLine(*page, y, "B) " + txtB().Text());
     DrawLine(*page, y, "C) " + txtC().Text());
     DrawLine(*page, y, "D) " + txtD().Text(), 1);
-    Step(*this);
+    Step(*this, walk);
   }
-  BackToFirst(*this);
   app::Printed(*page, kChapterPrinted);
 }
 

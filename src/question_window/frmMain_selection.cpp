@@ -4,7 +4,8 @@
 // table of contents' list, and the resumed last session.
 //
 // A drill replaces the list and shows its first row, with the position label
-// and the session-mark cursor on position 1; the counters go on.
+// and the session-mark cursor on position 1; the counters go on, and no
+// position of the new list counts as answered yet.
 
 #include <algorithm>
 
@@ -32,10 +33,13 @@ platform::RecordSetPtr Select(Main& w, const std::string& sql, const platform::S
 }
 
 bool Load(Main& w, const std::string& sql, const platform::SqlParams& params) {
+  return LoadAs(w, w.txtK().Text(), sql, params);
+}
+
+bool LoadAs(Main& w, const std::string& key, const std::string& sql, const platform::SqlParams& params) {
   platform::RecordSetPtr result = Select(w, sql, params);
   if (!result) return false;
-  w.rs = result;
-  w.ShowPosition(1);
+  w.LoadList(result, key);
   return true;
 }
 
@@ -43,8 +47,7 @@ bool Load(Main& w, const std::string& sql, const platform::SqlParams& params) {
 
 namespace {
 
-// After a list was shown: an empty Chapter on screen means an empty list.
-bool ShowsNothing(Main& w) { return w.txtChapter().Text().empty(); }
+bool ShowsNothing(Main& w) { return !w.rs || w.rs->RecordCount() == 0; }
 
 // Shows the message, then the table of contents, and closes the question
 // window without ending its session. The caller touches the window no more.
@@ -62,12 +65,26 @@ const char* const kUnansweredBank = "SELECT * FROM Questions WHERE UPPER(Remembe
 const char* const kMissedChapter = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?";
 const char* const kElephantChapter = "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  And UPPER(Chapter) = ?";
 
-// A drill over the window's chapter key, or over the whole bank. When it
-// names a message, an empty list shows it and returns to the table of
-// contents; the window is then closed.
+// A drill of the table of contents over the window's chapter key, or over
+// the whole bank. The window was opened for it: when the drill finds nothing
+// it says so and returns to the table of contents.
 void Drill(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql, const char* emptyMessage) {
-  const bool loaded = wholeBank ? Load(w, bankSql) : Load(w, chapterSql, {Upper(w.txtK().Text())});
-  if (loaded && emptyMessage && ShowsNothing(w)) ReturnToContents(w, emptyMessage);
+  platform::RecordSetPtr found = wholeBank ? Select(w, bankSql) : Select(w, chapterSql, {Upper(w.txtK().Text())});
+  if (!found) return;
+  if (found->RecordCount() == 0) return ReturnToContents(w, emptyMessage);
+  w.LoadList(found, w.txtK().Text());
+}
+
+// A filter of the Questions menu, in the middle of a session. One that finds
+// nothing says so, and the student goes on with the list he was drilling.
+void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql, const char* emptyMessage) {
+  platform::RecordSetPtr found = wholeBank ? Select(w, bankSql) : Select(w, chapterSql, {Upper(w.txtK().Text())});
+  if (!found) return;
+  if (found->RecordCount() == 0 && emptyMessage) {
+    platform::MsgBox(emptyMessage);
+    return;
+  }
+  w.LoadList(found, w.txtK().Text());
 }
 
 // The hub's own drills follow the hub's key: "All" drills the whole bank.
@@ -105,69 +122,76 @@ void frmMain::FindNew() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Lik
 void frmMain::FindChange() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
 void frmMain::FindScene() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
-// Walks on from the question on screen to the one chosen in the table of
-// contents, the position label and the session marks with it. Nothing
-// behind the current row is searched: without a match the list stands past
-// its end and the fields come out empty.
+// Goes to the question chosen in the table of contents: the first with that
+// text from the question on screen on, else the first from the list's start.
+// A question the list does not hold leaves the question on screen.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
+  if (!rs) return;
   const std::string wanted = frmContents().txtQuestion().Text();
-  if (rs) {
-    while (!rs->AtEnd() && !platform::EqualsIgnoreCase(rs->Field("Question"), wanted)) rs->MoveNext();
-    if (!rs->BOF() && !rs->AtEnd()) return ShowPosition(rs->Position() + 1);
+  const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
+  const int row = rs->Position();
+  int found = 0;
+  for (int pass = 0; pass < 2 && found == 0; ++pass) {
+    int position = 1;
+    for (rs->MoveFirst(); !rs->AtEnd() && found == 0; rs->MoveNext(), ++position) {
+      if ((pass == 1 || position >= shown) && platform::EqualsIgnoreCase(rs->Field("Question"), wanted))
+        found = position;
+    }
   }
-  UpdateDisplay();
+  if (found > 0) return ShowPosition(found);
+  for (rs->MoveFirst(); rs->Position() < row && !rs->AtEnd();) rs->MoveNext();
 }
 
 // ---------------------------------------------------------------- the Questions menu's drills
 
 bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
-  Drill(*this, false, kMissedChapter, nullptr, kNoIncorrect);
+  Filter(*this, false, kMissedChapter, nullptr, kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
-  Drill(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(X) = 'X'", kNoIncorrect);
+  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(X) = 'X'", kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() {
-  Drill(*this, false, kElephantChapter, nullptr, kNoIncorrect);
+  Filter(*this, false, kElephantChapter, nullptr, kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsAllElephant_Action() {
-  Drill(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'", kNoIncorrect);
+  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'", kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
-  Drill(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
-        "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
+  Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
+         "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
-  Drill(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
-        "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
+  Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
+         "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
-  Drill(*this, Is(txtK().Text(), kAll), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
+  Filter(*this, Is(txtK().Text(), kAll), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
   return false;
 }
 
 bool frmMain::_QuestionsOrderQuestions_Action() {
   const std::string bank = std::string(drill::kWholeBankQuery) + " ";
-  Drill(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
+  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
   return false;
 }
 
 // Every question of the chapter (or bank) once, in random order.
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
-  Drill(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
-        bank.c_str(), nullptr);
+  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
+         bank.c_str(), nullptr);
   return false;
 }
 
@@ -176,44 +200,37 @@ bool frmMain::_QuestionsRamdomizeQuestions_Action() {
 // Puts back the counters of the session stored in the settings row, loads its
 // chapter (or the whole bank) and goes to the question at which it ended:
 // by its number in the chapter, or in the bank for "All", compared as text.
-void frmMain::cmdResume2_Action(platform::PushButton&) {
-  if (!platform::AskYesNo("Are you sure you would like to resume the last saved test? ")) {
-    frmContents().Show();
-    Close();
-    return;
-  }
+// Declined, nothing changes: a running session goes on as it was.
+void frmMain::cmdResume2_Action(platform::PushButton&) { ResumeLastSession(); }
+
+bool frmMain::ResumeLastSession() {
+  if (!platform::AskYesNo("Are you sure you would like to resume the last saved test? ")) return false;
   platform::RecordSetPtr settings = Select(*this, "select * from Settings1");
-  if (!settings) return;
-  rs2 = settings;
-  rs2->MoveFirst();
-  const std::string chapter = rs2->Field("Chapter");
+  if (!settings) return true;
+  settings->MoveFirst();
+  const std::string chapter = settings->Field("Chapter");
   const bool all = Is(chapter, kAll);
-  if (all ? !Load(*this, drill::kWholeBankQuery) : !Load(*this, drill::kChapterQuery, {Upper(chapter)})) return;
+  platform::RecordSetPtr list = all ? Select(*this, drill::kWholeBankQuery)
+                                    : Select(*this, drill::kChapterQuery, {Upper(chapter)});
+  if (!list) return true;
+  rs2 = settings;
 
-  txtCorrect().SetText(rs2->Field("Correct"));
-  txtIncorrect().SetText(rs2->Field("Incorrect"));
-  txtScore().SetText(rs2->Field("Score"));
-  txtCount1().SetText(rs2->Field("Count"));
-  txtQNUMLook().SetText(rs2->Field("Total"));
-  txtChapterLook().SetText(chapter);
-  txtK().SetText(all ? std::string(kAll) : chapter);
-
+  // The question resumed: the first whose number is the one stored. A
+  // question no longer in the list (deleted, renumbered, its chapter
+  // renamed) resumes at the first one rather than on empty fields. The
+  // position is its place in the list, so that stepping on ends at the
+  // list's true end.
   const char* column = all ? "Call" : "QNUM";
-  const std::string wanted = txtQNUMLook().Text();
-  rs->MoveFirst();
-  while (!rs->AtEnd() && rs->Field(column) != wanted) rs->MoveNext();
-  // A question no longer in the list (deleted, renumbered, its chapter
-  // renamed) resumes at the first one rather than on empty fields.
-  if (rs->AtEnd()) rs->MoveFirst();
-  // The position label and the session marks follow the question resumed, so
-  // that stepping on ends at the list's true end.
-  ShowPosition(rs->RecordCount() > 0 ? rs->Position() + 1 : 1);
-  txtCount().SetText(platform::Format(rs->RecordCount(), "0"));
-  // The bar is given the question's number; a bar cannot show a value beyond
-  // its maximum (the size of the list the window opened on), so it grows.
-  const int number = int(platform::ToInteger(platform::Val(all ? txtCall().Text() : txtQNUM().Text())));
-  ProgressBar1().SetMaximum(std::max({ProgressBar1().Maximum(), rs->RecordCount(), number}));
-  ProgressBar1().SetValue(number);
+  const std::string wanted = rs2->Field("Total");
+  int position = 1;
+  for (list->MoveFirst(); !list->AtEnd() && list->Field(column) != wanted;) list->MoveNext();
+  if (!list->AtEnd()) position = list->Position() + 1;
+  LoadList(list, all ? std::string(kAll) : chapter, position);
+
+  TakeCounts(rs2->Field("Correct"), rs2->Field("Incorrect"));
+  txtQNUMLook().SetText(wanted);
+  txtChapterLook().SetText(chapter);
+  return true;
 }
 
 }  // namespace ui

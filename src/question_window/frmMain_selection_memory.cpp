@@ -1,8 +1,9 @@
 // Wiping the answer memories again: the Question Memory (X, with Remember
 // and the high scores), the Elephant memory, the Snoop memory and the
-// answered markers. The bank-wide resets are single statements; the chapter
-// resets walk the chapter's questions as the window's list, committing each
-// row. Saved lists (Clone) and the E column are never touched.
+// answered markers. Each reset is one transaction: all of its rows or none.
+// The chapter resets leave the drilled list as it is; "Clear Question
+// Markers" drills the whole bank afterwards. Saved lists (Clone) and the E
+// column are never touched.
 
 #include <initializer_list>
 #include <string>
@@ -31,57 +32,45 @@ const char* const kElephantMemory =
 const char* const kExitForChanges = "Please exit out of chapter for changes to take effect.";
 // A reset that the database refused is not reported as done; the reason follows.
 const char* const kResetFailed = "The memory could not be reset";
+const char* const kNotForAllChapters =
+    "Cannot Reset A Chapter When Selecting All Chapters. Nothing was reset. Select a single chapter to use this "
+    "feature";
 
 bool Confirm(const std::string& firstLine, const std::string& explanation) {
   return platform::AskYesNo(firstLine + "\r\r" + explanation);
 }
 
-// The bank-wide statements, in order, under the wait cursor.
-void RunStatements(Main& w, std::initializer_list<const char*> statements) {
+// The statements, in order, as one transaction under the wait cursor. True
+// when all of them went through.
+bool RunAll(Main& w, std::initializer_list<const char*> statements, const platform::SqlParams& params = {}) {
+  if (!w.TQS8D) return false;
   w.SetMouseCursor(1);
-  bool done = w.TQS8D != nullptr;
+  bool done = w.TQS8D->SQLExecute("BEGIN");
   for (const char* sql : statements) {
-    if (done) done = w.TQS8D->SQLExecute(sql);
+    if (done) done = w.TQS8D->SQLExecute(sql, params);
   }
+  if (done) done = w.TQS8D->Commit();
+  if (!done) w.TQS8D->Rollback();
   w.SetMouseCursor(0);
+  return done;
+}
+
+// A reset's closing message: done, or refused by the database.
+void Report(bool done, const platform::ConnectionPtr& db) {
   if (done) platform::MsgBox(kExitForChanges);
-  else app::ReportFailedWrite(kResetFailed, w.TQS8D.get());
+  else app::ReportFailedWrite(kResetFailed, db.get());
 }
 
-// The closing message of a reset: done, or refused by the database. A
-// selection the database could not give has been reported already.
-enum class Outcome { Done, Refused, NoList };
-void Report(Outcome outcome, const platform::ConnectionPtr& db) {
-  if (outcome == Outcome::Done) platform::MsgBox(kExitForChanges);
-  else if (outcome == Outcome::Refused) app::ReportFailedWrite(kResetFailed, db.get());
-}
+void RunStatements(Main& w, std::initializer_list<const char*> statements) { Report(RunAll(w, statements), w.TQS8D); }
 
-// Walks a selection as the window's list, writing each row's new values and
-// committing it; `show` shows each row once written. The list ends at its
-// first row, shown.
-Outcome Walk(Main& w, const std::string& sql, const platform::SqlParams& params,
-             std::initializer_list<std::pair<const char*, const char*>> values, bool show) {
-  if (!Load(w, sql, params)) return Outcome::NoList;
-  bool done = true;
-  for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
-    w.rs->Edit();
-    for (const auto& [column, value] : values) w.rs->SetField(column, value);
-    done = w.rs->Update() && done;
-    w.TQS8D->Commit();
-    if (show) w.UpdateDisplay();
+// A chapter reset: the questions of the window's chapter key. With all
+// chapters loaded there is no chapter to reset, and the student is told so.
+void ChapterReset(Main& w, const char* statement) {
+  if (drill::Is(w.txtK().Text(), drill::kAll)) {
+    platform::MsgBox(kNotForAllChapters);
+    return;
   }
-  w.rs->MoveFirst();
-  w.UpdateDisplay();
-  return done ? Outcome::Done : Outcome::Refused;
-}
-
-// A chapter walk: every question of the window's chapter key, whatever list
-// was loaded, which the chapter in table order then replaces.
-void ChapterWalk(Main& w, std::initializer_list<std::pair<const char*, const char*>> values, bool show) {
-  w.SetMouseCursor(1);
-  const Outcome outcome = Walk(w, drill::kChapterQuery, {Upper(w.txtK().Text())}, values, show);
-  w.SetMouseCursor(0);
-  Report(outcome, w.TQS8D);
+  Report(RunAll(w, {statement}, {Upper(w.txtK().Text())}), w.TQS8D);
 }
 
 }  // namespace
@@ -113,7 +102,7 @@ void frmMain::cmdClearElephant_Action(platform::PushButton&) {
 
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
   if (Confirm("Are you sure you want to delete the Question Memory For This Chapter? ", kQuestionMemory))
-    ChapterWalk(*this, {{"X", ""}, {"Remember", "R"}}, true);
+    ChapterReset(*this, "UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?");
   return false;
 }
 
@@ -126,7 +115,7 @@ bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase
 
 bool frmMain::_ClearElephantChapter_Action() {
   if (Confirm("Are you sure you want to delete the Elephant Memory For This Chapter? ", kElephantMemory))
-    ChapterWalk(*this, {{"Elephant", ""}}, false);
+    ChapterReset(*this, "UPDATE Questions SET Elephant = '' WHERE UPPER(Chapter) = ?");
   return false;
 }
 
@@ -139,7 +128,9 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 // Every question counts as unanswered again; asked nothing, and the whole
 // bank is drilled afterwards.
 bool frmMain::_ClearMarkers_Action() {
-  Report(Walk(*this, "SELECT * FROM Questions", {}, {{"Remember", "R"}}, false), TQS8D);
+  const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R'"});
+  if (done) Load(*this, "SELECT * FROM Questions");
+  Report(done, TQS8D);
   return false;
 }
 

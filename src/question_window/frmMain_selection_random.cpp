@@ -27,13 +27,6 @@ const char* const kNotNumeric = "You must enter a numeric value.";
 // The count of questions the number-entry dialog wrote, as a whole number.
 int64_t CountOf(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
 
-// A random test just loaded starts at position 1.
-void StartAtFirst(Main& w) {
-  w.txtCount().SetText(platform::Format(w.rs ? w.rs->RecordCount() : 0, "0"));
-  w.txtSet().SetText("1");
-  w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtSet().Text()))));
-}
-
 // The number-entry dialog asks for the size; its "Ok" calls back.
 void AskForCount(const char* mode) {
   class frmInput& input = frmInput();
@@ -56,18 +49,20 @@ bool frmMain::_RandomAll_Action() {
   return false;
 }
 
+// "Current Chapter" with all chapters loaded draws from the whole bank, as
+// "All" means everywhere else in the window.
 void frmMain::CallRandomChapter() {
-  if (!Load(*this, "select * from Questions WHERE UPPER(Chapter) = ? order by random() limit ?",
-            {Upper(txtK().Text()), CountOf(txtInput().Text())}))
+  if (Is(txtK().Text(), drill::kAll)) {
+    Load(*this, "select * from Questions order by random() limit ?", {CountOf(txtInput().Text())});
     return;
-  StartAtFirst(*this);
+  }
+  Load(*this, "select * from Questions WHERE UPPER(Chapter) = ? order by random() limit ?",
+       {Upper(txtK().Text()), CountOf(txtInput().Text())});
 }
 
 // The session is one over the whole bank from now on.
 void frmMain::CallRandomAll() {
-  if (!Load(*this, "select * from Questions order by random() limit ?", {CountOf(txtInput().Text())})) return;
-  txtK().SetText(drill::kAll);
-  StartAtFirst(*this);
+  LoadAs(*this, drill::kAll, "select * from Questions order by random() limit ?", {CountOf(txtInput().Text())});
 }
 
 // ---------------------------------------------------------------- several chapters
@@ -189,9 +184,7 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
   platform::RecordSetPtr test =
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
-  rs = test;
-  ShowPosition(1);
-  ProgressBar1().SetValue(1);
+  LoadList(test, txtK().Text());
   Show();
   Canvas1().SetVisible(true);
   canChapters().SetVisible(false);
@@ -214,24 +207,23 @@ void frmMain::cmdSearch_Action(platform::PushButton&) {
 bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   if (key.key != "\r") return false;
   const std::string pattern = "%" + txtInput().Text() + "%";
-  if (!Load(*this,
-            "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) Like ? Or  (D) "
-            "Like ? Or (Memo) Like ?",
-            {pattern, pattern, pattern, pattern, pattern, pattern}))
-    return true;
+  platform::RecordSetPtr found =
+      Select(*this,
+             "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) Like ? Or  (D) "
+             "Like ? Or (Memo) Like ?",
+             {pattern, pattern, pattern, pattern, pattern, pattern});
+  if (!found) return true;
   txtInput().SetText("");
   txtInput().SetVisible(false);
   cmdSearch().SetEnabled(true);
-  cmdFirst().Push();
-  txtSet().SetText("1");
-  UpdateDisplay();
-  Timer5().SetMode(1);
-  if (txtQuestion().Text().empty()) {
-    platform::RecordSetPtr again = Is(txtK().Text(), drill::kAll)
-                                       ? Select(*this, drill::kWholeBankQuery)
-                                       : Select(*this, drill::kChapterQuery, {Upper(txtK().Text())});
-    if (again) rs = again;
+  if (found->RecordCount() > 0) {
+    LoadList(found, txtK().Text());
+  } else if (Is(txtK().Text(), drill::kAll)) {
+    Load(*this, drill::kWholeBankQuery);
+  } else {
+    Load(*this, drill::kChapterQuery, {Upper(txtK().Text())});
   }
+  Timer5().SetMode(1);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
 #include "question_window/selection.h"
@@ -95,12 +96,12 @@ void LeaveDeletedList(Main& w) {
 // ---------------------------------------------------------------- saving
 
 // The window passes through every question of the list while it saves, so
-// that each copy holds what the window showed; it ends at the first question.
+// that each copy holds what the window showed; afterwards it is back on the
+// question it showed, under the same position.
 void frmMain::cmdClone_Action(platform::PushButton&) {
   SetMouseCursor(1);
   txtLastClone().SetText(txtCall().Text());
   lblB().SetText(platform::Format(platform::ToInteger(platform::Val(txtSet().Text())), "0"));
-  if (rs) rs->MoveFirst();
 
   // The number after that of the last stored row; 1 for an empty table.
   cl = Select(*this, kSavedRowsWithResume);
@@ -112,45 +113,40 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
   txtCloneNum().SetText(cl->Field("BookMark"));
   txtCloneNum().SetText(platform::Format(platform::Val(txtCloneNum().Text()) + 1, "0"));
 
-  const bool hasRows = rs && rs->RecordCount() > 0;
-  if (hasRows) UpdateDisplay();
   std::vector<int64_t> written;
   bool saved = true;
   auto field = [](platform::TextField& f) { return platform::Trim(f.Text()); };
-  for (; hasRows && !rs->AtEnd();) {
-    platform::DatabaseRecord copy;
-    copy.Column("Question", field(txtQuestion()));
-    copy.Column("Answer", field(txtAnswer()));
-    copy.Column("QNUM", field(txtQNUM()));
-    copy.Column("Call", field(txtCall()));
-    copy.Column("A", field(txtA()));
-    copy.Column("B", field(txtB()));
-    copy.Column("C", field(txtC()));
-    copy.Column("D", field(txtD()));
-    copy.Column("Chapter", field(txtChapter()));
-    copy.Column("Memo", field(txtNotes()));
-    copy.Column("Right", field(txtCorrect()));
-    copy.Column("Wrong", field(txtIncorrect()));
-    copy.Column("Date", platform::Trim(lblDate().Text()));
-    copy.Column("Time", platform::Trim(lblTime().Text()));
-    copy.Column("Picture", field(txtImage()));
-    copy.Column("Video", field(txtVideo()));
-    copy.Column("Score", field(txtScore()));
-    copy.Column("Bookmark", field(txtCloneNum()));
-    copy.Column("MarkLast", field(txtLastClone()));
-    copy.Column("Teach", field(txtTeach()));
-    if (!TQS8D->InsertRecord("Clone", copy)) {
-      saved = false;
-      break;
+  {
+    BorrowedList walk(*this);
+    for (walk.First(); !walk.AtEnd(); walk.Next()) {
+      platform::DatabaseRecord copy;
+      copy.Column("Question", field(txtQuestion()));
+      copy.Column("Answer", field(txtAnswer()));
+      copy.Column("QNUM", field(txtQNUM()));
+      copy.Column("Call", field(txtCall()));
+      copy.Column("A", field(txtA()));
+      copy.Column("B", field(txtB()));
+      copy.Column("C", field(txtC()));
+      copy.Column("D", field(txtD()));
+      copy.Column("Chapter", field(txtChapter()));
+      copy.Column("Memo", field(txtNotes()));
+      copy.Column("Right", field(txtCorrect()));
+      copy.Column("Wrong", field(txtIncorrect()));
+      copy.Column("Date", platform::Trim(lblDate().Text()));
+      copy.Column("Time", platform::Trim(lblTime().Text()));
+      copy.Column("Picture", field(txtImage()));
+      copy.Column("Video", field(txtVideo()));
+      copy.Column("Score", field(txtScore()));
+      copy.Column("Bookmark", field(txtCloneNum()));
+      copy.Column("MarkLast", field(txtLastClone()));
+      copy.Column("Teach", field(txtTeach()));
+      if (!TQS8D->InsertRecord("Clone", copy)) {
+        saved = false;
+        break;
+      }
+      written.push_back(TQS8D->LastRowID());
+      TQS8D->Commit();
     }
-    written.push_back(TQS8D->LastRowID());
-    TQS8D->Commit();
-    rs->MoveNext();
-    if (!rs->AtEnd()) UpdateDisplay();
-  }
-  if (hasRows) {
-    rs->MoveFirst();
-    UpdateDisplay();
   }
   if (saved) {
     platform::MsgBox("Cloning Operation Completed");
@@ -220,29 +216,34 @@ void frmMain::cmdCancel2_Action(platform::PushButton&) {
 
 // ---------------------------------------------------------------- loading and deleting
 
-// The saved list becomes the drilled list, with the results it was saved
-// with, at the question that was shown when it was saved.
+// The saved list becomes the drilled list under its questions' chapter, with
+// the results it was saved with (its first row holds them and the resume
+// point), at the question that was shown when it was saved. The position is
+// the question's place in the saved list (not its number in the chapter), so
+// that stepping on ends at the list's true end; a resume point no longer in
+// the list resumes at its first question.
 void frmMain::cmdLoad_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
   platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
   if (!list) return;
-  rs = list;
-  rs->MoveFirst();
-  txtCloneTell().SetText("Clone");
-  UpdateDisplay();  // also takes the saved results and the resume point
-  while (!rs->AtEnd() && rs->Field("Call") != txtLastClone().Text()) rs->MoveNext();
-  // A resume point no longer in the list: its first question instead. The
-  // position label and the session marks follow the question's place in the
-  // saved list (not its number in the chapter), so that stepping on ends at
-  // the list's true end.
-  ShowPosition(rs->AtEnd() ? 1 : rs->Position() + 1);
+  list->MoveFirst();
+  const std::string right = list->Field("Right"), wrong = list->Field("Wrong");
+  const std::string resume = list->Field("MarkLast");
+  int position = 1;
+  while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
+  if (!list->AtEnd()) position = list->Position() + 1;
+  list->MoveFirst();
+  // The chapter of the question resumed, as the window shows it.
+  for (int i = 1; i < position; ++i) list->MoveNext();
+  const std::string chapter = list->Field("Chapter");
+  LoadList(list, chapter, position);
+  TakeCounts(right, wrong);
+  txtLastClone().SetText(resume);
   CanRecall().SetVisible(false);
   GroupBox14().SetVisible(true);
   Canvas1().SetVisible(true);
   cmdRecall().SetEnabled(true);
   cmdClone().SetEnabled(true);
-  txtK().SetText(txtChapter().Text());
-  cmdTeach2().SetVisible(!txtTeach().Text().empty());
 }
 
 // The rows go through a selection of their own: the drilled list stays as it

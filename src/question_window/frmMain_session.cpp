@@ -33,6 +33,15 @@ constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 // ---------------------------------------------------------------- session end
 
 void frmMain::cmdExit_Action(platform::PushButton&) {
+  EndSession();
+  frmContents().Show();
+  Close();
+  // From here on only the table of contents: touching this window would build a new one.
+  frmContents().GetScore();
+  frmContents().cmdGet().Push();
+}
+
+void frmMain::EndSession() {
   SetMouseCursor(kWaitCursor);
   if (TQS8D) app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "This session");
   platform::Speak(" ", true);
@@ -78,12 +87,6 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
   hub.AddTimes();
   RememberScore();
   SetMouseCursor(kArrowCursor);
-
-  frmContents().Show();
-  Close();
-  // From here on only the table of contents: touching this window would build a new one.
-  frmContents().GetScore();
-  frmContents().cmdGet().Push();
 }
 
 void frmMain::RememberScore() {

@@ -26,8 +26,11 @@ inline std::string Upper(const std::string& text) { return platform::UpperASCII(
 // when the database cannot answer.
 platform::RecordSetPtr Select(Main& w, const std::string& sql, const platform::SqlParams& params = {});
 
-// Makes the selection the window's list and shows its first row. False (the
-// list on screen kept) when the database cannot answer.
+// Makes the selection the window's list, under the window's chapter key, and
+// shows its first row. False (the list on screen kept) when the database
+// cannot answer.
 bool Load(Main& w, const std::string& sql, const platform::SqlParams& params = {});
+// The same under another key: the session drills that key from now on.
+bool LoadAs(Main& w, const std::string& key, const std::string& sql, const platform::SqlParams& params = {});
 
 }  // namespace ui::selection

@@ -3,6 +3,7 @@
 #include "contents/frmContents.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -61,19 +62,25 @@ void frmRead::Event_Open() {
   txtV().SetFocus();
   SetReviewTitle();
   txtRead().SetText("");
-  ReviewWalk({true, false, true, false});
+  ReviewWalk({true, false, true, false, false});
 }
 
 // The texts come from the question window's fields as UpdateDisplay loads
 // them; the running number goes into its txtN in every build, numbered or not.
+// The opening build starts at the question shown, the rebuilds at the first.
+// The walk borrows the window's list: the drill is back on the question it
+// showed afterwards, under the same position and session mark.
 void frmRead::ReviewWalk(const Builder& b) {
   class frmMain& q = frmMain();
+  BorrowedList walk(q);
   int number = 0;
   // The entries go into the field at once at the end: added one by one, a
   // chapter of thousands of questions laid the growing text out thousands of
   // times. Nothing is painted in between either way.
   std::string text = txtRead().Text();
-  while (q.rs && !q.rs->AtEnd()) {
+  if (b.fromFirst) walk.First();
+  else walk.Here();
+  for (; !walk.AtEnd(); walk.Next()) {
     ++number;
     q.txtN().SetText(platform::Format(number, "0"));
     std::string entry;
@@ -84,12 +91,8 @@ void frmRead::ReviewWalk(const Builder& b) {
     if (!q.txtTeach().Text().empty()) entry += q.txtTeach().Text() + kCR + kCR + kCR;
     text += entry;
     if (b.speak) platform::Speak(entry, false);
-    q.rs->MoveNext();
-    q.UpdateDisplay();
   }
   txtRead().SetText(text);
-  if (q.rs) q.rs->MoveFirst();
-  q.UpdateDisplay();
 }
 
 // Rebuilds in the numbering on offer: without numbers while "Number" is
@@ -110,7 +113,7 @@ void frmRead::cmdNo_Action(platform::PushButton&) {
   txtRead().SetText("");
   cmdNo().SetVisible(false);
   cmdYes().SetVisible(true);
-  ReviewWalk({false, false, true, true});
+  ReviewWalk({false, false, true, true, true});
 }
 
 void frmRead::cmdYes_Action(platform::PushButton&) {
@@ -121,7 +124,7 @@ void frmRead::cmdYes_Action(platform::PushButton&) {
   cmdYes().SetVisible(false);
   txtV().SetFocus();
   SetReviewTitle();
-  ReviewWalk({true, false, true, true});
+  ReviewWalk({true, false, true, true, true});
 }
 
 // Numbered, with every choice listed; "Number" is offered afterwards, as
@@ -132,7 +135,7 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
   txtRead().SetText("");
   cmdNo().SetVisible(false);
   cmdYes().SetVisible(true);
-  ReviewWalk({true, true, false, true});
+  ReviewWalk({true, true, false, true, true});
 }
 
 void frmRead::cmdExit_Action(platform::PushButton&) {

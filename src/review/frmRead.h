@@ -51,8 +51,9 @@ class frmRead : public platform::ScalingWindow {
     bool choiceList;  // all four choices before the answer ("Show Me All Answers")
     bool allAbove;    // a correct D reading "All (of) the above." brings in A to C
     bool speak;       // each entry is queued for speech as it is appended
+    bool fromFirst;   // from the list's first row rather than the question shown
   };
-  // From the list's current row to its end, then back to its first row.
+  // To the list's end; the question window is back on its question afterwards.
   void ReviewWalk(const Builder& b);
   void SetReviewTitle();
 };

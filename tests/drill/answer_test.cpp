@@ -121,49 +121,55 @@ TEST_F(Drill, RightWrongAndAlreadyAnsweredAreCountedOncePerPosition) {
   EXPECT_EQ(MarkOf(4), "");
 }
 
-TEST_F(Drill, WithTheAnswerButtonEveryChoiceCountsUntilItIsPressed) {
+// Each choice is judged and marked; the answer counts once, with the last
+// choice, when the button is pressed: the answers counted are always the
+// right and the wrong ones together.
+TEST_F(Drill, WithTheAnswerButtonTheLastChoiceCountsWhenItIsPressed) {
   auto& w = Open("Pumps", kUse);
+  auto counts = [&] { return w.txtCount1().Text() + "=" + w.txtCorrect().Text() + "+" + w.txtIncorrect().Text(); };
   EXPECT_TRUE(w.cmdAnswer2().Visible());
   w.optA().SetValue(true);
   w.optB().SetValue(true);
-  EXPECT_EQ(w.txtIncorrect().Text(), "2");
   EXPECT_EQ(Q(1, "Snoop"), "B");
+  EXPECT_EQ(Q(1, "X"), "X");
   EXPECT_FALSE(w.txtSA().Visible());
-  EXPECT_EQ(w.txtCount1().Text(), "0");
+  EXPECT_EQ(counts(), "0=0+0");
 
   w.cmdAnswer2().Push();
   EXPECT_TRUE(w.txtAnswer().Visible());
   EXPECT_TRUE(w.txtSA().Visible());
   EXPECT_EQ(w.txtAnswer().Text(), "C");
-  EXPECT_EQ(w.txtCount1().Text(), "1");
+  EXPECT_EQ(counts(), "1=0+1");
   w.cmdAnswer2().Push();  // a second press counts nothing more
-  EXPECT_EQ(w.txtCount1().Text(), "1");
-  w.optC().SetValue(true);  // judged and marked, counted in neither counter
+  EXPECT_EQ(counts(), "1=0+1");
+  w.optC().SetValue(true);  // judged and marked, counted no more
   EXPECT_EQ(w.txtSA().Text(), "Correct");
-  EXPECT_EQ(w.txtCorrect().Text(), "0");
-  EXPECT_EQ(w.txtIncorrect().Text(), "2");
+  EXPECT_EQ(counts(), "1=0+1");
 
-  // A choice and Next without the button: counted, but the position stays open.
+  // A choice and Next without the button: nothing counted, the position stays open.
   w.cmdNext().Push();
   DoEvents(20);
   EXPECT_FALSE(w.txtSA().Visible());
   EXPECT_FALSE(w.optC().Value());
   w.optB().SetValue(true);  // right
   w.cmdNext().Push();
-  EXPECT_EQ(w.txtCorrect().Text(), "1");
-  EXPECT_EQ(w.txtCount1().Text(), "1");
+  EXPECT_EQ(counts(), "1=0+1");
   EXPECT_EQ(MarkOf(2), "");
+  // The button pressed before any choice counts nothing.
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(counts(), "1=0+1");
 }
 
+// The counts so far, then one answer: the score is the whole percent of the
+// right ones, in whole numbers, so that no floating point falls short.
 TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
   auto& w = Open("Pumps", kUse);
   struct Case {
-    const char* right;
-    const char* wrong;
+    const char *right, *wrong;
+    bool answerRight;
     const char* score;
-  } cases[] = {{"1", "0", "100"}, {"1", "2", "33"}, {"2", "1", "66"}, {"0", "4", "0"},
-               {"97", "0", "100"}, {"97", "97", "50"},  // whole numbers: no floating point falls short
-               {"0", "0", "0"}};   // the button pressed before any choice
+  } cases[] = {{"0", "0", true, "100"}, {"0", "2", true, "33"}, {"1", "1", true, "66"},
+               {"0", "3", false, "0"},  {"96", "0", true, "100"}, {"96", "97", true, "50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right) + " of " + c.wrong);
     // Choosing the chapter again starts the counters and marks afresh.
@@ -172,6 +178,7 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
     ASSERT_EQ(w.txtCount1().Text(), "0");
     w.txtCorrect().SetText(c.right);
     w.txtIncorrect().SetText(c.wrong);
+    (c.answerRight ? w.optC() : w.optA()).SetValue(true);  // Pumps 1: C
     w.cmdAnswer2().Push();
     EXPECT_EQ(w.txtScore().Text(), c.score);
     EXPECT_EQ(w.txtCount1().Text(), "1");

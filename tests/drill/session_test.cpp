@@ -62,21 +62,21 @@ TEST_F(Drill, TheStopwatchShowsMinutesAndSecondsOfTheClock) {
   EXPECT_EQ(after(721), "00:03");
 }
 
-TEST_F(Drill, TheStudyTimerCountsInTheTitle) {
-  auto& w = Open();
-  w.Timer9().Fire();
-  EXPECT_EQ(w.Title(), "Vardenmoor Version 4.0  - Study Timer:  0 : 0 : 1");
-  struct Case {
-    const char *h, *m, *s, *title;
-  } cases[] = {{"0", "0", "59", "0 : 1 : 0"}, {"0", "59", "59", "1 : 0 : 0"}, {"1", "59", "59", "2 : 0 : 0"},
-               {"2", "29", "59", "2 : 30 : 0"}};
-  for (const Case& c : cases) {
-    w.txtHours().SetText(c.h);
-    w.txtMinutes().SetText(c.m);
-    w.txtSeconds().SetText(c.s);
-    w.Timer9().Fire();
-    EXPECT_EQ(w.Title(), std::string("Vardenmoor Version 4.0  - Study Timer:  ") + c.title);
+// The study time is the time that passed, also while a handler or a message
+// box kept the timer from ticking.
+TEST_F(Drill, TheStudyTimerCountsTheTimeThatPassedInTheTitle) {
+  auto& w = Open("Pumps", kBypass);
+  const int64_t start = F().clock.micros;
+  const std::pair<int64_t, const char*> readings[] = {
+      {1, "0 : 0 : 1"}, {60, "0 : 1 : 0"}, {75, "0 : 1 : 15"}, {3599, "0 : 59 : 59"}, {3600, "1 : 0 : 0"},
+      {9000, "2 : 30 : 0"}};
+  for (auto [seconds, title] : readings) {
+    F().clock.micros = start + seconds * 1'000'000;
+    w.Timer9().Fire();  // one tick, however long since the last
+    EXPECT_EQ(w.Title(), std::string("Vardenmoor Version 4.0  - Study Timer:  ") + title);
   }
+  w.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT Hours || ':' || Minutes FROM Chapters WHERE Chapter = 'Pumps'"), "4:20");
 }
 
 TEST_F(Drill, TheVerdictIsSpokenForTheQuestionAnswered) {
@@ -207,9 +207,7 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   ASSERT_EQ(w.txtScore().Text(), "66");
   F().clock.micros += 75 * kSecond;
   w.Timer1().Fire();
-  w.txtHours().SetText("2");
-  w.txtMinutes().SetText("29");
-  w.txtSeconds().SetText("59");
+  F().clock.micros += (2 * 3600 + 30 * 60 - 75) * kSecond;
   w.Timer9().Fire();  // 2 hours 30 minutes of study
   Spoken();
 
@@ -359,8 +357,8 @@ TEST_F(Drill, ANewWindowStartsWithClearSessionMarks) {
   auto& first = Open("Ladders", kBypass);
   first.optA().SetValue(true);  // Ladders 1, position 1
   ASSERT_EQ(MarkOf(1), "X");
-  first.RunMenuHandler("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
-  ASSERT_FALSE(QuestionWindowOpen());  // refused: nothing in the Elephant memory
+  first.cmdResume3().Push();
+  ASSERT_FALSE(QuestionWindowOpen());  // refused: nothing missed in Ladders
   ASSERT_EQ(MarkOf(1), "X");
   DoEvents();
 

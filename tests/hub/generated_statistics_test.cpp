@@ -20,7 +20,7 @@ struct Row {
 };
 
 struct Expected {
-  int questions = 0, missed = 0, unanswered = 0, answered = 0;
+  int questions = 0, missed = 0, unanswered = 0, answered = 0, correct = 0;
   std::vector<std::string> missedList;
 };
 
@@ -73,6 +73,9 @@ class GeneratedBankTest : public HubTest {
       }
       if (r.remember && Upper(r.remember) == "R") ++e.unanswered;
       if (r.remember && Upper(r.remember) == "X") ++e.answered;
+      // Answered and not missed: a missed question can count as unanswered
+      // (its markers cleared apart), and then it is neither.
+      if (r.remember && Upper(r.remember) == "X" && !(r.x && Upper(r.x) == "X")) ++e.correct;
     }
     return e;
   }
@@ -88,9 +91,9 @@ class GeneratedBankTest : public HubTest {
     EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));
     EXPECT_EQ(w.txtUn().Text(), std::to_string(e.unanswered));
     EXPECT_EQ(w.txtCC().Text(), std::to_string(e.answered));
-    EXPECT_EQ(w.txtTC().Text(), std::to_string(e.answered - e.missed));
+    EXPECT_EQ(w.txtTC().Text(), std::to_string(e.correct));
     const std::string score =
-        e.answered ? platform::Format(100.0 - double(e.missed) / e.answered * 100.0, "0") : std::string("0");
+        e.answered ? platform::Format(double(e.correct) / e.answered * 100.0, "0") : std::string("0");
     EXPECT_EQ(w.txtXX().Text(), score);
     const std::string count = std::to_string(key == "All" ? int(rows.size()) : e.questions);
     EXPECT_EQ(w.staCount().Text().substr(0, key.size() + 5 + count.size()), key + " has " + count);

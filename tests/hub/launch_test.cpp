@@ -1,6 +1,9 @@
 // The hub's launch buttons: the drills it opens in the question window, the
 // ones it refuses, the printed results and quitting.
 
+#include <memory>
+#include <set>
+
 #include "hub.h"
 
 using namespace hub_test;
@@ -32,9 +35,6 @@ struct Refusal {
 const Refusal kRefusals[] = {
     {"UPDATE Settings1 SET Chapter = ''", "cmdLoadChapter",
      "There is no chapter selected. Please create or select a chapter first."},
-    {"UPDATE Questions SET Remember = 'X'", "cmdLoadAll",
-     "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
-     "questions."},
     {"DELETE FROM Questions", "cmdLoadAll",
      "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
      "questions."},
@@ -59,12 +59,12 @@ TEST_F(HubTest, RefusedDrillsSaySoAndOpenNothing) {
 }
 
 TEST_F(HubTest, ARefusedLoadAllLeavesTheWholeBankChosen) {
-  docs.Exec("UPDATE Questions SET Remember = 'X'");
+  docs.Exec("DELETE FROM Questions");
   Hub& w = Open();
   w.cmdLoadAll().Push();
   EXPECT_EQ(w.txtK().Text(), "All");
   EXPECT_EQ(w.txtChapter().Text(), "All");
-  EXPECT_EQ(w.staCount().Text().substr(0, 20), "All has 7 questions.");
+  EXPECT_EQ(w.staCount().Text().substr(0, 20), "All has 0 questions.");
   EXPECT_FALSE(w.cmdLoadChapter().Enabled());
   Choose(w, "Hose");
   EXPECT_TRUE(w.cmdLoadChapter().Enabled());
@@ -77,22 +77,35 @@ struct Drill {
 };
 
 // The question window is shown before its button is pushed; the unanswered
-// and Elephant drills hide the hub, the others leave it beside the question window.
+// and Elephant drills hide the hub, the others leave it beside the question
+// window. The launches replace a question window that was there (here one
+// built hidden, holding no session); the others use it.
 const Drill kDrills[] = {
     {"PushButton1", {"cmdUnanswered shown"}, false}, {"PushButton2", {"cmdElephant shown"}, false},
-    {"cmdMistakes", {"cmdResume3 shown"}, true},     {"cmdReLoad", {"cmdResume2 shown"}, true},
+    {"cmdMistakes", {"cmdResume3 shown"}, true},     {"cmdReLoad", {}, true},
     {"cmdFindNew", {}, true},                        {"cmdChange", {}, true},
     {"cmdScene", {}, true},                          {"cmdLoadAll", {}, false},
 };
 
 TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
+  const std::set<std::string> launches = {"PushButton1", "PushButton2", "cmdMistakes", "cmdLoadAll"};
   for (const Drill& d : kDrills) {
     SCOPED_TRACE(d.button);
     Hub& w = Open();
-    Main& q = ui::frmMain();
-    QuestionWindowProbe probe(q);
+    Main& built = ui::frmMain();
+    const bool launch = launches.count(d.button) > 0;
+    std::vector<std::string> pushes;
+    // A launch's new window is probed as the platform builds it.
+    std::unique_ptr<QuestionWindowProbe> probe;
+    if (!launch) probe = std::make_unique<QuestionWindowProbe>(built);
+    if (std::string(d.button) == "cmdReLoad") F().messages.Answer(true);  // "resume the last saved test?"
     w.Get<PushButton>(d.button).Push();
-    EXPECT_EQ(probe.pushes, d.pushes);
+    ASSERT_TRUE(IsOpen<Main>());
+    Main& q = ui::frmMain();
+    EXPECT_EQ(&q == &built, !launch);
+    if (probe) {
+      EXPECT_EQ(probe->pushes, d.pushes);
+    }
     EXPECT_TRUE(q.Visible());
     EXPECT_EQ(w.Visible(), d.hubShown);
     EXPECT_TRUE(F().messages.shown.empty());
@@ -103,17 +116,15 @@ TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
 }
 
 // A drill that finds nothing shows the hub and closes the question window; the
-// hub must not hide itself afterwards and leave no window on the screen.
+// hub must not hide itself afterwards and leave no window on the screen. (The
+// questions were answered after the hub last counted them.)
 TEST_F(HubTest, ADrillThatClosesTheQuestionWindowLeavesTheHubShown) {
   Hub& w = Open();
-  Main& q = ui::frmMain();
-  for (const char* name : {"cmdUnanswered", "cmdElephant"})
-    q.Get<PushButton>(name).Wire("Action", [&](platform::Control&, platform::EventArgs&) {
-      ui::frmContents().Show();
-      q.Close();
-      return false;
-    });
+  Choose(w, "Hose");
+  ASSERT_NE(w.txtUn().Text(), "0");
+  docs.Exec("UPDATE Questions SET Remember = 'X'");
   w.PushButton1().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You have no unanswered questions currently stored."});
   EXPECT_TRUE(w.Visible());
   EXPECT_FALSE(IsOpen<Main>());
 }
@@ -139,7 +150,10 @@ TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
   w.List2().SetListIndex(0);
   w.List2().Fire("DoubleClick");
   EXPECT_EQ(w.txtQuestion().Text(), "Closing a nozzle suddenly can cause");
-  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdFindFast shown"});
+  // The session of the window before was ended; a new one shows the question.
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "Closing a nozzle suddenly can cause");
+  EXPECT_TRUE(ui::frmMain().Visible());
   EXPECT_TRUE(w.Visible());
 }
 
@@ -169,17 +183,26 @@ TEST_F(HubTest, PrintHasTheHiddenQuestionWindowPrintTheMissedQuestionsOfTheSelec
   Choose(w, "Officer's Duties");
   Main& q = ui::frmMain();
   QuestionWindowProbe probe(q);
+  // Each page is titled with the key printed.
+  auto printedTitle = [](const std::string& key) {
+    for (const auto& c : F().printer.Strings())
+      if (c.text == key) return true;
+    return false;
+  };
   w.cmdReport2().Push();
-  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdReport2 hidden"});
+  EXPECT_TRUE(printedTitle("Officer's Duties"));
   EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
   EXPECT_FALSE(q.IsClosed());  // it was open before the print: it stays
+  EXPECT_FALSE(q.Visible());
   EXPECT_TRUE(w.Visible());
 
-  // "ALL" is written back as "All".
+  // "ALL" is written back as "All"; the question window keeps its own key.
   w.txtK().SetText("ALL");
   w.cmdReport2().Push();
   EXPECT_EQ(w.txtK().Text(), "All");
-  EXPECT_EQ(q.txtK().Text(), "All");
+  EXPECT_TRUE(printedTitle("All"));
+  EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
+  EXPECT_TRUE(probe.pushes.empty());
 }
 
 // A question window built only for the print is not left behind, hidden with

@@ -130,20 +130,18 @@ TEST_F(HubTest, QuitsShortcutWorksWithTheAboutBoxInFront) {
   platform::SetApplicationMenuBar(nullptr);
 }
 
-// The hub carries the application's bar: its close box ends the program as
-// the Quit item does, through the same way out.
-TEST_F(HubTest, TheCloseBoxEndsTheProgramAsQuitDoes) {
+// The hub's close box closes the hub; the program ends when the last window
+// on the screen has closed.
+TEST_F(HubTest, TheCloseBoxClosesTheHubAndTheLastWindowEndsTheProgram) {
   platform::SetApplicationMenuBar(&ui::MenuBar1());  // as the program's start sets it
   Hub& w = Open();
   ui::frmAbout().Show();
   w.host()->close();
-  EXPECT_FALSE(F().quit.statuses.empty());
-  for (int status : F().quit.statuses) EXPECT_EQ(status, 0);
-  // Another window's close box only closes that window.
-  F().quit.statuses.clear();
+  EXPECT_FALSE(IsOpen<Hub>());
+  EXPECT_TRUE(F().quit.statuses.empty());
   ui::frmAbout().host()->close();
   EXPECT_FALSE(IsOpen<class ui::frmAbout>());
-  EXPECT_TRUE(F().quit.statuses.empty());
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
   platform::SetApplicationMenuBar(nullptr);
 }
 

@@ -169,9 +169,12 @@ const LightCase kLights[] = {
     {100, 98, "2", "2", &app::red_glass},      {100, 99, "1", "1", &app::red_glass},
     {100, 100, "0", "0", &app::red_glass},     {8, 1, "88", "7", &app::green_glass},  // 87.5 rounds up
     {12, 3, "75", "9", &app::yellow_glass},    {10, 9, "10", "1", &app::red_glass},
-    {20, 1, "95", "19", &app::green_glass},    {2, 3, "-50", "-1", &app::red_glass},
-    {0, 0, "-50", "0", &app::blue_glass},  // the earlier run's score stays; the light is blue
-    {0, 3, "-50", "-3", &app::blue_glass},
+    {20, 1, "95", "19", &app::green_glass},
+    // More missed than answered (markers cleared apart from the memory): the
+    // missed ones that count as unanswered are neither right nor wrong.
+    {2, 3, "0", "0", &app::red_glass},     {1, 0, "100", "1", &app::green_glass},
+    {0, 0, "100", "0", &app::blue_glass},  // the earlier run's score stays; the light is blue
+    {0, 3, "100", "0", &app::blue_glass},
 };
 
 TEST_F(HubTest, TheScoreLightFollowsThePercentageScore) {

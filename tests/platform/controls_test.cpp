@@ -1,7 +1,10 @@
 // Controls as the windows' code uses them: which changes are silent, which
 // run handlers, list sorting and owner drawing, and table mistakes caught early.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QMainWindow>
 #include <QHeaderView>
 #include <QTest>
@@ -156,6 +159,31 @@ TEST(Controls, CodeChangesAreSilentExceptSelectingRows) {
   EXPECT_EQ(w.log, "pick Three;list;");
   EXPECT_EQ(w.List1().Text(), "ladder");
   EXPECT_EQ(w.List1().Heading(1), "Def");
+}
+
+// A closed popup is passed by: a wheel turn, an arrow, a page key or a
+// letter over it chooses nothing and runs no Change. Only a row picked from
+// its open list does.
+TEST(Controls, AClosedPopupChangesOnlyWhenTheUserPicksARow) {
+  auto& w = ui::frmLists();
+  w.Show();
+  auto* combo = static_cast<QComboBox*>(w.cmbPick().widget());
+  combo->setFocus();
+  w.cmbPick().SetListIndex(0);
+  w.log.clear();
+  QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &wheel);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_T}) QTest::keyClick(combo, key);
+  EXPECT_EQ(w.log, "");
+  EXPECT_EQ(w.cmbPick().Text(), "One");
+  // Picked from the open list, the row is chosen.
+  combo->showPopup();
+  QAbstractItemView* rows = combo->view();
+  QTest::keyClick(rows, Qt::Key_Down);
+  QTest::keyClick(rows, Qt::Key_Return);
+  EXPECT_EQ(w.log, "pick Two;");
+  w.Close();
 }
 
 TEST(Controls, SortingAsksTheCompareHandlerFirst) {

@@ -2,6 +2,7 @@
 // on to a parent control or the window; nowhere from a disabled control; only
 // into the events a row wires. Tab follows the tab index; resizes settle.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -208,7 +209,9 @@ TEST_F(Events, AComboRaisesOnlyTheEventsItsRowWires) {
   combo->lineEdit()->selectAll();
   QTest::keyClicks(combo->lineEdit(), "Mono");
   EXPECT_EQ(w->log, "") << "typing is no change of the row";
-  QTest::keyClick(combo, Qt::Key_Down);  // the user picks a row
+  combo->showPopup();  // the user picks a row from the open list
+  QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
   EXPECT_EQ(w->log, "change Sans;");
 }
 

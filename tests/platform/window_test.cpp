@@ -16,6 +16,7 @@
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
+#include "platform/seams.h"
 #include "platform/window.h"
 #include "support/fakes.h"
 #include "support/focus.h"
@@ -515,7 +516,10 @@ TEST_F(WindowRuntime, TheApplicationsBarIsInForceOnAWindowWithoutABarOfItsOwn) {
   SetApplicationMenuBar(nullptr);
 }
 
-TEST_F(WindowRuntime, ClosingTheWindowThatShowsTheApplicationsBarEndsTheProgram) {
+// The close box closes its own window, also the one that shows the
+// application's bar; the program ends when the last window on the screen
+// has closed.
+TEST_F(WindowRuntime, TheCloseBoxClosesItsWindowAndTheLastOneEndsTheProgram) {
   MenuBar bar(kEditBar);
   SetApplicationMenuBar(&bar);
   auto& probe = ui::frmProbe();
@@ -523,12 +527,30 @@ TEST_F(WindowRuntime, ClosingTheWindowThatShowsTheApplicationsBarEndsTheProgram)
   probe.Show();
   auto& other = ui::frmOther();
   other.Show();
-  other.host()->close();  // any other window just closes
-  EXPECT_TRUE(other.IsClosed());
-  EXPECT_TRUE(F().quit.statuses.empty());
   probe.host()->close();
+  EXPECT_TRUE(probe.IsClosed());
+  EXPECT_TRUE(F().quit.statuses.empty());
+  other.host()->close();
+  EXPECT_TRUE(other.IsClosed());
   EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
   SetApplicationMenuBar(nullptr);
+}
+
+// Work left for the program's end (a session to store) runs once, before
+// the program quits; its owner can take it back.
+TEST_F(WindowRuntime, WorkBeforeQuitRunsOnceUnlessTakenBack) {
+  std::vector<std::string> done;
+  int owner = 0, other = 0;
+  SetBeforeQuit(&owner, [&] { done.push_back("stored"); });
+  ClearBeforeQuit(&other);  // not its own: stays
+  Quit(0);
+  Quit(0);
+  EXPECT_EQ(done, std::vector<std::string>{"stored"});
+  SetBeforeQuit(&owner, [&] { done.push_back("again"); });
+  ClearBeforeQuit(&owner);
+  Quit(0);
+  EXPECT_EQ(done, std::vector<std::string>{"stored"});
+  EXPECT_EQ(F().quit.statuses, (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace

@@ -335,15 +335,17 @@ TEST_F(Printing, TypedSettingsPrintAtOnceAndTheHeaderKeepsItsSizes) {
   for (auto& c : Body()) EXPECT_EQ(c.size, 0) << c.text;
 }
 
-TEST_F(Printing, EmptyListDrawsNothingAndStillReloadsTheWindow) {
+// An empty list prints nothing, and the window's fields come back as they
+// were: typing not saved yet stays.
+TEST_F(Printing, EmptyListDrawsNothingAndGivesTheWindowBack) {
   auto& b = Centre();
   UseList("SELECT * FROM Questions WHERE Chapter = 'None'");
-  ui::frmMain().txtQuestion().SetText("stale");
+  ui::frmMain().txtQuestion().SetText("typed, not saved");
   for (auto print : {&ui::frmBuild::PrintQuestions, &ui::frmBuild::PrintAnswers, &ui::frmBuild::PrintNotesNoAnswers,
                      &ui::frmBuild::PrintAnswersAndNotes, &ui::frmBuild::AnswerSheet}) {
     (b.*print)();
     EXPECT_TRUE(Drawn().empty());
-    EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "");
+    EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "typed, not saved");
   }
   b.PushButton1().Push();
   EXPECT_TRUE(Drawn().empty());

@@ -65,7 +65,10 @@ TEST_F(ChapterPrints, TheChapterPrintGoesThroughTheTextArea) {
   EXPECT_EQ(drawn[28].text, "5) " + kHose[4]);
   EXPECT_EQ(Pages(), 1);
   EXPECT_EQ(q.txtPrintBox().Text(), "");
-  EXPECT_EQ(q.txtQuestion().Text(), kHose[0]);
+  // The drill is back where it stood.
+  EXPECT_EQ(q.txtQuestion().Text(), kHose[2]);
+  EXPECT_EQ(q.txtSet().Text(), "3");
+  EXPECT_EQ(q.rs->Position(), 2);
   EXPECT_EQ(q.txtN().Text(), "5");
 }
 
@@ -80,21 +83,20 @@ TEST_F(ChapterPrints, TheChapterPrintTakesAPagePerBlock) {
   EXPECT_EQ(OnPage(2).front().y, 58);
 }
 
-TEST_F(ChapterPrints, ACancelledChapterPrintKeepsTheChapterAndAnEmptyTextArea) {
+TEST_F(ChapterPrints, ACancelledChapterPrintKeepsTheDrillAndAnEmptyTextArea) {
   Main& q = OnChapter("Hose");
-  q.rs = q.TQS8D->SQLSelect("SELECT * FROM Questions WHERE ID = '6'");  // a narrower list
-  q.rs->MoveFirst();
-  q.UpdateDisplay();
+  q.LoadList(q.TQS8D->SQLSelect("SELECT * FROM Questions WHERE ID = '6'"), "Hose");  // a narrower list
+  const std::string shown = q.txtQuestion().Text();
   F().printer.Cancel();
   q.cmdPrint().Push();
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_EQ(q.txtPrintBox().Text(), "");
-  EXPECT_EQ(q.txtQuestion().Text(), kHose[0]);
-  EXPECT_EQ(q.txtCount().Text(), "5");
+  EXPECT_EQ(q.txtQuestion().Text(), shown);
+  EXPECT_EQ(q.txtCount().Text(), "1");
 }
 
-// The notes print starts at the row on show, numbers from 1 and ends on the
-// list's first row.
+// The notes print starts at the row on show, numbers from 1 and leaves the
+// drill on that row.
 TEST_F(ChapterPrints, TheNotesPrintStartsAtTheRowOnShow) {
   Main& q = OnChapter("Hose");
   for (int i = 0; i < 4; ++i) q.cmdNext().Push();
@@ -122,7 +124,8 @@ TEST_F(ChapterPrints, TheNotesPrintStartsAtTheRowOnShow) {
     EXPECT_EQ(drawn[i].size, size) << text;
     EXPECT_EQ(drawn[i].color, color) << text;
   }
-  EXPECT_EQ(q.txtQuestion().Text(), kHose[0]);
+  EXPECT_EQ(q.txtQuestion().Text(), kHose[4]);
+  EXPECT_EQ(q.txtSet().Text(), "5");
 }
 
 // New pages: the notes print keeps 13 lines below the question line, the
@@ -182,7 +185,7 @@ TEST_F(ChapterPrints, ThePlainPrintUsesAFreshConnectionAndNoHeader) {
     EXPECT_NE(c.kind, "SetTextFont");
   }
   EXPECT_EQ(drawn[0].size, 10);
-  EXPECT_EQ(q.txtQuestion().Text(), kHose[0]);
+  EXPECT_EQ(q.txtQuestion().Text(), kHose[1]);  // the drill where it stood
 }
 
 }  // namespace

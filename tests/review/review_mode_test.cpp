@@ -31,7 +31,7 @@ std::string Text(size_t first, size_t last, bool numbered) {
 
 using ReviewModeTest = ReviewTest;
 
-TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheListOnItsFirstRow) {
+TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheDrillOnIt) {
   Main& q = OpenAt(3);
   ASSERT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
   ui::frmContents().txtK().SetText("Hydraulics (hub)");
@@ -47,14 +47,17 @@ TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheListOnItsFirst
   EXPECT_FALSE(r.cmdYes().Visible());
   EXPECT_EQ(r.txtGuide().Text(), "");
   EXPECT_TRUE(r.txtRead().ReadOnly());
-  // The question window stays open behind, on its first question.
+  // The question window stays open behind, on the question it showed, at
+  // the same position: the next step reaches the question after it.
   EXPECT_TRUE(q.Visible());
-  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+  EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
   EXPECT_EQ(q.txtN().Text(), "4");
-  EXPECT_EQ(q.rs->Position(), 0);
+  EXPECT_EQ(q.rs->Position(), 2);
+  EXPECT_EQ(q.txtSet().Text(), "3");
 
   // Showing it again brings it forward without a rebuild.
   q.cmdNext().Push();
+  EXPECT_EQ(q.txtQuestion().Text(), "Nozzle reaction depends on");
   q.cmdReview1().Push();
   EXPECT_EQ(r.txtRead().Text(), Shown(Text(3, 6, true)));
 }
@@ -87,7 +90,7 @@ TEST_F(ReviewModeTest, RebuildsCoverTheWholeListAndAreSpokenEntryByEntry) {
   EXPECT_EQ(spoken[0], "! ");
   EXPECT_EQ(spoken[1], "! ") << "the pushed builder stops speech too";
   EXPECT_EQ(spoken[2], "1) " + kEntries[0]);
-  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
+  EXPECT_EQ(q.txtQuestion().Text(), "Nozzle reaction depends on");  // where the drill stood
 }
 
 TEST_F(ReviewModeTest, ShowMeAllAnswersListsEveryChoiceUntilReadEndsIt) {

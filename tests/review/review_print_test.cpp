@@ -109,10 +109,11 @@ TEST_F(ReviewPrintTest, TheSheetHoldsEachQuestionWithItsCorrectAnswerAndNotes) {
   for (const PrintCall& c : strings)
     EXPECT_EQ(c.text.find("weighs 8.3 pounds"), std::string::npos) << "no teaching text on the sheet";
 
-  // The question window is back on the question it showed before the print
-  // (review mode had brought it to its first); the review window is unchanged.
-  EXPECT_EQ(q.txtQuestion().Text(), "Water weighs about");
-  EXPECT_EQ(q.rs->Position(), 0);
+  // The question window is back on the question it showed before the review
+  // and the print; the review window is unchanged.
+  EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
+  EXPECT_EQ(q.rs->Position(), 2);
+  EXPECT_EQ(q.txtSet().Text(), "3");
   EXPECT_EQ(q.txtN().Text(), "6");
   EXPECT_EQ(q.txtP().Text(), "1");
   EXPECT_TRUE(r.cmdYes().Visible());
@@ -127,7 +128,7 @@ TEST_F(ReviewPrintTest, ACancelledDialogPrintsNothingAndMovesNothing) {
   ui::frmRead().cmdPrint().Push();
   EXPECT_EQ(F().printer.dialogs, 1);
   EXPECT_TRUE(F().printer.calls.empty());
-  EXPECT_EQ(q.txtQuestion().Text(), "Friction loss rises with");
+  EXPECT_EQ(q.txtQuestion().Text(), "Nozzle reaction depends on");
   EXPECT_FALSE(IsOpen<Centre>());
 }
 

@@ -114,21 +114,32 @@ const Empty kEmpty[] = {
     {"Driver's Ed", "QuestionsDisplayLevel1QuestionsOnly", "THERE ARE NO LEVEL 1 QUESTIONS."},
 };
 
-// The empty result returns to the table of contents without ending the
-// session: nothing of it is stored.
-TEST_F(Selection, AnEmptyResultSaysSoShowsTheHubAndClosesWithoutStoringTheSession) {
+// The hub's drills open a window for what they find: an empty result says
+// so and returns to the table of contents, storing nothing. A filter of the
+// Questions menu works in the middle of a session: an empty result says so,
+// and the student goes on with the list he was drilling, where he stood.
+TEST_F(Selection, AnEmptyResultSaysSoAndEndsOnlyAWindowOpenedForIt) {
   for (const Empty& e : kEmpty) {
     SCOPED_TRACE(std::string(e.action) + " on " + e.key);
     F().messages.shown.clear();
     auto& hub = ui::frmContents();
     hub.Hide();
     Main& w = Open(e.key);
+    const bool hubDrill = std::string(e.action).rfind("cmd", 0) == 0;
+    if (!hubDrill) w.cmdLast().Push();
+    const Strings calls = Calls(w);
+    const std::string position = w.txtSet().Text();
     docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID = '2'");  // a position answered in the session
     const std::string settings = docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1");
     Act(w, e.action);
     EXPECT_EQ(F().messages.shown, Strings{e.message});
-    EXPECT_FALSE(QuestionWindowOpen());
-    EXPECT_TRUE(hub.Visible());
+    EXPECT_EQ(QuestionWindowOpen(), !hubDrill);
+    EXPECT_EQ(hub.Visible(), hubDrill);
+    if (!hubDrill) {
+      EXPECT_EQ(Calls(w), calls);
+      EXPECT_EQ(w.txtSet().Text(), position);
+      w.Close();
+    }
     EXPECT_EQ(docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1"), settings);
     EXPECT_EQ(docs.Count("Remember"), 0);
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE ID = '1'"), "60");
@@ -172,9 +183,9 @@ TEST_F(Selection, TheMarkedGroupsOpenWhateverTheyFindAlsoNothing) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-// The hub's double-click on a missed question: the window walks on from the
-// question it shows, the position label and the session marks with it.
-TEST_F(Selection, FindFastWalksOnToTheChosenQuestion) {
+// The hub's double-click on a missed question: the window goes to it, the
+// position label and the session marks with it, also when it stands past it.
+TEST_F(Selection, FindFastGoesToTheChosenQuestion) {
   Main& w = Open("All");
   ui::frmContents().txtQuestion().SetText("  closing a NOZZLE suddenly can cause  ");
   w.cmdFindFast().Push();
@@ -182,11 +193,12 @@ TEST_F(Selection, FindFastWalksOnToTheChosenQuestion) {
   EXPECT_EQ(w.txtSet().Text(), "6");
   EXPECT_EQ(w.txtKey().Text(), "6");
 
-  // Behind the current row nothing is found: the fields come out empty.
+  // Behind the current row too.
   ui::frmContents().txtQuestion().SetText("A pump that moves a fixed volume with each stroke is a");
   w.cmdFindFast().Push();
-  EXPECT_EQ(w.txtQuestion().Text(), "");
-  EXPECT_EQ(w.txtCall().Text(), "");
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that moves a fixed volume with each stroke is a");
+  EXPECT_EQ(w.txtSet().Text(), std::to_string(w.rs->Position() + 1));
+  EXPECT_EQ(w.txtKey().Text(), w.txtSet().Text());
   EXPECT_TRUE(F().messages.shown.empty());
 }
 

@@ -95,9 +95,10 @@ TEST_F(Selection, EachResetAsksAndChangesOnlyItsMemory) {
   }
 }
 
-// The bank-wide resets leave the list on screen; a chapter reset drills the
-// whole chapter afterwards, whatever list was loaded, from its first question.
-TEST_F(Selection, AChapterResetLoadsTheWholeChapter) {
+// Every reset of a memory leaves the list on screen, where it stood; a
+// chapter reset changes the questions of the window's chapter, whatever list
+// was loaded.
+TEST_F(Selection, AChapterResetLeavesTheListAsItWas) {
   Main& w = Open("Pumps");
   Choose(w, w.QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase());
   w.cmdNext().Push();
@@ -108,23 +109,27 @@ TEST_F(Selection, AChapterResetLoadsTheWholeChapter) {
 
   F().messages.Answer(true);
   Choose(w, w.QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter());
-  EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
-  EXPECT_EQ(w.txtCall().Text(), "1");
-  EXPECT_EQ(w.txtX().Text(), "");
-  EXPECT_EQ(w.txtSet().Text(), "1");  // the label and the marks start with the new list
-  EXPECT_EQ(w.txtKey().Text(), "1");
+  EXPECT_EQ(Calls(w), (Strings{"3", "6", "7"}));
+  EXPECT_EQ(w.txtCall().Text(), "6");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(w.txtKey().Text(), "2");
   EXPECT_EQ(w.txtK().Text(), "Pumps");
+  EXPECT_EQ(docs.Value("SELECT group_concat(Call, ' ') FROM Questions WHERE UPPER(X) = 'X'"), "6");
 }
 
-// With all chapters loaded a chapter reset looks for a chapter named "All".
-TEST_F(Selection, AChapterResetOverAllChaptersChangesNothing) {
+// With all chapters loaded there is no chapter to reset: the student is told
+// that nothing was reset, and the list stays.
+TEST_F(Selection, AChapterResetOverAllChaptersSaysThatNothingWasReset) {
   Main& w = Open("All");
+  w.cmdNext().Push();
   F().messages.Answer(true);
   Choose(w, w.ClearElephantChapter());
   EXPECT_EQ(Column("Elephant"), kElephant);
-  EXPECT_TRUE(Calls(w).empty());
-  EXPECT_EQ(w.txtQuestion().Text(), "");
-  EXPECT_EQ(F().messages.shown, Strings{kExitForChanges});
+  EXPECT_EQ(Calls(w).size(), 9u);
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(F().messages.shown,
+            Strings{"Cannot Reset A Chapter When Selecting All Chapters. Nothing was reset. Select a single chapter "
+                    "to use this feature"});
 }
 
 TEST_F(Selection, ClearQuestionMarkersAsksNothingAndLoadsTheWholeBank) {

@@ -86,16 +86,21 @@ TEST_F(Selection, ResumingComparesTheStoredNumberAsText) {
   }
 }
 
-// No closes the question window without ending its session; the hub shows.
-TEST_F(Selection, NoReturnsToTheTableOfContents) {
+// No changes nothing: the session goes on, in its window.
+TEST_F(Selection, NoChangesNothing) {
   auto& hub = ui::frmContents();
   Main& w = Open("Hose");
   hub.Hide();
+  w.cmdNext().Push();
   w.optA().SetValue(true);
+  const std::string counts = w.txtCount1().Text() + w.txtCorrect().Text() + w.txtIncorrect().Text();
   F().messages.Answer(false);
   w.cmdResume2().Push();
-  EXPECT_FALSE(QuestionWindowOpen());
-  EXPECT_TRUE(hub.Visible());
+  ASSERT_TRUE(QuestionWindowOpen());
+  EXPECT_FALSE(hub.Visible());
+  EXPECT_EQ(w.txtK().Text(), "Hose");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(w.txtCount1().Text() + w.txtCorrect().Text() + w.txtIncorrect().Text(), counts);
   EXPECT_EQ(docs.Value("SELECT Correct || '/' || Chapter FROM Settings1"), "4/Pumps");
   EXPECT_EQ(docs.Count("Remember"), 0);
 }

@@ -57,9 +57,10 @@ TEST_F(Saved, SavingCopiesTheListAsShownWithTheSessionsResults) {
   EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM Clone"), "2,6,8");
   EXPECT_EQ(docs.Value("SELECT IFNULL(FF, '') || IFNULL(X, '') || IFNULL(Elephant, '') FROM Clone WHERE Call = '6'"),
             "");
-  // The window ends at the list's first question; the position stays.
-  EXPECT_EQ(w.txtCall().Text(), "2");
+  // The window is back on the question it showed, under the same position.
+  EXPECT_EQ(w.txtCall().Text(), "6");
   EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(w.rs->Position(), 1);
   EXPECT_EQ(w.lblB().Text(), "2");
   EXPECT_EQ(w.MouseCursor(), 0);
 }
@@ -160,7 +161,7 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   const std::string resumeAt = w.txtCall().Text();
   w.txtCorrect().SetText("2");
   w.txtIncorrect().SetText("1");
-  w.txtScore().SetText("67");
+  w.txtScore().SetText("67");  // a score rounded by hand
   Save(w);
 
   // Later, in another chapter.
@@ -181,7 +182,10 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   EXPECT_EQ(again.txtCall().Text(), resumeAt);
   EXPECT_EQ(again.txtCorrect().Text(), "2");
   EXPECT_EQ(again.txtIncorrect().Text(), "1");
-  EXPECT_EQ(again.txtScore().Text(), "67");
+  // The answers counted are the right and the wrong ones, the score their
+  // exact whole percent.
+  EXPECT_EQ(again.txtCount1().Text(), "3");
+  EXPECT_EQ(again.txtScore().Text(), "66");
   EXPECT_EQ(again.txtCount().Text(), "4");
   EXPECT_EQ(again.txtSet().Text(), "2");  // its place in the saved list
   EXPECT_EQ(again.txtKey().Text(), "2");

@@ -1,7 +1,11 @@
 // Random user actions over every window the program opens, seeded and
 // repeatable: pushes, menu items, list and popup rows, hostile typing, clicks,
 // resizes, close boxes, timers and dialogs answered at random. The bank must
-// stay sound, and no message may show what only a developer should read.
+// stay sound, no message may show what only a developer should read, and
+// after every step the drill must hold together: the question shown is the
+// list's row at the position label, the session-mark cursor stands there,
+// the counts add up, a session's results go to the chapter it drilled, and
+// the table of contents' counts are possible ones.
 //
 //   DRILLMATE_SOAK_SEEDS   how many seeds (20)
 //   DRILLMATE_SOAK_FIRST   the first seed (1); a failing seed N is rerun with
@@ -27,6 +31,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <typeinfo>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,15 +45,20 @@
 #include <vector>
 
 #include "app/start.h"
+#include "contents/frmContents.h"
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/menu.h"
+#include "platform/text.h"
 #include "platform/window.h"
+#include "question_window/frmMain.h"
 #include "soak_support.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 
 using testing_support::F;
+using Main = class ui::frmMain;
+using Hub = class ui::frmContents;
 
 namespace {
 
@@ -176,9 +187,13 @@ class RandomWalk {
     Start();
     for (step_ = 1; step_ <= steps_; ++step_) {
       const auto t0 = std::chrono::steady_clock::now();
+      const Session before = RunningSession();
       Act();
       platform::DoEvents();
       CheckMessages();
+      CheckSessionEnd(before);
+      CheckDrill();
+      CheckHubCounts();
       if (HasFailure()) break;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       if (trace_ && ms > 100) std::printf("  (%.0f ms)\n", ms);
@@ -394,8 +409,12 @@ class RandomWalk {
     Log("popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
     // The combo box's own signal, as a choice in its list would send it.
     auto* combo = qobject_cast<QComboBox*>(p->widget());
-    if (combo) combo->setCurrentIndex(row);
-    else p->SetListIndex(row);
+    if (combo) {
+      combo->setCurrentIndex(row);
+      emit combo->activated(row);
+    } else {
+      p->SetListIndex(row);
+    }
   }
 
   void Type(platform::Window& w) {
@@ -416,9 +435,9 @@ class RandomWalk {
     }
     if (text.size() <= 60) {
       TypeKeys(target, QString::fromStdString(text));
-    } else if (line) {
-      line->insert(QString::fromStdString(text));  // as a paste would
-    } else if (area) {
+    } else if (line && !line->isReadOnly()) {
+      line->insert(QString::fromStdString(text));  // as a paste would (none into a read-only field)
+    } else if (area && !area->isReadOnly()) {
       area->insertPlainText(QString::fromStdString(text));
     }
     if (Chance(70)) QTest::keyClick(target, Qt::Key_Return);
@@ -559,6 +578,105 @@ class RandomWalk {
     check(F().messages.asked, askedSeen_, "question");
     // The print fake keeps every call; only the latest matter.
     if (F().printer.calls.size() > 10000) F().printer.calls.clear();
+  }
+
+  // ---------------------------------------------------------------- the drill's invariants
+
+  static int Whole(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
+
+  static Main* QuestionWindow() {
+    platform::Window* w = platform::Registry::Find(typeid(Main));
+    return w && !w->IsClosed() ? static_cast<Main*>(w) : nullptr;
+  }
+
+  void Broken(const std::string& what) { ADD_FAILURE() << "after step " << step_ << ": " << what << "\n" << Recent(); }
+
+  // The question window's place and counts, unless a new question is being
+  // composed (its fields then belong to no row).
+  void CheckDrill() {
+    Main* found = QuestionWindow();
+    if (!found || found->AddMode) return;
+    Main& w = *found;
+    const int position = Whole(w.txtSet().Text());
+    if (w.rs && w.rs->RecordCount() > 0) {
+      std::ostringstream s;
+      if (w.rs->Position() != position - 1) {
+        s << "the list stands on row " << w.rs->Position() + 1 << " under the position label " << position;
+      } else if (w.txtCall().Text() != w.rs->Field("Call") || w.txtQNUM().Text() != w.rs->Field("QNUM")) {
+        s << "position " << position << " shows question " << w.txtCall().Text().substr(0, 40) << " (#"
+          << w.txtQNUM().Text().substr(0, 40) << "), its row holds " << w.rs->Field("Call").substr(0, 40) << " (#"
+          << w.rs->Field("QNUM").substr(0, 40) << ")";
+      } else if (w.wq) {
+        const int want = std::min(position - 1, w.wq->RecordCount());
+        if (w.wq->BOF() || std::min(w.wq->Position(), w.wq->RecordCount()) != want)
+          s << "the session-mark cursor stands on row " << w.wq->Position() + 1 << ", the position is " << position;
+      }
+      if (!s.str().empty()) Broken(s.str());
+    }
+    const int answered = Whole(w.txtCount1().Text()), right = Whole(w.txtCorrect().Text()),
+              wrong = Whole(w.txtIncorrect().Text());
+    const int score = right + wrong > 0 ? int(int64_t(100) * right / (right + wrong)) : 0;
+    if (answered != right + wrong || right < 0 || wrong < 0 || Whole(w.txtScore().Text()) != score)
+      Broken("the counts do not add up: " + w.txtCount1().Text() + " answered, " + w.txtCorrect().Text() +
+             " right, " + w.txtIncorrect().Text() + " wrong, " + w.txtScore().Text() + "%");
+  }
+
+  // A running session: the chapter it drills, and every chapter's results
+  // and the count of stored sessions before the step.
+  struct Session {
+    bool running = false;
+    std::string key, chapters, stored;
+  };
+  std::string ChapterResults() const {
+    return soak::Value(bank_, "SELECT group_concat(Chapter || '|' || coalesce(Line,'') || '|' || coalesce(Hours,'') || "
+                              "'|' || coalesce(Minutes,''), char(10)) FROM (SELECT * FROM Chapters ORDER BY rowid)");
+  }
+  Session RunningSession() const {
+    Session s;
+    Main* w = QuestionWindow();
+    if (!w || !w->Visible()) return s;
+    s.running = true;
+    s.key = w->txtK().Text();
+    s.chapters = ChapterResults();
+    s.stored = soak::Value(bank_, "SELECT count(*) FROM Remember");
+    return s;
+  }
+
+  // When the step stored the session (a score-history row more), only the
+  // chapter it drilled may have new results, and its high score never drops.
+  void CheckSessionEnd(const Session& before) {
+    if (!before.running || Whole(soak::Value(bank_, "SELECT count(*) FROM Remember")) <= Whole(before.stored)) return;
+    auto rows = [](const std::string& text) {
+      std::vector<std::string> out;
+      std::istringstream in(text);
+      for (std::string line; std::getline(in, line);) out.push_back(line);
+      return out;
+    };
+    const std::vector<std::string> was = rows(before.chapters), now = rows(ChapterResults());
+    if (was.size() != now.size()) return;  // the step also changed the chapters themselves
+    for (size_t i = 0; i < was.size(); ++i) {
+      if (was[i] == now[i]) continue;
+      const std::string chapter = was[i].substr(0, was[i].find('|'));
+      if (platform::UpperASCII(chapter) != platform::UpperASCII(before.key)) {
+        Broken("the session drilled \"" + before.key + "\", its end changed chapter " + was[i] + " to " + now[i]);
+      } else {
+        const std::string line = was[i].substr(chapter.size() + 1), newLine = now[i].substr(chapter.size() + 1);
+        if (platform::Val(newLine) < platform::Val(line))
+          Broken("the session's end lowered the high score: " + was[i] + " to " + now[i]);
+      }
+    }
+  }
+
+  // The table of contents' statistics: 0 <= correct <= answered <= questions.
+  void CheckHubCounts() {
+    platform::Window* found = platform::Registry::Find(typeid(Hub));
+    if (!found || found->IsClosed()) return;
+    auto& hub = static_cast<Hub&>(*found);
+    const int correct = Whole(hub.txtDCorrect().Text()), answered = Whole(hub.txtDTotalAnswered().Text()),
+              questions = Whole(hub.txtDTotalQuestions().Text());
+    if (correct < 0 || correct > answered || answered > questions)
+      Broken("the table of contents counts " + hub.txtDCorrect().Text() + " correct of " +
+             hub.txtDTotalAnswered().Text() + " answered of " + hub.txtDTotalQuestions().Text() + " questions");
   }
 
   void CheckBank() {

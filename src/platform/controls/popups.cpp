@@ -1,6 +1,8 @@
 #include "popups.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QWheelEvent>
 
 #include "support.h"
 
@@ -10,8 +12,44 @@ namespace platform {
 
 static QComboBox* CB(QWidget* w) { return static_cast<QComboBox*>(w); }
 
+namespace {
+
+// A closed popup changes its row only when the user picks one from its open
+// list: a wheel turn or a key that would step through the rows of a closed
+// one (arrows, pages, a letter) passes it by, so that the Change handler
+// never runs for a row nobody chose (a letter over a closed list would pick
+// the first row starting with it). The keys that open the list still do, and
+// an editable combo box still takes typing into its text.
+class ChoiceOnlyComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+  void keyPressEvent(QKeyEvent* e) override {
+    const int key = e->key();
+    const bool opens = key == Qt::Key_F4 || (key == Qt::Key_Space && !isEditable()) ||
+                       ((key == Qt::Key_Down || key == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier));
+    if (opens) {
+      showPopup();
+      e->accept();
+      return;
+    }
+    // Home and End move the typing cursor of an editable one.
+    const bool steps =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (isEditable() && !steps) {
+      QComboBox::keyPressEvent(e);
+      return;
+    }
+    e->ignore();
+  }
+};
+
+}  // namespace
+
 QWidget* PopupMenu::MakeWidget(QWidget* parent) {
-  auto* c = new QComboBox(parent);
+  auto* c = new ChoiceOnlyComboBox(parent);
   QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this]() { FromUser(*this, "Change"); });
   return c;
 }

@@ -1,0 +1,157 @@
+// The drill's place: the list's row, the position label txtSet, the
+// session-mark cursor, the progress bar and the answer area. Every road that
+// moves within the list or replaces it comes here, so that they never part:
+// a question shown under another question's number would count and mark
+// the wrong position. Walks that borrow the list use the guard at the end.
+
+#include <algorithm>
+
+#include "app/bank.h"
+#include "platform/text.h"
+#include "question_window/borrowed_list.h"
+#include "question_window/drill.h"
+#include "question_window/frmMain.h"
+
+namespace ui {
+
+using namespace drill;
+
+namespace {
+
+// A record set on a 0-based row: -1 before its first row, its count past the last.
+void MoveTo(platform::RecordSet& r, int row) {
+  if (row < 0) {
+    r.MoveFirst();
+    r.MovePrevious();
+    return;
+  }
+  if (r.BOF() || r.AtEnd() || r.Position() > row) r.MoveFirst();
+  while (r.Position() < row && !r.AtEnd()) r.MoveNext();
+}
+
+}  // namespace
+
+// Row n of the Mark table belongs to position n. A step moves the cursor one
+// row; only a jump walks, and never past the table's ends.
+void frmMain::PlaceMarkCursor(int position) {
+  if (!wq) return;
+  const int count = wq->RecordCount();
+  const int want = std::clamp(position - 1, 0, count);  // count: no row for the position
+  const int at = wq->BOF() ? -1 : std::min(wq->Position(), count);
+  if (at == want) return;
+  if (want == at + 1) {
+    wq->MoveNext();
+  } else if (want == at - 1) {
+    wq->MovePrevious();
+  } else if (want == count) {
+    wq->MoveLast();
+    wq->MoveNext();
+  } else {
+    for (wq->MoveFirst(); wq->Position() < want;) wq->MoveNext();
+  }
+}
+
+void frmMain::ShowPosition(int position, bool clearAnswerNow) {
+  LeaveQuestion();
+  verdict_.clear();
+  const int count = rs ? rs->RecordCount() : 0;
+  position = std::clamp(position, 1, std::max(count, 1));
+  if (rs) MoveTo(*rs, position - 1);
+  txtSet().SetText(platform::Format(position, "0"));
+  PlaceMarkCursor(position);
+  UpdateDisplay();
+  ProgressBar1().SetMaximum(count);
+  ArriveAtQuestion(clearAnswerNow);
+}
+
+// Marks left from the list before would make the first answers of the new
+// one count nothing. Only rows that hold something are written, and nothing
+// at all when none does (a read-only bank is then no reason for a message).
+void frmMain::ClearSessionMarks() {
+  platform::RecordSetPtr marked =
+      TQS8D ? TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''") : nullptr;
+  if (marked && marked->IntField("Marked") > 0)
+    app::Saved(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+  marksBeyondTable_.clear();
+  lblX().SetText("");
+  wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;
+}
+
+void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position) {
+  rs = std::move(rows);
+  txtK().SetText(key);
+  ApplyRenumberItems();
+  ClearSessionMarks();
+  ShowPosition(position);
+  // An empty list leaves the editor a new question of the chapter drilled,
+  // never one without a chapter.
+  if ((!rs || rs->RecordCount() == 0) && !Is(key, kAll)) txtChapter().SetText(key);
+}
+
+// Counts taken back from a stored session or a saved list: the number
+// answered is the right and the wrong ones together, and the score their
+// exact whole percent, whatever an older version stored beside them.
+void frmMain::TakeCounts(const std::string& right, const std::string& wrong) {
+  // A damaged row's figure is held to a count a session can reach.
+  constexpr int64_t kMost = 1'000'000'000;
+  const int64_t r = std::clamp<int64_t>(platform::ToInteger(platform::Val(right)), 0, kMost);
+  const int64_t w = std::clamp<int64_t>(platform::ToInteger(platform::Val(wrong)), 0, kMost);
+  txtCorrect().SetText(platform::Format(double(r), "0"));
+  txtIncorrect().SetText(platform::Format(double(w), "0"));
+  txtCount1().SetText(platform::Format(double(r + w), "0"));
+  txtScore().SetText(platform::Format(double(r + w > 0 ? 100 * r / (r + w) : 0), "0"));
+}
+
+// ---------------------------------------------------------------- the guard
+
+BorrowedList::BorrowedList(class frmMain& w)
+    : w_(w),
+      list_(w.rs),
+      row_(w.rs ? (w.rs->BOF() && w.rs->RecordCount() > 0 ? -1 : w.rs->Position()) : 0),
+      progress_(w.ProgressBar1().Value()),
+      progressMaximum_(w.ProgressBar1().Maximum()),
+      position_(w.txtSet().Text()),
+      mark_(w.lblX().Text()) {
+  platform::TextField* fields[] = {
+      &w.txtK(),         &w.txtQuestion(),    &w.txtA(),        &w.txtB(),        &w.txtC(),
+      &w.txtD(),         &w.txtAnswer(),      &w.txtChapter(),  &w.txtQNUM(),     &w.txtCall(),
+      &w.txtLevel(),     &w.txtNotes(),       &w.txtX(),        &w.txtElephant(), &w.txtE(),
+      &w.txtSnoop(),     &w.txtRemember(),    &w.txtTeach(),    &w.txtImage(),    &w.txtVideo(),
+      &w.txtCount(),     &w.txtKey(),         &w.txtCorrect(),  &w.txtIncorrect(), &w.txtScore(),
+      &w.txtCount1(),    &w.txtCloneTell(),   &w.txtLastClone()};
+  for (platform::TextField* f : fields) fields_.emplace_back(f, f->Text());
+}
+
+BorrowedList::~BorrowedList() {
+  w_.rs = list_;
+  if (w_.rs) MoveTo(*w_.rs, row_);
+  w_.PlaceMarkCursor(int(platform::ToInteger(platform::Val(position_))));
+  w_.txtSet().SetText(position_);
+  w_.lblX().SetText(mark_);
+  for (auto& [field, text] : fields_)
+    if (field->Text() != text) field->SetText(text);
+  w_.ProgressBar1().SetMaximum(progressMaximum_);
+  w_.ProgressBar1().SetValue(progress_);
+  w_.GetLights();
+}
+
+void BorrowedList::Walk(platform::RecordSetPtr rows) {
+  w_.rs = std::move(rows);
+  First();
+}
+
+void BorrowedList::First() {
+  if (w_.rs) w_.rs->MoveFirst();
+  w_.UpdateDisplay();
+}
+
+void BorrowedList::Here() { w_.UpdateDisplay(); }
+
+void BorrowedList::Next() {
+  if (w_.rs) w_.rs->MoveNext();
+  w_.UpdateDisplay();
+}
+
+bool BorrowedList::AtEnd() const { return !w_.rs || w_.rs->AtEnd(); }
+
+}  // namespace ui

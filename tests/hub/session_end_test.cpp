@@ -1,0 +1,205 @@
+// A drill launched from the hub drills what the hub asked for: a session
+// running in a question window is ended first, as its Exit ends it, and the
+// program never ends with a session unsaved.
+
+#include <QMainWindow>
+
+#include "hub.h"
+#include "printing/frmBuild.h"
+
+using namespace hub_test;
+using platform::PushButton;
+using testing_support::F;
+
+namespace {
+
+class SessionEnd : public HubTest {
+ protected:
+  // A session on Officer's Duties with its first question answered right.
+  Main& DrillOfficersDuties(Hub& w) {
+    docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    Choose(w, "Officer's Duties");
+    w.cmdLoadChapter().Push();
+    Main& q = ui::frmMain();
+    const std::string letter = q.txtAnswer().Text();
+    (letter == "A" || letter == "a" ? q.optA() : letter == "B" || letter == "b" ? q.optB()
+                                     : letter == "C" || letter == "c"           ? q.optC()
+                                                                                : q.optD())
+        .SetValue(true);
+    EXPECT_EQ(q.txtScore().Text(), "100");
+    q.txtMinutes().SetText("7");
+    return q;
+  }
+  // The stored session went to Officer's Duties, and no other chapter changed.
+  void ExpectStoredToOfficersDuties() {
+    EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Officer's Duties|1|100");
+    EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') "
+                         "FROM Chapters WHERE CAST(ID AS INTEGER) <= 4"),
+              "Hose:80:1:50 Ladders:E:: Officer's Duties:100:2:27 Empty:E::");
+  }
+};
+
+struct Launch {
+  const char* name;
+  std::function<void(Hub&)> run;
+  const char* key;  // the new window's key
+};
+
+TEST_F(SessionEnd, EveryLaunchEndsTheRunningSessionAndOpensTheHubsChapter) {
+  const Launch launches[] = {
+      {"Load Chapter", [](Hub& w) { w.cmdLoadChapter().Push(); }, "Hose"},
+      {"Load All Chapters", [](Hub& w) { w.cmdLoadAll().Push(); }, "All"},
+      {"chapter double-click", [](Hub& w) { w.List1().Fire("DoubleClick"); }, "Hose"},
+      {"unanswered", [](Hub& w) { w.PushButton1().Push(); }, "Hose"},
+      {"Elephant", [](Hub& w) { w.PushButton2().Push(); }, "Hose"},
+      {"incorrect", [](Hub& w) { w.cmdMistakes().Push(); }, "Hose"},
+      {"missed-question double-click",
+       [](Hub& w) {
+         w.List2().SetListIndex(0);
+         w.List2().Fire("DoubleClick");
+       },
+       "Hose"},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.name);
+    Hub& w = Open();
+    Main& old = DrillOfficersDuties(w);
+    F().clock.micros += 90'000'000;  // the old window's stopwatch and timer run on
+    w.Show();
+    Choose(w, "Hose");
+    F().messages.shown.clear();
+    launch.run(w);
+    ExpectStoredToOfficersDuties();
+    EXPECT_TRUE(old.IsClosed());
+    ASSERT_TRUE(IsOpen<Main>());
+    Main& q = ui::frmMain();
+    EXPECT_TRUE(q.Visible());
+    EXPECT_EQ(q.txtK().Text(), launch.key);
+    EXPECT_EQ(q.txtCount1().Text() + q.txtCorrect().Text() + q.txtIncorrect().Text(), "000");
+    EXPECT_EQ(q.txtTimer2().Text(), "00:00");
+    EXPECT_EQ(q.txtMinutes().Text(), "0");
+    EXPECT_EQ(w.txtK().Text(), launch.key);
+    q.Close();
+    w.Close();
+    platform::DoEvents();
+    docs.Exec("UPDATE Chapters SET Line = '', Hours = '2', Minutes = '20' WHERE ID = 3");
+  }
+}
+
+// A window built hidden (here by the printing centre) holds no session: the
+// launch opens a new one on the hub's chapter and stores nothing.
+TEST_F(SessionEnd, AHiddenWindowIsReplacedWithoutStoringASession) {
+  Hub& w = Open();
+  const std::string settings = docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1");
+  ui::frmBuild().Show();
+  ASSERT_TRUE(IsOpen<Main>());
+  Main& hidden = ui::frmMain();
+  ASSERT_FALSE(hidden.Visible());
+  F().clock.micros += 600'000'000;
+  ui::frmBuild().Close();
+  Choose(w, "Ladders");
+  w.cmdLoadChapter().Push();
+  EXPECT_TRUE(hidden.IsClosed());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Ladders");
+  EXPECT_EQ(ui::frmMain().txtTimer2().Text(), "00:00");
+  EXPECT_EQ(docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1"), settings);
+}
+
+// "Print" during a drill prints the hub's selection and leaves the drill's key.
+TEST_F(SessionEnd, PrintDuringADrillLeavesTheDrillsKey) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  w.Show();
+  Choose(w, "Hose");
+  F().printer.Cancel();
+  w.cmdReport2().Push();
+  EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
+  q.cmdExit().Push();
+  ExpectStoredToOfficersDuties();
+}
+
+// "Resume Test" declined from the hub opens nothing and changes nothing.
+TEST_F(SessionEnd, ResumeDeclinedFromTheHubLeavesNoWindow) {
+  Hub& w = Open();
+  F().messages.Answer(false);
+  w.cmdReLoad().Push();
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_TRUE(w.Visible());
+}
+
+// A missed question chosen in the hub is shown, wherever the drill stood.
+TEST_F(SessionEnd, AMissedQuestionIsShownWhereverTheDrillStood) {
+  Hub& w = Open();
+  Choose(w, "Hose");
+  w.cmdLoadChapter().Push();
+  Main& q = ui::frmMain();
+  q.cmdLast().Push();
+  w.txtQuestion().SetText("Closing a nozzle suddenly can cause");
+  q.cmdFindFast().Push();
+  EXPECT_EQ(q.txtQuestion().Text(), "Closing a nozzle suddenly can cause");
+  EXPECT_EQ(q.txtSet().Text(), "2");
+  EXPECT_EQ(q.rs->Position(), 1);
+  // A question the list does not hold leaves the question shown.
+  w.txtQuestion().SetText("Not in this chapter");
+  q.cmdFindFast().Push();
+  EXPECT_EQ(q.txtSet().Text(), "2");
+  EXPECT_EQ(q.rs->Position(), 1);
+  // From the hub's list, after its session has ended.
+  q.cmdLast().Push();
+  w.Show();
+  w.List2().SetListIndex(0);
+  w.List2().Fire("DoubleClick");
+  Main& again = ui::frmMain();
+  EXPECT_EQ(again.txtQuestion().Text(), "Closing a nozzle suddenly can cause");
+  EXPECT_EQ(again.txtSet().Text(), "2");
+}
+
+// After "Clear Question Markers" the hub's counts stay possible: 0 <= correct
+// <= answered <= questions.
+TEST_F(SessionEnd, TheHubsCountsStayPossibleAfterTheMarkersAreCleared) {
+  Hub& w = Open();
+  Choose(w, "Hose");
+  w.cmdLoadChapter().Push();
+  Main& q = ui::frmMain();
+  q.ClearMarkers().Invoke();
+  q.cmdExit().Push();
+  EXPECT_EQ(w.txtDCorrect().Text(), "0");
+  EXPECT_EQ(w.txtDTotalAnswered().Text(), "0");
+  EXPECT_EQ(w.staCount().Text().find("-1"), std::string::npos) << w.staCount().Text();
+  // Answered again, a missed question counts as answered, not as correct.
+  docs.Exec("UPDATE Questions SET Remember = 'X' WHERE ID IN (1, 2)");
+  w.cmdGet().Push();
+  EXPECT_EQ(w.txtDCorrect().Text(), "1");
+  EXPECT_EQ(w.txtDTotalAnswered().Text(), "2");
+}
+
+// A bank whose questions are all answered is drilled; only an empty one is refused.
+TEST_F(SessionEnd, LoadAllChaptersOpensABankAnsweredThrough) {
+  docs.Exec("UPDATE Questions SET Remember = 'X'");
+  Hub& w = Open();
+  w.cmdLoadAll().Push();
+  EXPECT_TRUE(F().messages.shown.empty());
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "All");
+  EXPECT_EQ(ui::frmMain().rs->RecordCount(), 7);
+}
+
+// The hub's close box closes the hub; the drill goes on. The program ends
+// with its last window, and a session running then is stored first.
+TEST_F(SessionEnd, TheHubsCloseBoxLeavesTheDrillAndTheProgramsEndStoresIt) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  w.Show();
+  w.host()->close();
+  EXPECT_TRUE(w.IsClosed());
+  EXPECT_TRUE(F().quit.statuses.empty());
+  EXPECT_FALSE(q.IsClosed());
+  EXPECT_EQ(q.txtCount1().Text(), "1");
+  // The hub, opened again, quits the program: the session is stored first.
+  Hub& again = Open();
+  again.cmdExit().Push();
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+  ExpectStoredToOfficersDuties();
+}
+
+}  // namespace
