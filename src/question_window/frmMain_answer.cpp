@@ -166,8 +166,9 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   }
   if (!Is(lblX().Text(), "X")) {
     txtCount1().SetText(platform::Format(platform::Val(txtCount1().Text()) + 1, "0"));
-    const int64_t wrong = platform::ToInteger(platform::Val(txtIncorrect().Text()));
-    const int64_t right = platform::ToInteger(platform::Val(txtCorrect().Text()));
+    // The counts may come from the stored last session (Resume).
+    const int64_t wrong = platform::StoredNumber(txtIncorrect().Text());
+    const int64_t right = platform::StoredNumber(txtCorrect().Text());
     // The whole percent in whole numbers, the fraction dropped: 97 of 97 is
     // 100 (a division in floating point would give 99). Answer pressed before
     // any choice of the session counts no answer: 0 %.
