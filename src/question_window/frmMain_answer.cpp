@@ -51,7 +51,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   rs->Edit();
   if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
     txtSA().SetText("Incorrect");
-    if (counts) txtIncorrect().SetText(platform::Format(platform::Val(txtIncorrect().Text()) + 1, "0"));
+    if (counts) txtIncorrect().SetText(platform::Format(double(platform::StoredNumber(txtIncorrect().Text()) + 1), "0"));
     txtX().SetText("X");
     txtElephant().SetText("X");
     txtE().SetText("X");
@@ -60,7 +60,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     rs->SetField("E", platform::Trim(txtE().Text()));
   } else {
     txtSA().SetText("Correct");
-    if (counts) txtCorrect().SetText(platform::Format(platform::Val(txtCorrect().Text()) + 1, "0"));
+    if (counts) txtCorrect().SetText(platform::Format(double(platform::StoredNumber(txtCorrect().Text()) + 1), "0"));
     txtX().SetText("");
     rs->SetField("X", platform::Trim(txtX().Text()));
   }
@@ -165,7 +165,7 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
     txtSA().SetVisible(true);
   }
   if (!Is(lblX().Text(), "X")) {
-    txtCount1().SetText(platform::Format(platform::Val(txtCount1().Text()) + 1, "0"));
+    txtCount1().SetText(platform::Format(double(platform::StoredNumber(txtCount1().Text()) + 1), "0"));
     // The counts may come from the stored last session (Resume).
     const int64_t wrong = platform::StoredNumber(txtIncorrect().Text());
     const int64_t right = platform::StoredNumber(txtCorrect().Text());

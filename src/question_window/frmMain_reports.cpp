@@ -7,6 +7,7 @@
 // pushes: they print a chapter's questions with their choices, without the
 // correct answers. None of them writes to the database.
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -170,7 +171,7 @@ std::string SessionSummary(const std::string& chapterTotal, const std::string& b
   // The stored last session's counts, clamped when read and summed without overflow.
   const int64_t answered =
       platform::StoredNumber(hub.txtCorrect().Text()) + platform::StoredNumber(hub.txtIncorrect().Text());
-  const int64_t notAnswered = platform::StoredNumber(chapterTotal) - answered;
+  const int64_t notAnswered = std::max<int64_t>(0, platform::StoredNumber(chapterTotal) - answered);
   const std::string cr = kCR, cr2 = cr + cr;
   return "Chapter Name: " + hub.txtChapterLook().Text() + cr2 +               //
          "Date Of Access:  " + hub.txtDate().Text() + cr +                    //
