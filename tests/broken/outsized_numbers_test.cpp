@@ -8,6 +8,7 @@
 
 #include <regex>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "contents/frmContents.h"

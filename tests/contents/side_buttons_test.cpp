@@ -4,6 +4,7 @@
 // while the name prompt asks; and reached with Tab.
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
@@ -84,7 +85,7 @@ TEST(HubSideButtons, TabReachesEachOfThem) {
   TempDocuments docs("small");
   auto& w = ui::frmContents();
   w.Show();
-  QApplication::setActiveWindow(w.host());
+  w.host()->activateWindow();
   DoEvents();
   w.txtChapter().SetFocus();
   std::set<std::string> reached;
