@@ -55,12 +55,15 @@ std::string Damage(const std::string& v) {
 void ExpectSound(const std::string& where, const std::string& text, const std::string& value) {
   static const std::regex negative("-[0-9]");
   EXPECT_FALSE(std::regex_search(text, negative)) << where << ": " << text;
-  if (value.size() > 4) EXPECT_EQ(text.find(value), std::string::npos) << where << ": " << text;
+  if (value.size() > 4) {
+    EXPECT_EQ(text.find(value), std::string::npos) << where << ": " << text;
+  }
 }
 
 void ExpectSoundList(const std::string& where, platform::ListBox& list, const std::string& value) {
   for (int r = 0; r < list.ListCount(); ++r)
-    for (int c = 0; c < list.ColumnCount(); ++c) ExpectSound(where, list.Cell(r, c), value);
+    for (int c = 0; c < list.ColumnCount(); ++c)
+      ExpectSound(where + " row " + std::to_string(r) + " column " + std::to_string(c), list.Cell(r, c), value);
 }
 
 void Choose(platform::ListBox& list, const std::string& text) {
@@ -90,6 +93,7 @@ TEST(OutsizedNumbers, EveryWindowThatReadsThemStaysSound) {
       hubShows("All");
 
       // The last session resumed, answered and ended; its report printed.
+      F().messages.Answer(true);  // resume the last saved test
       hub.cmdReLoad().Push();
       ASSERT_TRUE(platform::Registry::Find(typeid(class ui::frmMain)));
       ui::frmMain().optC().SetValue(true);

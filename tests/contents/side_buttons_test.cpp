@@ -41,7 +41,7 @@ bool Contains(const Control& outer, const Control& inner) {
 
 QRect Rect(const Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
 
-void ExpectClear(ui::frmContents& w) {
+void ExpectClear(class ui::frmContents& w) {
   const QRect window(0, 0, w.Width(), w.Height());
   for (const char* name : kButtons) {
     SCOPED_TRACE(name);

@@ -102,7 +102,7 @@ TEST_F(HistoryTest, NothingAnsweredInTheWholeBankScoresZeroOverall) {
   History& w = ui::frmRemember();
   EXPECT_EQ(w.lblTitle().Text().rfind("Study Results For Alex  -  0%", 0), 0u) << w.lblTitle().Text();
   const std::string text = w.txtCoach().Text();
-  EXPECT_NE(text.find("You have answered a total of 0 questions"), std::string::npos) << text;
+  EXPECT_NE(text.find("you have answered a total of 0 questions."), std::string::npos) << text;
   EXPECT_NE(text.find("your overall score is 0%"), std::string::npos) << text;
   EXPECT_EQ(text.find("67%"), std::string::npos) << text;
 }
