@@ -1,5 +1,6 @@
-// The hub's hidden window buttons and the name prompt in front of the score
-// history. The layout hides these buttons and nothing shows them.
+// The hub's buttons to the side windows and the name prompt in front of the
+// score history. The chapter-review editor's button stays hidden: its layout
+// leaves no room to read what is edited.
 
 #include "contents/frmContents.h"
 #include "app/bank.h"

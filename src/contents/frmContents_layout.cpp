@@ -78,7 +78,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {{"TabIndex", 4}, {"Visible", false}, {"Caption", "OK"}, {"LockLeft", true}, {"LockTop", true}},
        {{"Action", "cmdOK_Action"}}},
       {Kind::PushButton, "cmdCharts", "GroupBox1", 470, 487, 167, 20,
-       {{"TabIndex", 5}, {"Visible", false}, {"Caption", "Tell Me How I'm Doing"}, {"LockLeft", true}, {"LockTop", true}},
+       {{"TabIndex", 5}, {"Caption", "Tell Me How I'm Doing"}, {"LockLeft", true}, {"LockTop", true}},
        {{"Action", "cmdCharts_Action"}}},
       {Kind::PushButton, "cmdReport2", "GroupBox1", 525, 520, 57, 18,
        {{"TabIndex", 6}, {"TextSize", 10}, {"Caption", "Print"}}, {{"Action", "cmdReport2_Action"}}},
@@ -237,7 +237,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
       {Kind::TextField, "txtWz", "", 779, 834, 80, 22, {{"TabIndex", 47}, {"Visible", false}, {"Text", ""}}, {}},
       {Kind::Timer, "Timer2", "", 0, 0, 0, 0, {{"Mode", 1}, {"Period", 0}}, {{"Action", "Timer2_Action"}}},
 
-      // 83-88: special drills and hidden buttons
+      // 83-88: special drills, the side windows' buttons and a hidden field
       {Kind::PushButton, "cmdMistakes", "", 1051, 661, 209, 20,
        {{"TabIndex", 48},
         {"Caption", "Load Incorrect Questions Only"},
@@ -254,11 +254,12 @@ const std::vector<ControlRow>& frmContents::Rows() const {
         {"Default", true},
         {"HelpTag", "Searches database for all secenario based questions"}},
        {{"Action", "cmdScene_Action"}}},
+      // The simulation test's button stands under the skill sheets' one, clear
+      // of the Terminology group, which its first place ran into.
       {Kind::PushButton, "cmdSkill", "", 752, 690, 229, 20,
-       {{"TabIndex", 51}, {"Visible", false}, {"Caption", "National Registry Skill Sheets"}},
-       {{"Action", "cmdSkill_Action"}}},
-      {Kind::PushButton, "cmdNR", "", 822, 748, 229, 20,
-       {{"TabIndex", 52}, {"Visible", false}, {"Caption", "National Registry Simulation Test"}},
+       {{"TabIndex", 51}, {"Caption", "National Registry Skill Sheets"}}, {{"Action", "cmdSkill_Action"}}},
+      {Kind::PushButton, "cmdNR", "", 752, 748, 229, 20,
+       {{"TabIndex", 52}, {"Caption", "National Registry Simulation Test"}},
        {{"Action", "cmdNR_Action"}}},
       {Kind::TextField, "txtE", "", 1339, 710, 80, 22,
        {{"TabIndex", 54}, {"Visible", false}, {"Text", ""}, {"LockLeft", true}, {"LockTop", true}}, {}},
@@ -306,8 +307,10 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {{"TabIndex", 72}, {"Visible", false}, {"Text", ""}, {"LockLeft", true}, {"LockTop", true}}, {}},
       {Kind::TextField, "txtDQuestionsChapter", "", 1307, 608, 80, 22,
        {{"TabIndex", 73}, {"Visible", false}, {"Text", ""}, {"LockLeft", true}, {"LockTop", true}}, {}},
-      {Kind::PushButton, "cmdReset", "", 1312, 669, 91, 21,
-       {{"TabIndex", 74}, {"Visible", false}, {"Caption", "Reset Stats"}}, {{"Action", "cmdReset_Action"}}},
+      // Inside the window, under "Load Incorrect Questions Only" and above the
+      // Terminology group; its first place lay beyond the right edge.
+      {Kind::PushButton, "cmdReset", "", 1169, 685, 91, 21, {{"TabIndex", 74}, {"Caption", "Reset Stats"}},
+       {{"Action", "cmdReset_Action"}}},
       {Kind::TextField, "txtCorrect", "", 1256, 817, 116, 24, {{"TabIndex", 75}, {"Visible", false}, {"Text", ""}},
        {}},
       {Kind::TextField, "txtXX", "", 1310, 125, 93, 19, {{"TabIndex", 76}, {"Visible", false}, {"Text", ""}}, {}},

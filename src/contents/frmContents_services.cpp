@@ -9,22 +9,13 @@
 namespace ui {
 
 using platform::Format;
-using platform::ToInteger;
 using platform::Trim;
-using platform::Val;
 
 namespace {
 
-// Stored times and counts are decimal text; empty or no number counts 0.
-int64_t WholeNumber(const std::string& text) { return ToInteger(Val(text)); }
-
-// A sum of stored times: a damaged bank can hold numbers near the limits of a
-// whole number, and their sum stops at the limit instead of overflowing.
-int64_t Plus(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return sum;
-}
+// Stored times are decimal text; empty or no number counts 0. Clamped when
+// read, so that sums of them cannot overflow, whatever a damaged bank holds.
+int64_t WholeNumber(const std::string& text) { return platform::StoredNumber(text); }
 
 }  // namespace
 
@@ -40,9 +31,9 @@ platform::RecordSetPtr frmContents::SelectChapterRow(const std::string& name) {
 
 void frmContents::GetLastScore() {
   SelectChapterRow(txtK().Text());
-  txtLastScore().SetText(rs ? rs->Field("Line") : "");
-  txtMinutes().SetText(rs ? rs->Field("Minutes") : "");
-  txtHours().SetText(rs ? rs->Field("Hours") : "");
+  txtLastScore().SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
+  txtMinutes().SetText(rs ? platform::StoredFigure(rs->Field("Minutes")) : "");
+  txtHours().SetText(rs ? platform::StoredFigure(rs->Field("Hours")) : "");
   bool hasScore = !txtLastScore().Text().empty();
   lblScore().SetText(hasScore ? "High Score -->" : "");
   lblPercent().SetVisible(hasScore);
@@ -63,11 +54,11 @@ void frmContents::SaveLastScore() {
 // shown for the chapter and stores it for the chapter on show. A sum of
 // exactly 60 minutes stays 60; only 61 and more carry an hour.
 void frmContents::AddTimes() {
-  int64_t minutes = Plus(WholeNumber(txtMinutes().Text()), WholeNumber(txtNewMinutes().Text()));
-  int64_t hours = Plus(WholeNumber(txtHours().Text()), WholeNumber(txtNewHours().Text()));
+  int64_t minutes = WholeNumber(txtMinutes().Text()) + WholeNumber(txtNewMinutes().Text());
+  int64_t hours = WholeNumber(txtHours().Text()) + WholeNumber(txtNewHours().Text());
   if (minutes > 60) {
     minutes -= 60;
-    hours = Plus(hours, 1);
+    ++hours;
   }
   txtMinutes().SetText(Format(double(minutes), "0"));
   txtHours().SetText(Format(double(hours), "0"));
@@ -100,11 +91,11 @@ void frmContents::GetTotalTime() {
     lastMinutes = rs->Field("Minutes");
     lastHours = rs->Field("Hours");
     if (lastMinutes.empty()) continue;
-    m = Plus(m, WholeNumber(lastMinutes));
-    h = Plus(h, WholeNumber(lastHours));
+    m += WholeNumber(lastMinutes);
+    h += WholeNumber(lastHours);
     if (m >= 60) {
       m -= 60;
-      h = Plus(h, 1);
+      ++h;
     }
     counted = true;
   }
@@ -123,11 +114,12 @@ void frmContents::GetScore() {
   platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
   if (s) s->MoveFirst();
   auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
-  txtCorrect().SetText(field("Correct"));
-  txtIncorrect().SetText(field("Incorrect"));
-  txtScore().SetText(field("Score"));
-  txtCount().SetText(field("Count"));
-  txtQNUMLook().SetText(field("Total"));
+  // The last session's figures, as every stored number is read.
+  txtCorrect().SetText(platform::StoredFigure(field("Correct")));
+  txtIncorrect().SetText(platform::StoredFigure(field("Incorrect")));
+  txtScore().SetText(platform::StoredFigure(field("Score")));
+  txtCount().SetText(platform::StoredFigure(field("Count")));
+  txtQNUMLook().SetText(platform::StoredFigure(field("Total")));
   txtChapterLook().SetText(field("Chapter"));
   txtTime().SetText(field("balloon"));
   txtDate().SetText(field("Date1"));

@@ -1,4 +1,4 @@
-// The statistics of the selection (cmdGet), its score light, and the hidden
+// The statistics of the selection (cmdGet), its score light, and the
 // "Reset Stats" button that clears the question memory behind them.
 
 #include <typeinfo>
@@ -93,16 +93,17 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   text += Count(unansweredCount) + " Unanswered Questions.\r\r";
   txtUn().SetText(Count(unansweredCount));
   txtDUnanswered().SetText(Count(unansweredCount));
-  if (answeredCount != 0) {
-    text += txtXX().Text() + "%  From All Questions Answered\r\r";
-    txtDScoreAll().SetText(txtXX().Text());
-  }
+  // The overall score of nothing answered is 0, never an earlier run's.
+  if (answeredCount != 0) text += txtXX().Text() + "%  From All Questions Answered\r\r";
+  txtDScoreAll().SetText(answeredCount != 0 ? txtXX().Text() : "0");
 
   // The study time: the chapter's as last loaded, or the total for "All".
   GetTotalTime();
   const bool allShown = EqualsIgnoreCase(txtChapter().Text(), "All");
-  const std::string hours = allShown ? txtTotalHours().Text() : txtHours().Text();
-  const std::string minutes = allShown ? txtTotalMinutes().Text() : txtMinutes().Text();
+  // No time stored yet is no time spent: 0 hours and 0 minutes.
+  auto shown = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
+  const std::string hours = shown(allShown ? txtTotalHours().Text() : txtHours().Text());
+  const std::string minutes = shown(allShown ? txtTotalMinutes().Text() : txtMinutes().Text());
   text += "Study Time: " + hours + " Hours & " + minutes + " Minutes\r\r";
   txtDHours().SetText(hours);
   txtDMinutes().SetText(minutes);
@@ -114,8 +115,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
 }
 
 // Green above 80, yellow from 70 to 80, red below 70, blue while nothing in
-// scope is answered. txtDScoreAll keeps an earlier run's score when nothing is
-// answered, so the blue test comes last.
+// scope is answered.
 void frmContents::ScoreLight() {
   const double s = platform::Val(txtDScoreAll().Text());
   platform::PicturePtr light;
@@ -131,9 +131,10 @@ void frmContents::ScoreLight() {
 }
 
 // Clears the question memory (X) and the answered marks (Remember) of the
-// selection, row by row with a commit each, after asking. Whatever the answer,
-// an open question window is closed without its session end, and the
-// statistics are recomputed.
+// selection after asking, all rows or none: a failed write rolls back the
+// rows already reset. Whatever the answer, an open question window is closed
+// as its "Exit" closes it, so that a running session is stored, and the
+// statistics are recomputed for the selection the user had.
 void frmContents::cmdReset_Action(platform::PushButton&) {
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
@@ -147,19 +148,31 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
              : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?",
                                 {platform::UpperASCII(txtK().Text())});
     if (rs) {
-      for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+      bool done = TQS8D->SQLExecute("BEGIN");
+      for (rs->MoveFirst(); done && !rs->AtEnd(); rs->MoveNext()) {
         rs->Edit();
         rs->SetField("X", "");
         rs->SetField("Remember", "R");
-        if (!app::Saved(rs->Update(), TQS8D, "The question memory")) break;
-        TQS8D->Commit();
+        done = rs->Update();
+      }
+      if (done) done = TQS8D->Commit();
+      if (!done) {
+        app::Saved(false, TQS8D, "The question memory");  // told before the rollback clears the reason
+        TQS8D->Rollback();
       }
       rs->MoveFirst();
     }
     SetMouseCursor(0);
   }
-  // Only a window that is open is closed; none is built for it.
-  if (platform::Window* q = platform::Registry::Find(typeid(class frmMain))) q->Close();
+  // Only a window that is open is closed; none is built for it. Its session
+  // end makes the drilled chapter the hub's selection; the user's comes back.
+  if (platform::Window* w = platform::Registry::Find(typeid(class frmMain))) {
+    const std::string key = txtK().Text(), chapter = txtChapter().Text();
+    static_cast<class frmMain*>(w)->cmdExit().Push();
+    txtK().SetText(key);
+    txtChapter().SetText(chapter);
+    if (!all) GetLastScore();  // "All" has no high score of its own
+  }
   cmdGet().Push();
 }
 

@@ -19,7 +19,8 @@ constexpr const char* kCategories[] = {"NR - Airway, Respiration, And Ventilatio
                                        "NR - EMS Operations", "NR - All Categories"};
 
 // Scores are whole percents; "E" (no result) and the empty text count 0.
-int64_t Whole(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+// Clamped when read, so that the sum of five cannot overflow.
+int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void frmNR::GetScore() {
     rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(label->Text())});
     if (rs) rs->MoveFirst();
     // A chapter without a row shows no score.
-    score->SetText(rs ? rs->Field("Line") : "");
+    score->SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
   }
 
   int64_t sum = 0;

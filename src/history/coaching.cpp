@@ -13,7 +13,7 @@ constexpr const char* CR = "\r";
 constexpr const char* PARAGRAPH = "\r\r";
 
 // Figures steer the text as whole numbers; empty or non-numeric text is 0.
-int64_t Whole(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
 std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
 
 // The score verdict. The bands run without gaps, so that 70, 79, 80, 89 and

@@ -17,13 +17,12 @@
 namespace ui {
 
 using platform::Format;
-using platform::Val;
 
 class frmRemember& frmRemember() { return platform::Instance<class frmRemember>(); }
 
 namespace {
 
-int64_t Whole(const std::string& text) { return platform::ToInteger(Val(text)); }
+int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
 std::string Digits(int64_t n) { return Format(double(n), "0"); }
 
 // The user's first name, read afresh at every use: it can change meanwhile.
@@ -163,7 +162,7 @@ void frmRemember::ListChapters() {
     txtK().SetText(rm->Field("Chapter"));
     GetLowScore();
     List1().SetCell(row, 1, txtLowScore().Text());
-    txtHighScore().SetText(rm->Field("Line"));
+    txtHighScore().SetText(platform::StoredFigure(rm->Field("Line")));
     List1().SetCell(row, 2, txtHighScore().Text());
     Average10();
     List1().SetCell(row, 3, txtLast10().Text());
@@ -202,8 +201,7 @@ void frmRemember::RefreshContentsStatistics(const std::string& key) {
 // The statistics text in its place, shown only in the "View Statistics" view.
 void frmRemember::ShowStatisticsText() {
   staCount().SetText(frmContents().staCount().Text());
-  staCount().SetLeft(726);
-  staCount().SetTop(391);
+  PlaceAt(staCount(), 726, 391);
   staCount().SetVisible(Seg1().Selected() == 2);
 }
 

@@ -27,7 +27,7 @@ void frmRemember::List1_Change(platform::ListBox&) {
 
   // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
-  txtHighScore().SetText(rs ? rs->Field("Line") : "");
+  txtHighScore().SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
   cmdGetChapter().Push();
   CalculateAverage();
   GetLowScore();
@@ -66,7 +66,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
     lblGraph().SetText(prefix + txtK().Text() + " For  " + Name());
     txtChapter().SetText(rm->Field("Chapter"));
     txtDate().SetText(rm->Field("Date"));
-    txtScore().SetText(rm->Field("Score"));
+    txtScore().SetText(platform::StoredFigure(rm->Field("Score")));
     txtNum().SetText(Digits(k));
     List2().AddRow(txtNum().Text());
     const int row = List2().LastIndex();

@@ -17,7 +17,8 @@ using platform::Format;
 
 namespace {
 
-int64_t Whole(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+// Scores and counts as stored, clamped when read: their sums cannot overflow.
+int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
 std::string Digits(int64_t n) { return Format(double(n), "0"); }
 
 // The whole part of an average. Nothing counted has no average; it shows 0,
@@ -110,8 +111,8 @@ void frmRemember::GetLowScore() {
 }
 
 // The five score bands: 0-49, 50-69, 70-79, 80-99 and 100. The field names
-// of the middle bands do not tell their ranges. A stored score outside 0 to
-// 100 is no session result and falls in no band.
+// of the middle bands do not tell their ranges. A stored score above 100 is
+// no session result and falls in no band; a negative one reads as 0.
 void frmRemember::Calculate50() { CountBand(0, 49, txtUnder50()); }
 void frmRemember::Calculate70() { CountBand(50, 69, txtUnder70()); }
 void frmRemember::Over80() { CountBand(70, 79, txtOver80()); }

@@ -100,9 +100,7 @@ void frmRemember::CallTotalResultsChapter() {
   r.incorrect = hub.txtDIncorrect().Text();
   r.correct = hub.txtDCorrect().Text();
   r.unanswered = hub.txtDUnanswered().Text();
-  // The table of contents writes no score for a chapter with nothing
-  // answered and keeps the one it computed before, another chapter's.
-  r.score = platform::Val(r.answered) > 0 ? hub.txtDScoreAll().Text() : std::string("0");
+  r.score = hub.txtDScoreAll().Text();
   history::ChapterAssessment a = history::ChapterAssessmentOf(r);
   if (!a.trend.empty()) txtX().SetText(a.trend);
   txtCoach().SetText(a.text);

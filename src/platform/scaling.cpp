@@ -17,6 +17,16 @@ void ScalingWindow::ControlBoundsChanged(Control& c) {
   if (!known) d.textSize = c.TextSize() / std::min(sx_, sy_);
 }
 
+void ScalingWindow::PlaceAt(Control& c, double left, double top) {
+  auto it = design_.find(&c);
+  const double width = it != design_.end() ? it->second.width : c.Width() / sx_;
+  const double height = it != design_.end() ? it->second.height : c.Height() / sy_;
+  c.SetBounds(int(std::lround(left * sx_)), int(std::lround(top * sy_)), int(std::lround(width * sx_)),
+              int(std::lround(height * sy_)));
+  // Exactly, not as the rounded pixels give it back.
+  design_[&c] = Design{left, top, width, height, design_[&c].textSize};
+}
+
 void ScalingWindow::ControlFontChanged(Control& c) {
   if (applying_) return;
   auto it = design_.find(&c);

@@ -16,6 +16,9 @@ class ScalingWindow : public Window {
   // 0: controls move in place while they stay visible (the only mode used).
   int ResizeMode() const { return resizeMode_; }
   void SetResizeMode(int m) { resizeMode_ = m; }
+  // Moves a control to a place given in design coordinates (those of the
+  // window record's size), where it stays through later resizes.
+  void PlaceAt(Control& c, double left, double top);
   void ControlBoundsChanged(Control& c) override;
   void ControlFontChanged(Control& c) override;
   void ContentResized(bool final) override;

@@ -110,6 +110,16 @@ int64_t ToInteger(double v) {
   return int64_t(std::trunc(v));
 }
 
+int64_t StoredNumber(const std::string& text) {
+  return std::clamp<int64_t>(ToInteger(Val(text)), 0, kLargestStoredNumber);
+}
+
+std::string StoredFigure(const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty() || std::string("+-.0123456789").find(t[0]) == std::string::npos) return text;
+  return Str(StoredNumber(t));
+}
+
 std::string Format(double v, const std::string& pattern) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";

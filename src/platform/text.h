@@ -25,6 +25,18 @@ bool IsNumeric(const std::string& s);
 // Truncates toward zero; NaN gives 0, values beyond int64's range are clamped.
 int64_t ToInteger(double v);
 
+// A number the bank stores as text (a count, a score, a high score, a study
+// time): Val's leading number, truncated, and brought into 0 ..
+// kLargestStoredNumber. Every read of such a number goes through here, so a
+// damaged or hand-edited bank shows no negative figure, and sums of them in
+// int64_t cannot overflow (it would take 9 * 10^9 of them).
+constexpr int64_t kLargestStoredNumber = 999'999'999;
+int64_t StoredNumber(const std::string& text);
+// Such a number as a window shows it: text that begins with a number (after
+// blanks, a sign, digit or dot) becomes StoredNumber's figure; anything else
+// ("", "E" for no result yet) is shown as stored.
+std::string StoredFigure(const std::string& text);
+
 // Formats a number with a pattern of the BASIC Format function's simple forms:
 // "0" (whole number, at least one digit), "00" (at least two digits), "#"
 // (no digit for zero), optionally with a decimal part ("0.0", "0.00", "#.##")

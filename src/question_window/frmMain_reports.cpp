@@ -8,6 +8,8 @@
 // window's list, and the drill in the window is back as it was afterwards,
 // printed or cancelled. None of them writes to the database.
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -132,8 +134,10 @@ class MissedQuestionReport {
 // The last session's figures, one label and value a line.
 std::string SessionSummary(const std::string& chapterTotal, const std::string& bankCount) {
   class frmContents& hub = frmContents();
-  const int answered = WholeNumber(hub.txtCorrect().Text()) + WholeNumber(hub.txtIncorrect().Text());
-  const int notAnswered = WholeNumber(chapterTotal) - answered;
+  // The stored last session's counts, clamped when read and summed without overflow.
+  const int64_t answered =
+      platform::StoredNumber(hub.txtCorrect().Text()) + platform::StoredNumber(hub.txtIncorrect().Text());
+  const int64_t notAnswered = std::max<int64_t>(0, platform::StoredNumber(chapterTotal) - answered);
   const std::string cr = kCR, cr2 = cr + cr;
   return "Chapter Name: " + hub.txtChapterLook().Text() + cr2 +               //
          "Date Of Access:  " + hub.txtDate().Text() + cr +                    //
@@ -141,8 +145,8 @@ std::string SessionSummary(const std::string& chapterTotal, const std::string& b
          "Time Duration:  " + hub.txtTime().Text() + cr2 +                    //
          "Number Of Questions Answered Correctly: " + hub.txtCorrect().Text() + cr +
          "Number Of Questions Answered Incorrectly:  " + hub.txtIncorrect().Text() + cr2 +
-         "Total Number Of Questions Answered:  " + platform::Format(answered, "0") + cr +
-         "Total Number Of Questions Not Answered:  " + platform::Format(notAnswered, "0") + cr2 +
+         "Total Number Of Questions Answered:  " + platform::Format(double(answered), "0") + cr +
+         "Total Number Of Questions Not Answered:  " + platform::Format(double(notAnswered), "0") + cr2 +
          "Score:  " + hub.txtScore().Text() + cr +  //
          "Last Question Answered:  " + hub.txtCount().Text() + cr2 +
          hub.txtChapterLook().Text() + " Has A Total Of " + chapterTotal + " Questions." + cr +

@@ -92,6 +92,21 @@ TEST_F(HistoryTest, AChapterWithNothingAnsweredQuotesNoOtherChaptersScore) {
   EXPECT_EQ(text.find("67%"), std::string::npos) << text;
 }
 
+// With nothing answered in the whole bank, the overall score is 0, not the
+// score of the chapter the table of contents showed before.
+TEST_F(HistoryTest, NothingAnsweredInTheWholeBankScoresZeroOverall) {
+  Hub& h = OpenHub();  // on "Hose", 67%
+  ASSERT_EQ(h.txtDScoreAll().Text(), "67");
+  docs.Exec("UPDATE Questions SET Remember = 'R', X = ''");
+  h.cmdCharts().Push();
+  History& w = ui::frmRemember();
+  EXPECT_EQ(w.lblTitle().Text().rfind("Study Results For Alex  -  0%", 0), 0u) << w.lblTitle().Text();
+  const std::string text = w.txtCoach().Text();
+  EXPECT_NE(text.find("you have answered a total of 0 questions."), std::string::npos) << text;
+  EXPECT_NE(text.find("your overall score is 0%"), std::string::npos) << text;
+  EXPECT_EQ(text.find("67%"), std::string::npos) << text;
+}
+
 // ------------------------------------------------------------------ whole record
 
 WholeRecord Record(const std::string& score, const std::string& hours = "3") {

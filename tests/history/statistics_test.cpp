@@ -29,8 +29,11 @@ const StatisticsCase kCases[] = {
      "sessions match whatever their case"},
     {"Chief's Orders", "Chief's Orders", {"55", "65", "75", "85", "95", "45"},
      {"45", "70", "73", "70", "1", "2", "1", "2", "0", "6"}, "an apostrophe in the name"},
-    {"Out Of Range", "Out Of Range", {"-5", "120", "75"}, {"-5", "63", "63", "63", "0", "0", "1", "0", "0", "3"},
-     "a score outside 0 to 100 falls in no band"},
+    {"Out Of Range", "Out Of Range", {"-5", "120", "75"}, {"0", "65", "65", "65", "1", "0", "1", "0", "0", "3"},
+     "a negative score reads 0; one above 100 falls in no band"},
+    {"Outsized", "Outsized", {"5000000000000000000", "1e19", "90"},
+     {"90", "666666696", "666666696", "666666696", "0", "0", "0", "1", "0", "3"},
+     "outsized scores read as the largest stored number: the averages stay above every score, no overflow"},
 };
 
 TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
@@ -61,8 +64,8 @@ TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
     EXPECT_EQ(w.List2().Cell(averages, 2), c.expected[3]);
     EXPECT_EQ(w.List2().Cell(averages, 3), c.expected[9]);
   }
-  // 18 from the fixture and 27 here.
-  EXPECT_EQ(w.txtCount3().Text(), "45");
+  // 18 from the fixture and 30 here.
+  EXPECT_EQ(w.txtCount3().Text(), "48");
 }
 
 // The last-ten and last-five averages take the newest sessions, which are the

@@ -121,6 +121,23 @@ TEST_F(HistoryTest, TheSegmentsShowOneViewEach) {
   EXPECT_EQ(w.staCount().Text().rfind("Ventilation has 2 questions.", 0), 0u);
 }
 
+// The statistics text keeps its design place at any size, also when it is
+// placed while the window is not at its design size.
+TEST_F(HistoryTest, TheStatisticsTextKeepsItsPlaceThroughResizes) {
+  History& w = Open();
+  w.SetSize(1277 / 2, 765 / 2);
+  w.Seg1().SetSelected(2);
+  Choose(w, "Hose");
+  EXPECT_NEAR(w.staCount().Left(), 726 / 2.0, 1);
+  EXPECT_NEAR(w.staCount().Top(), 391 / 2.0, 1);
+  w.SetSize(1277, 765);
+  EXPECT_EQ(w.staCount().Left(), 726);
+  EXPECT_EQ(w.staCount().Top(), 391);
+  w.SetSize(1277 * 2, 765 * 2);
+  EXPECT_EQ(w.staCount().Left(), 726 * 2);
+  EXPECT_EQ(w.staCount().Top(), 391 * 2);
+}
+
 TEST_F(HistoryTest, ReadQueuesTheCoachingBehindWhatIsBeingSaid) {
   History& w = Open();
   w.cmdRead().Push();  // the chart is shown; the hidden coaching is read

@@ -103,7 +103,9 @@ TEST_F(HubTest, TheTotalStudyTimeSumsEveryChapter) {
     FindAll(w);
     EXPECT_EQ(w.txtTotalHours().Text(), c.hours);
     EXPECT_EQ(w.txtTotalMinutes().Text(), c.minutes);
-    EXPECT_NE(w.staCount().Text().find(std::string("Study Time: ") + c.hours + " Hours & " + c.minutes + " Minutes"),
+    // With no time stored anywhere the statistics say 0.
+    auto said = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
+    EXPECT_NE(w.staCount().Text().find("Study Time: " + said(c.hours) + " Hours & " + said(c.minutes) + " Minutes"),
               std::string::npos);
     w.Close();
     platform::DoEvents();

@@ -73,7 +73,7 @@ struct StatsCase {
   std::string text;
   const char *missed, *unanswered, *answered, *correct;
   const char* chapterCount;  // nullptr: left as it was
-  const char* scoreAll;      // nullptr: left as it was
+  const char* scoreAll;      // the overall score; 0 with nothing answered
   std::vector<std::string> missedList;
   PicturePtr (*light)();
 };
@@ -93,12 +93,12 @@ const StatsCase kStats[] = {
      "1", "1", "1", "0", "2", "0", {kOfficer, ""}, &app::red_glass},
     {"Ladders",
      "Ladders has 1 question.\r\r0  Incorrectly Answered Questions.\r0  Correctly Answered Questions.\r" + kRule +
-         "0  Total Questions Answered.\r\r1 Unanswered Questions.\r\rStudy Time:  Hours &  Minutes\r\r" + kBankLine,
-     "0", "1", "0", "0", "1", nullptr, {}, &app::blue_glass},
+         "0  Total Questions Answered.\r\r1 Unanswered Questions.\r\rStudy Time: 0 Hours & 0 Minutes\r\r" + kBankLine,
+     "0", "1", "0", "0", "1", "0", {}, &app::blue_glass},
     {"Empty",
      "Empty has 0 questions.\r\r0  Incorrectly Answered Questions.\r0  Correctly Answered Questions.\r" + kRule +
-         "0  Total Questions Answered.\r\r0 Unanswered Questions.\r\rStudy Time:  Hours &  Minutes\r\r" + kBankLine,
-     "0", "0", "0", "0", "0", nullptr, {}, &app::blue_glass},
+         "0  Total Questions Answered.\r\r0 Unanswered Questions.\r\rStudy Time: 0 Hours & 0 Minutes\r\r" + kBankLine,
+     "0", "0", "0", "0", "0", "0", {}, &app::blue_glass},
     {nullptr,
      "All has 7 questions.\r\r2  Incorrectly Answered Questions.\r2  Correctly Answered Questions.\r\r" + kRule +
          "4  Total Questions Answered.\r\r3 Unanswered Questions.\r\r50%  From All Questions Answered\r\r"
@@ -129,7 +129,7 @@ TEST_F(HubTest, StatisticsOfAChapterAndOfTheWholeBank) {
     EXPECT_EQ(w.txtDCorrect().Text(), c.correct);
     EXPECT_EQ(w.txtDTotalQuestions().Text(), "7");
     EXPECT_EQ(w.txtDQuestionsChapter().Text(), c.chapterCount ? c.chapterCount : "before");
-    EXPECT_EQ(w.txtDScoreAll().Text(), c.scoreAll ? c.scoreAll : "before");
+    EXPECT_EQ(w.txtDScoreAll().Text(), c.scoreAll);
     std::vector<std::string> rows;
     for (int i = 0; i < w.List2().ListCount(); ++i) rows.push_back(w.List2().List(i));
     EXPECT_EQ(rows, c.missedList);
@@ -173,8 +173,8 @@ const LightCase kLights[] = {
     // More missed than answered (markers cleared apart from the memory): the
     // missed ones that count as unanswered are neither right nor wrong.
     {2, 3, "0", "0", &app::red_glass},     {1, 0, "100", "1", &app::green_glass},
-    {0, 0, "100", "0", &app::blue_glass},  // the earlier run's score stays; the light is blue
-    {0, 3, "100", "0", &app::blue_glass},
+    {0, 0, "0", "0", &app::blue_glass},  // nothing answered scores 0, not the earlier run's; the light is blue
+    {0, 3, "0", "0", &app::blue_glass},
 };
 
 TEST_F(HubTest, TheScoreLightFollowsThePercentageScore) {

@@ -67,13 +67,14 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
 }
 
 // The chapter total is the list the window loaded for the key, not the
-// missed questions that replace it; more answers than questions go negative.
+// missed questions that replace it; more answers than questions leave none
+// unanswered, never a negative figure.
 TEST_F(Reports, TheSummaryCountsAgainstTheWholeChapter) {
   Hub& hub = OpenHub();
   struct Case {
     const char *correct, *incorrect, *answered, *notAnswered;
   };
-  for (const Case& c : {Case{"2", "1", "3", "2"}, Case{"8", "4", "12", "-7"}, Case{"", "", "0", "5"}}) {
+  for (const Case& c : {Case{"2", "1", "3", "2"}, Case{"8", "4", "12", "0"}, Case{"", "", "0", "5"}}) {
     SCOPED_TRACE(c.correct + std::string("/") + c.incorrect);
     F().printer.calls.clear();
     if (IsOpen<Main>()) ui::frmMain().Close();

@@ -305,8 +305,7 @@ class RandomWalk {
   // nothing shows (or shows only while the bank is being edited). So that the
   // walk gets into those windows too, it now and then pushes one from code.
   void PushHiddenEntry() {
-    static const char* const kHidden[] = {"frmContents.cmdCharts", "frmContents.cmdReview", "frmContents.cmdSkill",
-                                          "frmContents.cmdNR", "frmMain.cmdImage"};
+    static const char* const kHidden[] = {"frmContents.cmdReview", "frmMain.cmdImage"};
     std::vector<platform::PushButton*> entries;
     for (platform::Window* w : ShownWindows())
       for (const auto& c : w->Controls())

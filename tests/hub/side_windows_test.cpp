@@ -1,5 +1,6 @@
-// The hub's hidden buttons: the name prompt in front of the score history,
-// the statistics reset, and the two side windows.
+// The hub's buttons to its side windows: the name prompt in front of the
+// score history, the statistics reset, the skill sheets and the simulation
+// test.
 
 #include <QTest>
 
@@ -89,6 +90,8 @@ TEST_F(HubTest, ResetStatsClearsTheQuestionMemoryOfTheSelection) {
     const std::string others = fresh.Value(rows + " WHERE NOT (" + c.resetWhere + ")");
     Hub& w = Open();
     Main& q = ui::frmMain();  // a session beside the hub
+    const std::string drilled = q.txtK().Text();
+    const std::string sessions = fresh.Value("SELECT count(*) FROM Remember");
     w.txtK().SetText(c.key);
     w.staCount().SetText("stale");
     F().messages.asked.clear();
@@ -102,13 +105,35 @@ TEST_F(HubTest, ResetStatsClearsTheQuestionMemoryOfTheSelection) {
     EXPECT_EQ(fresh.Value(rows + " WHERE NOT (" + c.resetWhere + ")"), others);
     EXPECT_EQ(fresh.Value("SELECT count(*) FROM Questions WHERE Elephant <> ''"), "3");
     EXPECT_EQ(fresh.Value("SELECT Line FROM Chapters WHERE Chapter = 'Hose'"), "80");
-    // Whatever the answer: the question window closed, the statistics recounted.
+    // Whatever the answer: the question window closed as its Exit closes it,
+    // its session stored, and the statistics recounted for the key.
     EXPECT_TRUE(q.IsClosed());
+    EXPECT_EQ(fresh.Value("SELECT count(*) FROM Remember"), std::to_string(std::stoi(sessions) + 1));
+    EXPECT_EQ(fresh.Value("SELECT Chapter FROM Settings1"), drilled);
     EXPECT_NE(w.staCount().Text(), "stale");
     EXPECT_EQ(w.txtK().Text(), c.key);
     w.Close();
     platform::DoEvents();
   }
+}
+
+// The chapter's rows are reset together or not at all: a write refused
+// halfway leaves every row as it was, and the user is told.
+TEST_F(HubTest, AResetRefusedHalfwayChangesNoRow) {
+  const std::string hose = "SELECT group_concat(ID || ':' || X || Remember, ',') FROM Questions WHERE Chapter = 'Hose'";
+  docs.Exec(
+      "CREATE TRIGGER Refuse BEFORE UPDATE ON Questions "
+      "WHEN OLD.rowid = (SELECT max(rowid) FROM Questions WHERE Chapter = 'Hose') "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  const std::string before = docs.Value(hose);
+  ASSERT_NE(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Hose' AND X = 'X'"), "0");
+  Hub& w = Open();  // on "Hose"
+  F().messages.Answer(true);
+  w.cmdReset().Push();
+  EXPECT_EQ(docs.Value(hose), before);
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(F().messages.shown[0].rfind("The question memory could not be saved: ", 0), 0u) << F().messages.shown[0];
+  EXPECT_EQ(w.txtN().Text(), docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Hose' AND X = 'X'"));
 }
 
 TEST_F(HubTest, AfterAResetTheChaptersStatisticsStartAgain) {
