@@ -45,6 +45,7 @@
 #include "history/frmRemember.h"
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/database.h"
 #include "platform/media_qt.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -512,6 +513,9 @@ void Run(int questions) {
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
   {
     sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
+    // The bare side writes the bank in this process as another program
+    // would: the program's connections are told to go on with it as it is.
+    platform::AcceptDatabaseFile(g_bank);
     auto& w = OpenOn(drilled);
     Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
     platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
@@ -520,6 +524,7 @@ void Run(int questions) {
     auto restart = [&] {
       if (w.txtSet().Text() != w.txtCount().Text()) return;
       sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
+      platform::AcceptDatabaseFile(g_bank);
       w.cmdFirst().Push();
       platform::DoEvents();
     };
@@ -542,6 +547,7 @@ void Run(int questions) {
           Step(bare, st);
           sqlite3_finalize(st);
           if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
+          platform::AcceptDatabaseFile(g_bank);
           Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
           Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
         });

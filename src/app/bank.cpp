@@ -77,7 +77,15 @@ std::string BankPath() {
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
-  if (!db->Connect() || !HoldsTheProgramsTables(*db)) return nullptr;
+  if (!db->Connect()) {
+    // The caller says that the bank cannot be opened; the user hears first
+    // why, when the file was taken away or swapped while the program ran.
+    using F = platform::Connection::Failure;
+    if ((db->LastFailure() == F::Deleted || db->LastFailure() == F::Replaced) && FirstReportOfAction())
+      platform::MsgBox("The question bank can no longer be used: " + WriteFailureReason(db.get()) + ".");
+    return nullptr;
+  }
+  if (!HoldsTheProgramsTables(*db)) return nullptr;
   EnsureChapterIndex(*db);
   EnsureMarkIndex(*db);
   return db;
@@ -85,7 +93,16 @@ platform::ConnectionPtr OpenBank() {
 
 std::string WriteFailureReason(const platform::Connection* db) {
   using F = platform::Connection::Failure;
-  if (!db || !db->Connected()) return "the question bank is not open";
+  if (!db) return "the question bank is not open";
+  switch (db->LastFailure()) {
+    case F::Deleted:
+      return "the question bank was deleted while the program was using it";
+    case F::Replaced:
+      return "the question bank was replaced or changed by another program while this one was using it";
+    default:
+      break;
+  }
+  if (!db->Connected()) return "the question bank is not open";
   switch (db->LastFailure()) {
     case F::ReadOnly:
       return "the question bank is read-only";
