@@ -379,7 +379,8 @@ std::string DamagedFile(const std::string& path) {
 // Both fail with SQLITE_READONLY_DBMOVED, SQLite's own code for a file moved
 // while open, which it returns itself for a write through a handle whose file
 // was deleted or renamed over. In WAL mode the counter in the file lags behind
-// the commits, so there only the place on disk and the journal mode count.
+// the commits, so there (and across a change into it) only the place on disk
+// counts.
 // (Only a transaction so large that SQLite writes pages before its commit
 // can show a counter of its own making before the commit; the program's
 // page cache is sized to hold a whole bank, so that does not happen.)
@@ -410,8 +411,8 @@ FileStamp StampOf(const std::string& path) {
 }
 
 bool SameFile(const FileStamp& opened, const FileStamp& now) {
-  if (!now.exists || now.device != opened.device || now.inode != opened.inode || now.wal != opened.wal) return false;
-  return opened.wal || now.counter == opened.counter;
+  if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
+  return opened.wal || now.wal || now.counter == opened.counter;
 }
 
 // The files as the process opened them and last changed them, by path.

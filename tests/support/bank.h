@@ -41,6 +41,11 @@ struct ReadOnlyConnections {
   ReadOnlyConnections& operator=(const ReadOnlyConnections&) = delete;
 };
 
+// What a window that connects anew says first when the bank was deleted
+// while the program had it open; "Cannot open the database.  Aborting." follows.
+inline constexpr const char* kBankDeletedUnderneath =
+    "The question bank can no longer be used: the question bank was deleted while the program was using it.";
+
 std::string SourceFile(const std::string& relative);
 std::string ReadFile(const std::string& path);
 
