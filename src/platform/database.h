@@ -145,6 +145,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Writes are on disk when their statement returns; Commit is safe any time
   // (it commits only a transaction that the program opened with BEGIN).
   bool Commit();
+  // Rolls back the transaction the program opened; with none open it changes
+  // nothing and leaves the last error as it was.
   bool Rollback();
   int64_t LastRowID() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
