@@ -18,6 +18,7 @@
 #include "bench_seams.h"
 #include "bench_support.h"
 #include "platform/application.h"
+#include "platform/database.h"
 #include "platform/window.h"
 
 namespace bench_support {
@@ -150,6 +151,8 @@ void Exec(const std::string& sql) {
   sqlite3_busy_timeout(db, 2000);
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql, db);
   sqlite3_close(db);
+  // Changed on purpose: the program's connections go on with the bank as it is now.
+  platform::AcceptDatabaseFile(BankPath());
 }
 
 }  // namespace bench_support

@@ -54,6 +54,8 @@
 #include "history/frmRemember.h"
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/database.h"
+#include "platform/media_qt.h"
 #include "platform/printing.h"
 #include "platform/window.h"
 #include "printing/frmBuild.h"
@@ -404,6 +406,7 @@ void Drill(sqlite3* bare) {
       Rowids(bare, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(drilled)});
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
   sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
+  platform::AcceptDatabaseFile(g_bank);
   auto& w = OpenOn(drilled);
   Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
   platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
@@ -412,6 +415,9 @@ void Drill(sqlite3* bare) {
   auto restart = [&] {
     if (w.txtSet().Text() != w.txtCount().Text()) return;
     sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
+    // The bare side writes the bank in this process as another program
+    // would: the program's connections are told to go on with it as it is.
+    platform::AcceptDatabaseFile(g_bank);
     w.cmdFirst().Push();
   };
   Measure(
@@ -432,6 +438,7 @@ void Drill(sqlite3* bare) {
         Step(bare, st);
         sqlite3_finalize(st);
         if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
+        platform::AcceptDatabaseFile(g_bank);
         Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
         Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
       });

@@ -118,7 +118,14 @@ std::string BankPath() {
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
-  if (!db->Connect()) return nullptr;
+  if (!db->Connect()) {
+    // The caller says that the bank cannot be opened; the user hears first
+    // why, when the file was taken away or swapped while the program ran.
+    using F = platform::Connection::Failure;
+    if ((db->LastFailure() == F::Deleted || db->LastFailure() == F::Replaced) && FirstReportOfAction())
+      platform::MsgBox("The question bank can no longer be used: " + WriteFailureReason(db.get()) + ".");
+    return nullptr;
+  }
   // Every window opens its own connection; the bank's tables and indexes are
   // checked on the first one to a file of the process (again only for
   // another file, or after its tables changed), not on each.
@@ -136,7 +143,16 @@ platform::ConnectionPtr OpenBank() {
 
 std::string WriteFailureReason(const platform::Connection* db) {
   using F = platform::Connection::Failure;
-  if (!db || !db->Connected()) return "the question bank is not open";
+  if (!db) return "the question bank is not open";
+  switch (db->LastFailure()) {
+    case F::Deleted:
+      return "the question bank was deleted while the program was using it";
+    case F::Replaced:
+      return "the question bank was replaced or changed by another program while this one was using it";
+    default:
+      break;
+  }
+  if (!db->Connected()) return "the question bank is not open";
   switch (db->LastFailure()) {
     case F::ReadOnly:
       return "the question bank is read-only";

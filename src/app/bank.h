@@ -19,7 +19,10 @@ std::string BankPath();
 // A new connection to the bank, connected; nullptr when the file is missing
 // or cannot be opened (nothing is created), and when it is not a whole bank:
 // damaged, empty, or without one of the program's tables. The check reads the
-// schema and the first page of each table, never the whole file.
+// schema and the first page of each table, never the whole file. A bank
+// deleted, or replaced or changed by another program, since the program
+// opened it is not opened again: the user is told why (once per action),
+// and the caller then says that the bank cannot be opened.
 platform::ConnectionPtr OpenBank();
 
 // Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
@@ -48,7 +51,8 @@ void EnsureMarkIndex(platform::Connection& db);
 // window directly) belongs to no action, and each of its failures is told.
 //
 // The reason, as the end of a sentence: "the question bank is read-only",
-// "another program is using the question bank", ...
+// "another program is using the question bank", "the question bank was
+// deleted while the program was using it", ...
 std::string WriteFailureReason(const platform::Connection* db);
 // True when ok. Otherwise, unless this action has reported a failed write
 // already: "<what> could not be saved: <reason>." (what: "Your answer").

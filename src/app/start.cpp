@@ -1,9 +1,12 @@
 #include "app/start.h"
 
 #include "app/app_object.h"
+#include "app/bank.h"
 #include "app/frmSplash.h"
 #include "app/menubars.h"
+#include "platform/file_lock.h"
 #include "platform/menu.h"
+#include "platform/seams.h"
 
 namespace app {
 
@@ -32,8 +35,16 @@ void Startup() {
   MakeDefaultView();
 }
 
+bool OnlyCopyOnTheBank() {
+  if (platform::LockForThisProcess(BankPath())) return true;
+  platform::MsgBox(kBankAlreadyOpen);
+  return false;
+}
+
 int RunProgram(int argc, char** argv) {
   App application(argc, argv);
+  // Before any window: the second copy shows nothing but the message.
+  if (!OnlyCopyOnTheBank()) return 0;
   // Exceptions escaping start-up or any handler are caught and reported by
   // the platform's guard; the loop goes on until Quit.
   return application.Run(Startup);

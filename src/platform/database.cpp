@@ -9,6 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "text.h"
 #include "user_action.h"
@@ -361,7 +366,72 @@ std::string DamagedFile(const std::string& path) {
   return "";
 }
 
+// The file as it was opened
+// --------------------------
+// A bank deleted, renamed over by another file or overwritten in place while
+// the program runs must not take the program's writes: they would land in a
+// file that is gone, or in another bank whose rows only look like the ones
+// shown. A file is known by where it lies on disk (device and inode) and by
+// the change counter in its header, which SQLite moves at every commit. The
+// first connection of the process to a path takes them down; after each of
+// the process's own commits the counter is taken again. Each later connection
+// and each commit compares them with the file now at that path, and with the
+// file the connection itself has open: a new connection does not open another
+// file, and a commit that would go to one is rolled back by the commit hook.
+// Both fail with SQLITE_READONLY_DBMOVED, SQLite's own code for a file moved
+// while open, which it returns itself for a write through a handle whose file
+// was deleted or renamed over. In WAL mode the counter in the file lags behind
+// the commits, so there (and across a change into it) only the place on disk
+// counts.
+// (Only a transaction so large that SQLite writes pages before its commit
+// can show a counter of its own making before the commit; the program's
+// page cache is sized to hold a whole bank, so that does not happen.)
+struct FileStamp {
+  bool exists = false;
+  uint64_t device = 0, inode = 0;
+  bool wal = false;
+  uint32_t counter = 0;
+};
+
+FileStamp StampOf(const std::string& path) {
+  FileStamp stamp;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return stamp;
+  struct stat st {};
+  unsigned char h[28] = {};
+  if (::fstat(fd, &st) == 0) {
+    stamp.exists = true;
+    stamp.device = uint64_t(st.st_dev);
+    stamp.inode = uint64_t(st.st_ino);
+    if (::pread(fd, h, sizeof h, 0) == ssize_t(sizeof h)) {
+      stamp.wal = h[18] == 2 && h[19] == 2;
+      stamp.counter = BigEndian(h + 24, 4);
+    }
+  }
+  ::close(fd);
+  return stamp;
+}
+
+bool SameFile(const FileStamp& opened, const FileStamp& now) {
+  if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
+  return opened.wal || now.wal || now.counter == opened.counter;
+}
+
+// The files as the process opened them and last changed them, by path.
+std::map<std::string, FileStamp>& OpenedFiles() {
+  static std::map<std::string, FileStamp> files;
+  return files;
+}
+
 }  // namespace
+
+void AcceptDatabaseFile(const std::string& path) {
+  const auto known = OpenedFiles().find(path);
+  if (known == OpenedFiles().end()) return;
+  const FileStamp now = StampOf(path);
+  if (now.exists) known->second = now;
+  else OpenedFiles().erase(known);
+}
 
 void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
 
@@ -612,12 +682,18 @@ void Connection::SetError(int code, const std::string& message) {
 }
 
 void Connection::SetSqliteError(const std::string& context) {
-  int code = db_ ? sqlite3_errcode(db_) : SQLITE_MISUSE;
+  if (refusedCommit_) {
+    refusedCommit_ = false;
+    SetError(SQLITE_READONLY_DBMOVED, "The database file is no longer the one opened: " + path_);
+    return;
+  }
+  int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
   std::string msg = db_ ? sqlite3_errmsg(db_) : "not connected";
   SetError(code, context.empty() ? msg : context + ": " + msg);
 }
 
 Connection::Failure Connection::LastFailure() const {
+  if (errorCode_ == SQLITE_READONLY_DBMOVED) return StampOf(path_).exists ? Failure::Replaced : Failure::Deleted;
   switch (errorCode_ & 0xff) {
     case SQLITE_OK:
       return Failure::None;
@@ -680,8 +756,15 @@ bool Connection::Connect() {
   Close();
   namespace fs = std::filesystem;
   std::error_code ec;
+  const auto opened = OpenedFiles().find(path_);
+  const bool known = opened != OpenedFiles().end();
   if (path_.empty() || !fs::is_regular_file(fs::path(path_), ec)) {
-    SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
+    if (known) SetError(SQLITE_READONLY_DBMOVED, "The database file was deleted since it was opened: " + path_);
+    else SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
+    return false;
+  }
+  if (known && !SameFile(opened->second, StampOf(path_))) {
+    SetError(SQLITE_READONLY_DBMOVED, "The database file was replaced or changed since it was opened: " + path_);
     return false;
   }
   if (std::string why = DamagedFile(path_); !why.empty()) {
@@ -716,9 +799,41 @@ bool Connection::Connect() {
   db_ = db;
   closedByEncrypt_ = false;
   FollowWriteAheadLog(db_);
+  const FileStamp now = StampOf(path_);
+  if (!known) OpenedFiles()[path_] = now;
+  device_ = now.device;
+  inode_ = now.inode;
+  sqlite3_commit_hook(db_, CommitHook, this);
   SizePageCache();
   ClearError();
   return true;
+}
+
+// A commit goes through only to the file this connection opened, while it is
+// still the one the process knows at that path.
+int Connection::CommitHook(void* self) {
+  auto* connection = static_cast<Connection*>(self);
+  if (!connection->StillTheFileOpened()) {
+    connection->refusedCommit_ = true;
+    return 1;  // rolled back
+  }
+  connection->committed_ = true;
+  return 0;
+}
+
+bool Connection::StillTheFileOpened() const {
+  const FileStamp now = StampOf(path_);
+  if (!now.exists || now.device != device_ || now.inode != inode_) return false;
+  const auto opened = OpenedFiles().find(path_);
+  return opened == OpenedFiles().end() || SameFile(opened->second, now);
+}
+
+// After a statement: the counter of a commit of our own is taken down.
+void Connection::AfterStatement() {
+  if (committed_ && db_ && sqlite3_get_autocommit(db_)) {
+    committed_ = false;
+    AcceptDatabaseFile(path_);
+  }
 }
 
 // SQLite's default page cache (2 MB) is smaller than a large bank, so every
@@ -812,6 +927,7 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
     rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 0)
                                                                                         : kNoRowid);
   }
+  AfterStatement();
   if (rc != SQLITE_DONE) {
     SetSqliteError("");
     sqlite3_finalize(stmt);
@@ -907,6 +1023,7 @@ bool Connection::SQLExecute(const std::string& sql, const SqlParams& params) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
+    AfterStatement();
     if (rc != SQLITE_DONE) {
       SetSqliteError("");
       sqlite3_finalize(stmt);
@@ -962,10 +1079,12 @@ bool Connection::Commit() {
   return true;
 }
 
+// With no transaction open there is nothing to undo, and the last error
+// stays to be read: a COMMIT that failed may have ended the transaction
+// already (a commit refused by the hook is rolled back by SQLite itself).
 bool Connection::Rollback() {
   if (!Ready()) return false;
   if (!sqlite3_get_autocommit(db_)) return SQLExecute("ROLLBACK");
-  ClearError();
   return true;
 }
 
@@ -995,6 +1114,8 @@ bool Connection::Encrypt(const std::string& key) {
   bool wasConnected = Connected() || closedByEncrypt_;
   Close();
   bool ok = EncryptDatabaseFile(path_, key);
+  // The encrypted (or decrypted) copy took the file's place: it is ours.
+  if (ok) AcceptDatabaseFile(path_);
   std::string failure = ok ? "" : "The database file could not be " + std::string(key.empty() ? "decrypted" : "encrypted");
   if (wasConnected) closedByEncrypt_ = !Connect();  // succeeds only while the file is plain
   if (ok) ClearError();

@@ -145,6 +145,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Writes are on disk when their statement returns; Commit is safe any time
   // (it commits only a transaction that the program opened with BEGIN).
   bool Commit();
+  // Rolls back the transaction the program opened; with none open it changes
+  // nothing and leaves the last error as it was.
   bool Rollback();
   int64_t LastRowID() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
@@ -160,8 +162,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool Error() const { return errorCode_ != 0; }
   // What the last error means to the user: the file cannot be written, another
   // program holds it locked, the disk is full, the row to change is not there
-  // (none current, or deleted meanwhile), or anything else.
-  enum class Failure { None, ReadOnly, Locked, DiskFull, NoRow, Other };
+  // (none current, or deleted meanwhile), the file is no longer the one opened
+  // (deleted, or replaced or changed by another program; see "The file as it
+  // was opened" in database.cpp), or anything else.
+  enum class Failure { None, ReadOnly, Locked, DiskFull, NoRow, Deleted, Replaced, Other };
   Failure LastFailure() const;
   // Records an error found above this layer (a bad column name, a missing
   // row), so that callers see it like a failed statement's.
@@ -180,13 +184,29 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void SizePageCache();
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
+  // The file as it was opened; see database.cpp.
+  static int CommitHook(void* self);
+  bool StillTheFileOpened() const;
+  void AfterStatement();
   std::string path_;
   sqlite3* db_ = nullptr;
+  uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
+  bool committed_ = false;            // a commit was let through by the hook
+  bool refusedCommit_ = false;        // the hook rolled one back
   bool closedByEncrypt_ = false;  // reconnect after the next Encrypt
   int errorCode_ = 0;
   std::string errorMessage_;
 };
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// The file now at path becomes the one the program works on, when the
+// program has opened a file there before: connections compare the file with
+// it from now on (see "The file as it was opened" in database.cpp). For a
+// file the program changed by other means than a connection (encryption
+// replaces it) and for a test's set-up, which writes the bank as another
+// program would. A path with no file there is forgotten: the next file at it
+// is taken as the first.
+void AcceptDatabaseFile(const std::string& path);
 
 // Every connection opened from now on is read-only (tests: root writes a file
 // whatever its mode, so a bank the user may not write is made this way; for

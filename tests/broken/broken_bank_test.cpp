@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -218,6 +219,81 @@ TEST_F(BrokenBank, ALockedBankCostsAnActionAboutASecondAndIsTold) {
   again.Walk();
   EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
   EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "100|Pumps");
+}
+
+// ---------------------------------------------------------------- changed underneath
+
+// The bank is taken away or swapped while a drill runs: deleted, another bank
+// renamed over it, or another bank's bytes written over it in place. The
+// answer and Exit each say in plain words why nothing was saved, a window
+// opened afterwards says so too, and nothing is written to the file that now
+// lies there.
+TEST_F(BrokenBank, ABankChangedUnderneathIsToldAndNeverWritten) {
+  const auto counter = [](const QByteArray& bytes) { return bytes.mid(24, 4); };
+  const std::string deleted = "the question bank was deleted while the program was using it";
+  const std::string replaced =
+      "the question bank was replaced or changed by another program while this one was using it";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& bank, const std::string& other)> change;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"deleted", [](const std::string& bank, const std::string&) { ASSERT_TRUE(QFile::remove(QString::fromStdString(bank))); },
+       deleted},
+      {"another bank renamed over it",
+       [](const std::string& bank, const std::string& other) { ASSERT_EQ(::rename(other.c_str(), bank.c_str()), 0); },
+       replaced},
+      {"another bank written over it in place",
+       [](const std::string& bank, const std::string& other) { Write(bank, Bytes(other)); }, replaced},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      // Another whole bank with the same chapters, whose header's change
+      // counter differs from the drilled one's, as another file's does.
+      TempDocuments other("drill");
+      TempDocuments docs("drill");
+      Road road;
+      road.Step("start", [] { ui::frmSplash(); });
+      road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+      road.Step("choose a chapter", [] {
+        auto& hub = ui::frmContents();
+        for (int i = 0; i < hub.List1().ListCount(); ++i)
+          if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
+      });
+      road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+      ASSERT_TRUE(QuestionWindowOpen());
+      for (int i = 0; i < 3 && counter(Bytes(other.BankPath())) == counter(Bytes(docs.BankPath())); ++i)
+        other.Exec("CREATE TABLE Scratch (x); DROP TABLE Scratch");
+      ASSERT_NE(counter(Bytes(other.BankPath())), counter(Bytes(docs.BankPath())));
+      ASSERT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+
+      const QByteArray otherBytes = Bytes(other.BankPath());
+      c.change(docs.BankPath(), other.BankPath());
+      road.Step("answer", [] {
+        ui::frmMain().optC().SetValue(true);
+        ui::frmMain().cmdAnswer2().Push();
+      });
+      road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+      EXPECT_FALSE(QuestionWindowOpen());
+      EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: " + c.reason + ".",
+                                             "This session could not be saved: " + c.reason + "."}));
+      F().messages.shown.clear();
+      EXPECT_EQ(app::OpenBank(), nullptr);
+      EXPECT_EQ(F().messages.shown, Strings{"The question bank can no longer be used: " + c.reason + "."});
+
+      if (c.reason == deleted) {
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(docs.BankPath()))) << "nothing is made in its place";
+      } else {
+        EXPECT_EQ(Bytes(docs.BankPath()), otherBytes) << "the file now there is left as it came";
+      }
+    }
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    F().messages.shown.clear();
+    F().quit.statuses.clear();
+  }
 }
 
 // ---------------------------------------------------------------- odd content

@@ -183,7 +183,8 @@ TEST_F(HistoryTest, ARebuildWithoutItsBankSaysSoAndQuits) {
   History& w = Open();
   ASSERT_TRUE(QFile::remove(QString::fromStdString(docs.BankPath())));
   w.cmdWorst().Push();
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Cannot open the database.  Aborting."});
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{testing_support::kBankDeletedUnderneath,
+                                                          "Cannot open the database.  Aborting."}));
   EXPECT_EQ(F().quit.statuses.size(), 1u);
 }
 

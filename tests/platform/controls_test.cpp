@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QHeaderView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ class frmLists : public Window {
         {Kind::PopupMenu, "cmbPick", "", 0, 160, 120, 22, {{"InitialValue", "One\rTwo\rThree"}, {"ListIndex", 0}},
          {{"Change", "cmbPick_Change"}}},
         {Kind::TextField, "txtIn", "", 0, 190, 120, 22, {}, {{"TextChange", "txtIn_TextChange"}}},
+        {Kind::TextArea, "txtLong", "", 0, 220, 200, 60, {}, {}},
     };
     return rows;
   }
@@ -59,6 +61,7 @@ class frmLists : public Window {
   ListBox& List1() { return Get<ListBox>("List1"); }
   PopupMenu& cmbPick() { return Get<PopupMenu>("cmbPick"); }
   TextField& txtIn() { return Get<TextField>("txtIn"); }
+  TextArea& txtLong() { return Get<TextArea>("txtLong"); }
 
   void List1_Change(ListBox&) { log += "list;"; }
   void cmbPick_Change(PopupMenu& p) { log += "pick " + p.Text() + ";"; }
@@ -271,3 +274,28 @@ TEST(Controls, AHandlerNameMissingFromTheWindowStopsTheBuild) {
 }
 
 }  // namespace
+
+// A text too long to lay out at once shows its beginning; the area keeps the
+// whole text, takes changes from code into it, and takes no typing while only
+// a part of it shows.
+TEST(TextAreas, AVeryLongTextIsKeptWholeAndShownInPart) {
+  TextArea& area = ui::frmLists().txtLong();
+  const std::string whole = std::string(size_t(TextArea::kShownCharacters), 'x') + "tail";
+  area.SetText(whole);
+  EXPECT_EQ(area.Text(), whole);
+  EXPECT_LT(static_cast<QTextEdit*>(area.widget())->toPlainText().size(), qsizetype(whole.size()));
+  EXPECT_TRUE(area.ReadOnly());
+  area.SetReadOnly(false);
+  EXPECT_TRUE(area.ReadOnly()) << "no typing while only a part shows";
+
+  area.AppendText("!");
+  area.SetSelStart(0);
+  area.SetSelLength(3);
+  area.SetSelText("ab");
+  EXPECT_EQ(area.Text(), "ab" + whole.substr(3) + "!");
+
+  area.SetText("short");
+  EXPECT_EQ(area.Text(), "short");
+  EXPECT_FALSE(area.ReadOnly()) << "the program's own setting comes back";
+}
+

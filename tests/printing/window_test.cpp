@@ -255,8 +255,8 @@ TEST_F(Printing, NoDatabaseAborts) {
   Main();
   QFile::remove(QString::fromStdString(docs.BankPath()));
   ui::frmBuild();
-  ASSERT_EQ(F().messages.shown.size(), 1u);
-  EXPECT_EQ(F().messages.shown[0], "Cannot open the database.  Aborting.");
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{testing_support::kBankDeletedUnderneath,
+                                                          "Cannot open the database.  Aborting."}));
   EXPECT_EQ(F().quit.statuses.size(), 1u);
 }
 

@@ -3,12 +3,16 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "platform/database.h"
+
 namespace soak {
 
 bool CopySampleBank(const std::string& to) {
   const QString from = QString::fromStdString(std::string(DRILLMATE_APP_DIR) + "/../bank/TQS8D.rsd");
   QFile::remove(QString::fromStdString(to));
   if (!QFile::copy(from, QString::fromStdString(to))) return false;
+  // A new file in the old one's place, put there on purpose.
+  platform::AcceptDatabaseFile(to);
   // A copy keeps the source's modes; the bank must be writable.
   return QFile::setPermissions(QString::fromStdString(to),
                                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

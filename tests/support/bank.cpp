@@ -23,6 +23,8 @@ std::string ReadFile(const std::string& path) {
 
 TempDocuments::TempDocuments(const std::string& fixture, Variant v) : dir_(std::make_unique<QTemporaryDir>()) {
   F().folders.documents = Documents();
+  // No file yet: a bank the program had opened at a folder of this name before is forgotten.
+  platform::AcceptDatabaseFile(BankPath());
   if (v == Variant::NoFolder) return;
   QDir(dir_->path()).mkpath("Quillstone Data");
   if (v == Variant::NoFile) return;
@@ -61,6 +63,8 @@ void TempDocuments::Exec(const std::string& sql) const {
     sqlite3_free(err);
   }
   sqlite3_close(db);
+  // The test's own change: the program's connections take the bank as it is now.
+  platform::AcceptDatabaseFile(BankPath());
 }
 
 std::string TempDocuments::Value(const std::string& sql) const {

@@ -20,6 +20,8 @@ class TempDocuments {
   std::string Documents() const;
   std::string BankPath() const;  // Documents/Quillstone Data/TQS8D.rsd
   // Runs SQL on the bank (test set-up and checks); fails the test on error.
+  // The program's connections take the bank as changed here for their own
+  // (platform::AcceptDatabaseFile), as they do after the program's writes.
   void Exec(const std::string& sql) const;
   // The first column of the first row of a query, as text ("" when none).
   std::string Value(const std::string& sql) const;
@@ -38,6 +40,11 @@ struct ReadOnlyConnections {
   ReadOnlyConnections(const ReadOnlyConnections&) = delete;
   ReadOnlyConnections& operator=(const ReadOnlyConnections&) = delete;
 };
+
+// What a window that connects anew says first when the bank was deleted
+// while the program had it open; "Cannot open the database.  Aborting." follows.
+inline constexpr const char* kBankDeletedUnderneath =
+    "The question bank can no longer be used: the question bank was deleted while the program was using it.";
 
 std::string SourceFile(const std::string& relative);
 std::string ReadFile(const std::string& path);

@@ -393,7 +393,8 @@ TEST_F(TermsTest, ABankThatCannotBeOpenedEndsTheProgram) {
   ASSERT_TRUE(F().quit.statuses.empty());
   ASSERT_TRUE(QFile::remove(QString::fromStdString(docs.BankPath())));
   Choose(w.List1(), "Flashover");
-  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Cannot open the database.  Aborting."}));
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{testing_support::kBankDeletedUnderneath,
+                                                          "Cannot open the database.  Aborting."}));
   EXPECT_EQ(F().quit.statuses.size(), 1u);
 }
 

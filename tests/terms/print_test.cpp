@@ -376,7 +376,8 @@ TEST_F(TermPrints, ARandomTestWithTheBankGoneEndsTheProgram) {
   c.txtRanTest().SetText("2");
   ASSERT_TRUE(QFile::remove(QString::fromStdString(docs.BankPath())));
   c.cmdTermTest().Push();
-  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"Cannot open the database.  Aborting."}));
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{testing_support::kBankDeletedUnderneath,
+                                                          "Cannot open the database.  Aborting."}));
   EXPECT_EQ(F().quit.statuses.size(), 1u);
   EXPECT_EQ(F().printer.dialogs, 0);
 }

@@ -125,26 +125,76 @@ void TextArea::ApplyFont() {
   Control::ApplyFont();
   if (widget_) TE(widget_)->document()->setDefaultFont(widget_->font());
 }
-std::string TextArea::Text() const { return TE(widget_)->toPlainText().toStdString(); }
-void TextArea::SetText(const std::string& t) {
+// A text too long to lay out
+// ---------------------------
+// Qt lays out a paragraph whole, at some microseconds a character, and twice
+// when the scroll bar comes in; a text of a megabyte (pasted data, a damaged
+// row) would hold the window for seconds, and one without blanks, which its
+// word wrapping searches for a break again at every line, for minutes. No one
+// reads that much in a field of a few lines: beyond kShownCharacters the area
+// shows the text's beginning and "…", and keeps the whole text, which Text()
+// gives back unchanged. The beginning keeps its character positions, so that
+// selections mean the same in both. While only a part is shown the area is
+// read-only, so that no typing can stand for the whole; changes from code
+// (AppendText, SetSelText) are made to the whole text. A word longer than
+// kLongestWord (no line holds it) makes the area wrap anywhere, which looks at
+// each line once, instead of at word boundaries.
+namespace {
+constexpr int kLongestWord = 1000;
+bool HasVeryLongWord(const QString& text) {
+  int run = 0;
+  for (QChar c : text)
+    if (c.isSpace()) run = 0;
+    else if (++run > kLongestWord) return true;
+  return false;
+}
+}  // namespace
+
+void TextArea::ShowText(const std::string& t) {
   SilentScope s(*this);
-  const QString text = QS(t);
+  QTextEdit* edit = TE(widget_);
+  QString text = QS(t);
+  partShown_ = text.size() > kShownCharacters;
+  if (partShown_) {
+    whole_ = t;
+    int end = kShownCharacters;
+    if (text[end - 1].isHighSurrogate()) --end;  // never half a character
+    text = text.left(end) + QChar(0x2026);
+  } else {
+    whole_.clear();
+  }
+  if (edit->isReadOnly() != (readOnlyWanted_ || partShown_)) {
+    edit->setReadOnly(readOnlyWanted_ || partShown_);
+    MenuBar::RefreshAll();
+  }
+  // The mode changes where neither text is laid out the slow way: before a
+  // text that wraps anywhere, after one that wraps at words.
+  const bool anywhere = HasVeryLongWord(text);
+  if (anywhere) edit->setWordWrapMode(QTextOption::WrapAnywhere);
+  edit->setPlainText(text);
+  if (!anywhere) edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+std::string TextArea::Text() const { return partShown_ ? whole_ : TE(widget_)->toPlainText().toStdString(); }
+void TextArea::SetText(const std::string& t) {
   // The same text again needs no new document and layout (the question
   // window sets its areas at every step): the cursor goes to the start and
   // the undo history is cleared, as a new text does.
-  if (TE(widget_)->document()->toPlainText() == text) {
+  if (partShown_ ? whole_ == t : TE(widget_)->document()->toPlainText() == QS(t)) {
+    SilentScope s(*this);
     TE(widget_)->setTextCursor(QTextCursor(TE(widget_)->document()));
     TE(widget_)->document()->clearUndoRedoStacks();
     TE(widget_)->document()->setModified(false);
     return;
   }
-  TE(widget_)->setPlainText(text);
+  ShowText(t);
 }
 void TextArea::AppendText(const std::string& t) {
+  if (partShown_) return ShowText(whole_ + t);
   SilentScope s(*this);
   QTextCursor c = TE(widget_)->textCursor();
   c.movePosition(QTextCursor::End);
   c.insertText(QS(t));
+  if (TE(widget_)->document()->characterCount() > kShownCharacters) ShowText(Text());
 }
 void TextArea::SetTextColor(Color c) {
   textColor_ = c;
@@ -156,7 +206,8 @@ void TextArea::SetBackColor(Color c) {
 }
 bool TextArea::ReadOnly() const { return TE(widget_)->isReadOnly(); }
 void TextArea::SetReadOnly(bool r) {
-  TE(widget_)->setReadOnly(r);
+  readOnlyWanted_ = r;
+  TE(widget_)->setReadOnly(r || partShown_);
   MenuBar::RefreshAll();
 }
 int TextArea::SelStart() const { return TE(widget_)->textCursor().selectionStart(); }
@@ -180,6 +231,13 @@ std::string TextArea::SelText() const {
   return TE(widget_)->textCursor().selectedText().replace(QChar(0x2029), '\n').toStdString();
 }
 void TextArea::SetSelText(const std::string& t) {
+  if (partShown_) {
+    QTextCursor c = TE(widget_)->textCursor();
+    const QString whole = QS(whole_);
+    const int start = std::min(c.selectionStart(), int(whole.size()));
+    const int end = std::min(c.selectionEnd(), int(whole.size()));
+    return ShowText((whole.left(start) + QS(t) + whole.mid(end)).toStdString());
+  }
   SilentScope s(*this);
   TE(widget_)->textCursor().insertText(QS(t));
 }

@@ -56,9 +56,19 @@ class TextArea : public TextField {
   void SetScrollPosition(int line);
   void ApplyProp(const Prop& p) override;
 
+  // Texts longer than this many characters show their beginning only; see
+  // "A text too long to lay out" in text_fields.cpp.
+  static constexpr int kShownCharacters = 32768;
+
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   void ApplyFont() override;
+
+ private:
+  void ShowText(const std::string& t);
+  std::string whole_;      // the whole text while only its beginning is shown
+  bool partShown_ = false;
+  bool readOnlyWanted_ = false;  // as the program set it
 };
 
 // Text area that marks misspelled words: a word the user has finished typing
