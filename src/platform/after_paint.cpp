@@ -53,7 +53,9 @@ class FirstPaint : public QObject {
     deleteLater();
   }
 
-  QPointer<QMainWindow> host_;
+  // A QWidget pointer, not the window's own class: events still arrive while
+  // the window is being destroyed, when it is no QMainWindow any more.
+  QPointer<QWidget> host_;
   std::function<void()> work_;
   bool posted_ = false;
 };

@@ -87,7 +87,9 @@ class GeneratedBankTest : public HubTest {
     w.cmdGet().Push();
     const Expected e = Count(key);
     EXPECT_EQ(w.txtDTotalQuestions().Text(), std::to_string(rows.size()));
-    if (key != "All") EXPECT_EQ(w.txtDQuestionsChapter().Text(), std::to_string(e.questions));
+    if (key != "All") {
+      EXPECT_EQ(w.txtDQuestionsChapter().Text(), std::to_string(e.questions));
+    }
     EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));
     EXPECT_EQ(w.txtUn().Text(), std::to_string(e.unanswered));
     EXPECT_EQ(w.txtCC().Text(), std::to_string(e.answered));
@@ -121,7 +123,7 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
-  EXPECT_EQ(docs.Value(indexes), "2");
+  EXPECT_EQ(docs.Value(indexes), "3");  // the chapter's, the marks' and the score history's
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
             "1");

@@ -301,6 +301,9 @@ TEST_F(WindowRuntime, ScalingScalesRectanglesAndFontsAndKeepsOutsideControlsOuts
 TEST_F(WindowRuntime, ControlsOutsideTheWindowTakeNoFocus) {
   auto& w = ui::frmProbe();
   w.Show();
+  // Only the active window's fields hold the focus; the offscreen platform
+  // activates a shown window only once its events have run.
+  QApplication::setActiveWindow(w.host());
   auto reached = [&](const char* name) {
     const std::vector<std::string> walk = testing_support::TabWalk(w);
     EXPECT_NE(std::find(walk.begin(), walk.end(), "txtState"), walk.end());
