@@ -7,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 #include "terms/frmTerms.h"
 
@@ -29,6 +30,7 @@ void frmContents::HideBehind(class frmMain& q) {
 }
 
 void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtChapter().Text().empty()) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
@@ -43,6 +45,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
 // The refusal looks at the unanswered count, not the number of questions: a
 // bank answered through is refused like an empty one.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   cmdLoadChapter().SetEnabled(false);
   txtK().SetText("All");
   txtChapter().SetText("All");
@@ -59,6 +62,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
 
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = ShowQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -66,6 +70,7 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
 }
 
 void frmContents::PushButton1_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtUn().Text() == "0") {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
@@ -78,21 +83,30 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // An empty Elephant memory is reported by the drill, which loads the whole
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = ShowQuestionWindow();
   q.cmdElephant().Push();
   HideBehind(q);
 }
 
 // The drills below leave the hub shown beside the question window.
+// The question window's own drills ask its draft first.
 void frmContents::cmdMistakes_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume3().Push(); }
 void frmContents::cmdReLoad_Action(platform::PushButton&) { ShowQuestionWindow().cmdResume2().Push(); }
-void frmContents::cmdFindNew_Action(platform::PushButton&) { ShowQuestionWindow().FindNew(); }
-void frmContents::cmdChange_Action(platform::PushButton&) { ShowQuestionWindow().FindChange(); }
-void frmContents::cmdScene_Action(platform::PushButton&) { ShowQuestionWindow().FindScene(); }
+void frmContents::cmdFindNew_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindNew();
+}
+void frmContents::cmdChange_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindChange();
+}
+void frmContents::cmdScene_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindScene();
+}
 
 // A double-click on a missed question opens the question window at it; the
 // empty rows between the questions open nothing.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
   if (question.empty()) return;
   txtQuestion().SetText(question);
@@ -102,6 +116,7 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 // The last session's report. The key keeps the session's chapter afterwards,
 // while the chapter on show and its statistics stay.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   txtK().SetText(txtChapterLook().Text());
   ShowQuestionWindow().cmdReport().Push();
@@ -112,6 +127,7 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // again, so that the next drill builds one that loads its own key instead of
 // bringing back the printed list.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   txtK().SetText(EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtChapter().Text());
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();

@@ -1,6 +1,7 @@
 #include "printing/QuestionListWalk.h"
 
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace printing {
@@ -25,6 +26,9 @@ void Return(class ui::frmMain& w, int position) {
 }  // namespace
 
 void QuestionListWalk(const std::function<void(int number)>& work, bool numbered) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up first.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   class ui::frmMain& w = ui::frmMain();
   const int shown = w.rs ? w.rs->Position() : 0;
   const int progress = w.ProgressBar1().Value();

@@ -110,6 +110,7 @@ void frmMain::ShowPosition(int position) {
 }
 
 void frmMain::cmdFirst_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   LeaveQuestion();
   txtSet().SetText("1");
   if (rs) rs->MoveFirst();
@@ -119,6 +120,7 @@ void frmMain::cmdFirst_Action(platform::PushButton&) {
 }
 
 void frmMain::cmdPrevious_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   LeaveQuestion();
   const int position = PositionOf(txtSet().Text());
   if (position > 1 && rs && rs->RecordCount() > 0) {
@@ -131,6 +133,7 @@ void frmMain::cmdPrevious_Action(platform::PushButton&) {
 }
 
 void frmMain::cmdNext_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   LeaveQuestion();
   const int count = rs ? rs->RecordCount() : 0;
   txtCount().SetText(platform::Format(count, "0"));
@@ -166,6 +169,7 @@ void frmMain::cmdNext_Action(platform::PushButton&) {
 // follows to the last position's row, for all chapters too, and stops at the
 // table's last row at the latest.
 void frmMain::cmdLast_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   LeaveQuestion();
   if (rs && rs->RecordCount() > 0) {
     txtSet().SetText(platform::Format(rs->RecordCount(), "0"));
@@ -190,6 +194,7 @@ bool frmMain::Event_MouseDown(int, int) {
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
+  if (!DraftMayLeave()) return;
   txtAnswer().SetVisible(false);
   txtSA().SetVisible(false);
   app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "The chapter's marks");

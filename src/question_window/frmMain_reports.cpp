@@ -196,6 +196,7 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 
 // The last session's report.
 void frmMain::cmdReport_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   KeepDrill drill(*this);
   rs2 = TQS8D ? TQS8D->SQLSelect(kSettingsQuery) : nullptr;
   if (rs2) rs2->MoveFirst();
@@ -223,6 +224,7 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
 // The missed questions of the key, each page titled with the key, and the
 // table of contents' statistics on the closing page.
 void frmMain::cmdReport2_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   KeepDrill drill(*this);
   LoadMissedQuestions(*this);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
@@ -264,6 +266,7 @@ void BackToFirst(class frmMain& w) { w.ShowPosition(1); }
 // The chapter as one text in txtPrintBox, printed block by block through the
 // styled-text printer, one block of at most 540 points a page.
 void frmMain::cmdPrint_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (RefusesWholeBank(*this)) return;
   LoadChapter(*this);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
@@ -294,6 +297,7 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
 // The list from the row on show to its end, each question with its notes,
 // under a header titled with the chapter of the question opening the page.
 void frmMain::PushButton2_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (RefusesWholeBank(*this)) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
@@ -323,6 +327,7 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
 // The chapter through a fresh connection, without header or footer, in the
 // page's default typeface and colour.
 void frmMain::cmdPrint2_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   TQS8D = app::OpenBank();
   if (!TQS8D) {
     platform::MsgBox("Cannot open the database.  Aborting.");

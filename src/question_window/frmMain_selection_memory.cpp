@@ -89,6 +89,7 @@ void ChapterWalk(Main& w, std::initializer_list<std::pair<const char*, const cha
 // ---------------------------------------------------------------- the memory panel's buttons
 
 void frmMain::cmdClearSnoop_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to reset the Snoop Memory? ",
                "The Snoop Memory keeps track of your answer choices for each question."))
     return;
@@ -97,6 +98,7 @@ void frmMain::cmdClearSnoop_Action(platform::PushButton&) {
 
 // The button also forgets every chapter's high score.
 void frmMain::cmdClearMemory_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to delete the Question Memory For The Entire Database? ", kQuestionMemory))
     return;
   RunStatements(*this,
@@ -104,6 +106,7 @@ void frmMain::cmdClearMemory_Action(platform::PushButton&) {
 }
 
 void frmMain::cmdClearElephant_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kElephantMemory))
     return;
   RunStatements(*this, {"update Questions set Elephant=''"});
@@ -112,6 +115,7 @@ void frmMain::cmdClearElephant_Action(platform::PushButton&) {
 // ---------------------------------------------------------------- the Questions menu's resets
 
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Question Memory For This Chapter? ", kQuestionMemory))
     ChapterWalk(*this, {{"X", ""}, {"Remember", "R"}}, true);
   return false;
@@ -119,18 +123,21 @@ bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_
 
 // Unlike the panel's button, the chapters keep their high scores.
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Question Memory For The Entire Database? ", kQuestionMemory))
     RunStatements(*this, {"update Questions set X=''", "update Questions set Remember='R'"});
   return false;
 }
 
 bool frmMain::_ClearElephantChapter_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Elephant Memory For This Chapter? ", kElephantMemory))
     ChapterWalk(*this, {{"Elephant", ""}}, false);
   return false;
 }
 
 bool frmMain::_ClearAllElephantMemory_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kElephantMemory))
     RunStatements(*this, {"update Questions set Elephant=''"});
   return false;
@@ -139,6 +146,7 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 // Every question counts as unanswered again; asked nothing, and the whole
 // bank is drilled afterwards.
 bool frmMain::_ClearMarkers_Action() {
+  if (!DraftMayLeave()) return false;
   Report(Walk(*this, "SELECT * FROM Questions", {}, {{"Remember", "R"}}, false), TQS8D);
   return false;
 }

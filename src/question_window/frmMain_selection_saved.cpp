@@ -202,6 +202,7 @@ void frmMain::List2_Change(platform::ListBox& list) {
 
 // The row of empty cells loads nothing: a double-click only pushes an enabled Load.
 void frmMain::List2_DoubleClick(platform::ListBox&) {
+  if (!DraftMayLeave()) return;
   if (!cmdLoad().Enabled()) return;
   Canvas1().SetVisible(true);
   cmdLoad().Push();
@@ -223,6 +224,7 @@ void frmMain::cmdCancel2_Action(platform::PushButton&) {
 // The saved list becomes the drilled list, with the results it was saved
 // with, at the question that was shown when it was saved.
 void frmMain::cmdLoad_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
   platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
   if (!list) return;

@@ -33,6 +33,7 @@ constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 // ---------------------------------------------------------------- session end
 
 void frmMain::cmdExit_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   SetMouseCursor(kWaitCursor);
   if (TQS8D) app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "This session");
   platform::Speak(" ", true);
@@ -140,6 +141,7 @@ void frmMain::cmdBuild_Action(platform::PushButton&) { frmBuild().Show(); }
 
 // Review mode; the question window stays open behind it.
 void frmMain::cmdReview1_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (Is(txtK().Text(), kAll)) {
     platform::MsgBox("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
     return;
@@ -152,6 +154,7 @@ void frmMain::cmdReview_Action(platform::PushButton& b) { cmdReview1_Action(b); 
 
 // "Review Chapter" does not refuse "All": the Open handler hides the item then.
 bool frmMain::_OptionsReviewMode_Action() {
+  if (!DraftMayLeave()) return false;
   frmRead().Show();
   return false;
 }

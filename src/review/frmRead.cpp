@@ -3,6 +3,7 @@
 #include "contents/frmContents.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -67,6 +68,7 @@ void frmRead::Event_Open() {
 // The texts come from the question window's fields as UpdateDisplay loads
 // them; the running number goes into its txtN in every build, numbered or not.
 void frmRead::ReviewWalk(const Builder& b) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   int number = 0;
   while (q.rs && !q.rs->AtEnd()) {

@@ -259,6 +259,31 @@ TEST_F(TermsTest, UpdateChangesTheShownRowAndTheListKeepsTheOldText) {
   EXPECT_EQ(TermsColumn("def", "ID = '1'"), kWyeDef);
 }
 
+// Update with no stored term behind the fields (a search that found
+// nothing, a term just deleted) stores what is typed as a new term, and
+// refuses an empty one with a word.
+TEST_F(TermsTest, UpdateWithoutAStoredTermStoresANewOneOrSaysWhy) {
+  Library& w = OpenLibrary();
+  Retype(w.txtSearch(), "wy");
+  ASSERT_EQ(w.txtTerm().Text(), "");
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please type the term you want to store, then push Update."});
+  EXPECT_EQ(docs.Count("Terms"), 8);
+  Type(w.txtTerm(), "Hydrant");
+  Type(w.txtDef(), "A water outlet.");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Terms"), 9);
+  EXPECT_EQ(TermsColumn("Def", "Terms = 'Hydrant'"), "A water outlet.");
+
+  Choose(w.List1(), "siamese");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  ASSERT_EQ(TermsColumn("count(*)", "Terms = 'siamese'"), "0");
+  w.cmdSave().Push();
+  EXPECT_EQ(TermsColumn("count(*)", "Terms = 'siamese'"), "1");
+  EXPECT_EQ(docs.Count("Terms"), 9);
+}
+
 TEST_F(TermsTest, DeleteAsksAndRemovesTheChosenRowAndItsOwnListRow) {
   Library& w = OpenLibrary();
   Choose(w.List1(), "WYE");
