@@ -329,11 +329,13 @@ TEST_F(TermsTest, DeleteGoesByTheShownTermAndLeavesOtherRowsAlone) {
   EXPECT_EQ(w.List1().List(1), "Accountability");
   EXPECT_EQ(w.List1().List(3), "Nozzle Reaction");
 
-  // The fields still show the deleted term; an Update now changes no row.
+  // The fields still show the deleted term; Update stores it as a new term
+  // and writes over no other row.
   Retype(w.txtDef(), "Typed after the delete.");
   w.cmdSave().Push();
   std::vector<std::string> after = before;
   after.erase(after.begin() + 2);
+  after.push_back("Flashover|Typed after the delete.");
   EXPECT_EQ(Table("Terms"), after);
 
   // A term typed over the chosen one does not choose what is deleted: the
@@ -346,8 +348,8 @@ TEST_F(TermsTest, DeleteGoesByTheShownTermAndLeavesOtherRowsAlone) {
   EXPECT_EQ(TermsColumn("count(*)", "ID = '1'"), "0");
   EXPECT_EQ(TermsColumn("count(*)", "ID = '5'"), "1");
   EXPECT_EQ(Rows(w.List1()), (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule",
-                                                        "Nozzle Reaction", "siamese", "WYE"}));
-  EXPECT_EQ(w.txtCount().Text(), "6");
+                                                        "Nozzle Reaction", "siamese", "WYE", "Flashover"}));
+  EXPECT_EQ(w.txtCount().Text(), "7");
 }
 
 TEST_F(TermsTest, DeleteRightAfterOpeningRemovesTheShownFirstTerm) {
