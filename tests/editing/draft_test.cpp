@@ -47,8 +47,10 @@ const std::vector<Road> kRoads = {
        w.txtInput_KeyDown(w.txtInput(), key);
      }},
     {"a menu drill", [](Main& w) { w._QuestionsDisplayLevel2QuestionsOnly_Action(); }},
+    {"a saved list", [](Main& w) { w.cmdLoad().Push(); }},
     {"Lock", [](Main& w) { w.QuestionsLockQuestions().Invoke(); }},
     {"New", [](Main& w) { w.cmdNew().Push(); }},
+    {"Exit", [](Main& w) { w.cmdExit().Push(); }},
     {"review mode", [](Main& w) { w._OptionsReviewMode_Action(); }},
     {"a printing walk", [](Main&) { ui::frmBuild().PrintQuestions(); }},
     {"the session report", [](Main& w) { w.cmdReport2().Push(); }},
