@@ -22,9 +22,11 @@ const std::vector<std::string> kIdentity = {"ID", "Chapter", "Question"};
 
 constexpr const char* kNewNotStored =
     "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store it.";
+// Also after its chapter was renamed or merged: storing the chapter shown
+// would put the question back under a name no chapter bears.
 constexpr const char* kGone =
-    "The question on screen no longer exists in the question bank (its chapter may have been deleted), so your "
-    "changes were not stored.  Please choose a chapter again.";
+    "The question on screen no longer exists in the question bank as it was shown (its chapter may have been "
+    "deleted, renamed or merged since), so your changes were not stored.  Please choose its chapter again.";
 
 }  // namespace
 

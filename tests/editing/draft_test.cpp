@@ -229,11 +229,30 @@ TEST_F(Draft, UpdateOfAQuestionThatNoLongerExists) {
 
   w.cmdSave2().Push();
   EXPECT_EQ(F().messages.shown,
-            std::vector<std::string>{"The question on screen no longer exists in the question bank (its chapter may "
-                                     "have been deleted), so your changes were not stored.  Please choose a chapter "
-                                     "again."});
+            std::vector<std::string>{"The question on screen no longer exists in the question bank as it was shown "
+                                     "(its chapter may have been deleted, renamed or merged since), so your changes "
+                                     "were not stored.  Please choose its chapter again."});
   EXPECT_EQ(Rows("Question = 'The top section of an extension ladder is the'"), 2) << "the copy is intact";
   EXPECT_EQ(Rows("D = 'to salvage!'"), 0);
+}
+
+// Its chapter renamed meanwhile: storing the chapter shown would put the
+// question under a name no chapter bears, so nothing is stored.
+TEST_F(Draft, UpdateAfterTheChapterWasRenamedLeavesNoQuestionOutsideAChapter) {
+  Main& w = OpenUnlocked("Ladders");
+  Type(w.txtD(), "!");
+  ChooseHubChapter("Ladders");
+  F().messages.Answer(true);
+  Hub& hub = ui::frmContents();
+  hub.cmdInput().Push();
+  hub.txtRename().SetText("Hooks");
+  hub.cmdRename().Push();
+  ASSERT_EQ(Q(4, "Chapter"), "Hooks");
+  w.cmdSave2().Push();
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(F().messages.shown[0].rfind("The question on screen no longer exists", 0), 0u);
+  EXPECT_EQ(Q(4, "Chapter"), "Hooks");
+  EXPECT_EQ(Q(4, "D"), "fly");
 }
 
 // A new question for a chapter deleted meanwhile is refused, as the
