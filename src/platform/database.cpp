@@ -733,6 +733,7 @@ void Connection::SizePageCache() {
 }
 
 void Connection::Close() {
+  FinalizeKept();
   if (db_) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -926,8 +927,50 @@ bool Connection::SQLExecute(const std::string& sql, const SqlParams& params) {
 
 int Connection::RunChange(const std::string& sql, const SqlParams& params) {
   if (!Ready()) return -1;
-  if (!SQLExecute(sql, params)) return -1;
+  if (!RunKept(sql, params)) return -1;
   return sqlite3_changes(db_);
+}
+
+bool Connection::RunKept(const std::string& sql, const SqlParams& params) {
+  // A bounded number of statements: the row writes use a handful.
+  constexpr size_t kMostKept = 32;
+  auto found = kept_.find(sql);
+  sqlite3_stmt* stmt = found == kept_.end() ? nullptr : found->second;
+  if (!stmt) {
+    if (kept_.size() >= kMostKept) FinalizeKept();
+    if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK ||
+        !stmt) {
+      SetSqliteError("");
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    kept_[sql] = stmt;
+  }
+  const int count = sqlite3_bind_parameter_count(stmt);
+  if (size_t(count) != params.size()) {
+    SetError(SQLITE_RANGE, "SQLExecute: " + std::to_string(params.size()) + " values for the statement's parameters");
+    return false;
+  }
+  if (BindAll(stmt, params, 0, count) != SQLITE_OK) {
+    SetSqliteError("SQLExecute");
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) SetSqliteError("");
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc != SQLITE_DONE) return false;
+  ClearError();
+  return true;
+}
+
+void Connection::FinalizeKept() {
+  for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+  kept_.clear();
 }
 
 bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
@@ -950,7 +993,7 @@ bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& re
     }
     sql += " (" + names + ") VALUES (" + marks + ")";
   }
-  return SQLExecute(sql, params);
+  return RunKept(sql, params);
 }
 
 bool Connection::Commit() {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "layout.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -195,6 +197,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void SizePageCache();
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
+  // One statement of the row writes (record-set updates and deletes,
+  // InsertRecord), prepared once per connection and kept: an operation that
+  // writes thousands of rows with the same statement prepares it once.
+  bool RunKept(const std::string& sql, const SqlParams& params);
+  void FinalizeKept();
+  std::unordered_map<std::string, sqlite3_stmt*> kept_;
   friend class Transaction;
   std::string path_;
   sqlite3* db_ = nullptr;

@@ -113,7 +113,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
   if (platform::AskYesNo("Do you really want to delete this question? ") && DeleteShownQuestion()) {
     SetMouseCursor(1);
     // The bank's count is one less now.
-    cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+    cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
     txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
     ReloadChapter();
     SetMouseCursor(0);
@@ -209,7 +209,7 @@ void frmMain::ReloadDatabase() {
 // The bank's questions into txtSqlCall and txtDatabaseCount, those of the
 // transfer panel's chapter into txtQuestionCount.
 void frmMain::GetDataBaseNumber() {
-  cs = TQS8D ? TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
+  cs = TQS8D ? TQS8D->SQLSelectPaged(drill::kWholeBankQuery) : nullptr;  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
   xc = editing::SelectChapter(TQS8D, txtSelectChapter().Text());

@@ -205,7 +205,7 @@ bool frmMain::SaveNewQuestion() {
   if (rs) rs->MoveLast();
   editing::FollowMarks(*this);
   UpdateDisplay();
-  cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+  cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
 
   cmdNew().SetEnabled(true);
