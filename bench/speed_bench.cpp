@@ -57,6 +57,7 @@
 #include "platform/database.h"
 #include "platform/media_qt.h"
 #include "platform/printing.h"
+#include "platform/seams.h"
 #include "platform/window.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
@@ -633,6 +634,313 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   }
 }
 
+// ---------------------------------------------------------------- the editor's chapter operations
+//
+// Rename, merge, copy and delete of a chapter of 2,000 questions in the table
+// of contents, and in the question window the deletion of one of its
+// questions (with the chapter renumbered and the bank's Calls closed up) and
+// "Renumber Question Numbers". Bare: the same statements, row by row as the
+// program writes them, in one transaction. Between the runs the bank is put
+// back, untimed.
+
+constexpr int kBigChapter = 2000;
+const char* const kBig = "Bench Big Chapter";
+const char* const kBigRenamed = "Bench Big Renamed";
+const char* const kBareName = "Bench Bare Name";
+const char* const kMergeTarget = "Bench Merge Target";
+const char* const kCopyTarget = "Bench Copy Target";
+
+void Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& params = {}) {
+  sqlite3_stmt* st = nullptr;
+  Prepare(db, sql.c_str(), &st);
+  for (size_t i = 0; i < params.size(); ++i) Bind(st, int(i + 1), params[i]);
+  if (sqlite3_step(st) != SQLITE_DONE) Fail(sql, db);
+  sqlite3_finalize(st);
+}
+
+// Every question of a chapter (or history row) gets its chapter column
+// rewritten, row by row, as the program's record set writes them.
+void BareMove(sqlite3* db, const char* table, const std::string& from, const std::string& to) {
+  const std::vector<int64_t> rows =
+      Rowids(db, (std::string("SELECT rowid FROM ") + table + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(from)});
+  sqlite3_stmt* st = nullptr;
+  Prepare(db, (std::string("UPDATE ") + table + " SET Chapter = ? WHERE rowid = ?").c_str(), &st);
+  for (int64_t r : rows) {
+    Bind(st, 1, to);
+    sqlite3_bind_int64(st, 2, r);
+    Step(db, st);
+  }
+  sqlite3_finalize(st);
+}
+
+void BareRename(sqlite3* db, const std::string& from, const std::string& to) {
+  Exec(db, "BEGIN");
+  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(from)});
+  BareMove(db, "Questions", from, to);
+  BareMove(db, "Remember", from, to);
+  BareMove(db, "Chapters", from, to);
+  Exec(db, "COMMIT");
+}
+
+void BareMerge(sqlite3* db, const std::string& from, const std::string& to) {
+  Exec(db, "BEGIN");
+  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(from)});
+  BareMove(db, "Questions", from, to);
+  Exec(db, "COMMIT");
+}
+
+// The copies, one INSERT each, with the columns the program copies.
+void BareCopy(sqlite3* db, const std::string& from, const std::string& to) {
+  Exec(db, "BEGIN");
+  sqlite3_stmt* ins = nullptr;
+  Prepare(db,
+          "INSERT INTO Questions (ID, Call, Question, Answer, QNUM, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          &ins);
+  int64_t id = 0, call = 0;
+  Query(db, "SELECT max(CAST(ID AS INTEGER)), max(CAST(Call AS INTEGER)) FROM Questions", {}, [&](sqlite3_stmt* st) {
+    id = Int(st, 0);
+    call = Int(st, 1);
+  });
+  Query(db,
+        "SELECT Question, Answer, QNUM, A, B, C, D, Memo, Remember, Teach, FF FROM Questions WHERE UPPER(Chapter) = ?",
+        {Upper(from)}, [&](sqlite3_stmt* st) {
+          Bind(ins, 1, std::to_string(++id));
+          Bind(ins, 2, std::to_string(++call));
+          auto text = [st](int c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+          };
+          for (int c = 0; c < 7; ++c) Bind(ins, 3 + c, text(c));
+          Bind(ins, 10, to);
+          for (int c = 7; c < 11; ++c) Bind(ins, 4 + c, text(c));
+          Step(db, ins);
+        });
+  sqlite3_finalize(ins);
+  Exec(db, "COMMIT");
+}
+
+void BareDeleteRows(sqlite3* db, const char* table, const std::string& chapter) {
+  const std::vector<int64_t> rows =
+      Rowids(db, (std::string("SELECT rowid FROM ") + table + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(chapter)});
+  sqlite3_stmt* st = nullptr;
+  Prepare(db, (std::string("DELETE FROM ") + table + " WHERE rowid = ?").c_str(), &st);
+  for (int64_t r : rows) {
+    sqlite3_bind_int64(st, 1, r);
+    Step(db, st);
+  }
+  sqlite3_finalize(st);
+}
+
+void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
+  Exec(db, "BEGIN");
+  BareDeleteRows(db, "Remember", chapter);
+  BareDeleteRows(db, "Questions", chapter);
+  BareDeleteRows(db, "Chapters", chapter);
+  Exec(db, "COMMIT");
+}
+
+// QNUM 1, 2, 3 ... over the chapter, row by row.
+void BareNumber(sqlite3* db, const std::string& chapter) {
+  const std::vector<int64_t> rows =
+      Rowids(db, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  sqlite3_stmt* st = nullptr;
+  Prepare(db, "UPDATE Questions SET QNUM = ? WHERE rowid = ?", &st);
+  int n = 0;
+  for (int64_t r : rows) {
+    Bind(st, 1, std::to_string(++n));
+    sqlite3_bind_int64(st, 2, r);
+    Step(db, st);
+  }
+  sqlite3_finalize(st);
+}
+
+// Answers every question Yes; a message other than the copy's report is an
+// error path measured instead of the work.
+class YesMessages : public platform::MessageSeam {
+ public:
+  void MsgBox(const std::string& text) override {
+    if (text.rfind("Mission Accomplished", 0) != 0) Fail("a message during a chapter operation: " + text);
+  }
+  bool AskYesNo(const std::string&) override { return true; }
+};
+
+void Choose(class ui::frmContents& hub, const std::string& chapter) {
+  for (int i = 0; i < hub.List1().ListCount(); ++i)
+    if (hub.List1().List(i) == chapter) return hub.List1().SetListIndex(i);
+  Fail("no chapter row " + chapter);
+}
+
+void HubOperation(platform::PushButton& (ui::frmContents::*mode)(), const std::string& source,
+                  const std::string& target) {
+  auto& hub = ui::frmContents();
+  hub.cmdCancel().Push();
+  Choose(hub, source);
+  (hub.*mode)().Push();
+  hub.txtRename().SetText(target);
+  hub.cmdRename().Push();
+}
+
+int ChapterSize(sqlite3* db, const std::string& chapter) {
+  int n = 0;
+  Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)},
+        [&](sqlite3_stmt* st) { n = int(Int(st, 0)); });
+  return n;
+}
+
+void RunChapterOperations(int questions) {
+  sqlite3* bare = OpenBare();
+  platform::MessageSeam* previous = &platform::Messages();
+  YesMessages yes;
+  platform::SetMessages(&yes);
+
+  // The big chapter at the end of the bank, with a history, and two empty
+  // chapters to merge and copy into.
+  Exec(bare, "BEGIN");
+  sqlite3_stmt* q = nullptr;
+  Prepare(bare,
+          "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Memo, FF, Remember) "
+          "VALUES (?1, ?2, 'B', ?3, 'first choice', 'second choice', 'third choice', 'fourth choice', ?4, ?1, '', "
+          "'1', 'R')",
+          &q);
+  for (int i = 1; i <= kBigChapter; ++i) {
+    Bind(q, 1, std::to_string(questions + i));
+    Bind(q, 2, "Big chapter question " + std::to_string(i) + "?");
+    Bind(q, 3, std::to_string(i));
+    Bind(q, 4, kBig);
+    Step(bare, q);
+  }
+  sqlite3_finalize(q);
+  for (const char* c : {kBig, kMergeTarget, kCopyTarget})
+    Exec(bare, "INSERT INTO Chapters (ID, Chapter, Line) VALUES ('', ?, 'E')", {c});
+  for (int i = 0; i < 50; ++i)
+    Exec(bare, "INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', ?, '1/1/2026')", {kBig});
+  Exec(bare, "COMMIT");
+  // The untimed restores work from a copy of the chapter kept aside.
+  Exec(bare, "CREATE TEMP TABLE spare AS SELECT * FROM Questions WHERE Chapter = ?", {kBig});
+  auto restore = [&] {
+    if (ChapterSize(bare, kBig) == kBigChapter) return;
+    Exec(bare, "BEGIN");
+    Exec(bare, "DELETE FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+    Exec(bare, "INSERT INTO Questions SELECT * FROM temp.spare");
+    Exec(bare, "DELETE FROM Chapters WHERE Chapter = ?", {kBig});
+    Exec(bare, "INSERT INTO Chapters (ID, Chapter, Line) VALUES ('', ?, 'E')", {kBig});
+    Exec(bare, "COMMIT");
+  };
+
+  auto& hub = ui::frmContents();
+  hub.Show();
+  hub.LoadList();
+  std::vector<Result> results;
+  auto measure = [&](const std::string& op, const std::function<void()>& prepare, const std::function<void()>& program,
+                     const std::function<void()>& bareSide, const std::function<void()>& after) {
+    g_results.clear();
+    Measure(op, 5, prepare, program, bareSide, after);
+    if (!g_results.empty()) results.push_back(g_results.back());
+  };
+
+  measure(
+      "chapter-rename",
+      [&] {
+        if (ChapterSize(bare, kBareName) > 0) BareRename(bare, kBareName, kBig);
+        hub.LoadList();
+      },
+      [] { HubOperation(&ui::frmContents::cmdInput, kBig, kBigRenamed); }, [&] { BareRename(bare, kBig, kBareName); },
+      [&] {
+        Check(ChapterSize(bare, kBigRenamed) == kBigChapter, "the rename did not move the chapter");
+        BareRename(bare, kBigRenamed, kBig);
+      });
+  // The bare rename is undone before the next run.
+  BareRename(bare, kBareName, kBig);
+  hub.LoadList();
+
+  measure(
+      "chapter-merge",
+      [&] {
+        if (ChapterSize(bare, kBig) == 0) BareMerge(bare, kMergeTarget, kBig);
+      },
+      [] { HubOperation(&ui::frmContents::cmdMerge, kBig, kMergeTarget); },
+      [&] { BareMerge(bare, kBig, kMergeTarget); },
+      [&] {
+        Check(ChapterSize(bare, kMergeTarget) == kBigChapter, "the merge did not move the chapter");
+        BareMerge(bare, kMergeTarget, kBig);
+      });
+  if (ChapterSize(bare, kBig) == 0) BareMerge(bare, kMergeTarget, kBig);
+
+  measure(
+      "chapter-copy", [&] { Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget}); },
+      [] { HubOperation(&ui::frmContents::cmdCopy, kBig, kCopyTarget); }, [&] { BareCopy(bare, kBig, kCopyTarget); },
+      [&] {
+        Check(ChapterSize(bare, kCopyTarget) == kBigChapter, "the copy did not copy the chapter");
+        Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget});
+      });
+  Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget});
+
+  measure(
+      "chapter-delete",
+      [&] {
+        restore();
+        hub.LoadList();
+      },
+      [] {
+        auto& h = ui::frmContents();
+        h.cmdCancel().Push();
+        Choose(h, kBig);
+        h.cmdDelete().Push();
+      },
+      [&] { BareDeleteChapter(bare, kBig); },
+      [&] {
+        Check(ChapterSize(bare, kBig) == 0, "the delete left questions");
+        restore();
+      });
+  restore();
+  hub.LoadList();
+
+  // In the question window, unlocked, half way down the chapter.
+  auto openBig = [&] {
+    CloseQuestionWindow();
+    restore();
+    auto& w = OpenOn(kBig);
+    w._QuestionsUnlockQuestions_Action();
+    w.ShowPosition(kBigChapter / 2);
+  };
+  measure(
+      "question-delete", openBig, [] { ui::frmMain().cmdDelete().Push(); },
+      [&] {
+        Exec(bare, "BEGIN");
+        const std::vector<int64_t> rows =
+            Rowids(bare, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+        Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
+        Exec(bare,
+             "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) WHERE Call GLOB '[0-9]*' AND Call "
+             "NOT GLOB '*[^0-9]*' AND CAST(Call AS INTEGER) > ?",
+             {std::to_string(questions + kBigChapter / 2)});
+        BareNumber(bare, kBig);
+        Exec(bare, "COMMIT");
+        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+      },
+      [&] { Check(ChapterSize(bare, kBig) == kBigChapter - 1, "the question was not deleted"); });
+
+  measure(
+      "renumber-questions", openBig, [] { ui::frmMain()._RenumberQuestions_Action(); },
+      [&] {
+        Exec(bare, "BEGIN");
+        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+        BareNumber(bare, kBig);
+        Exec(bare, "COMMIT");
+        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+      },
+      nullptr);
+  CloseQuestionWindow();
+
+  for (const Result& r : results)
+    std::printf("bench %s %d program_ms=%.2f bare_ms=%.2f ratio=%.2f\n", r.operation.c_str(), kBigChapter, r.program,
+                r.bare, r.bare > 0 ? r.program / r.bare : 0.0);
+  std::fflush(stdout);
+  platform::SetMessages(previous);
+  sqlite3_close(bare);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -688,6 +996,8 @@ int main(int argc, char** argv) {
     }
 
     Run(questions, self, folder);
+    // The chapter operations, on a bank of their own, in the full run only.
+    if (!g_instructions && g_only.empty()) RunChapterOperations(questions);
 
     CloseAllWindows();
     platform::Registry::CloseAll();

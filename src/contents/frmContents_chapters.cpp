@@ -1,8 +1,10 @@
 // Chapter management, the group below the chapter list: adding and deleting
 // chapters, and the copy, rename and merge of the chapter chosen in the list
-// (the source) into the chapter typed in txtRename (the destination). Every
-// row is written and committed by itself through the window's connection;
-// the statistics stay as they are until the next choice in the list.
+// (the source) into the chapter typed in txtRename (the destination). Each
+// operation runs in one transaction through the window's connection, so that
+// a failed write or a kill leaves the bank as it was before, never a chapter
+// half renamed, merged, copied or deleted; the statistics stay as they are
+// until the next choice in the list.
 
 #include "app/bank.h"
 #include "contents/frmContents.h"
@@ -43,25 +45,24 @@ bool SourceChosen(class frmContents& w) {
          EqualsIgnoreCase(source, w.txtChapter().Text());
 }
 
-// The chapter column of every row gets the name, one row and commit at a time.
-bool MoveRows(class frmContents& w, const platform::RecordSetPtr& rows, const std::string& name) {
-  for (; rows && !rows->AtEnd(); rows->MoveNext()) {
+// The chapter column of every row gets the name. False when a write failed
+// (or the selection did); the caller's transaction then undoes the rest.
+bool MoveRows(const platform::RecordSetPtr& rows, const std::string& name) {
+  if (!rows) return false;
+  for (; !rows->AtEnd(); rows->MoveNext()) {
     rows->Edit();
     rows->SetField("Chapter", name);
-    if (!editing::Stored(rows->Update(), w.TQS8D)) return false;
-    w.TQS8D->Commit();
+    if (!rows->Update()) return false;
   }
   return true;
 }
 
-// Every row of the selection, from the first, one row and commit at a time.
-bool DeleteRows(class frmContents& w, const platform::RecordSetPtr& rows) {
-  if (!rows) return true;
+// Every row of the selection, from the first.
+bool DeleteRows(const platform::RecordSetPtr& rows) {
+  if (!rows) return false;
   rows->MoveFirst();
-  while (!rows->AtEnd()) {
-    if (!editing::Stored(rows->DeleteRecord(), w.TQS8D)) return false;
-    w.TQS8D->Commit();
-  }
+  while (!rows->AtEnd())
+    if (!rows->DeleteRecord()) return false;
   return true;
 }
 
@@ -139,20 +140,20 @@ void Rename(class frmContents& w) {
       return;
     }
     const std::string target = Trim(w.txtRename().Text());
-    // Each step only after the one before went through, so that a failure
-    // leaves the chapter row, and the list, under the old name.
-    if (MoveRows(w, Select(w, kQuestionsOf, w.txtK().Text()), target)) {
-      w.RenameRemember();
-      if (historyDone) {
-        platform::RecordSetPtr row = Select(w, kChapterRowOf, w.txtNewChapter().Text());
-        if (row && !row->AtEnd()) {
+    // The questions, the score history and the chapter row, all or none.
+    const bool renamed =
+        editing::AllOrNothing(w.TQS8D, "Chapter " + w.txtChapter().Text() + " was not renamed", [&w, &target] {
+          if (!MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target)) return false;
+          w.RenameRemember();
+          if (!historyDone) return false;
+          platform::RecordSetPtr row = Select(w, kChapterRowOf, w.txtNewChapter().Text());
+          if (!row) return false;
+          if (row->AtEnd()) return true;
           row->Edit();
           row->SetField("Chapter", target);
-          if (editing::Stored(row->Update(), w.TQS8D)) w.TQS8D->Commit();
-        }
-        w.LoadList();
-      }
-    }
+          return row->Update();
+        });
+    if (renamed) w.LoadList();
   }
   w.cmdCancel().Push();
 }
@@ -184,7 +185,9 @@ void Merge(class frmContents& w) {
       b->SetEnabled(true);
     w.txtRename().SetVisible(false);
     w.cmdRename().SetEnabled(false);
-    moved = MoveRows(w, Select(w, kQuestionsOf, w.txtK().Text()), Trim(w.txtRename().Text()));
+    const std::string target = Trim(w.txtRename().Text());
+    moved = editing::AllOrNothing(w.TQS8D, "The questions of " + w.txtChapter().Text() + " were not moved",
+                                  [&w, &target] { return MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target); });
   }
   w.cmdCancel().Push();
 }
@@ -219,7 +222,7 @@ void frmContents::cmdRename_Action(platform::PushButton&) {
 
 void frmContents::CheckList() { FindDestination(*this); }
 
-// The copies get the source questions' texts, numbers, notes, level, teaching
+// The copies get the source questions' texts, QNUM, notes, level, teaching
 // text and Remember mark; no picture, video or other answer mark. The rows
 // the copy inserts are not visited, so a chapter copied into itself doubles once.
 void frmContents::CallCopy() {
@@ -240,16 +243,28 @@ void frmContents::CallCopy() {
     return;
   }
   const std::string target = Trim(txtRename().Text());
-  rs = Select(*this, kQuestionsOf, txtK().Text());
-  for (; rs && !rs->AtEnd(); rs->MoveNext()) {
-    platform::DatabaseRecord r;
-    for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D"})
-      r.Column(column, rs->Field(column));
-    r.Column("Chapter", target);
-    for (const char* column : {"Memo", "Remember", "Teach", "FF"}) r.Column(column, rs->Field(column));
-    if (!editing::Stored(TQS8D->InsertRecord("Questions", r), TQS8D)) return;
-    TQS8D->Commit();
-  }
+  // All the copies or none, so that a copy tried again after a failure does
+  // not double the questions copied the first time.
+  const bool copied =
+      editing::AllOrNothing(TQS8D, "The questions of " + txtChapter().Text() + " were not copied", [this, &target] {
+        rs = Select(*this, kQuestionsOf, txtK().Text());
+        if (!rs) return false;
+        // Each copy is a question of its own: a new ID, and a Call after the
+        // bank's largest, so that no two questions share one.
+        int64_t id = editing::NextQuestionID(TQS8D), call = editing::NextCall(TQS8D);
+        for (; !rs->AtEnd(); rs->MoveNext()) {
+          platform::DatabaseRecord r;
+          r.Column("ID", platform::Str(id++));
+          r.Column("Call", platform::Str(call++));
+          for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"})
+            r.Column(column, rs->Field(column));
+          r.Column("Chapter", target);
+          for (const char* column : {"Memo", "Remember", "Teach", "FF"}) r.Column(column, rs->Field(column));
+          if (!TQS8D->InsertRecord("Questions", r)) return false;
+        }
+        return true;
+      });
+  if (!copied) return;
   moved = true;
   platform::MsgBox("Mission Accomplished\rAll questions have been copied from " + txtChapter().Text() + " to " +
                    txtRename().Text() + ".");
@@ -257,7 +272,7 @@ void frmContents::CallCopy() {
 }
 
 void frmContents::RenameRemember() {
-  historyDone = MoveRows(*this, Select(*this, kHistoryToRename, txtNewChapter().Text()), Trim(txtRename().Text()));
+  historyDone = MoveRows(Select(*this, kHistoryToRename, txtNewChapter().Text()), Trim(txtRename().Text()));
 }
 
 // The chapters in table order, none chosen.
@@ -332,22 +347,23 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
                           "? This process will remove not only the chapter, but all the questions associated with "
                           "this chapter.  This process cannot be undone."))
     return;
-  // Each step only after the one before went through, so that a failure
-  // leaves the chapter listed and its deletion can be tried again.
-  DeleteRemember();
-  if (!historyDone || !DeleteRows(*this, Select(*this, kQuestionsOf, txtK().Text()))) return;
-  platform::RecordSetPtr row = Select(*this, kChapterRowOf, txtNewChapter().Text());
-  if (row && !row->AtEnd()) {
-    if (!editing::Stored(row->DeleteRecord(), TQS8D)) return;
-    TQS8D->Commit();
-  }
+  // The history, the questions and the chapter row, all or none: a failure
+  // leaves the chapter listed with its questions, and it can be tried again.
+  const bool deleted = editing::AllOrNothing(TQS8D, "Chapter " + txtChapter().Text() + " was not deleted", [this] {
+    DeleteRemember();
+    if (!historyDone || !DeleteRows(Select(*this, kQuestionsOf, txtK().Text()))) return false;
+    platform::RecordSetPtr row = Select(*this, kChapterRowOf, txtNewChapter().Text());
+    if (!row) return false;
+    return row->AtEnd() || row->DeleteRecord();
+  });
+  if (!deleted) return;
   const int chosen = List1().ListIndex();
   if (chosen >= 0 && EqualsIgnoreCase(List1().List(chosen), txtNewChapter().Text())) List1().RemoveRow(chosen);
   cmdDelete().SetEnabled(false);
 }
 
 void frmContents::DeleteRemember() {
-  historyDone = DeleteRows(*this, Select(*this, kHistoryToDelete, txtNewChapter().Text()));
+  historyDone = DeleteRows(Select(*this, kHistoryToDelete, txtNewChapter().Text()));
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 #include "terms/frmTerms.h"
 
@@ -53,6 +54,7 @@ void frmContents::HideBehind(class frmMain& q) {
 }
 
 void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtChapter().Text().empty()) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
@@ -66,6 +68,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
 // Only an empty bank is refused: one whose questions are all answered is
 // still there to be drilled.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   cmdLoadChapter().SetEnabled(false);
   txtK().SetText("All");
   txtChapter().SetText("All");
@@ -82,6 +85,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
 
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -89,6 +93,7 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
 }
 
 void frmContents::PushButton1_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtUn().Text() == "0") {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
@@ -101,29 +106,41 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // An empty Elephant memory is reported by the drill, which loads the whole
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = LaunchQuestionWindow();
   q.cmdElephant().Push();
   HideBehind(q);
 }
 
 // The drills below leave the hub shown beside the question window.
-void frmContents::cmdMistakes_Action(platform::PushButton&) { LaunchQuestionWindow().cmdResume3().Push(); }
+// The question window's own drills ask its draft first.
+void frmContents::cmdMistakes_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().cmdResume3().Push();
+}
 
 // Declined, the resume changes nothing: a window opened only to ask is closed again.
 void frmContents::cmdReLoad_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = ShowQuestionWindow();
   if (!q.ResumeLastSession() && !wasOpen && !q.IsClosed()) q.Close();
 }
 
-void frmContents::cmdFindNew_Action(platform::PushButton&) { ShowQuestionWindow().FindNew(); }
-void frmContents::cmdChange_Action(platform::PushButton&) { ShowQuestionWindow().FindChange(); }
-void frmContents::cmdScene_Action(platform::PushButton&) { ShowQuestionWindow().FindScene(); }
+void frmContents::cmdFindNew_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindNew();
+}
+void frmContents::cmdChange_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindChange();
+}
+void frmContents::cmdScene_Action(platform::PushButton&) {
+  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindScene();
+}
 
 // A double-click on a missed question opens the question window on the
 // hub's chapter at that question; the empty rows between the questions open
 // nothing.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
   if (question.empty()) return;
   txtQuestion().SetText(question);
@@ -133,6 +150,7 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 // The last session's report. The key keeps the session's chapter afterwards,
 // while the chapter on show and its statistics stay.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   txtK().SetText(txtChapterLook().Text());
   ShowQuestionWindow().cmdReport().Push();
@@ -144,6 +162,7 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // bringing back the printed list.
 // A drill running in the question window keeps its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   txtK().SetText(EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtChapter().Text());
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();

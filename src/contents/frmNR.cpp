@@ -5,6 +5,7 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -76,6 +77,7 @@ void frmNR::List1_Change(platform::ListBox&) {
 // The chapter becomes the hub's key, which a question window built by this
 // access loads when it opens. The hub stays as it was.
 void frmNR::Launch() {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   frmContents().txtK().SetText(txtChapter().Text());
   frmMain().Show();
   Close();

@@ -54,6 +54,7 @@ void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoa
 // keeps the key it was opened with, so it is given this one, as a window
 // opened now takes it. This window stays as it is.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const bool wasOpen = editing::QuestionWindowOpen();
   class frmMain& q = frmMain();
   if (wasOpen) q.txtK().SetText(frmContents().txtK().Text());

@@ -584,17 +584,42 @@ void RecordSet::SetColorField(const std::string& name, Color value) {
   SetPending(pending_, Column(name), value);
 }
 
-bool RecordSet::Update() {
+bool RecordSet::CurrentRowWritable(const char* what) {
   if (!db_) return false;
   if (pos_ < 0 || pos_ >= int(rows_.size())) {
-    db_->SetError(SQLITE_NOTFOUND, "Update: no current row");
+    db_->SetError(SQLITE_NOTFOUND, std::string(what) + ": no current row");
     return false;
   }
   if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
-    db_->SetError(SQLITE_MISUSE, "Update: the record set has no source table row to write to");
+    db_->SetError(SQLITE_MISUSE, std::string(what) + ": the record set has no source table row");
     return false;
   }
-  if (pending_.empty()) {
+  return true;
+}
+
+bool RecordSet::RowCondition(const std::vector<std::string>& columns, std::string& sql, SqlParams& params) const {
+  sql += " WHERE rowid = ?";
+  params.push_back(rowids_[size_t(pos_)]);
+  const std::string& row = rows_[size_t(pos_)];
+  for (const std::string& name : columns) {
+    const int c = Column(name);
+    if (c < 0 || origins_[size_t(c)].empty()) {
+      db_->SetError(SQLITE_ERROR, "the row check names " + name + ", not a column of table " + table_);
+      return false;
+    }
+    sql += " AND " + QuoteName(origins_[size_t(c)]) + " IS ?";
+    params.push_back(CellValue(CellAt(row, columns_.size(), size_t(c))));
+  }
+  return true;
+}
+
+bool RecordSet::Update() { return UpdateRow({}); }
+
+bool RecordSet::UpdateIfStill(const std::vector<std::string>& columns) { return UpdateRow(columns); }
+
+bool RecordSet::UpdateRow(const std::vector<std::string>& columns) {
+  if (!CurrentRowWritable("Update")) return false;
+  if (pending_.empty() && columns.empty()) {
     editing_ = false;
     db_->ClearError();
     return true;
@@ -611,8 +636,9 @@ bool RecordSet::Update() {
     sql += QuoteName(origins_[size_t(c)]) + " = ?";
     params.push_back(pending_[i].second);
   }
-  sql += " WHERE rowid = ?";
-  params.push_back(rowids_[size_t(pos_)]);
+  // Nothing to write but the check: the row is set to itself.
+  if (pending_.empty()) sql += "rowid = rowid";
+  if (!RowCondition(columns, sql, params)) return false;
   int changed = db_->RunChange(sql, params);
   if (changed < 0) return false;
   if (changed == 0) {
@@ -634,17 +660,16 @@ bool RecordSet::Update() {
   return true;
 }
 
-bool RecordSet::DeleteRecord() {
-  if (!db_) return false;
-  if (pos_ < 0 || pos_ >= int(rows_.size())) {
-    db_->SetError(SQLITE_NOTFOUND, "DeleteRecord: no current row");
-    return false;
-  }
-  if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
-    db_->SetError(SQLITE_MISUSE, "DeleteRecord: the record set has no source table row to delete");
-    return false;
-  }
-  int changed = db_->RunChange("DELETE FROM main." + QuoteName(table_) + " WHERE rowid = ?", {rowids_[size_t(pos_)]});
+bool RecordSet::DeleteRecord() { return DeleteRow({}); }
+
+bool RecordSet::DeleteRecordIfStill(const std::vector<std::string>& columns) { return DeleteRow(columns); }
+
+bool RecordSet::DeleteRow(const std::vector<std::string>& columns) {
+  if (!CurrentRowWritable("DeleteRecord")) return false;
+  SqlParams params;
+  std::string where;
+  if (!RowCondition(columns, where, params)) return false;
+  int changed = db_->RunChange("DELETE FROM main." + QuoteName(table_) + where, params);
   if (changed < 0) return false;
   if (changed == 0) {
     db_->SetError(SQLITE_NOTFOUND, "DeleteRecord: the row no longer exists in table " + table_);
@@ -850,6 +875,7 @@ void Connection::SizePageCache() {
 }
 
 void Connection::Close() {
+  FinalizeKept();
   if (db_) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -1045,8 +1071,51 @@ bool Connection::SQLExecute(const std::string& sql, const SqlParams& params) {
 
 int Connection::RunChange(const std::string& sql, const SqlParams& params) {
   if (!Ready()) return -1;
-  if (!SQLExecute(sql, params)) return -1;
+  if (!RunKept(sql, params)) return -1;
   return sqlite3_changes(db_);
+}
+
+bool Connection::RunKept(const std::string& sql, const SqlParams& params) {
+  // A bounded number of statements: the row writes use a handful.
+  constexpr size_t kMostKept = 32;
+  auto found = kept_.find(sql);
+  sqlite3_stmt* stmt = found == kept_.end() ? nullptr : found->second;
+  if (!stmt) {
+    if (kept_.size() >= kMostKept) FinalizeKept();
+    if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK ||
+        !stmt) {
+      SetSqliteError("");
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    kept_[sql] = stmt;
+  }
+  const int count = sqlite3_bind_parameter_count(stmt);
+  if (size_t(count) != params.size()) {
+    SetError(SQLITE_RANGE, "SQLExecute: " + std::to_string(params.size()) + " values for the statement's parameters");
+    return false;
+  }
+  if (BindAll(stmt, params, 0, count) != SQLITE_OK) {
+    SetSqliteError("SQLExecute");
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  AfterStatement();
+  if (rc != SQLITE_DONE) SetSqliteError("");
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc != SQLITE_DONE) return false;
+  ClearError();
+  return true;
+}
+
+void Connection::FinalizeKept() {
+  for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+  kept_.clear();
 }
 
 bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
@@ -1069,11 +1138,12 @@ bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& re
     }
     sql += " (" + names + ") VALUES (" + marks + ")";
   }
-  return SQLExecute(sql, params);
+  return RunKept(sql, params);
 }
 
 bool Connection::Commit() {
   if (!Ready()) return false;
+  if (transactions_ > 0) return true;  // the Transaction commits
   if (!sqlite3_get_autocommit(db_)) return SQLExecute("COMMIT");
   ClearError();
   return true;
@@ -1121,6 +1191,57 @@ bool Connection::Encrypt(const std::string& key) {
   if (ok) ClearError();
   else SetError(SQLITE_ERROR, failure);
   return ok;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(const ConnectionPtr& db) : db_(db) {
+  if (!db_ || !db_->Ready()) return;
+  if (db_->transactions_ > 0 || !sqlite3_get_autocommit(db_->db_)) {
+    began_ = true;  // joins the transaction under way
+  } else {
+    began_ = db_->SQLExecute("BEGIN IMMEDIATE");
+    owner_ = began_;
+    db_->transactionLost_ = false;
+  }
+  if (began_) ++db_->transactions_;
+}
+
+Transaction::~Transaction() {
+  if (!began_ || done_) return;
+  --db_->transactions_;
+  if (!owner_) {
+    db_->transactionLost_ = true;
+    return;
+  }
+  // The error that ended the operation stays the connection's to report.
+  const int code = db_->errorCode_;
+  const std::string message = db_->errorMessage_;
+  if (db_->db_ && !sqlite3_get_autocommit(db_->db_)) sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (code != 0) db_->SetError(code, message);
+}
+
+bool Transaction::Commit() {
+  if (!began_ || done_) return false;
+  done_ = true;
+  --db_->transactions_;
+  if (!owner_) return true;
+  if (!db_->db_ || sqlite3_get_autocommit(db_->db_)) {
+    // SQLite rolled the transaction back itself (a full disk, an I/O error).
+    if (db_->errorCode_ == 0) db_->SetError(SQLITE_ABORT, "the transaction was rolled back");
+    return false;
+  }
+  if (db_->transactionLost_) {
+    sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (db_->errorCode_ == 0) db_->SetError(SQLITE_ABORT, "a part of the transaction failed");
+    return false;
+  }
+  if (db_->SQLExecute("COMMIT")) return true;
+  const int code = db_->errorCode_;
+  const std::string message = db_->errorMessage_;
+  if (!sqlite3_get_autocommit(db_->db_)) sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  db_->SetError(code, message);
+  return false;
 }
 
 }  // namespace platform

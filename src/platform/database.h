@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "layout.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -71,12 +73,25 @@ class RecordSet {
   // Deletes the current row from the source table by rowid; the current row
   // becomes the next one.
   bool DeleteRecord();
+  // The same, provided the stored row still holds in these columns the
+  // values this record set read (or last wrote). SQLite hands the rowid of a
+  // deleted row to the next row inserted, so a row held in memory may name
+  // another row by now: these write only the row that was read, and fail
+  // with Failure::NoRow otherwise.
+  bool UpdateIfStill(const std::vector<std::string>& columns);
+  bool DeleteRecordIfStill(const std::vector<std::string>& columns);
   void Close();
 
  private:
   friend class Connection;
   RecordSet() = default;
   int Column(const std::string& name) const;
+  // The rowid condition of a write, with the column check when one is given.
+  bool CurrentRowWritable(const char* what);
+  // False (and the connection's error) for a column the record set lacks.
+  bool RowCondition(const std::vector<std::string>& columns, std::string& sql, SqlParams& params) const;
+  bool UpdateRow(const std::vector<std::string>& columns);
+  bool DeleteRow(const std::vector<std::string>& columns);
   // A record set read page by page (SQLSelectPaged) reads the pages up to the
   // current row.
   void ReadUpToCurrent();
@@ -144,6 +159,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);
   // Writes are on disk when their statement returns; Commit is safe any time
   // (it commits only a transaction that the program opened with BEGIN).
+  // While a Transaction is open on the connection, Commit leaves it open and
+  // returns true: its writes are committed, or not, with the transaction.
   bool Commit();
   // Rolls back the transaction the program opened; with none open it changes
   // nothing and leaves the last error as it was.
@@ -184,15 +201,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void SizePageCache();
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
+  // One statement of the row writes (record-set updates and deletes,
+  // InsertRecord), prepared once per connection and kept: an operation that
+  // writes thousands of rows with the same statement prepares it once.
+  bool RunKept(const std::string& sql, const SqlParams& params);
+  void FinalizeKept();
+  std::unordered_map<std::string, sqlite3_stmt*> kept_;
+  friend class Transaction;
   // The file as it was opened; see database.cpp.
   static int CommitHook(void* self);
   bool StillTheFileOpened() const;
   void AfterStatement();
-  std::string path_;
-  sqlite3* db_ = nullptr;
   uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
   bool committed_ = false;            // a commit was let through by the hook
   bool refusedCommit_ = false;        // the hook rolled one back
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  int transactions_ = 0;          // Transaction guards open on this connection
+  bool transactionLost_ = false;  // a joined guard ended without its Commit
   bool closedByEncrypt_ = false;  // reconnect after the next Encrypt
   int errorCode_ = 0;
   std::string errorMessage_;
@@ -207,6 +233,36 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 // program would. A path with no file there is forgotten: the next file at it
 // is taken as the first.
 void AcceptDatabaseFile(const std::string& path);
+
+// One transaction around an operation that changes many rows, so that the
+// bank holds all of its writes or none, under a failed write as under a
+// kill. The constructor begins it (BEGIN IMMEDIATE: the bank is taken for
+// writing at once, so no statement waits for it halfway through); Commit
+// ends it; a guard that goes out of scope without Commit (a failure, an early
+// return) rolls everything back. The operation's own Commit calls commit
+// nothing meanwhile. A guard opened while the connection is in a transaction
+// already joins it: the outer transaction decides, and a joined guard left
+// without Commit makes the outer one fail.
+class Transaction {
+ public:
+  explicit Transaction(const ConnectionPtr& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  // False when the transaction could not begin (the bank is read-only,
+  // locked ...); the connection's error says why. Nothing has been written.
+  bool Began() const { return began_; }
+  // True when every write is in the bank. False (and the connection's error)
+  // when the commit failed or SQLite gave the transaction up after a failed
+  // statement: nothing of it is then in the bank.
+  bool Commit();
+
+ private:
+  ConnectionPtr db_;
+  bool began_ = false;
+  bool owner_ = false;  // began the transaction (not joined an open one)
+  bool done_ = false;
+};
 
 // Every connection opened from now on is read-only (tests: root writes a file
 // whatever its mode, so a bank the user may not write is made this way; for

@@ -3,6 +3,8 @@
 // the check of every write, the session-mark cursor kept at the list
 // position, the store of the question shown, and the media file names.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,23 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w);
 // sentence what was not stored and why, so that a change that failed never
 // looks stored; the database layer's own wording never reaches the user.
 bool Stored(bool ok, const platform::ConnectionPtr& db);
+
+// Runs the work in one transaction: the bank gets all of its writes or none.
+// The work returns false when a write failed, leaving the connection's error.
+// When the transaction cannot begin, the work fails or the commit fails,
+// nothing is changed and the user is told "<failure>: <reason>." (failure:
+// "Chapter Pumps was not renamed"). True when everything is stored.
+bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
+
+// The ID for a question about to be inserted: one past the largest number
+// any question's ID holds. Every question has an ID of its own, since the
+// editor knows the question it shows by its ID.
+int64_t NextQuestionID(const platform::ConnectionPtr& db);
+
+// The Call for a question about to be inserted: one past the largest plain
+// number any question's Call holds, so that no two questions share a Call
+// (the bank's count would repeat one after a chapter was deleted).
+int64_t NextCall(const platform::ConnectionPtr& db);
 
 // The list of the window's key: the whole bank for "All", else the chapter.
 platform::RecordSetPtr SelectKey(class frmMain& w);
@@ -55,6 +74,15 @@ enum class Store { Update, HiddenUpdate };
 // when nothing was stored: the fields hold a new question not yet saved, or
 // the write failed (then the typed text stays on screen).
 bool StoreShownQuestion(class frmMain& w, Store which);
+
+// What the draft holds now: a new question for the chapter, its fields as
+// "New" preset them.
+void DraftIsNew(class frmMain& w, const std::string& chapter);
+
+// For the roads that other windows start (the hub's launches and prints, the
+// printing and review walks): the question window's DraftMayLeave when it is
+// open; true when it is not.
+bool DraftMayLeaveIfOpen();
 
 // A media file named by the bank inside a folder of the application's
 // folder; "" for an empty name and for one that would lead out of the folder.

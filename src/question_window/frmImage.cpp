@@ -88,9 +88,15 @@ bool WriteColumn(const char* column, const std::string& value) {
   if (!editing::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
+  // A new question being composed has no row yet; the row shown before it
+  // is not the one the user sees.
+  if (q.draft.fresh) {
+    platform::MsgBox("Please save the new question before you give it a picture or a video.");
+    return false;
+  }
   q.rs->Edit();
   q.rs->SetField(column, value);
-  if (!editing::Stored(q.rs->Update(), q.TQS8D)) return false;
+  if (!editing::Stored(q.rs->UpdateIfStill({"ID", "Chapter", "Question"}), q.TQS8D)) return false;
   q.TQS8D->Commit();
   return true;
 }

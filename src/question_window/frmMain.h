@@ -576,6 +576,28 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void ReloadChapter();
   void ReloadDatabase();
   void GetDataBaseNumber();
+  // The editor's draft, what the question fields hold: a new question and
+  // the chapter it goes to, or the stored question with this ID (a rowid may
+  // belong to another row by now); and the texts as loaded, against which
+  // unsaved typing is seen.
+  struct Draft {
+    bool fresh = false;
+    std::string id, chapter;
+    std::vector<std::string> loaded;
+  };
+  Draft draft;
+  // Asked first by every road that leaves the question shown or reloads the
+  // fields. True when the road may go on: nothing unsaved (a new question
+  // not typed into is given up), or the user had the typing saved, or chose
+  // to throw it away. False when the road must stop: the save failed or was
+  // refused, and the user has been told why; the typing stays on screen.
+  bool DraftMayLeave();
+  bool DraftHasTyping();
+  // The fields now hold the stored question at the list's current row
+  // (UpdateDisplay's last step): new-entry mode, if it was on, has ended.
+  void DraftShowsStored();
+  bool DeleteShownQuestion();
+  bool SaveNewQuestion();
 
   // Question selection and memories (frmMain_selection*.cpp): the Questions
   // menu's drills, memory resets and random tests.

@@ -227,6 +227,11 @@ void frmMain::cmdOk_Action(platform::PushButton&) {
   // A size outside the readable range is refused: the panel stays open on the
   // size field, and nothing is applied or stored.
   if (!platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) {
+    // The user is told which sizes are taken; the stored size that the
+    // window's opening applies is refused without a word.
+    if (canFont().Visible())
+      platform::MsgBox("Please type a size from " + platform::Str(platform::kSmallestTextSize) + " to " +
+                       platform::Str(platform::kLargestTextSize) + ", or 0 for the system size.");
     txtFontSize().SetFocus();
     txtFontSize().SelectAll();
     return;

@@ -3,6 +3,7 @@
 // starts, the level check, the spell checker's marking and context menu, the
 // spell check itself; and the helpers the editor's other files share.
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/bank.h"
@@ -30,6 +31,28 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w) {
 bool Stored(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
   return app::ReportFailedWrite("The question bank could not be changed", db.get());
+}
+
+bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work) {
+  if (!db) return app::ReportFailedWrite(failure, nullptr);
+  platform::Transaction transaction(db);
+  if (transaction.Began() && work() && transaction.Commit()) return true;
+  // Told while the connection still holds the failure; the transaction is
+  // rolled back when it goes out of scope.
+  return app::ReportFailedWrite(failure, db.get());
+}
+
+int64_t NextQuestionID(const platform::ConnectionPtr& db) {
+  platform::RecordSetPtr top = db ? db->SQLSelect("SELECT max(CAST(ID AS INTEGER)) AS Top FROM Questions") : nullptr;
+  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
+}
+
+int64_t NextCall(const platform::ConnectionPtr& db) {
+  platform::RecordSetPtr top = db ? db->SQLSelect(
+                                        "SELECT max(CAST(Call AS INTEGER)) AS Top FROM Questions "
+                                        "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*'")
+                                  : nullptr;
+  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
 }
 
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {
@@ -169,20 +192,28 @@ bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
     return false;
   }
   if (Is(lblState().Text(), "Locked")) Unlock(*this);
-  else if (Is(lblState().Text(), "Unlocked")) Lock(*this);
+  else if (Is(lblState().Text(), "Unlocked") && DraftMayLeave())
+    Lock(*this);
   return false;
 }
 
+// A new question being composed is unlocked already: it stays in new-entry
+// mode, so that its typing can only be saved as a new question.
 bool frmMain::_QuestionsUnlockQuestions_Action() {
   if (Is(txtK().Text(), drill::kAll)) {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
-  Unlock(*this);
+  if (!draft.fresh) Unlock(*this);
   return false;
 }
 
+// Typing not saved is saved first or given up on the user's word; a new
+// question being composed ends its new-entry mode, and the fields show the
+// stored question again.
 bool frmMain::_QuestionsLockQuestions_Action() {
+  if (!DraftMayLeave()) return false;
+  if (draft.fresh) UpdateDisplay();
   Lock(*this);
   return false;
 }

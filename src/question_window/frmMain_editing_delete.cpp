@@ -2,6 +2,8 @@
 // the Edit menu's two renumbering commands, and the reloads and counts the
 // editor and the transfer panel use.
 
+#include <set>
+
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -23,38 +25,64 @@ constexpr const char* kNotForAll =
     "You can not unlock the questions when displaying all the questions in the database.  Please select a single "
     "chapter to edit add or delete questions.";
 
-// Numbers the rows of the loaded list 1, 2, 3 ... in its order, each row
-// written and committed by itself. The number travels through the field, which
-// shows the last one written afterwards. False when a write failed; the
-// rows before it keep their new numbers.
-bool NumberingPass(class frmMain& w, const char* column, platform::TextField& carrier) {
-  if (!w.rs) return true;
+// Numbers the questions of a chapter 1, 2, 3 ... in table order. The number
+// travels through the field, which shows the last one written afterwards.
+// False when a write failed; the caller's transaction undoes the rest.
+bool NumberChapter(class frmMain& w, const std::string& chapter, platform::TextField& carrier) {
+  platform::RecordSetPtr rows = editing::SelectChapter(w.TQS8D, chapter);
+  if (!rows) return false;
   int count = 0;
+  for (; !rows->AtEnd(); rows->MoveNext()) {
+    rows->Edit();
+    carrier.SetText(platform::Str(++count));
+    rows->SetField("QNUM", platform::Trim(carrier.Text()));
+    if (!rows->Update()) return false;
+  }
+  return true;
+}
+
+// Every chapter that has a question in the loaded list is numbered whole:
+// a question's QNUM counts within its own chapter, whatever list (a search
+// over several chapters, the missed questions of one) is loaded.
+bool NumberChaptersOfList(class frmMain& w) {
+  if (!w.rs) return true;
+  std::set<std::string> done;
   for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
-    w.rs->Edit();
-    ++count;
-    carrier.SetText(platform::Str(count));
-    w.rs->SetField(column, platform::Trim(carrier.Text()));
-    if (!editing::Stored(w.rs->Update(), w.TQS8D)) return false;
-    w.TQS8D->Commit();
+    const std::string chapter = w.rs->Field("Chapter");
+    if (!done.insert(platform::UpperASCII(chapter)).second) continue;
+    if (!NumberChapter(w, chapter, w.txtQNUM())) return false;
+  }
+  return true;
+}
+
+// Numbers Call over the whole bank 1, 2, 3 ... in table order, so that every
+// question keeps a Call of its own.
+bool NumberBank(class frmMain& w) {
+  platform::RecordSetPtr rows = w.TQS8D ? w.TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
+  if (!rows) return false;
+  int count = 0;
+  for (; !rows->AtEnd(); rows->MoveNext()) {
+    rows->Edit();
+    w.txtCall().SetText(platform::Str(++count));
+    rows->SetField("Call", platform::Trim(w.txtCall().Text()));
+    if (!rows->Update()) return false;
   }
   return true;
 }
 
 // Call numbers the questions through the whole bank, and "New" and the
-// transfer panel number a question after the bank's count: every Call above
-// the deleted one moves down by one, so that the numbers stay unique and run
-// without a gap. Numbering the chapter from 1 instead would repeat the
-// numbers of other chapters. A Call that is no plain number is left alone.
-void CloseCallGap(class frmMain& w, const std::string& call) {
-  if (!w.TQS8D || call.empty() || call.find_first_not_of("0123456789") != std::string::npos) return;
+// transfer panel number a question after the bank's largest Call: every Call
+// above the deleted one moves down by one, so that the numbers stay unique
+// and run without a gap. Numbering the chapter from 1 instead would repeat
+// the numbers of other chapters. A Call that is no plain number is left alone.
+bool CloseCallGap(class frmMain& w, const std::string& call) {
+  if (call.empty() || call.find_first_not_of("0123456789") != std::string::npos) return true;
   const int64_t gone = platform::ToInteger(platform::Val(call));
-  editing::Stored(w.TQS8D->SQLExecute("UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) "
-                                      "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' "
-                                      "AND CAST(Call AS INTEGER) > ?",
-                                      {gone}),
-                  w.TQS8D);
-  w.TQS8D->Commit();
+  return w.TQS8D->SQLExecute(
+      "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) "
+      "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' "
+      "AND CAST(Call AS INTEGER) > ?",
+      {gone});
 }
 
 void ShowFirst(class frmMain& w) {
@@ -65,7 +93,7 @@ void ShowFirst(class frmMain& w) {
 
 }  // namespace
 
-// Deletes the question shown, numbers the chapter's QNUM from 1, closes the
+// Deletes the question shown, numbers its chapter's QNUM from 1, closes the
 // gap its Call leaves in the bank's numbering, and returns to the position
 // the question stood at, now its follower's.
 void frmMain::cmdDelete_Action(platform::PushButton&) {
@@ -74,41 +102,33 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
     return;
   }
   if (editing::RefuseSavedList(*this)) return;
-  const std::string call = rs ? rs->Field("Call") : std::string();
-  if (platform::AskYesNo("Do you really want to delete this question? ") &&
-      editing::Stored(rs && !rs->AtEnd() && rs->DeleteRecord(), TQS8D)) {
-    TQS8D->Commit();
+  // The fields hold a new question: the one stored before it is not on
+  // screen, and is not the user's to delete unseen.
+  if (draft.fresh) {
+    platform::MsgBox(
+        "The question on screen is a new one and is not in the question bank, so there is nothing to "
+        "delete.");
+    return;
+  }
+  if (platform::AskYesNo("Do you really want to delete this question? ") && DeleteShownQuestion()) {
     SetMouseCursor(1);
-    CloseCallGap(*this, call);
-    // The bank's count, which "New" numbers after, is one less now.
-    cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+    // The bank's count is one less now.
+    cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
     txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
-    rs = editing::SelectChapter(TQS8D, txtK().Text());
-    editing::FollowMarks(*this);
-    UpdateDisplay();
-    NumberingPass(*this, "QNUM", txtQNUM());
-    ShowFirst(*this);
-    SetMouseCursor(0);
     ReloadChapter();
+    SetMouseCursor(0);
 
-    // txtSet still reads the position of the deleted question.
+    // txtSet still reads the position of the deleted question, which its
+    // follower now holds; past the list's end, the last question shows.
     const int64_t p = platform::ToInteger(platform::Val(txtSet().Text()));
-    if (p == 0 || !rs) {
-      ShowFirst(*this);
+    if (rs && p > 0 && p <= rs->RecordCount()) {
+      ShowPosition(int(p));
+    } else if (rs && p > rs->RecordCount()) {
+      rs->MoveLast();
+      rs->MoveNext();
     } else {
-      lblB().SetText(Format(double(p), "0"));
       ShowFirst(*this);
-      int count = 0;
-      while (!rs->AtEnd()) {
-        ++count;
-        txtSet().SetText(platform::Str(count));
-        if (txtSet().Text() == lblB().Text()) break;
-        rs->MoveNext();
-        UpdateDisplay();
-      }
     }
-    editing::FollowMarks(*this);
-    UpdateDisplay();
   }
 
   // Past the end of the list: its last question.
@@ -129,30 +149,46 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
   }
 }
 
-// Numbers QNUM over the list loaded, in its order, and loads the whole chapter.
+// Numbers QNUM within each chapter of the list loaded, and loads the whole
+// chapter of the key.
 bool frmMain::_RenumberQuestions_Action() {
   if (Is(txtK().Text(), drill::kAll)) {
     platform::MsgBox(kNotForAll);
     return false;
   }
   if (editing::RefuseSavedList(*this)) return false;
-  NumberingPass(*this, "QNUM", txtQNUM());
+  if (!DraftMayLeave()) return false;
+  editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
   ReloadChapter();
   txtSet().SetText("1");
   return false;
 }
 
-// Numbers Call over the list loaded, in its order, and loads the whole bank
-// (or the chapter of the key).
+// Numbers Call over the whole bank, and loads the whole bank (or the chapter
+// of the key).
 bool frmMain::_RenumberDatabase_Action() {
   if (editing::RefuseSavedList(*this)) return false;
+  if (!DraftMayLeave()) return false;
   SetMouseCursor(1);
-  NumberingPass(*this, "Call", txtCall());
+  editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
   ShowFirst(*this);
   SetMouseCursor(0);
   ReloadDatabase();
   txtSet().SetText("1");
   return false;
+}
+
+// The question shown leaves the bank with the renumbering of its own chapter
+// and the closing of its Call's gap, all or none. Only the question the
+// editor holds is deleted: a row that SQLite has given its rowid since is
+// another question and stays.
+bool frmMain::DeleteShownQuestion() {
+  if (!AtQuestion()) return false;
+  const std::string call = rs->Field("Call"), chapter = rs->Field("Chapter");
+  return editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
+    return rs->DeleteRecordIfStill({"ID", "Chapter", "Question"}) && CloseCallGap(*this, call) &&
+           NumberChapter(*this, chapter, txtQNUM());
+  });
 }
 
 // The whole chapter of the key, its first question shown; txtSet is left as
@@ -173,7 +209,7 @@ void frmMain::ReloadDatabase() {
 // The bank's questions into txtSqlCall and txtDatabaseCount, those of the
 // transfer panel's chapter into txtQuestionCount.
 void frmMain::GetDataBaseNumber() {
-  cs = TQS8D ? TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
+  cs = TQS8D ? TQS8D->SQLSelectPaged(drill::kWholeBankQuery) : nullptr;  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
   xc = editing::SelectChapter(TQS8D, txtSelectChapter().Text());

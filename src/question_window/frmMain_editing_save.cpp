@@ -18,6 +18,16 @@ namespace {
 
 int64_t WholeNumber(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
 
+const std::vector<std::string> kIdentity = {"ID", "Chapter", "Question"};
+
+constexpr const char* kNewNotStored =
+    "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store it.";
+// Also after its chapter was renamed or merged: storing the chapter shown
+// would put the question back under a name no chapter bears.
+constexpr const char* kGone =
+    "The question on screen no longer exists in the question bank as it was shown (its chapter may have been "
+    "deleted, renamed or merged since), so your changes were not stored.  Please choose its chapter again.";
+
 }  // namespace
 
 namespace editing {
@@ -25,11 +35,20 @@ namespace editing {
 bool StoreShownQuestion(class frmMain& w, Store which) {
   // While a new question is composed the fields are not the current row's:
   // writing them there would overwrite the question shown before "New".
-  if (Is(w.lblState().Text(), "New")) return false;
+  if (w.draft.fresh) {
+    platform::MsgBox(kNewNotStored);
+    return false;
+  }
   if (RefuseSavedList(w)) return false;
   platform::RecordSet* row = w.rs.get();
   if (!row || row->AtEnd() || row->BOF()) {
     platform::MsgBox("There is no question on screen to store.");
+    return false;
+  }
+  // The fields belong to the question loaded into them, not to whatever
+  // row the list stands on now.
+  if (row->Field("ID") != w.draft.id) {
+    platform::MsgBox(kGone);
     return false;
   }
   if (!AnswerAndLevelValid(w)) return false;
@@ -56,7 +75,16 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
   } else {
     row->SetField("Remember", Trim(w.txtRemember().Text()));
   }
-  if (!Stored(row->Update(), w.TQS8D)) return false;
+  // Written only over the row that still holds this question: SQLite hands
+  // a deleted row's rowid to the next row inserted (a chapter copy, say),
+  // and the ID of the bank's last question to the next one saved.
+  if (!row->UpdateIfStill(kIdentity)) {
+    if (w.TQS8D->LastFailure() == platform::Connection::Failure::NoRow)
+      platform::MsgBox(kGone);
+    else
+      Stored(false, w.TQS8D);
+    return false;
+  }
   w.TQS8D->Commit();
   const int64_t m = WholeNumber(w.txtQNUM().Text());
 
@@ -92,6 +120,7 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
 // past the bank (as counted when the bank was last selected). Its notes start
 // from the notes last stored.
 void frmMain::cmdNew_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   lblState().SetText("New");
   cmdTeach().SetVisible(false);
   cmdTeach2().SetVisible(false);
@@ -113,21 +142,46 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtAnswer().SetVisible(true);
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
-  // txtSqlCall holds the bank's size as last counted (at opening, or after a save or delete).
-  txtCall().SetText(platform::Str(WholeNumber(txtSqlCall().Text()) + 1));
+  // After the bank's largest Call: its count would repeat a Call once a
+  // chapter has been deleted.
+  txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
   txtQuestion().SetFocus();
   txtRemember().SetText("R");
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
+  // A window opened on an empty chapter shows no chapter: the key names it.
+  editing::DraftIsNew(
+      *this, txtChapter().Text().empty() && !Is(txtK().Text(), drill::kAll) ? txtK().Text() : txtChapter().Text());
 }
 
 // Inserts the new question, which then shows as the last of its chapter (or
 // of the whole bank, for "All"). The answer is a letter A to D and the level
 // 1 or 2; anything else is refused before anything is stored.
-void frmMain::cmdSave_Action(platform::PushButton&) {
-  if (!editing::AnswerAndLevelValid(*this)) return;
+void frmMain::cmdSave_Action(platform::PushButton&) { SaveNewQuestion(); }
+
+bool frmMain::SaveNewQuestion() {
+  if (!draft.fresh) {
+    platform::MsgBox("There is no new question on screen to save.  Please push \"New\" first.");
+    return false;
+  }
+  if (!editing::AnswerAndLevelValid(*this)) return false;
+  // A question goes only into a chapter that exists: one without its
+  // Chapters row is in no chapter list.
+  const std::string chapter = Trim(draft.chapter);
+  platform::RecordSetPtr row =
+      TQS8D ? TQS8D->SQLSelect("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(chapter)})
+            : nullptr;
+  if (!row) return editing::Stored(false, TQS8D);
+  if (row->AtEnd()) {
+    platform::MsgBox("There is no chapter named " + chapter +
+                     " in the question bank any more, so the new question cannot be saved there.  Please choose a "
+                     "chapter from the table of contents.");
+    return false;
+  }
   txtTemp().SetText(txtNotes().Text());
+  txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
 
   platform::DatabaseRecord r;
+  r.Column("ID", platform::Str(editing::NextQuestionID(TQS8D)));
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));
   r.Column("QNUM", Trim(txtQNUM().Text()));
@@ -136,12 +190,12 @@ void frmMain::cmdSave_Action(platform::PushButton&) {
   r.Column("B", Trim(txtB().Text()));
   r.Column("C", Trim(txtC().Text()));
   r.Column("D", Trim(txtD().Text()));
-  r.Column("Chapter", Trim(txtChapter().Text()));
+  r.Column("Chapter", chapter);
   r.Column("Memo", Trim(txtNotes().Text()));
   r.Column("FF", Trim(txtLevel().Text()));
   r.Column("Remember", Trim(txtRemember().Text()));
   // A failed insert keeps the new question on screen, still to be saved.
-  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return;
+  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
   TQS8D->Commit();
   lblState().SetText("Unlocked");
   cmdTeach().SetVisible(true);
@@ -151,7 +205,7 @@ void frmMain::cmdSave_Action(platform::PushButton&) {
   if (rs) rs->MoveLast();
   editing::FollowMarks(*this);
   UpdateDisplay();
-  cs = TQS8D->SQLSelect(drill::kWholeBankQuery);
+  cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
 
   cmdNew().SetEnabled(true);
@@ -169,6 +223,7 @@ void frmMain::cmdSave_Action(platform::PushButton&) {
   UpdateDisplay();
   txtSet().SetText(txtCount().Text());
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(true);
+  return true;
 }
 
 void frmMain::cmdSave2_Action(platform::PushButton&) { editing::StoreShownQuestion(*this, editing::Store::Update); }

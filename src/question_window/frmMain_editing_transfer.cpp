@@ -50,6 +50,11 @@ void frmMain::List1_Change(platform::ListBox&) {
 // txtSelectChapter (picked or typed), numbered after that chapter and after
 // the bank; then stores the question shown itself through "Update".
 void frmMain::cmdAdd_Action(platform::PushButton&) {
+  // A new question is copied only once it is a question of the bank.
+  if (draft.fresh) {
+    platform::MsgBox("Please save the new question before you copy it into another chapter.");
+    return;
+  }
   // A copy needs a chapter to go to.
   if (platform::Trim(txtSelectChapter().Text()).empty()) {
     ShowMessage(*this, "Choose Chapter", kChoose);
@@ -71,10 +76,12 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   ShowMessage(*this, "Working", kWorking);
   if (txtQuestionCount().Text().empty()) txtQuestionCount().SetText("0");
   txtAddChapter().SetText(platform::Str(platform::Val(txtQuestionCount().Text()) + 1));
-  txtAddData().SetText(platform::Str(platform::Val(txtSqlCall().Text()) + 1));
+  // After the bank's largest Call, so that the copy's Call is its own.
+  txtAddData().SetText(platform::Str(editing::NextCall(TQS8D)));
 
   using platform::Trim;
   platform::DatabaseRecord r;
+  r.Column("ID", platform::Str(editing::NextQuestionID(TQS8D)));
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));
   r.Column("QNUM", Trim(txtAddChapter().Text()));
@@ -88,12 +95,19 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   r.Column("FF", Trim(txtLevel().Text()));
   r.Column("Teach", Trim(txtTeach().Text()));
   r.Column("Remember", "R");
-  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return;
-  TQS8D->Commit();
+  // The copy and the store of the question shown go together, or neither:
+  // a copy whose source could not be stored is not left behind.
+  const bool savedList = editing::SavedListLoaded(*this);
+  if (!savedList && !editing::AnswerAndLevelValid(*this)) return;
+  bool stored = true;
+  editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
+    if (!TQS8D->InsertRecord("Questions", r)) return false;
+    // The rows of a saved list are copies themselves, and the bank's
+    // question has nothing to store.
+    if (!savedList) stored = editing::StoreShownQuestion(*this, editing::Store::Update);
+    return stored;
+  });
   GetDataBaseNumber();
-  // The copy is made. The rows of a saved list are copies themselves, and
-  // the bank's question has nothing to store.
-  if (!editing::SavedListLoaded(*this)) cmdSave2().Push();
 }
 
 void frmMain::Timer2_Action(platform::Timer&) { ShowMessage(*this, "Ready", kReady); }

@@ -75,13 +75,16 @@ int PositionOf(const std::string& label) { return int(platform::ToInteger(platfo
 
 }  // namespace
 
-void frmMain::cmdFirst_Action(platform::PushButton&) { ShowPosition(1); }
+void frmMain::cmdFirst_Action(platform::PushButton&) {
+  if (DraftMayLeave()) ShowPosition(1);
+}
 
 void frmMain::cmdPrevious_Action(platform::PushButton&) {
-  ShowPosition(std::max(PositionOf(txtSet().Text()) - 1, 1));
+  if (DraftMayLeave()) ShowPosition(std::max(PositionOf(txtSet().Text()) - 1, 1));
 }
 
 void frmMain::cmdNext_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   const int count = rs ? rs->RecordCount() : 0;
   // Compared as numbers: a label at or beyond the count is the list's end.
   const int position = PositionOf(txtSet().Text());
@@ -111,7 +114,9 @@ void frmMain::cmdNext_Action(platform::PushButton&) {
 
 // The list's own count, so that a label emptied or zeroed by another panel
 // cannot leave the list's end behind.
-void frmMain::cmdLast_Action(platform::PushButton&) { ShowPosition(rs ? rs->RecordCount() : 1); }
+void frmMain::cmdLast_Action(platform::PushButton&) {
+  if (DraftMayLeave()) ShowPosition(rs ? rs->RecordCount() : 1);
+}
 
 // After a text search, First runs once more.
 void frmMain::Timer5_Action(platform::Timer&) { cmdFirst().Push(); }
@@ -128,6 +133,7 @@ bool frmMain::Event_MouseDown(int, int) {
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
+  if (!DraftMayLeave()) return;
   cs = TQS8D->SQLSelect(kWholeBankQuery);
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");

@@ -167,6 +167,7 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 // fields for the missed questions it walks; the drill gets them back once the
 // report is over, printed or cancelled.
 void frmMain::cmdReport_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   BorrowedList walk(*this);
   rs2 = TQS8D ? TQS8D->SQLSelect(kSettingsQuery) : nullptr;
   if (rs2) rs2->MoveFirst();
@@ -194,7 +195,9 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
 
 // The missed questions of the key, each page titled with the key, and the
 // table of contents' statistics on the closing page.
-void frmMain::cmdReport2_Action(platform::PushButton&) { ReportMissedQuestions(txtK().Text()); }
+void frmMain::cmdReport2_Action(platform::PushButton&) {
+  if (DraftMayLeave()) ReportMissedQuestions(txtK().Text());
+}
 
 // The key is the report's only while it prints: a drill running in the
 // window keeps its own key, list and place.
@@ -239,6 +242,7 @@ void Step(class frmMain& w, BorrowedList& walk) {
 // The chapter as one text in txtPrintBox, printed block by block through the
 // styled-text printer, one block of at most 540 points a page.
 void frmMain::cmdPrint_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (RefusesWholeBank(*this)) return;
   BorrowedList walk(*this);
   WalkChapter(*this, walk);
@@ -270,6 +274,7 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
 // The list from the row on show to its end, each question with its notes,
 // under a header titled with the chapter of the question opening the page.
 void frmMain::PushButton2_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (RefusesWholeBank(*this)) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
@@ -300,6 +305,7 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
 // The chapter through a fresh connection, without header or footer, in the
 // page's default typeface and colour.
 void frmMain::cmdPrint2_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   TQS8D = app::OpenBank();
   if (!TQS8D) {
     platform::MsgBox("Cannot open the database.  Aborting.");

@@ -95,16 +95,19 @@ bool HubHasAll() { return Is(frmContents().txtK().Text(), kAll); }
 // ---------------------------------------------------------------- the hub's drills
 
 void frmMain::cmdUnanswered_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   Drill(*this, HubHasAll(), kUnansweredChapter, kUnansweredBank, "You have no unanswered questions currently stored.");
 }
 
 void frmMain::cmdResume3_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   Drill(*this, HubHasAll(), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ", kNoIncorrect);
 }
 
 // An empty Elephant memory is no dead end: the whole chapter (or bank) is
 // drilled instead, and the question window stays.
 void frmMain::cmdElephant_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   const bool all = HubHasAll();
   const bool loaded = all ? Load(*this, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  ")
                           : Load(*this, kElephantChapter, {Upper(txtK().Text())});
@@ -126,6 +129,7 @@ void frmMain::FindScene() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) L
 // text from the question on screen on, else the first from the list's start.
 // A question the list does not hold leaves the question on screen.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!rs) return;
   const std::string wanted = frmContents().txtQuestion().Text();
   const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
@@ -145,43 +149,51 @@ void frmMain::cmdFindFast_Action(platform::PushButton&) {
 // ---------------------------------------------------------------- the Questions menu's drills
 
 bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, false, kMissedChapter, nullptr, kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(X) = 'X'", kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, false, kElephantChapter, nullptr, kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsAllElephant_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'", kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
          "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
          "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
+  if (!DraftMayLeave()) return false;
   Filter(*this, Is(txtK().Text(), kAll), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
   return false;
 }
 
 bool frmMain::_QuestionsOrderQuestions_Action() {
+  if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " ";
   Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
   return false;
@@ -189,6 +201,7 @@ bool frmMain::_QuestionsOrderQuestions_Action() {
 
 // Every question of the chapter (or bank) once, in random order.
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
+  if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
   Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
          bank.c_str(), nullptr);
@@ -201,7 +214,9 @@ bool frmMain::_QuestionsRamdomizeQuestions_Action() {
 // chapter (or the whole bank) and goes to the question at which it ended:
 // by its number in the chapter, or in the bank for "All", compared as text.
 // Declined, nothing changes: a running session goes on as it was.
-void frmMain::cmdResume2_Action(platform::PushButton&) { ResumeLastSession(); }
+void frmMain::cmdResume2_Action(platform::PushButton&) {
+  if (DraftMayLeave()) ResumeLastSession();
+}
 
 bool frmMain::ResumeLastSession() {
   if (!platform::AskYesNo("Are you sure you would like to resume the last saved test? ")) return false;

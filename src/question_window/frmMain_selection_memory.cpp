@@ -78,6 +78,7 @@ void ChapterReset(Main& w, const char* statement) {
 // ---------------------------------------------------------------- the memory panel's buttons
 
 void frmMain::cmdClearSnoop_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to reset the Snoop Memory? ",
                "The Snoop Memory keeps track of your answer choices for each question."))
     return;
@@ -86,6 +87,7 @@ void frmMain::cmdClearSnoop_Action(platform::PushButton&) {
 
 // The button also forgets every chapter's high score.
 void frmMain::cmdClearMemory_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to delete the Question Memory For The Entire Database? ", kQuestionMemory))
     return;
   RunStatements(*this,
@@ -93,6 +95,7 @@ void frmMain::cmdClearMemory_Action(platform::PushButton&) {
 }
 
 void frmMain::cmdClearElephant_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kElephantMemory))
     return;
   RunStatements(*this, {"update Questions set Elephant=''"});
@@ -101,6 +104,7 @@ void frmMain::cmdClearElephant_Action(platform::PushButton&) {
 // ---------------------------------------------------------------- the Questions menu's resets
 
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Question Memory For This Chapter? ", kQuestionMemory))
     ChapterReset(*this, "UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?");
   return false;
@@ -108,18 +112,21 @@ bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_
 
 // Unlike the panel's button, the chapters keep their high scores.
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Question Memory For The Entire Database? ", kQuestionMemory))
     RunStatements(*this, {"update Questions set X=''", "update Questions set Remember='R'"});
   return false;
 }
 
 bool frmMain::_ClearElephantChapter_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Elephant Memory For This Chapter? ", kElephantMemory))
     ChapterReset(*this, "UPDATE Questions SET Elephant = '' WHERE UPPER(Chapter) = ?");
   return false;
 }
 
 bool frmMain::_ClearAllElephantMemory_Action() {
+  if (!DraftMayLeave()) return false;
   if (Confirm("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kElephantMemory))
     RunStatements(*this, {"update Questions set Elephant=''"});
   return false;
@@ -128,6 +135,7 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 // Every question counts as unanswered again; asked nothing, and the whole
 // bank is drilled afterwards.
 bool frmMain::_ClearMarkers_Action() {
+  if (!DraftMayLeave()) return false;
   const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R'"});
   if (done) Load(*this, "SELECT * FROM Questions");
   Report(done, TQS8D);

@@ -40,11 +40,13 @@ void AskForCount(const char* mode) {
 // ---------------------------------------------------------------- chapter and whole bank
 
 bool frmMain::_RandomFromCurrent_Action() {
+  if (!DraftMayLeave()) return false;
   AskForCount("1");
   return false;
 }
 
 bool frmMain::_RandomAll_Action() {
+  if (!DraftMayLeave()) return false;
   AskForCount("2");
   return false;
 }
@@ -69,6 +71,7 @@ void frmMain::CallRandomAll() {
 
 // The chooser takes the question area's place.
 bool frmMain::_RandomMultiple_Action() {
+  if (!DraftMayLeave()) return false;
   cmdCancel2().Push();
   canChapters().SetVisible(true);
   Canvas1().SetVisible(false);
@@ -159,6 +162,7 @@ bool frmMain::txtNum_KeyDown(platform::TextField&, EventArgs& key) {
 }
 
 void frmMain::cmdCreate_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   // The same test as the number-entry dialog's: a whole number of at least one
   // question (a negative LIMIT would mean no limit at all).
   const int64_t count = CountOf(txtNum().Text());
@@ -206,6 +210,7 @@ void frmMain::cmdSearch_Action(platform::PushButton&) {
 // key is taken, so that the window's default button does not step on.
 bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   if (key.key != "\r") return false;
+  if (!DraftMayLeave()) return true;
   const std::string pattern = "%" + txtInput().Text() + "%";
   platform::RecordSetPtr found =
       Select(*this,

@@ -198,6 +198,7 @@ void frmMain::List2_Change(platform::ListBox& list) {
 
 // The row of empty cells loads nothing: a double-click only pushes an enabled Load.
 void frmMain::List2_DoubleClick(platform::ListBox&) {
+  if (!DraftMayLeave()) return;
   if (!cmdLoad().Enabled()) return;
   Canvas1().SetVisible(true);
   cmdLoad().Push();
@@ -223,6 +224,7 @@ void frmMain::cmdCancel2_Action(platform::PushButton&) {
 // that stepping on ends at the list's true end; a resume point no longer in
 // the list resumes at its first question.
 void frmMain::cmdLoad_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
   platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
   if (!list) return;

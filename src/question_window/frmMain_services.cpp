@@ -52,6 +52,7 @@ void frmMain::UpdateDisplay() {
   }
   txtCloneTell().SetText("");
   GetLights();
+  DraftShowsStored();
 }
 
 }  // namespace ui

@@ -33,6 +33,7 @@ constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 // ---------------------------------------------------------------- session end
 
 void frmMain::cmdExit_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   EndSession();
   frmContents().Show();
   Close();
@@ -143,6 +144,7 @@ void frmMain::cmdBuild_Action(platform::PushButton&) { frmBuild().Show(); }
 
 // Review mode; the question window stays open behind it.
 void frmMain::cmdReview1_Action(platform::PushButton&) {
+  if (!DraftMayLeave()) return;
   if (Is(txtK().Text(), kAll)) {
     platform::MsgBox("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
     return;
@@ -155,6 +157,7 @@ void frmMain::cmdReview_Action(platform::PushButton& b) { cmdReview1_Action(b); 
 
 // "Review Chapter" does not refuse "All": the Open handler hides the item then.
 bool frmMain::_OptionsReviewMode_Action() {
+  if (!DraftMayLeave()) return false;
   frmRead().Show();
   return false;
 }

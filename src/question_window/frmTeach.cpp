@@ -37,7 +37,7 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
     return;
   }
   class frmMain& q = frmMain();
-  if (drill::Is(q.lblState().Text(), "New")) {
+  if (q.draft.fresh) {
     platform::MsgBox(
         "The teaching text could not be stored while a new question is being composed.  Please save the new "
         "question first.");

@@ -4,6 +4,7 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -71,6 +72,7 @@ void frmRead::Event_Open() {
 // The walk borrows the window's list: the drill is back on the question it
 // showed afterwards, under the same position and session mark.
 void frmRead::ReviewWalk(const Builder& b) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   BorrowedList walk(q);
   int number = 0;

@@ -117,6 +117,12 @@ void frmReview::List1_Change(platform::ListBox&) {
   cmdDelete().SetEnabled(true);
   if (!Connect()) return;
   txtK().SetText(List1().Text());
+  // The entry chosen is the one Update changes: new-entry mode ends, and
+  // the count raised by New falls back to the entries stored.
+  if (platform::EqualsIgnoreCase(txtLook().Text(), "New")) {
+    txtLook().SetText("");
+    txtCount().SetText(platform::Format(double(rows_.size()), "0"));
+  }
   const int index = List1().ListIndex();
   const int64_t row = index >= 0 && index < int(rows_.size()) ? rows_[size_t(index)] : 0;
   rs = TQS8D->SQLSelect(kEntryByRow, {row});

@@ -51,7 +51,16 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
   if (!TQS8D) return;
   const std::string term = platform::Trim(txtTerm().Text());
   const std::string def = platform::Trim(txtDef().Text());
-  if (platform::EqualsIgnoreCase(txtLook().Text(), kNewMode)) {
+  const bool stored = rs && rowShown_ && !rs->AtEnd();
+  // With no stored term behind the fields (a search that found nothing, a
+  // term just deleted) what was typed is stored as a new term; an empty
+  // term is refused with a word, never passed over in silence.
+  if (!stored && term.empty()) {
+    platform::MsgBox("Please type the term you want to store, then push Update.");
+    txtTerm().SetFocus();
+    return;
+  }
+  if (platform::EqualsIgnoreCase(txtLook().Text(), kNewMode) || !stored) {
     platform::DatabaseRecord row;
     row.Column("Terms", term);
     row.Column("Def", def);
@@ -66,7 +75,7 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     if (rs) rs->MoveFirst();
     rowShown_ = rs && !rs->AtEnd();
     txtLook().SetText("");
-  } else if (rs && rowShown_ && !rs->AtEnd()) {
+  } else {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();
     rs->SetField("Terms", term);

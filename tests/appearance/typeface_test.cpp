@@ -150,18 +150,23 @@ TEST_F(Typeface, ATypefacePickedFromTheListIsStoredAtOnceAndShownAtOkOrTheNextQu
   ExpectDisplay(w, "DejaVu Sans", 18, kBlack);
 }
 
-// A stored size beyond reason shows at the largest readable size; the panel
-// refuses one outside the readable range, stores nothing and stays open.
+// A stored size beyond reason shows at the largest readable size, without a
+// word; the panel refuses one outside the readable range, says which sizes
+// it takes, stores nothing and stays open.
 TEST_F(Typeface, ASizeOutsideTheReadableRangeIsClampedWhenStoredAndRefusedWhenTyped) {
   Store("System", "1e10");
   auto& w = Open();
   ExpectDisplay(w, "System", platform::kLargestTextSize, kBlack);
+  EXPECT_TRUE(F().messages.shown.empty());
   w.Show();
   QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
-  for (const char* typed : {"1e400", "1e10", "2", "-3"}) {
+  for (const char* typed : {"1e400", "1e10", "2", "200", "-3"}) {
     SCOPED_TRACE(typed);
+    F().messages.shown.clear();
     Type(w.txtFontSize(), typed);
     QTest::keyClick(w.txtFontSize().widget(), Qt::Key_Return);
+    EXPECT_EQ(F().messages.shown,
+              std::vector<std::string>{"Please type a size from 4 to 144, or 0 for the system size."});
     EXPECT_TRUE(w.canFont().Visible());
     EXPECT_EQ(Setting("fontbold"), "1e10");
     ExpectDisplay(w, "System", platform::kLargestTextSize, kBlack);

@@ -106,6 +106,69 @@ TEST(Connection, CommitIsSafeAnyTime) {
   EXPECT_EQ(docs.Value("SELECT Count FROM Recall"), "Max");
 }
 
+// A transaction keeps every write or none: its Commit keeps them, a guard
+// left without Commit (an early return, a failure) rolls them back, the
+// per-row Commit calls inside it commit nothing, and a guard opened inside
+// another joins it, its failure failing the whole.
+TEST(Transaction, AllOrNothing) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  auto minutes = [&] { return docs.Value("SELECT group_concat(coalesce(Minutes, ''), ',') FROM Chapters"); };
+  const std::string before = minutes();
+  {
+    platform::Transaction t(db);
+    ASSERT_TRUE(t.Began()) << db->ErrorMessage();
+    ASSERT_TRUE(db->SQLExecute("UPDATE Chapters SET Minutes = '7'"));
+    EXPECT_TRUE(db->Commit());  // commits nothing yet
+    EXPECT_EQ(minutes(), before) << "another connection sees nothing before the end";
+  }
+  EXPECT_EQ(minutes(), before) << "rolled back without Commit";
+  {
+    platform::Transaction outer(db);
+    ASSERT_TRUE(db->SQLExecute("UPDATE Chapters SET Minutes = '8'"));
+    {
+      platform::Transaction inner(db);
+      ASSERT_TRUE(inner.Began());
+      ASSERT_TRUE(db->SQLExecute("UPDATE Chapters SET Hours = '9'"));
+    }  // the inner part failed
+    EXPECT_FALSE(outer.Commit());
+  }
+  EXPECT_EQ(minutes(), before);
+  {
+    platform::Transaction outer(db);
+    ASSERT_TRUE(db->SQLExecute("UPDATE Chapters SET Minutes = '8'"));
+    platform::Transaction inner(db);
+    EXPECT_TRUE(inner.Commit());
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_EQ(minutes(), "8,8");
+  EXPECT_FALSE(db->Error());
+}
+
+// A row held in memory writes only the row it was read from: a rowid that
+// SQLite has handed to another row since refuses the update and the delete.
+TEST(RecordSet, IfStillWritesOnlyTheRowThatWasRead) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  auto rs = db->SQLSelect("SELECT * FROM Chapters");
+  ASSERT_TRUE(rs && rs->RecordCount() > 0);
+  rs->MoveLast();
+  const std::string name = rs->Field("Chapter");
+  ASSERT_TRUE(db->SQLExecute("DELETE FROM Chapters WHERE Chapter = ?", {name}));
+  ASSERT_TRUE(db->SQLExecute("INSERT INTO Chapters (Chapter, Line) VALUES ('Newcomer', 'E')"));
+  rs->SetField("Line", "99");
+  EXPECT_FALSE(rs->UpdateIfStill({"Chapter"}));
+  EXPECT_EQ(db->LastFailure(), Connection::Failure::NoRow);
+  EXPECT_FALSE(rs->DeleteRecordIfStill({"Chapter"}));
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Newcomer'"), "E");
+
+  rs->MoveFirst();
+  rs->SetField("Line", "42");
+  EXPECT_TRUE(rs->UpdateIfStill({"Chapter", "ID"})) << db->ErrorMessage();
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE rowid = 1"), "42");
+  EXPECT_FALSE(rs->UpdateIfStill({"NoSuchColumn"}));
+}
+
 TEST(RecordSet, UpdateChangesOnlyThatCloneRow) {
   TempDocuments docs("clone_dup");
   auto db = Open(docs);

@@ -294,9 +294,9 @@ TEST_F(Chapters, CopyInsertsCopiesOfEveryQuestion) {
   EXPECT_EQ(Rows("UPPER(Chapter) = 'PUMPS'"), 6);
   const std::string copy = "Chapter = 'pumps' AND Question LIKE 'Which gauge%'";
   const std::vector<std::pair<const char*, const char*>> copied = {
-      {"QNUM", "1"},     {"Call", "1"}, {"Answer", "A"}, {"Memo", "Check the intake pressure before opening lines."},
+      {"QNUM", "1"},     {"Call", "7"}, {"Answer", "A"}, {"Memo", "Check the intake pressure before opening lines."},
       {"Remember", "X"}, {"FF", "1"},   {"Picture", ""}, {"X", ""},
-      {"Elephant", ""},  {"Snoop", ""}, {"ID", ""}};
+      {"Elephant", ""},  {"Snoop", ""}, {"ID", "7"}};
   for (auto [column, value] : copied)
     EXPECT_EQ(Table("SELECT " + std::string(column) + " FROM Questions WHERE " + copy), value) << column;
   EXPECT_EQ(Table("SELECT Teach || '|' || IFNULL(Video, '') FROM Questions WHERE Chapter = 'pumps' AND QNUM = '2'"),

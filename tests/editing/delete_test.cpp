@@ -83,6 +83,49 @@ TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
   EXPECT_EQ(w.txtSet().Text(), "2");
 }
 
+// A list found by Search spans chapters: each question is numbered within
+// its own chapter, by the renumbering and by a deletion alike, and a new
+// question after a chapter's deletion takes a Call no question has.
+TEST_F(Editing, EachQuestionIsNumberedWithinItsOwnChapter) {
+  docs.Exec("UPDATE Questions SET QNUM = '9'");
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdSearch().Push();
+  w.txtInput().SetText("the");
+  platform::EventArgs key;
+  key.key = "\r";
+  w.txtInput_KeyDown(w.txtInput(), key);
+  ASSERT_GE(std::stoi(w.txtCount().Text()), 3) << "the search spans chapters";
+  w.RenumberQuestions().Invoke();
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
+  EXPECT_EQ(Numbers("Officer's Duties"), (std::vector<std::string>{"1/2", "2/6"}));
+  EXPECT_EQ(Numbers("Ladders"), std::vector<std::string>{"1/4"});
+
+  // The question found is deleted from its own chapter, which is renumbered.
+  w.txtInput().SetText("company");
+  w.txtInput_KeyDown(w.txtInput(), key);
+  ASSERT_EQ(w.txtQuestion().Text(), "Who keeps the company's training records?");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/5"});
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2", "3/4"}));
+
+  // Ladders goes with its Call 3: the bank counts 4 questions, and Call 5
+  // is taken; a new question takes 6.
+  Hub& hub = ui::frmContents();
+  hub.List1().SetListIndex(2);
+  ASSERT_EQ(hub.txtK().Text(), "Ladders");
+  F().messages.Answer(true);
+  hub.cmdDelete().Push();
+  w.cmb1().SetListIndex(1);
+  w.cmdNew().Push();
+  EXPECT_EQ(w.txtCall().Text(), "6");
+  Type(w.txtQuestion(), "After the chapter");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  EXPECT_EQ(Of("After the chapter", "Call"), "6");
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM (SELECT Call FROM Questions GROUP BY Call HAVING count(*) > 1)"), "0");
+}
+
 // The chapter key with an apostrophe, and a question whose stored chapter
 // differs only in case, are found.
 TEST_F(Editing, DeletingInAChapterWithAnApostrophe) {
@@ -135,10 +178,12 @@ TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenLoadsTheChapter) {
   EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
   EXPECT_EQ(w.txtSet().Text(), "1");
 
-  // A narrower list: only its rows, in its order.
+  // A narrower list: its chapter is numbered whole, so that no two of its
+  // questions share a number.
+  docs.Exec("UPDATE Questions SET QNUM = '9' WHERE Chapter = 'Pumps'");
   w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND ID <> '1'");
   w.RenumberQuestions().Invoke();
-  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "1/3", "2/5"}));
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
   EXPECT_EQ(w.txtCount().Text(), "3");
   EXPECT_TRUE(F().messages.shown.empty());
 }

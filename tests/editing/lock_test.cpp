@@ -116,9 +116,12 @@ TEST_F(Editing, TheLabelDoesNothingWhileANewQuestionIsComposed) {
 }
 
 // Every key counts as an edit, in each of the eight fields, also one that
-// changes no text (the answer box holds its one letter already).
+// changes no text (the answer box holds its one letter already). Each lock
+// asks about the typing before it (thrown away here); a key that changed
+// nothing leaves nothing to ask about.
 TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
   Main& w = OpenUnlocked("Pumps");
+  F().messages.pick = [](int) { return 0; };
   const std::vector<std::pair<TextField*, const char*>> keys = {
       {&w.txtQuestion(), "x"}, {&w.txtA(), "x"},     {&w.txtB(), "x"},      {&w.txtC(), "x"},
       {&w.txtD(), "x"},        {&w.txtNotes(), "x"}, {&w.txtAnswer(), "C"}, {&w.txtLevel(), "2"}};
@@ -137,8 +140,9 @@ TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
     EXPECT_FALSE(w.cmdNext().Visible());
   }
   EXPECT_EQ(w.txtAnswer().Text(), "A");
-  EXPECT_NE(w.txtB().Text().find('x'), std::string::npos);
+  EXPECT_EQ(F().messages.asked.size(), 6u) << "the question, the four choices and the notes";
   EXPECT_TRUE(F().messages.shown.empty());
+  F().messages.pick = nullptr;
   EXPECT_EQ(Q(1, "B"), "discharge gauge") << "typing stores nothing";
 }
 
@@ -155,16 +159,25 @@ TEST_F(Editing, AKeyWhileANewQuestionIsComposedOffersSave) {
   EXPECT_FALSE(w.cmdSave2().Visible());
 }
 
-// A locked lock hides Update but leaves the pending edit's buttons: the typed
-// text is only stored by unlocking, typing again and updating.
-TEST_F(Editing, LockingDuringAnEditKeepsTheWayOutClosed) {
-  Main& w = OpenUnlocked("Pumps");
-  Type(w.txtC(), "!");
-  w.QuestionsLockQuestions().Invoke();
-  EXPECT_FALSE(w.cmdSave2().Visible());
-  EXPECT_FALSE(w.cmdExit().Enabled());
-  EXPECT_FALSE(w.cmdNext().Visible());
-  EXPECT_NE(w.txtC().Text().find('!'), std::string::npos);
+// Locking during an edit asks about the typing first: stored on Yes, thrown
+// away on No; either way the editor locks with every way out open again.
+TEST_F(Editing, LockingDuringAnEditAsksFirst) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "Yes" : "No");
+    Main& w = OpenUnlocked("Pumps");
+    Type(w.txtC(), save ? "!" : "?");
+    F().messages.Answer(save);
+    w.QuestionsLockQuestions().Invoke();
+    EXPECT_EQ(w.lblState().Text(), "Locked");
+    EXPECT_FALSE(w.cmdSave2().Visible());
+    EXPECT_TRUE(w.cmdExit().Enabled());
+    EXPECT_TRUE(w.cmdNext().Visible());
+    EXPECT_EQ(w.txtC().Text(), Q(1, "C"));
+    EXPECT_EQ(Q(1, "C").find('!') != std::string::npos, true);
+    EXPECT_EQ(Q(1, "C").find('?'), std::string::npos);
+    w.Close();
+  }
+  EXPECT_EQ(F().messages.asked.size(), 2u);
 }
 
 struct LevelCase {

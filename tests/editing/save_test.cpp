@@ -67,7 +67,7 @@ TEST_F(Editing, SaveInsertsTheTrimmedQuestionAndShowsItLast) {
                                                                    {"Memo", "Set it before charging lines."},
                                                                    {"FF", "1"},
                                                                    {"Remember", "R"},
-                                                                   {"ID", ""},
+                                                                   {"ID", "7"},
                                                                    {"Picture", ""},
                                                                    {"Video", ""},
                                                                    {"Teach", ""},
@@ -289,6 +289,7 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
   EXPECT_TRUE(w.cmdSave2().Enabled()) << "Update can be tried again";
 
   F().messages.shown.clear();
+  F().messages.Answer(false);  // "New" asks about the typing not stored: thrown away
   w.cmdNew().Push();
   Type(w.txtQuestion(), "Kept question");
   Type(w.txtAnswer(), "A");

@@ -88,7 +88,7 @@ TEST_F(Editing, AddCopiesTheQuestionShownToTheEndOfThePickedChapter) {
                                                                    {"Remember", "R"},
                                                                    {"Video", ""},
                                                                    {"Picture", ""},
-                                                                   {"ID", ""}};
+                                                                   {"ID", "7"}};
   for (auto [column, value] : copied)
     EXPECT_EQ(docs.Value("SELECT " + std::string(column) + " FROM Questions WHERE " + copies + " LIMIT 1"), value)
         << column;

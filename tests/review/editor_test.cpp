@@ -189,6 +189,22 @@ TEST_F(EditorTest, UpdateChangesTheChosenEntryButNotItsListRow) {
   EXPECT_EQ(again.txtLook().Text(), "txtLook");
 }
 
+// New, then choosing an entry: the choice ends new-entry mode, so Update
+// changes the chosen entry and stores no second one.
+TEST_F(EditorTest, ChoosingAnEntryEndsNewEntryMode) {
+  Editor& w = ui::frmReview();
+  w.cmdUnlock().Push();
+  w.cmdNew().Push();
+  ASSERT_EQ(w.txtCount().Text(), "5");
+  Choose(w, "Ladder's Rungs");
+  EXPECT_NE(w.txtLook().Text(), "New");
+  EXPECT_EQ(w.txtCount().Text(), "4");
+  Type(w.txtDef(), " Check the welds.");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Recall"), 4);
+  EXPECT_EQ(Recall(3, "Time"), "Rungs are spaced evenly. Check the welds.");
+}
+
 TEST_F(EditorTest, DeleteRemovesTheChosenEntryItselfAndItsListRow) {
   Editor& w = ui::frmReview();
   Choose(w, "HOSE LAYS");  // the second of two entries with that title

@@ -14,6 +14,9 @@
 //   DRILLMATE_SOAK_TRACE   1 prints every action as it is taken
 //   DRILLMATE_SOAK_KEEP_GOING  1 goes on past a failing seed (the long run)
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -23,10 +26,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTableView>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,6 +41,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -202,6 +206,7 @@ class RandomWalk {
         slowest_ = history_.empty() ? "" : history_.back();
       }
       if (step_ % 50 == 0 || step_ == steps_) CheckBank();
+      CheckEditedBank();
       if (HasFailure()) break;
       for (platform::Window* w : platform::Registry::Open()) reached_.insert(w->ClassName());
     }
@@ -683,9 +688,67 @@ class RandomWalk {
     if (result != "ok") ADD_FAILURE() << "integrity check after step " << step_ << ": " << result << "\n" << Recent();
   }
 
+  // What the editor must leave after every step: every question in a
+  // chapter that exists; no two questions sharing a Call (every road that
+  // adds a question, the chapter copy included, numbers it after the bank's
+  // largest Call, and deleting closes the gap); and a question's texts
+  // changed only by a step that stores the question shown.
+  void CheckEditedBank() {
+    const std::string orphans =
+        soak::Value(bank_,
+                    "SELECT group_concat(DISTINCT coalesce(Chapter, '<none>')) FROM Questions q WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Chapters c WHERE UPPER(c.Chapter) = UPPER(q.Chapter))");
+    if (!orphans.empty())
+      ADD_FAILURE() << "after step " << step_ << " questions are in chapters that do not exist: " << orphans << "\n"
+                    << Recent();
+    const std::string shared = soak::Value(
+        bank_, "SELECT group_concat(Call, ', ') FROM (SELECT Call FROM Questions GROUP BY Call HAVING count(*) > 1)");
+    if (!shared.empty())
+      ADD_FAILURE() << "after step " << step_ << " questions share the Calls " << shared << "\n" << Recent();
+
+    std::map<std::string, std::string> texts;
+    const std::string all = soak::Value(
+        bank_,
+        "SELECT group_concat(ID || char(31) || coalesce(Question, '') || char(31) || coalesce(A, '') || char(31) "
+        "|| coalesce(B, '') || char(31) || coalesce(C, '') || char(31) || coalesce(D, '') || char(31) || "
+        "coalesce(Answer, '') || char(31) || coalesce(FF, ''), char(30)) FROM Questions WHERE coalesce(ID, '') "
+        "<> ''");
+    std::istringstream rows(all);
+    for (std::string row; std::getline(rows, row, char(30));) {
+      const size_t cut = row.find(char(31));
+      texts[row.substr(0, cut)] = row.substr(cut == std::string::npos ? row.size() : cut + 1);
+    }
+    // A store: Update, Update Database, the transfer's Add, the teaching-text,
+    // picture and notes-copy buttons, or a "save first?" answered on a road.
+    bool stores = false;
+    for (size_t i = askedAtLastCheck_; i < F().messages.asked.size(); ++i)
+      stores = stores || F().messages.asked[i].find("save") != std::string::npos;
+    askedAtLastCheck_ = F().messages.asked.size();
+    const std::string prefix = "step " + std::to_string(step_) + ":";
+    for (const std::string& h : history_) {
+      if (h.compare(0, prefix.size(), prefix) != 0) continue;
+      for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy",
+                            "frmTeach", "frmImage"})
+        stores = stores || h.find(s) != std::string::npos;
+    }
+    if (!stores) {
+      for (const auto& [id, now] : texts) {
+        auto was = questionTexts_.find(id);
+        if (was != questionTexts_.end() && was->second != now)
+          ADD_FAILURE() << "step " << step_ << " changed the texts of question " << id
+                        << " without storing a question:\n  was: " << was->second << "\n  now: " << now << "\n"
+                        << Recent();
+      }
+    }
+    questionTexts_ = std::move(texts);
+  }
+
   uint32_t seed_;
   int steps_;
   int step_ = 0;
+  // Each question's texts by ID as the last step left them (none before the first).
+  std::map<std::string, std::string> questionTexts_;
+  size_t askedAtLastCheck_ = 0;
   std::mt19937 rng_;
   std::mt19937 popupRng_;  // for menus and dialogs answered while they run
   std::vector<std::string> texts_;

@@ -259,6 +259,31 @@ TEST_F(TermsTest, UpdateChangesTheShownRowAndTheListKeepsTheOldText) {
   EXPECT_EQ(TermsColumn("def", "ID = '1'"), kWyeDef);
 }
 
+// Update with no stored term behind the fields (a search that found
+// nothing, a term just deleted) stores what is typed as a new term, and
+// refuses an empty one with a word.
+TEST_F(TermsTest, UpdateWithoutAStoredTermStoresANewOneOrSaysWhy) {
+  Library& w = OpenLibrary();
+  Retype(w.txtSearch(), "wy");
+  ASSERT_EQ(w.txtTerm().Text(), "");
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please type the term you want to store, then push Update."});
+  EXPECT_EQ(docs.Count("Terms"), 8);
+  Type(w.txtTerm(), "Hydrant");
+  Type(w.txtDef(), "A water outlet.");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Terms"), 9);
+  EXPECT_EQ(TermsColumn("Def", "Terms = 'Hydrant'"), "A water outlet.");
+
+  Choose(w.List1(), "siamese");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  ASSERT_EQ(TermsColumn("count(*)", "Terms = 'siamese'"), "0");
+  w.cmdSave().Push();
+  EXPECT_EQ(TermsColumn("count(*)", "Terms = 'siamese'"), "1");
+  EXPECT_EQ(docs.Count("Terms"), 9);
+}
+
 TEST_F(TermsTest, DeleteAsksAndRemovesTheChosenRowAndItsOwnListRow) {
   Library& w = OpenLibrary();
   Choose(w.List1(), "WYE");
@@ -304,11 +329,13 @@ TEST_F(TermsTest, DeleteGoesByTheShownTermAndLeavesOtherRowsAlone) {
   EXPECT_EQ(w.List1().List(1), "Accountability");
   EXPECT_EQ(w.List1().List(3), "Nozzle Reaction");
 
-  // The fields still show the deleted term; an Update now changes no row.
+  // The fields still show the deleted term; Update stores it as a new term
+  // and writes over no other row.
   Retype(w.txtDef(), "Typed after the delete.");
   w.cmdSave().Push();
   std::vector<std::string> after = before;
   after.erase(after.begin() + 2);
+  after.push_back("Flashover|Typed after the delete.");
   EXPECT_EQ(Table("Terms"), after);
 
   // A term typed over the chosen one does not choose what is deleted: the
@@ -321,8 +348,8 @@ TEST_F(TermsTest, DeleteGoesByTheShownTermAndLeavesOtherRowsAlone) {
   EXPECT_EQ(TermsColumn("count(*)", "ID = '1'"), "0");
   EXPECT_EQ(TermsColumn("count(*)", "ID = '5'"), "1");
   EXPECT_EQ(Rows(w.List1()), (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule",
-                                                        "Nozzle Reaction", "siamese", "WYE"}));
-  EXPECT_EQ(w.txtCount().Text(), "6");
+                                                        "Nozzle Reaction", "siamese", "WYE", "Flashover"}));
+  EXPECT_EQ(w.txtCount().Text(), "7");
 }
 
 TEST_F(TermsTest, DeleteRightAfterOpeningRemovesTheShownFirstTerm) {

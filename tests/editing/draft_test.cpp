@@ -1,0 +1,278 @@
+// The editor's draft: every road that leaves the question shown or loads
+// other texts into the fields asks about typing not yet saved, and typing is
+// stored where it belongs (never over another question) or given up on the
+// user's word, never dropped in silence.
+
+#include <functional>
+
+#include "editing_support.h"
+#include "platform/application.h"
+#include "printing/frmBuild.h"
+#include "review/frmRead.h"
+
+namespace editing_test {
+namespace {
+
+const std::string kSaveChanges =
+    "The question on screen has changes that are not saved.  Do you want to save them now?  (No throws them away.)";
+const std::string kSaveNew =
+    "The new question on screen has not been saved.  Do you want to save it now?  (No throws it away.)";
+const std::string kPumps1 = "Which gauge shows the pressure at the pump intake?";
+
+void ChooseHubChapter(const std::string& chapter) {
+  Hub& hub = ui::frmContents();
+  for (int i = 0; i < hub.List1().ListCount(); ++i)
+    if (hub.List1().List(i) == chapter) return hub.List1().SetListIndex(i);
+  ADD_FAILURE() << "no chapter row " << chapter;
+}
+
+struct Road {
+  const char* name;
+  std::function<void(Main&)> take;
+};
+
+// Every road, taken while the first Pumps question has typing not saved.
+const std::vector<Road> kRoads = {
+    {"First", [](Main& w) { w.cmdFirst().Push(); }},
+    {"<Back<", [](Main& w) { w.cmdPrevious().Push(); }},
+    {">Next>", [](Main& w) { w.cmdNext().Push(); }},
+    {"Last", [](Main& w) { w.cmdLast().Push(); }},
+    {"the chapter popup", [](Main& w) { w.cmb1().SetListIndex(2); }},
+    {"Search",
+     [](Main& w) {
+       w.cmdSearch().Push();
+       w.txtInput().SetText("pump");
+       platform::EventArgs key;
+       key.key = "\r";
+       w.txtInput_KeyDown(w.txtInput(), key);
+     }},
+    {"a menu drill", [](Main& w) { w._QuestionsDisplayLevel2QuestionsOnly_Action(); }},
+    {"a saved list", [](Main& w) { w.cmdLoad().Push(); }},
+    {"Lock", [](Main& w) { w.QuestionsLockQuestions().Invoke(); }},
+    {"New", [](Main& w) { w.cmdNew().Push(); }},
+    {"Exit", [](Main& w) { w.cmdExit().Push(); }},
+    {"review mode", [](Main& w) { w._OptionsReviewMode_Action(); }},
+    {"a printing walk", [](Main&) { ui::frmBuild().PrintQuestions(); }},
+    {"the session report", [](Main& w) { w.cmdReport2().Push(); }},
+    {"the hub's Load Chapter",
+     [](Main&) {
+       ChooseHubChapter("Ladders");
+       ui::frmContents().cmdLoadChapter().Push();
+     }},
+    {"the hub's Print Test Results", [](Main&) { ui::frmContents().cmdPrint().Push(); }},
+};
+
+class Draft : public Editing {
+ protected:
+  // The first Pumps question, unlocked, with "!" typed at the end of choice C.
+  Main& Typed() {
+    Main& w = OpenUnlocked("Pumps");
+    Type(w.txtC(), "!");
+    return w;
+  }
+  void Reset() {
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    F().messages.asked.clear();
+    F().messages.shown.clear();
+    F().messages.answers.clear();
+  }
+};
+
+// Yes: the typing is stored into its own question first, then the road goes on.
+TEST_F(Draft, EveryRoadAsksFirstAndSavesOnYes) {
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.name);
+    docs.Exec("UPDATE Questions SET C = 'flow meter' WHERE ID = '1'");
+    Main& w = Typed();
+    F().messages.pick = [](int) { return 0; };  // whatever the road asks next: No
+    F().messages.Answer(true);
+    road.take(w);
+    ASSERT_FALSE(F().messages.asked.empty());
+    EXPECT_EQ(F().messages.asked.front(), kSaveChanges);
+    EXPECT_NE(Q(1, "C").find('!'), std::string::npos);
+    EXPECT_EQ(Q(1, "Question"), kPumps1);
+    EXPECT_EQ(docs.Count("Questions"), 6) << "nothing stored twice";
+    F().messages.pick = nullptr;
+    Reset();
+  }
+}
+
+// No: the typing is given up on the user's word and the road goes on; the
+// bank keeps the stored question. A save that is refused (a level of 3)
+// stops the road with the typing still on screen.
+TEST_F(Draft, NoThrowsTheTypingAwayAndARefusedSaveStopsTheRoad) {
+  Main& w = Typed();
+  F().messages.Answer(false);
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{kSaveChanges});
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(Q(1, "C"), "flow meter");
+  EXPECT_TRUE(w.cmdNext().Visible());
+  EXPECT_TRUE(w.cmdFirst().Enabled());
+  // Back on the first question nothing is asked: nothing was typed.
+  w.cmdFirst().Push();
+  EXPECT_EQ(F().messages.asked.size(), 1u);
+
+  Type(w.txtC(), "?");
+  w.txtLevel().SetText("3");
+  F().messages.Answer(true);
+  w.cmdLast().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
+  EXPECT_EQ(w.txtSet().Text(), "1");
+  EXPECT_NE(w.txtC().Text().find('?'), std::string::npos);
+  EXPECT_EQ(Q(1, "C"), "flow meter");
+}
+
+// New, typing, Lock, Unlock, a key, Update: the typing went nowhere unseen,
+// and the question shown before "New" keeps its texts. Lock ended new-entry
+// mode; on Yes the new question is saved as a question of its own.
+TEST_F(Draft, LockWhileComposingEndsNewEntry) {
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "saved" : "thrown away");
+    Main& w = OpenUnlocked("Pumps");
+    w.cmdNew().Push();
+    Type(w.txtQuestion(), "Draft question");
+    Type(w.txtAnswer(), "B");
+    F().messages.Answer(save);
+    w.QuestionsLockQuestions().Invoke();
+    EXPECT_EQ(F().messages.asked, std::vector<std::string>{kSaveNew});
+    EXPECT_EQ(w.lblState().Text(), "Locked");
+    EXPECT_EQ(w.txtQuestion().Text(), save ? "Draft question" : kPumps1);
+    EXPECT_EQ(Rows("Question = 'Draft question'"), save ? 1 : 0);
+
+    PressState(w);
+    Type(w.txtD(), "x");
+    w.cmdSave2().Push();
+    EXPECT_EQ(Rows("Question = 'Draft question'"), save ? 1 : 0);
+    EXPECT_EQ(Q(1, "Question"), kPumps1);
+    EXPECT_EQ(docs.Count("Questions"), save ? 7 : 6);
+    Reset();
+    docs.Exec("DELETE FROM Questions WHERE Question = 'Draft question'");
+  }
+}
+
+// While the fields hold a new question, nothing acts on the question stored
+// before it: Delete and "Unlock Questions" keep the new question, the
+// transfer panel's Add refuses to copy it, Update refuses to write it.
+TEST_F(Draft, ANewQuestionIsNeverTakenForTheOneBeforeIt) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Draft question");
+  w.QuestionsUnlockQuestions().Invoke();
+  EXPECT_EQ(w.lblState().Text(), "New");
+
+  w.cmdDelete().Push();
+  w.cmdSave2().Push();
+  w.cmdTransfer().Push();
+  w.List1().SetListIndex(2);
+  w.cmdAdd().Push();
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{
+                "The question on screen is a new one and is not in the question bank, so there is nothing to delete.",
+                "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to "
+                "store it.",
+                "Please save the new question before you copy it into another chapter."}));
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(Q(1, "Question"), kPumps1);
+  EXPECT_EQ(w.txtQuestion().Text(), "Draft question");
+}
+
+// New and a move before the first key: the new question is given up, the
+// window shows the stored question, and Save then inserts no copy of it.
+TEST_F(Draft, AMoveBeforeTheFirstKeyEndsNewEntry) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  w.cmdNext().Push();
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"There is no new question on screen to save.  Please push \"New\" first."});
+}
+
+// A walk that loads every question into the fields (review mode, a print)
+// while a new question is composed asks first; the fields are the walk's
+// afterwards, and Save inserts no second copy of a stored question.
+TEST_F(Draft, AWalkWhileComposingAsksAndLeavesNoDuplicate) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Draft question");
+  F().messages.Answer(false);
+  w._OptionsReviewMode_Action();
+  EXPECT_EQ(F().messages.asked, std::vector<std::string>{kSaveNew});
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(Rows("Question = 'Draft question'"), 0);
+}
+
+// A question whose chapter was deleted while it was on screen: its rowid
+// went to a copied question since. Update says so and writes nothing.
+TEST_F(Draft, UpdateOfAQuestionThatNoLongerExists) {
+  Main& w = OpenUnlocked("OFFICER'S DUTIES");
+  w.cmdLast().Push();  // the bank's last row
+  ASSERT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
+  Type(w.txtD(), "!");
+  Hub& hub = ui::frmContents();
+  ChooseHubChapter("Officer's Duties");
+  F().messages.Answer(true);
+  hub.cmdDelete().Push();
+  ChooseHubChapter("Ladders");
+  F().messages.Answer(true);
+  hub.cmdCopy().Push();
+  hub.txtRename().SetText("Pumps");
+  hub.cmdRename().Push();
+  ASSERT_EQ(docs.Count("Questions"), 5);
+  F().messages.shown.clear();
+
+  w.cmdSave2().Push();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The question on screen no longer exists in the question bank as it was shown "
+                                     "(its chapter may have been deleted, renamed or merged since), so your changes "
+                                     "were not stored.  Please choose its chapter again."});
+  EXPECT_EQ(Rows("Question = 'The top section of an extension ladder is the'"), 2) << "the copy is intact";
+  EXPECT_EQ(Rows("D = 'to salvage!'"), 0);
+}
+
+// Its chapter renamed meanwhile: storing the chapter shown would put the
+// question under a name no chapter bears, so nothing is stored.
+TEST_F(Draft, UpdateAfterTheChapterWasRenamedLeavesNoQuestionOutsideAChapter) {
+  Main& w = OpenUnlocked("Ladders");
+  Type(w.txtD(), "!");
+  ChooseHubChapter("Ladders");
+  F().messages.Answer(true);
+  Hub& hub = ui::frmContents();
+  hub.cmdInput().Push();
+  hub.txtRename().SetText("Hooks");
+  hub.cmdRename().Push();
+  ASSERT_EQ(Q(4, "Chapter"), "Hooks");
+  w.cmdSave2().Push();
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(F().messages.shown[0].rfind("The question on screen no longer exists", 0), 0u);
+  EXPECT_EQ(Q(4, "Chapter"), "Hooks");
+  EXPECT_EQ(Q(4, "D"), "fly");
+}
+
+// A new question for a chapter deleted meanwhile is refused, as the
+// transfer panel refuses one: no question without its chapter row.
+TEST_F(Draft, ANewQuestionForAChapterDeletedMeanwhileIsRefused) {
+  Main& w = OpenUnlocked("Ladders");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Draft question");
+  Type(w.txtAnswer(), "A");
+  ChooseHubChapter("Ladders");
+  F().messages.Answer(true);
+  ui::frmContents().cmdDelete().Push();
+  w.cmdSave().Push();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"There is no chapter named Ladders in the question bank any more, so the new "
+                                     "question cannot be saved there.  Please choose a chapter from the table of "
+                                     "contents."});
+  EXPECT_EQ(Rows("Question = 'Draft question'"), 0);
+  EXPECT_EQ(w.lblState().Text(), "New");
+}
+
+}  // namespace
+}  // namespace editing_test
