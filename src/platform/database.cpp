@@ -414,7 +414,12 @@ FileStamp StampOf(const std::string& path) {
 
 bool SameFile(const FileStamp& opened, const FileStamp& now) {
   if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
-  return opened.wal || now.wal || now.counter == opened.counter;
+  // The program switches a bank to the write-ahead log itself and takes the
+  // file down again then: a file in the other mode was written over it. In
+  // the log's mode the header's counter does not move with each commit, so it
+  // tells nothing there.
+  if (opened.wal != now.wal) return false;
+  return opened.wal || now.counter == opened.counter;
 }
 
 // The files as the process opened them and last changed them, by path.
@@ -707,7 +712,10 @@ void Connection::SetError(int code, const std::string& message) {
 }
 
 void Connection::SetSqliteError(const std::string& context) {
-  if (refusedCommit_) {
+  // A file put in the bank's place makes SQLite fail in ways of its own (a
+  // damaged page, a constraint) before any commit is tried; the reason the
+  // user needs is that the file is not the one opened.
+  if (refusedCommit_ || (db_ && !StillTheFileOpened())) {
     refusedCommit_ = false;
     SetError(SQLITE_READONLY_DBMOVED, "The database file is no longer the one opened: " + path_);
     return;
@@ -774,6 +782,8 @@ bool UseWriteAheadLog(Connection& connection) {
   if (!db || readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return false;
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   FollowWriteAheadLog(db);
+  // The header now says so: that is the file as the program knows it.
+  AcceptDatabaseFile(connection.DatabaseFile());
   return true;
 }
 

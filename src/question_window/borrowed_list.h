@@ -14,6 +14,7 @@
 
 #include "platform/control.h"
 #include "platform/database.h"
+#include "question_window/frmMain.h"
 
 namespace ui {
 
@@ -42,6 +43,9 @@ class BorrowedList {
   int progress_ = 0, progressMaximum_ = 0;
   std::string position_, mark_;
   std::vector<std::pair<platform::TextField*, std::string>> fields_;
+  // What the editor's fields held (the walk's displays take it for the
+  // questions they pass): given back with the fields.
+  frmMain::Draft draft_;
 };
 
 }  // namespace ui

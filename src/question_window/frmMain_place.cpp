@@ -111,7 +111,8 @@ BorrowedList::BorrowedList(class frmMain& w)
       progress_(w.ProgressBar1().Value()),
       progressMaximum_(w.ProgressBar1().Maximum()),
       position_(w.txtSet().Text()),
-      mark_(w.lblX().Text()) {
+      mark_(w.lblX().Text()),
+      draft_(w.draft) {
   platform::TextField* fields[] = {
       &w.txtK(),         &w.txtQuestion(),    &w.txtA(),        &w.txtB(),        &w.txtC(),
       &w.txtD(),         &w.txtAnswer(),      &w.txtChapter(),  &w.txtQNUM(),     &w.txtCall(),
@@ -130,6 +131,7 @@ BorrowedList::~BorrowedList() {
   w_.lblX().SetText(mark_);
   for (auto& [field, text] : fields_)
     if (field->Text() != text) field->SetText(text);
+  w_.draft = draft_;
   w_.ProgressBar1().SetMaximum(progressMaximum_);
   w_.ProgressBar1().SetValue(progress_);
   w_.GetLights();

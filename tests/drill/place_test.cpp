@@ -279,14 +279,15 @@ TEST_F(Place, ARandomTestOfTheCurrentChapterWithAllChaptersDrawsFromTheBank) {
   EXPECT_FALSE(w.txtQuestion().Text().empty());
 }
 
-// The Elephant drill of an empty chapter leaves the editor a new question
-// of that chapter.
+// After the Elephant drill of an empty chapter, a new question belongs to
+// that chapter.
 TEST_F(Place, AQuestionAddedAfterTheElephantDrillOfAnEmptyChapterIsStoredUnderIt) {
   auto& w = OpenShown("Empty Chapter", kBypass);
   ASSERT_EQ(w.txtChapter().Text(), "Empty Chapter");
   ui::frmContents().txtK().SetText("Empty Chapter");
   w.cmdElephant().Push();
   EXPECT_EQ(w.txtChapter().Text(), "Empty Chapter");
+  w.cmdNew().Push();
   w.txtQuestion().SetText("A question of an empty chapter");
   for (auto* f : {&w.txtA(), &w.txtB(), &w.txtC(), &w.txtD()}) f->SetText("choice");
   w.txtAnswer().SetText("A");
