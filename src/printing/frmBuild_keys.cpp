@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "printing/frmBuild.h"
 #include "question_window/borrowed_list.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -39,6 +40,9 @@ void frmBuild::cmdAnswerSheet_Action(platform::PushButton&) { PrintGrid(GridShee
 void frmBuild::cmdCorrection_Action(platform::PushButton&) { PrintGrid(GridSheet::CorrectionKey); }
 
 void frmBuild::PrintGrid(GridSheet sheet) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up first.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const bool answerKey = sheet == GridSheet::AnswerKey;

@@ -99,6 +99,8 @@ void LeaveDeletedList(Main& w) {
 // that each copy holds what the window showed; afterwards it is back on the
 // question it showed, under the same position.
 void frmMain::cmdClone_Action(platform::PushButton&) {
+  // The list is walked through the editor's fields.
+  if (!DraftMayLeave()) return;
   SetMouseCursor(1);
   txtLastClone().SetText(txtCall().Text());
   lblB().SetText(platform::Format(platform::ToInteger(platform::Val(txtSet().Text())), "0"));
