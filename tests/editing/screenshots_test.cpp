@@ -40,6 +40,7 @@ TEST_F(EditingScreenshots, TheEditorAndItsWindows) {
   Type(w.txtB(), " (outlet side)");
   Shoot(w, "editor_unlocked.png");
 
+  F().messages.Answer(false);  // the edit is not kept
   w.cmdNext().Push();
   w.cmdTeach().Push();
   Shoot(ui::frmTeach(), "teaching_text.png");
