@@ -14,7 +14,7 @@
 // prints one line per operation
 //   bench <operation> <questions> program_ms=<median> bare_ms=<median> ratio=<program/bare>
 // then the peak memory after every operation has run:
-//   bench memory <questions> peak_mb=<VmHWM>
+//   bench memory <questions> peak_mb=<VmHWM, the program's side only>
 // and one line per target, with the figure it is judged on:
 //   target <what> <questions> <figure>=<value> limit=<limit> holds=<yes|no>
 // The ratios in instructions come from a run of this program under callgrind
@@ -38,10 +38,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,7 +96,29 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
   sqlite3_reset(st);
 }
 
+// The memory reported is the program's. The bench's own work runs in the
+// same process (the bank generator, the bare side's connections with their
+// page caches of up to 64 MB), so the high-water mark is read before it and,
+// once it has given its memory back, set back to what the program holds.
+std::set<sqlite3*> g_bareOpen;
+double g_programPeak = 0;
+
+void NoteProgramPeak() { g_programPeak = std::max(g_programPeak, speed::PeakMb()); }
+
+void ForgetBenchMemory() {
+  for (sqlite3* db : g_bareOpen) sqlite3_db_release_memory(db);
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void CloseBare(sqlite3* db) {
+  g_bareOpen.erase(db);
+  sqlite3_close(db);
+  ForgetBenchMemory();
+}
+
 sqlite3* OpenBare() {
+  NoteProgramPeak();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(g_bank.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     Fail("open bank", db);
@@ -103,6 +127,7 @@ sqlite3* OpenBare() {
   sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("read bank", db);
+  g_bareOpen.insert(db);
   return db;
 }
 
@@ -200,7 +225,7 @@ void BareOpen(const std::string& key) {
     Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1", {Upper(key)});
   }
   Query(db, "SELECT ID, XX FROM Mark LIMIT 1");
-  sqlite3_close(db);
+  CloseBare(db);
 }
 
 // ---------------------------------------------------------------- timing
@@ -256,9 +281,11 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
     if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(programDump.c_str());
     if (after) after();
     if (profiled && g_instructions) CALLGRIND_TOGGLE_COLLECT;
+    NoteProgramPeak();
     t0 = Clock::now();
     bare();
     b.push_back(Ms(Clock::now() - t0));
+    ForgetBenchMemory();
     if (profiled && g_instructions) {
       CALLGRIND_TOGGLE_COLLECT;
       CALLGRIND_DUMP_STATS_AT(bareDump.c_str());
@@ -368,7 +395,7 @@ void Launch(int questions) {
         Query(db, "SELECT Chapter, Count FROM Recall LIMIT 1");
         Query(db, "SELECT Line, Minutes, Hours FROM Chapters WHERE UPPER(Chapter) = ?", {Upper(measured)});
         BareStatistics(db, measured);
-        sqlite3_close(db);
+        CloseBare(db);
       });
   CheckStatistics(questions, kChapterMeasured);
 }
@@ -469,7 +496,9 @@ void LargeChapter(int bankSize, const std::string& documents) {
   const std::string folder = documents + "/large";
   Check(QDir().mkpath(QString::fromStdString(folder + "/Quillstone Data")), "no folder for the large chapter's bank");
   g_bank = folder + "/Quillstone Data/TQS8D.rsd";
+  NoteProgramPeak();
   speed::BuildBank(g_bank, questions, true);
+  ForgetBenchMemory();
   bench_support::SetDocuments(folder);
   app::Startup();
   ui::frmSplash().cmdLaunch().Push();
@@ -479,7 +508,7 @@ void LargeChapter(int bankSize, const std::string& documents) {
     sqlite3* db = OpenBare();
     size_t bytes = Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(large)});
     Check(bytes > 0, "the large chapter is empty");
-    sqlite3_close(db);
+    CloseBare(db);
   };
   auto& w = OpenOn(large);
   Check(w.txtCount().Text() == std::to_string(inLarge), "the window did not load the large chapter");
@@ -560,7 +589,7 @@ void Report(int questions, const speed::StartupFigures& start, const std::map<st
     double bareStart = 0;
     {
       const auto t0 = Clock::now();
-      sqlite3_close(OpenBare());
+      CloseBare(OpenBare());
       bareStart = Ms(Clock::now() - t0);
     }
     std::erase_if(g_results, [](const Result& r) { return r.operation == "launch-to-hub"; });
@@ -581,7 +610,8 @@ void Report(int questions, const speed::StartupFigures& start, const std::map<st
   for (const Result* r : printed)
     std::printf("bench %s %d program_ms=%.2f bare_ms=%.2f ratio=%.2f\n", r->operation.c_str(), questions, r->program,
                 r->bare, r->bare > 0 ? r->program / r->bare : 0.0);
-  const double peak = speed::PeakMb();
+  NoteProgramPeak();
+  const double peak = g_programPeak;
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
 
   // Handlers the user triggers, painted: the median and the worst run.
@@ -610,7 +640,7 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   sqlite3* bare = OpenBare();
   speed::StartupFigures start;
   if (!g_instructions && (g_only.empty() || g_only.rfind("start", 0) == 0 || g_only.rfind("launch", 0) == 0)) {
-    sqlite3_close(bare);
+    CloseBare(bare);
     start = speed::MeasureStartups(self, documents, 5);
     if (!start.ok) Fail("the program did not start as a new process");
     bare = OpenBare();
@@ -620,7 +650,7 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   Opening(questions);
   History(bare);
   Drill(bare);
-  sqlite3_close(bare);
+  CloseBare(bare);
   std::map<std::string, double> instructions;
   if (!g_instructions) {
     if (g_only.empty() || g_only == "review-chapter" || g_only == "print-test") LargeChapter(questions, documents);
@@ -938,7 +968,7 @@ void RunChapterOperations(int questions) {
                 r.bare, r.bare > 0 ? r.program / r.bare : 0.0);
   std::fflush(stdout);
   platform::SetMessages(previous);
-  sqlite3_close(bare);
+  CloseBare(bare);
 }
 
 }  // namespace
@@ -988,6 +1018,7 @@ int main(int argc, char** argv) {
     g_bank = folder + "/Quillstone Data/TQS8D.rsd";
     if (!g_instructions) {
       speed::BuildBank(g_bank, questions);
+      ForgetBenchMemory();
       // The instruction count runs on the bank as built, before the drill's answers.
       const QString counted = QString::fromStdString(folder + "/counted");
       if (!QDir().mkpath(counted + "/Quillstone Data") ||

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <malloc.h>
+
 #include "media_qt.h"
 #include "menu.h"
 #include "window.h"
@@ -17,6 +19,15 @@ constexpr int kSystemTextPixels = 12;
 // The layouts were drawn for a narrower system face than the usual Linux sans;
 // the condensed face keeps their captions inside their rectangles.
 constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
+
+// Blocks of some megabytes come and go many times a second while a long test
+// is printed (the PDF writer takes two buffers of 16 MB for every page it
+// compresses). With the allocator's own thresholds each went back to the
+// system and came again, at a cost to every thread; up to these sizes they
+// stay with the process and are used again. Only the pages written to count
+// as memory in use.
+constexpr int kMappedBlockBytes = 32 * 1024 * 1024;  // the most the allocator takes
+constexpr int kKeptFreeBytes = 64 * 1024 * 1024;
 }
 
 struct Application::Impl {
@@ -26,6 +37,8 @@ struct Application::Impl {
 };
 
 Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
   // Windows are ours to close: the loop ends with Quit only.
   QApplication::setQuitOnLastWindowClosed(false);
   // Edit commands follow the focus.

@@ -77,7 +77,7 @@ class QtPage : public PrintPage {
       Fail("the printer could not be started");
       return;
     }
-    ApplyFont();
+    ApplyFont(true);
     painter_.setPen(QColor(0, 0, 0));
   }
 
@@ -108,42 +108,23 @@ class QtPage : public PrintPage {
     if (painter_.isActive()) painter_.setPen(QColor(c.Red(), c.Green(), c.Blue()));
   }
 
-  std::vector<std::string> WrapLines(const std::string& text, int wrap) const override {
-    std::vector<std::string> lines;
-    for (const QString& para : Paragraphs(text)) {
-      if (wrap <= 0 || para.isEmpty()) {
-        lines.push_back(para.toStdString());
-        continue;
-      }
-      QTextLayout layout(para, font_, printer_.get());
-      QTextOption option;
-      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      std::vector<QString> parts;
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap * dots_);
-        parts.push_back(para.mid(line.textStart(), line.textLength()));
-      }
-      layout.endLayout();
-      // The blanks at which a line was broken are not drawn.
-      for (size_t i = 0; i < parts.size(); ++i) {
-        QString part = parts[i];
-        if (i + 1 < parts.size()) {
-          while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
-        }
-        lines.push_back(part.toStdString());
-      }
-    }
-    return lines;
-  }
+  std::vector<std::string> WrapLines(const std::string& text, int wrap) const override { return Wrap(text, wrap).lines; }
 
+  // Each line is drawn from the layout that broke it, so that a text is
+  // shaped once for its measuring and its drawing.
   void DrawString(const std::string& text, int x, int y, int wrap) override {
     if (!painter_.isActive()) return;
-    const std::vector<std::string> lines = WrapLines(text, wrap);
+    const Wrapped& w = Wrap(text, wrap);
     const int lh = TextHeight();
-    for (size_t i = 0; i < lines.size(); ++i) {
-      painter_.drawText(Dots(x, y + int(i) * lh), QString::fromStdString(lines[i]));
+    for (size_t i = 0; i < w.lines.size(); ++i) {
+      const QPointF baseline = Dots(x, y + int(i) * lh);
+      const auto [paragraph, index] = w.from[i];
+      if (paragraph < 0) {
+        painter_.drawText(baseline, QString::fromStdString(w.lines[i]));
+        continue;
+      }
+      const QTextLine line = w.layouts[size_t(paragraph)]->lineAt(index);
+      line.draw(&painter_, QPointF(baseline.x() - line.x(), baseline.y() - line.y() - line.ascent()));
     }
   }
 
@@ -183,7 +164,58 @@ class QtPage : public PrintPage {
     if (painter_.isActive()) painter_.end();
   }
 
-  void ApplyFont() {
+  // The last text wrapped, with the layouts of its paragraphs: a body text
+  // is measured (whether it fits, how tall it is) and then drawn.
+  struct Wrapped {
+    std::string text;
+    int wrap = 0;
+    QFont font;
+    std::vector<std::string> lines;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<std::pair<int, int>> from;  // each line's layout and its line there; -1: not laid out
+  };
+  const Wrapped& Wrap(const std::string& text, int wrap) const {
+    if (wrapped_ && wrapped_->text == text && wrapped_->wrap == wrap && wrapped_->font == font_) return *wrapped_;
+    auto w = std::make_unique<Wrapped>();
+    w->text = text;
+    w->wrap = wrap;
+    w->font = font_;
+    for (const QString& para : Paragraphs(text)) {
+      if (wrap <= 0 || para.isEmpty()) {
+        w->lines.push_back(para.toStdString());
+        w->from.emplace_back(-1, 0);
+        continue;
+      }
+      auto layout = std::make_unique<QTextLayout>(para, font_, printer_.get());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      layout->setTextOption(option);
+      layout->setCacheEnabled(true);
+      layout->beginLayout();
+      std::vector<QString> parts;
+      for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(wrap * dots_);
+        parts.push_back(para.mid(line.textStart(), line.textLength()));
+      }
+      layout->endLayout();
+      // The blanks at which a line was broken are not drawn.
+      for (size_t i = 0; i < parts.size(); ++i) {
+        QString part = parts[i];
+        if (i + 1 < parts.size()) {
+          while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+        }
+        w->lines.push_back(part.toStdString());
+        w->from.emplace_back(int(w->layouts.size()), int(i));
+      }
+      w->layouts.push_back(std::move(layout));
+    }
+    wrapped_ = std::move(w);
+    return *wrapped_;
+  }
+
+  // A font the painter already has is not set again (each question of a
+  // sheet sets its typeface and size).
+  void ApplyFont(bool always = false) {
     const QFont system = QApplication::font();
     QFont f = system;
     const std::string family = TextFont();
@@ -192,6 +224,7 @@ class QtPage : public PrintPage {
     const double size = ClampTextSize(TextSize());
     f.setPointSizeF(size > 0 ? size : QFontInfo(system).pointSizeF());
     f.setBold(Bold());
+    if (!always && f == font_) return;
     font_ = f;
     if (painter_.isActive()) painter_.setFont(font_);
   }
@@ -200,6 +233,7 @@ class QtPage : public PrintPage {
   const qreal dots_;  // printer dots per point
   QPainter painter_;
   QFont font_;
+  mutable std::unique_ptr<Wrapped> wrapped_;
   std::string failure_;
   bool finished_ = false;
 };

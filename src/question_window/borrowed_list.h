@@ -46,6 +46,8 @@ class BorrowedList {
   // What the editor's fields held (the walk's displays take it for the
   // questions they pass): given back with the fields.
   frmMain::Draft draft_;
+  // The window's text fields keep the walk's texts without showing them.
+  std::vector<platform::TextField*> held_;
 };
 
 }  // namespace ui

@@ -121,6 +121,11 @@ BorrowedList::BorrowedList(class frmMain& w)
       &w.txtCount(),     &w.txtKey(),         &w.txtCorrect(),  &w.txtIncorrect(), &w.txtScore(),
       &w.txtCount1(),    &w.txtCloneTell(),   &w.txtLastClone()};
   for (platform::TextField* f : fields) fields_.emplace_back(f, f->Text());
+  for (const auto& c : w.Controls())
+    if (auto* field = dynamic_cast<platform::TextField*>(c.get())) {
+      field->HoldDisplay();
+      held_.push_back(field);
+    }
 }
 
 BorrowedList::~BorrowedList() {
@@ -135,6 +140,7 @@ BorrowedList::~BorrowedList() {
   w_.ProgressBar1().SetMaximum(progressMaximum_);
   w_.ProgressBar1().SetValue(progress_);
   w_.GetLights();
+  for (platform::TextField* field : held_) field->ReleaseDisplay();
 }
 
 void BorrowedList::Walk(platform::RecordSetPtr rows) {

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <QMainWindow>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -299,3 +300,53 @@ TEST(TextAreas, AVeryLongTextIsKeptWholeAndShownInPart) {
   EXPECT_FALSE(area.ReadOnly()) << "the program's own setting comes back";
 }
 
+
+// A held field keeps the texts set from code without showing them, gives each
+// back as the widget would have, and shows only the last one when the hold
+// ends; a field given its own text back is left as the user had it.
+TEST(TextFields, AHeldFieldShowsOnlyItsLastText) {
+  auto& w = ui::frmLists();
+  TextField& line = w.txtIn();
+  TextArea& area = w.txtLong();
+  auto shown = [](TextField& f) {
+    if (auto* e = qobject_cast<QLineEdit*>(f.widget())) return e->text().toStdString();
+    return static_cast<QTextEdit*>(f.widget())->toPlainText().toStdString();
+  };
+  auto caret = [](TextField& f) {
+    if (auto* e = qobject_cast<QLineEdit*>(f.widget())) return e->cursorPosition();
+    return static_cast<QTextEdit*>(f.widget())->textCursor().position();
+  };
+  const std::string texts[] = {"plain",        "a\r\nb",      "a\rb",     "no\xc2\xa0" "break", "para\xe2\x80\xa9graph",
+                               "line\xe2\x80\xa8sep", std::string(40000, 'y'), "",    "mine"};
+  for (TextField* f : std::initializer_list<TextField*>{&line, &area}) {
+    SCOPED_TRACE(f->Name());
+    // What each text reads back as when it is shown at once.
+    std::vector<std::string> unheld;
+    for (const std::string& t : texts) {
+      f->SetText(t);
+      unheld.push_back(f->Text());
+    }
+    f->SetText("mine");
+    f->SetSelStart(2);
+    w.log.clear();
+
+    f->HoldDisplay();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      f->SetText(texts[i]);
+      EXPECT_EQ(f->Text(), unheld[i]) << "text " << i;
+      EXPECT_EQ(shown(*f), "mine");
+    }
+    f->ReleaseDisplay();
+    EXPECT_EQ(shown(*f), "mine");
+    EXPECT_EQ(caret(*f), 2) << "the field's own text back leaves it untouched";
+
+    f->HoldDisplay();
+    f->SetText("walked");
+    f->SetSelStart(1);
+    EXPECT_EQ(shown(*f), "walked") << "any other use shows the held text at once";
+    f->SetText("last");
+    f->ReleaseDisplay();
+    EXPECT_EQ(shown(*f), "last");
+    EXPECT_EQ(w.log, "") << "no change handler runs for texts set from code";
+  }
+}

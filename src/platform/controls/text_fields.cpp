@@ -27,11 +27,55 @@ QWidget* TextField::MakeWidget(QWidget* parent) {
   return e;
 }
 static QLineEdit* LE(QWidget* w) { return static_cast<QLineEdit*>(w); }
-std::string TextField::Text() const { return LE(widget_)->text().toStdString(); }
+std::string TextField::Text() const {
+  if (textHeld_) return held_;
+  return LE(widget_)->text().toStdString();
+}
 void TextField::SetText(const std::string& t) {
+  if (holds_ > 0) {
+    held_ = HeldForm(t);
+    textHeld_ = true;
+    return;
+  }
+  SetShownText(t);
+}
+void TextField::SetShownText(const std::string& t) {
   SilentScope s(*this);
   LE(widget_)->setText(QS(t));
 }
+// A held display
+// --------------
+// A walk over the question window's list (a printed test, review mode, the
+// reports) sets the window's fields once per question and reads them back,
+// and at its end gives every field its own text again; none of those texts
+// is ever seen. Laid out, they cost more than all the rest of the walk (a
+// printed test of 10,000 questions spent seconds on it). While a field is
+// held, a text set from code is only kept, in the form the widget would give
+// back; the last one is shown when the hold ends, and at once when the field
+// is used in any other way (selection, typing from code, spelling, its
+// state). A held text that ends as the one on screen leaves the field
+// untouched: its caret, selection and undo history are as they were.
+QLineEdit* TextField::Line() const {
+  ShowHeldText();
+  return LE(widget_);
+}
+void TextField::ShowHeldText() const {
+  if (!textHeld_) return;
+  textHeld_ = false;
+  const std::string t = std::move(held_);
+  held_.clear();
+  if (Shows(t)) return;
+  const_cast<TextField*>(this)->SetShownText(t);
+}
+void TextField::ReleaseDisplay() {
+  if (holds_ > 0 && --holds_ == 0) ShowHeldText();
+}
+std::string TextField::HeldForm(const std::string& t) const {
+  const int most = LE(widget_)->maxLength();
+  const QString q = QS(t);
+  return q.size() > most ? q.left(most).toStdString() : t;
+}
+bool TextField::Shows(const std::string& t) const { return LE(widget_)->text() == QS(t); }
 void TextField::SetTextColor(Color c) {
   textColor_ = c;
   SetPaletteColor(widget_, QPalette::Text, c);
@@ -47,22 +91,23 @@ void TextField::SetReadOnly(bool r) {
   MenuBar::RefreshAll();
 }
 int TextField::SelStart() const {
-  auto* e = LE(widget_);
+  auto* e = Line();
   return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
 }
-void TextField::SetSelStart(int s) { LE(widget_)->setCursorPosition(s); }
-int TextField::SelLength() const { return LE(widget_)->selectionLength(); }
+void TextField::SetSelStart(int s) { Line()->setCursorPosition(s); }
+int TextField::SelLength() const { return Line()->selectionLength(); }
 void TextField::SetSelLength(int n) {
-  auto* e = LE(widget_);
+  auto* e = Line();
   int start = SelStart();
   e->setSelection(start, n);
 }
-std::string TextField::SelText() const { return LE(widget_)->selectedText().toStdString(); }
+std::string TextField::SelText() const { return Line()->selectedText().toStdString(); }
 void TextField::SetSelText(const std::string& t) {
   SilentScope s(*this);
-  LE(widget_)->insert(QS(t));
+  Line()->insert(QS(t));
 }
 void TextField::SelectAll() {
+  ShowHeldText();
   if (auto* e = qobject_cast<QLineEdit*>(widget_)) e->selectAll();
   if (auto* t = qobject_cast<QTextEdit*>(widget_)) t->selectAll();
 }
@@ -152,7 +197,7 @@ bool HasVeryLongWord(const QString& text) {
 
 void TextArea::ShowText(const std::string& t) {
   SilentScope s(*this);
-  QTextEdit* edit = TE(widget_);
+  QTextEdit* edit = Edit();
   QString text = QS(t);
   partShown_ = text.size() > kShownCharacters;
   if (partShown_) {
@@ -174,27 +219,50 @@ void TextArea::ShowText(const std::string& t) {
   edit->setPlainText(text);
   if (!anywhere) edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
-std::string TextArea::Text() const { return partShown_ ? whole_ : TE(widget_)->toPlainText().toStdString(); }
-void TextArea::SetText(const std::string& t) {
+std::string TextArea::Text() const {
+  if (TextHeld()) return HeldText();
+  return partShown_ ? whole_ : Edit()->toPlainText().toStdString();
+}
+void TextArea::SetShownText(const std::string& t) {
   // The same text again needs no new document and layout (the question
   // window sets its areas at every step): the cursor goes to the start and
   // the undo history is cleared, as a new text does.
-  if (partShown_ ? whole_ == t : TE(widget_)->document()->toPlainText() == QS(t)) {
+  if (Shows(t)) {
     SilentScope s(*this);
-    TE(widget_)->setTextCursor(QTextCursor(TE(widget_)->document()));
-    TE(widget_)->document()->clearUndoRedoStacks();
-    TE(widget_)->document()->setModified(false);
+    Edit()->setTextCursor(QTextCursor(Edit()->document()));
+    Edit()->document()->clearUndoRedoStacks();
+    Edit()->document()->setModified(false);
     return;
   }
   ShowText(t);
 }
+QTextEdit* TextArea::Edit() const {
+  ShowHeldText();
+  return TE(widget_);
+}
+bool TextArea::Shows(const std::string& t) const {
+  return partShown_ ? whole_ == t : TE(widget_)->document()->toPlainText() == QS(t);
+}
+// As the document gives a plain text back: line and paragraph breaks as
+// line feeds, no-break spaces as spaces. A text only partly shown is kept whole.
+std::string TextArea::HeldForm(const std::string& t) const {
+  QString q = QS(t);
+  if (q.size() > kShownCharacters) return t;
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (QChar& c : q) {
+    if (c == QChar('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QChar('\n');
+    else if (c == QChar::Nbsp) c = QChar(' ');
+  }
+  return q.toStdString();
+}
 void TextArea::AppendText(const std::string& t) {
+  ShowHeldText();
   if (partShown_) return ShowText(whole_ + t);
   SilentScope s(*this);
-  QTextCursor c = TE(widget_)->textCursor();
+  QTextCursor c = Edit()->textCursor();
   c.movePosition(QTextCursor::End);
   c.insertText(QS(t));
-  if (TE(widget_)->document()->characterCount() > kShownCharacters) ShowText(Text());
+  if (Edit()->document()->characterCount() > kShownCharacters) ShowText(Text());
 }
 void TextArea::SetTextColor(Color c) {
   textColor_ = c;
@@ -210,39 +278,40 @@ void TextArea::SetReadOnly(bool r) {
   TE(widget_)->setReadOnly(r || partShown_);
   MenuBar::RefreshAll();
 }
-int TextArea::SelStart() const { return TE(widget_)->textCursor().selectionStart(); }
+int TextArea::SelStart() const { return Edit()->textCursor().selectionStart(); }
 void TextArea::SetSelStart(int s) {
-  QTextCursor c = TE(widget_)->textCursor();
-  c.setPosition(std::clamp(s, 0, int(TE(widget_)->document()->characterCount()) - 1));
-  TE(widget_)->setTextCursor(c);
+  QTextCursor c = Edit()->textCursor();
+  c.setPosition(std::clamp(s, 0, int(Edit()->document()->characterCount()) - 1));
+  Edit()->setTextCursor(c);
 }
 int TextArea::SelLength() const {
-  QTextCursor c = TE(widget_)->textCursor();
+  QTextCursor c = Edit()->textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 void TextArea::SetSelLength(int n) {
-  QTextCursor c = TE(widget_)->textCursor();
+  QTextCursor c = Edit()->textCursor();
   int start = c.selectionStart();
   c.setPosition(start);
-  c.setPosition(std::clamp(start + n, 0, int(TE(widget_)->document()->characterCount()) - 1), QTextCursor::KeepAnchor);
-  TE(widget_)->setTextCursor(c);
+  c.setPosition(std::clamp(start + n, 0, int(Edit()->document()->characterCount()) - 1), QTextCursor::KeepAnchor);
+  Edit()->setTextCursor(c);
 }
 std::string TextArea::SelText() const {
-  return TE(widget_)->textCursor().selectedText().replace(QChar(0x2029), '\n').toStdString();
+  return Edit()->textCursor().selectedText().replace(QChar(0x2029), '\n').toStdString();
 }
 void TextArea::SetSelText(const std::string& t) {
+  ShowHeldText();
   if (partShown_) {
-    QTextCursor c = TE(widget_)->textCursor();
+    QTextCursor c = Edit()->textCursor();
     const QString whole = QS(whole_);
     const int start = std::min(c.selectionStart(), int(whole.size()));
     const int end = std::min(c.selectionEnd(), int(whole.size()));
     return ShowText((whole.left(start) + QS(t) + whole.mid(end)).toStdString());
   }
   SilentScope s(*this);
-  TE(widget_)->textCursor().insertText(QS(t));
+  Edit()->textCursor().insertText(QS(t));
 }
-int TextArea::ScrollPosition() const { return TE(widget_)->verticalScrollBar()->value(); }
-void TextArea::SetScrollPosition(int line) { TE(widget_)->verticalScrollBar()->setValue(line); }
+int TextArea::ScrollPosition() const { return Edit()->verticalScrollBar()->value(); }
+void TextArea::SetScrollPosition(int line) { Edit()->verticalScrollBar()->setValue(line); }
 void TextArea::ApplyProp(const Prop& p) {
   if (p.key == "ScrollbarHorizontal") {
     TE(widget_)->setLineWrapMode(AsBool(p) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
@@ -401,7 +470,10 @@ struct SpellCheckTextArea::Marks : public QObject {
 
 void RecheckSpellMarks() {
   for (SpellCheckTextArea* area : SpellAreas())
-    if (area->marks_->edit) area->marks_->Recheck();
+    if (area->marks_->edit) {
+      area->ShowHeldText();
+      area->marks_->Recheck();
+    }
 }
 
 SpellCheckTextArea::SpellCheckTextArea(Window& w, std::string name)
@@ -440,9 +512,13 @@ QWidget* SpellCheckTextArea::MakeWidget(QWidget* parent) {
   return w;
 }
 
-void SpellCheckTextArea::CheckSpelling() { marks_->CheckAll(); }
+void SpellCheckTextArea::CheckSpelling() {
+  ShowHeldText();
+  marks_->CheckAll();
+}
 
 std::vector<std::string> SpellCheckTextArea::MarkedWords() const {
+  ShowHeldText();
   QList<QTextCursor> words = marks_->words;
   std::sort(words.begin(), words.end(),
             [](const QTextCursor& a, const QTextCursor& b) { return a.selectionStart() < b.selectionStart(); });
@@ -453,6 +529,7 @@ std::vector<std::string> SpellCheckTextArea::MarkedWords() const {
 }
 
 bool SpellCheckTextArea::BuildContextMenu(int position, ContextMenu& menu, int x, int y) {
+  ShowHeldText();
   Marks& m = *marks_;
   m.menuWord = QTextCursor();
   m.menuSuggestions = 0;
@@ -484,6 +561,7 @@ bool SpellCheckTextArea::BuildContextMenu(int position, ContextMenu& menu, int x
 }
 
 void SpellCheckTextArea::ChooseContextItem(int index) {
+  ShowHeldText();
   Marks& m = *marks_;
   if (index < 0 || index >= int(m.menuItems.size())) return;
   const std::string item = m.menuItems[size_t(index)];

@@ -6,6 +6,9 @@
 
 #include "control_base.h"
 
+class QLineEdit;
+class QTextEdit;
+
 namespace platform {
 
 // Single-line text field.
@@ -29,10 +32,31 @@ class TextField : public Control {
   void SelectAll();
   void ApplyProp(const Prop& p) override;
 
+  // While held, texts set from code are kept, not shown; the last one is
+  // shown when the last hold ends or the field is used in any other way.
+  // See "A held display" in text_fields.cpp.
+  void HoldDisplay() { ++holds_; }
+  void ReleaseDisplay();
+  // Shows a held text now (the hold goes on for texts set later).
+  void ShowHeldText() const;
+
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
+  // A text as the widget would give it back once shown.
+  virtual std::string HeldForm(const std::string& t) const;
+  // Whether the widget shows this text now.
+  virtual bool Shows(const std::string& t) const;
+  virtual void SetShownText(const std::string& t);
+  bool TextHeld() const { return textHeld_; }
+  const std::string& HeldText() const { return held_; }
   Color textColor_{0};
   Color backColor_{0xFFFFFF};
+
+ private:
+  QLineEdit* Line() const;  // the widget, showing any held text first
+  int holds_ = 0;
+  mutable bool textHeld_ = false;
+  mutable std::string held_;  // the text set while held, not yet shown
 };
 
 // Multi-line, styled text area.
@@ -40,7 +64,6 @@ class TextArea : public TextField {
  public:
   TextArea(Window& w, std::string name, Kind k = Kind::TextArea) : TextField(w, std::move(name), k) {}
   std::string Text() const override;
-  void SetText(const std::string& t) override;
   void AppendText(const std::string& t);
   void SetTextColor(Color c) override;
   void SetBackColor(Color c) override;
@@ -60,11 +83,16 @@ class TextArea : public TextField {
   // "A text too long to lay out" in text_fields.cpp.
   static constexpr int kShownCharacters = 32768;
 
+
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   void ApplyFont() override;
+  std::string HeldForm(const std::string& t) const override;
+  bool Shows(const std::string& t) const override;
+  void SetShownText(const std::string& t) override;
 
  private:
+  QTextEdit* Edit() const;  // the widget, showing any held text first
   void ShowText(const std::string& t);
   std::string whole_;      // the whole text while only its beginning is shown
   bool partShown_ = false;
