@@ -97,24 +97,40 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
 }
 
 // The memory reported is the program's. The bench's own work runs in the
-// same process (the bank generator, the bare side's connections with their
-// page caches of up to 64 MB), so the high-water mark is read before it and,
-// once it has given its memory back, set back to what the program holds.
+// same process: the bank generator, whose memory is given back before the
+// program runs, and the bare side's connections, whose page caches are kept
+// (so that the bare side reads as it would on its own) and taken off the
+// figure. The high-water mark is read before the bare side runs and set back
+// to the memory in use after it, once the memory freed meanwhile (which the
+// allocator may keep) has gone back to the system.
 std::set<sqlite3*> g_bareOpen;
 double g_programPeak = 0;
 
-void NoteProgramPeak() { g_programPeak = std::max(g_programPeak, speed::PeakMb()); }
+double BareCacheMb() {
+  int64_t bytes = 0;
+  for (sqlite3* db : g_bareOpen) {
+    int used = 0, highest = 0;
+    if (sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) == SQLITE_OK) bytes += used;
+  }
+  return double(bytes) / (1024.0 * 1024.0);
+}
+
+void NoteProgramPeak() { g_programPeak = std::max(g_programPeak, speed::PeakMb() - BareCacheMb()); }
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void ForgetBenchMemory() {
-  for (sqlite3* db : g_bareOpen) sqlite3_db_release_memory(db);
   malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
+  ResetPeak();
 }
 
 void CloseBare(sqlite3* db) {
+  // A connection with a statement still open stays open, and its cache is
+  // still the bench's.
+  if (sqlite3_close(db) != SQLITE_OK) return;
   g_bareOpen.erase(db);
-  sqlite3_close(db);
   ForgetBenchMemory();
+
 }
 
 sqlite3* OpenBare() {
@@ -123,8 +139,12 @@ sqlite3* OpenBare() {
   if (sqlite3_open_v2(g_bank.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     Fail("open bank", db);
   sqlite3_busy_timeout(db, 5000);
-  // The same page cache as the program's, so that both read the same way.
-  sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+  // The same page cache as the program's (sized for the file, at most 24 MB),
+  // so that both read the same way.
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(g_bank, ec);
+  const int64_t kib = ec ? 2048 : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, 2048, 24 * 1024);
+  sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib)).c_str(), nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("read bank", db);
   g_bareOpen.insert(db);
@@ -535,6 +555,9 @@ void LargeChapter(int bankSize, const std::string& documents) {
       [] { ui::frmBuild().cmdBuild().Push(); }, bareChapter,
       [&] { Check(std::filesystem::file_size(pdf) > 0, "no test was printed"); });
   CloseAllWindows();
+  // What follows works on the first bank again.
+  bench_support::SetDocuments(documents);
+  g_bank = documents + "/Quillstone Data/TQS8D.rsd";
 }
 
 // ---------------------------------------------------------------- report

@@ -873,17 +873,13 @@ void Connection::AfterStatement() {
 
 // SQLite's default page cache (2 MB) is smaller than a large bank, so every
 // scan of the whole bank would read it again from the system. The cache is
-// sized for the whole file (within a bound); pages take memory only once
-// they are read. Every window has a connection of its own, and on a bank of
-// hundreds of thousands of questions each would fill its cache to the bound:
-// all of SQLite's memory together is held near kAllConnectionsBytes, beyond
-// which a connection's cache takes the place of its own oldest pages instead
-// of growing (pages the system keeps in its file cache are read back quickly).
+// sized for the whole file, within a bound; pages take memory only once they
+// are read. Every window has a connection of its own, and on a bank of
+// hundreds of thousands of questions each would fill its cache: the bound
+// keeps them together within the program's memory (pages beyond it come
+// back from the system's file cache).
 void Connection::SizePageCache() {
-  constexpr int64_t kMinKiB = 2048, kMaxKiB = 64 * 1024;
-  constexpr int64_t kAllConnectionsBytes = 48LL * 1024 * 1024;
-  static const bool limited = (sqlite3_soft_heap_limit64(kAllConnectionsBytes), true);
-  (void)limited;
+  constexpr int64_t kMinKiB = 2048, kMaxKiB = 24 * 1024;
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
   const int64_t kib = ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
