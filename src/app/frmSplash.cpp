@@ -2,6 +2,7 @@
 
 #include "app/bank.h"
 #include "contents/frmContents.h"
+#include "contents/skins.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
@@ -45,6 +46,17 @@ void frmSplash::Event_Open() {
     if (!Visible()) return;
     MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
     MoviePlayer1().Play();
+  });
+  // The table of contents' backdrop, the stored skin's picture, is decoded
+  // while the splash shows, so that Launch shows the table of contents sooner.
+  platform::AfterFirstPaint(*this, [this] {
+    if (!Visible() || !TQS8D) return;
+    platform::RecordSetPtr settings = TQS8D->SQLSelect("select skin from Settings1");
+    if (!settings) return;
+    settings->MoveFirst();
+    if (settings->AtEnd()) return;
+    if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
+      if (skin->contentsPicture) skin->contentsPicture();
   });
 }
 
