@@ -151,3 +151,9 @@ CREATE INDEX QuestionsByChapter ON Questions (UPPER(Chapter));
 -- the few rows with a mark, so that the clearing does not read every row.
 -- The program creates it in a writable bank that lacks it.
 CREATE INDEX MarksHeld ON Mark (XX) WHERE XX IS NOT '';
+
+-- The statistics list the missed questions (UPPER(X) = 'X') at every refresh;
+-- this partial index holds only those rows, under one key, so that they come
+-- in table order without a read of every question. The program creates it in
+-- a writable bank that lacks it.
+CREATE INDEX QuestionsMissed ON Questions (UPPER(X)) WHERE UPPER(X) = 'X';

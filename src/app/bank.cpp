@@ -69,6 +69,8 @@ bool HoldsTheProgramsTables(platform::Connection& db) {
 constexpr const char* kRememberIndex = "RememberByChapter";
 void EnsureRememberIndex(platform::Connection& db);
 
+void EnsureMissedIndex(platform::Connection& db);
+
 // The file whose tables were found whole, by its identity on the disk and
 // its schema's version: a file put in its place, or a table dropped or
 // added, is checked again.
@@ -134,6 +136,7 @@ platform::ConnectionPtr OpenBank() {
     EnsureChapterIndex(*db);
     EnsureMarkIndex(*db);
     EnsureRememberIndex(*db);
+    EnsureMissedIndex(*db);
     // Only a bank found whole is switched: a damaged one is left as it is.
     platform::UseWriteAheadLog(*db);
     RememberChecked(*db);
@@ -202,6 +205,9 @@ void EnsureMarkIndex(platform::Connection& db) { EnsureIndex(db, kMarkIndex, "ON
 
 namespace {
 void EnsureRememberIndex(platform::Connection& db) { EnsureIndex(db, kRememberIndex, "ON Remember (UPPER(Chapter))"); }
+void EnsureMissedIndex(platform::Connection& db) {
+  EnsureIndex(db, kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'");
+}
 }  // namespace
 
 bool IsPlainIdentifier(const std::string& name) {

@@ -44,6 +44,12 @@ void EnsureChapterIndex(platform::Connection& db);
 inline constexpr const char* kMarkIndex = "MarksHeld";
 void EnsureMarkIndex(platform::Connection& db);
 
+// The statistics list the missed questions (UPPER(X) = 'X'), of the bank or
+// of a chapter, at every refresh: this partial index holds those rows alone,
+// under one key, so that they still come in table order. Made like the
+// chapter index.
+inline constexpr const char* kMissedIndex = "QuestionsMissed";
+
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one
 // told; the action's later ones are not), in plain words, never the database

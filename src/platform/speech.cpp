@@ -6,6 +6,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -26,7 +29,11 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 // handed to the GUI thread; until it is there, a text waits. The engine is
 // never deleted: its callbacks come from the speech library's own thread, and
 // tearing it down while one runs is not safe; the process's end takes it
-// along. The loading thread is joined when the application object goes.
+// along. When the application object goes, the loading thread is joined if
+// it ends within a few seconds; a dispatcher that never answers (it may hang
+// while starting, with many programs asking at once) would hold the
+// connection's first call for ever, and the program must still end: the
+// thread is then left to the process's end and delivers nothing.
 class EngineLoader {
  public:
   enum class State { NotStarted, Loading, Loaded };
@@ -56,9 +63,12 @@ class EngineLoader {
           tts->moveToThread(gui);
         }
       }
-      QMetaObject::invokeMethod(home, [this, tts] { Loaded(tts); }, Qt::QueuedConnection);
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+      if (!abandoned_) QMetaObject::invokeMethod(home, [this, tts] { Loaded(tts); }, Qt::QueuedConnection);
+      finished_.notify_all();
     });
-    qAddPostRoutine([] { Get().Join(); });
+    qAddPostRoutine([] { Get().Finish(); });
   }
 
  private:
@@ -75,8 +85,29 @@ class EngineLoader {
     if (thread_.joinable()) thread_.join();
   }
 
+  // At the application's end: the loading thread is waited for a while, then
+  // left behind.
+  void Finish() {
+    if (!thread_.joinable()) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (finished_.wait_for(lock, std::chrono::seconds(kExitWaitSeconds), [this] { return done_; })) {
+      lock.unlock();
+      thread_.join();
+      return;
+    }
+    abandoned_ = true;
+    lock.unlock();
+    thread_.detach();
+  }
+
+  static constexpr int kExitWaitSeconds = 3;
+
   QObject home_;  // made on the GUI thread: the loaded engine is delivered there
   std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;       // the thread has ended its work
+  bool abandoned_ = false;  // the application went before the thread ended
   State state_ = State::NotStarted;
   QTextToSpeech* engine_ = nullptr;
   std::vector<std::function<void()>> waiting_;

@@ -1,12 +1,19 @@
 // Speech and video on the machine's real engines, where it has them: the
-// program's voice through speech-dispatcher survives a storm of interruptions,
+// program's voice through speech-dispatcher survives a storm of interruptions
+// and a dispatcher that never answers does not keep the program from ending,
 // and Qt Multimedia delivers frames of the sample video. Where the machine cannot (no engine, no audio output,
 // no decoder) the test says why and is skipped; the windows' own tests use
 // fakes and do not depend on this.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QMediaPlayer>
 #include <QTextToSpeech>
 #include <QUrl>
@@ -64,6 +71,50 @@ TEST(Engines, SpeechSurvivesAThousandInterruptions) {
   q.Speak("Done.", true);
   EXPECT_TRUE(WaitFor([&] { return !q.IsSpeaking() && q.Waiting() == 0; }, 60000))
       << "speech stalled after the interruptions (seed " << seed << ")";
+}
+
+// The child of the test below: asks for speech, then ends as the program does.
+TEST(Engines, DISABLED_SpeaksToASilentDispatcher) {
+  platform::SpeechQueue q(platform::NewSystemVoice());
+  q.Speak("Ready.", false);
+  WaitFor([] { return false; }, 300);
+}
+
+// A speech-dispatcher that takes the connection and never answers (one that
+// hung at its own end does so) holds the engine's first call for ever. The
+// program must still end when it is closed.
+TEST(Engines, ASilentDispatcherDoesNotKeepTheProgramFromEnding) {
+  if (!QTextToSpeech::availableEngines().contains("speechd"))
+    GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  ASSERT_TRUE(QDir(runtime.path()).mkpath("speech-dispatcher"));
+  const QString socket = runtime.path() + "/speech-dispatcher/speechd.sock";
+  QLocalServer silent;
+  ASSERT_TRUE(silent.listen(socket)) << silent.errorString().toStdString();
+  std::vector<QLocalSocket*> held;
+  QObject::connect(&silent, &QLocalServer::newConnection, [&] {
+    while (QLocalSocket* c = silent.nextPendingConnection()) held.push_back(c);
+  });
+
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.insert("SPEECHD_ADDRESS", "unix_socket:" + socket);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=Engines.DISABLED_SpeaksToASilentDispatcher", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(child.waitForStarted());
+  const bool ended = WaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  EXPECT_TRUE(ended) << "the program did not end within 30 s";
+  EXPECT_FALSE(held.empty()) << "the engine never asked the dispatcher";
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
 }
 
 TEST(Engines, TheSampleVideoDeliversFrames) {
