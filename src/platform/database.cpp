@@ -1129,6 +1129,8 @@ bool Connection::RunKept(const std::string& sql, const SqlParams& params) {
 void Connection::FinalizeKept() {
   for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
   kept_.clear();
+  sqlite3_finalize(dataVersion_);
+  dataVersion_ = nullptr;
 }
 
 bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
@@ -1182,10 +1184,13 @@ bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
   ChangeStamp now{&connection};
   if (sqlite3* db = connection.handle()) {
     now.own = sqlite3_total_changes64(db);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      now.others = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
+    sqlite3_stmt*& st = connection.dataVersion_;
+    if (!st && sqlite3_prepare_v3(db, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      st = nullptr;
+    }
+    if (st && sqlite3_step(st) == SQLITE_ROW) now.others = sqlite3_column_int64(st, 0);
+    if (st) sqlite3_reset(st);
   }
   const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection || now.own != stamp.own ||
                        now.others != stamp.others;

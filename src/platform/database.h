@@ -17,6 +17,8 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+struct ChangeStamp;
+
 // A bound value: text, whole number, real, colour (stored as 0xRRGGBB) or NULL.
 using SqlValue = std::variant<std::string, int64_t, double, Color, std::nullptr_t>;
 using SqlParams = std::vector<SqlValue>;
@@ -207,6 +209,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool RunKept(const std::string& sql, const SqlParams& params);
   void FinalizeKept();
   std::unordered_map<std::string, sqlite3_stmt*> kept_;
+  // "PRAGMA data_version", kept prepared: it is asked at every question shown.
+  mutable sqlite3_stmt* dataVersion_ = nullptr;
+  friend bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
   friend class Transaction;
   // The file as it was opened; see database.cpp.
   static int CommitHook(void* self);
