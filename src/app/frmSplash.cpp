@@ -58,6 +58,10 @@ void frmSplash::Event_Open() {
     if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
       if (skin->contentsPicture) skin->contentsPicture();
   });
+  // And its controls are made, so that Launch only has to open it.
+  platform::AfterFirstPaint(*this, [this] {
+    if (Visible()) platform::PrepareSpare<class frmContents>();
+  });
 }
 
 // The table of contents is shown before the splash hides, so that a window

@@ -3,10 +3,12 @@
 #include "app/bank.h"
 #include "app/menubars.h"
 #include "contents/skins.h"
+#include "platform/after_paint.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/frmMain.h"
 
 namespace ui {
 
@@ -132,6 +134,10 @@ void frmContents::Event_Open() {
   EnableWindowSizeItems();
 
   cmdGet().Push();
+
+  // From the moment the table of contents is on screen the question window
+  // waits made ahead, so that a drill opens it without building it.
+  platform::AfterFirstPaint(*this, [] { platform::KeepReady<class frmMain>(); });
 }
 
 // The window-size mode as stored, kept in the property Screen; the window

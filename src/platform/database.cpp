@@ -467,8 +467,10 @@ void RecordSet::MoveNext() {
 
 namespace {
 // Rows read per page of a paged record set: a cursor that is stepped through
-// a question list rarely goes further than a few pages.
+// a question list rarely goes further than a few pages. The first page is
+// short: an opening shows one row.
 constexpr int kPageRows = 128;
+constexpr int kFirstPageRows = 16;
 }  // namespace
 
 void RecordSet::ReadUpToCurrent() {
@@ -484,8 +486,11 @@ void RecordSet::ReadUpToCurrent() {
       total_ = int(rows_.size());
       return;
     }
-    sqlite3_bind_int64(stmt, 1, rowids_.empty() ? INT64_MIN : rowids_.back());
-    sqlite3_bind_int64(stmt, 2, kPageRows);
+    const int values = int(pageParams_.size());
+    const int pageRows = rows_.empty() ? kFirstPageRows : kPageRows;
+    BindAll(stmt, pageParams_, 0, values);
+    sqlite3_bind_int64(stmt, values + 1, rowids_.empty() ? INT64_MIN : rowids_.back());
+    sqlite3_bind_int64(stmt, values + 2, pageRows);
     const size_t before = rows_.size();
     RowWriter writer(columns_.size());
     int rc;
@@ -498,7 +503,7 @@ void RecordSet::ReadUpToCurrent() {
     if (rc != SQLITE_DONE) db_->SetSqliteError("");
     sqlite3_finalize(stmt);
     // Rows deleted since the count: the set ends where the table does.
-    if (rc != SQLITE_DONE || rows_.size() == before || rows_.size() - before < size_t(kPageRows))
+    if (rc != SQLITE_DONE || rows_.size() == before || rows_.size() - before < size_t(pageRows))
       total_ = std::min(total_, int(rows_.size()));
   }
 }
@@ -978,13 +983,13 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
   return rs;
 }
 
-RecordSetPtr Connection::SQLSelectPaged(const std::string& sql) {
+RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams& params) {
   if (!Ready()) return nullptr;
   std::string table;
   size_t insertAt = 0;
-  if (!SingleTableSelect(sql, &table, &insertAt)) return SQLSelect(sql);
-  // Only "SELECT <columns> FROM <table> [[AS] alias]": the page statement adds
-  // its own WHERE, ORDER BY and LIMIT.
+  if (!SingleTableSelect(sql, &table, &insertAt)) return SQLSelect(sql, params);
+  // Only "SELECT <columns> FROM <table> [[AS] alias] [WHERE <condition>]":
+  // the page statement adds its own condition on the rowid, ORDER BY and LIMIT.
   std::vector<Token> t = TopLevelTokens(sql);
   while (!t.empty() && t.back().type == Token::Punct && t.back().text == ";") t.pop_back();
   size_t from = 0;
@@ -995,15 +1000,32 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql) {
   if (rest < t.size() && (t[rest].type == Token::Word || t[rest].type == Token::Name) && !IsWord(t[rest], "WHERE") &&
       !IsWord(t[rest], "ORDER") && !IsWord(t[rest], "LIMIT") && !IsWord(t[rest], "INDEXED") && !IsWord(t[rest], "NOT"))
     ++rest;
-  if (rest != t.size()) return SQLSelect(sql);
+  std::string condition;
+  if (rest < t.size() && IsWord(t[rest], "WHERE") && rest + 1 < t.size()) {
+    for (size_t i = rest + 1; i < t.size(); ++i)
+      if (IsWord(t[i], "ORDER") || IsWord(t[i], "LIMIT") || IsWord(t[i], "WINDOW")) return SQLSelect(sql, params);
+    condition = sql.substr(t[rest + 1].begin, t.back().end - t[rest + 1].begin);
+  } else if (rest != t.size()) {
+    return SQLSelect(sql, params);
+  }
   const std::string query = sql.substr(0, t.back().end);
-  const std::string page = query.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + query.substr(insertAt) +
-                           " WHERE rowid > ? ORDER BY rowid LIMIT ?";
+  const std::string source = sql.substr(0, rest < t.size() ? t[rest].begin : t.back().end);
+  const std::string page = source.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + source.substr(insertAt) +
+                           (condition.empty() ? " WHERE" : " WHERE (" + condition + ") AND") +
+                           " rowid > ? ORDER BY rowid LIMIT ?";
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, page.c_str(), int(page.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
     // A view or a table without rowids: held whole.
     sqlite3_finalize(stmt);
-    return SQLSelect(sql);
+    return SQLSelect(sql, params);
+  }
+  // The condition's values come first, then the page's two: only plain "?"
+  // parameters keep that order.
+  bool plain = sqlite3_bind_parameter_count(stmt) == int(params.size()) + 2;
+  for (int i = 1; plain && i <= int(params.size()); ++i) plain = sqlite3_bind_parameter_name(stmt, i) == nullptr;
+  if (!plain) {
+    sqlite3_finalize(stmt);
+    return SQLSelect(sql, params);
   }
   RecordSetPtr rs(new RecordSet());
   rs->db_ = shared_from_this();
@@ -1018,10 +1040,11 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql) {
     rs->origins_.push_back(fromTable ? origin : "");
   }
   sqlite3_finalize(stmt);
-  RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")");
+  RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")", params);
   if (!count) return nullptr;
   rs->table_ = table;
   rs->pageSql_ = page;
+  rs->pageParams_ = params;
   rs->total_ = int(count->IntField(count->FieldName(1)));
   rs->pos_ = 0;
   rs->ReadUpToCurrent();

@@ -111,6 +111,7 @@ class RecordSet {
   // and the statement that reads the page after a rowid.
   int total_ = -1;
   std::string pageSql_;
+  SqlParams pageParams_;
   bool editing_ = false;
   int pos_ = 0;
 };
@@ -147,15 +148,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // A query into a record set; nullptr (and an error) when it fails.
   RecordSetPtr SQLSelect(const std::string& sql, const SqlParams& params = {});
-  // The same rows as SQLSelect, for a query of a whole table ("SELECT
-  // <columns> FROM <table>", no WHERE, ORDER BY or LIMIT) in table order,
-  // which is counted at once but read a page at a time as the cursor reaches
-  // it: a cursor over a large table of which only the first rows are visited
-  // costs what those rows cost. Rows are read when reached, so a row another
-  // connection changes meanwhile is seen as it is then. No statement stays
-  // open between moves (an open read would hold the file against writers).
-  // Any other statement is selected as SQLSelect does.
-  RecordSetPtr SQLSelectPaged(const std::string& sql);
+  // The same rows as SQLSelect, for a query of one table ("SELECT <columns>
+  // FROM <table> [WHERE <condition>]", no ORDER BY or LIMIT, values only as
+  // plain "?") in table order (the order SQLSelect gives too, unless an index
+  // on a range orders it otherwise), which is counted at once but read a page
+  // at a time as the cursor reaches it: a cursor over a large table of which
+  // only the first rows are visited costs what those rows cost. Rows are read
+  // when reached, so a row another connection changes meanwhile is seen as it
+  // is then (and one that no longer meets the condition is not seen: the set
+  // ends where its rows do). No statement stays open between moves (an open
+  // read would hold the file against writers). Any other statement is
+  // selected as SQLSelect does.
+  RecordSetPtr SQLSelectPaged(const std::string& sql, const SqlParams& params = {});
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);

@@ -203,6 +203,7 @@ void Registry::SetFront(Window* w) {
 }
 
 void Registry::CloseAll() {
+  Spares::Clear();
   auto all = Entries();
   Entries().clear();
   front = nullptr;
@@ -210,6 +211,94 @@ void Registry::CloseAll() {
     e.w->closed_ = true;
     delete e.w;
   }
+}
+
+// ---------------------------------------------------------------- spares
+
+namespace {
+struct SpareEntry {
+  const std::type_info* type;
+  std::unique_ptr<Window> w;
+};
+std::vector<SpareEntry>& SpareEntries() {
+  static std::vector<SpareEntry> e;
+  return e;
+}
+std::vector<std::pair<const std::type_info*, std::function<void()>>>& ReadyClasses() {
+  static std::vector<std::pair<const std::type_info*, std::function<void()>>> r;
+  return r;
+}
+// Moves on with every Clear, so that a spare asked for before it is not made after it.
+unsigned spareGeneration = 0;
+
+void PrepareLater(const std::type_info& type) {
+  const unsigned generation = spareGeneration;
+  QTimer::singleShot(0, qApp, [&type, generation]() {
+    if (generation != spareGeneration || QCoreApplication::closingDown()) return;
+    for (auto& [t, prepare] : ReadyClasses())
+      if (*t == type) {
+        // A failure here is the opening's to report, when the user asks for it.
+        try {
+          std::function<void()> run = prepare;
+          run();
+        } catch (...) {
+        }
+        return;
+      }
+  });
+}
+}  // namespace
+
+void Spares::Make(const std::type_info& type, std::unique_ptr<Window> w) {
+  if (Has(type)) return;
+  w->spare_ = true;
+  try {
+    w->MakeControls();
+  } catch (...) {
+    return;
+  }
+  SpareEntries().push_back({&type, std::move(w)});
+}
+
+std::unique_ptr<Window> Spares::Take(const std::type_info& type) {
+  auto& e = SpareEntries();
+  for (auto it = e.begin(); it != e.end(); ++it)
+    if (*it->type == type) {
+      std::unique_ptr<Window> w = std::move(it->w);
+      e.erase(it);
+      w->spare_ = false;
+      return w;
+    }
+  return nullptr;
+}
+
+bool Spares::Has(const std::type_info& type) {
+  for (auto& e : SpareEntries())
+    if (*e.type == type) return true;
+  return false;
+}
+
+void Spares::KeepReady(const std::type_info& type, std::function<void()> prepare) {
+  bool known = false;
+  for (auto& r : ReadyClasses())
+    if (*r.first == type) known = true;
+  if (!known) ReadyClasses().emplace_back(&type, std::move(prepare));
+  PrepareLater(type);
+}
+
+void Spares::Closed(const std::type_info& type) {
+  for (auto& r : ReadyClasses())
+    if (*r.first == type) return PrepareLater(type);
+}
+
+void Spares::Clear() {
+  ++spareGeneration;
+  ReadyClasses().clear();
+  // Taken out first: a dying window must not find itself listed.
+  auto all = std::move(SpareEntries());
+  SpareEntries().clear();
+  for (auto& e : all) e.w->closed_ = true;
+  all.clear();
 }
 
 // ---------------------------------------------------------------- window
@@ -239,14 +328,23 @@ Window::~Window() {
 QMainWindow* Window::host() const { return host_; }
 QWidget* Window::content() const { return content_; }
 
-void Window::Build() {
+void Window::MakeControls() {
   RegisterHandlers();
   ApplyRecord(Record());
-  UseApplicationBar();
   for (const ControlRow& row : Rows()) CreateControl(row);
   ApplyTabOrder();
+  made_ = true;
+}
+
+void Window::Build() {
+  const bool madeAhead = made_;
+  if (!made_) MakeControls();
+  UseApplicationBar();
   built_ = true;
   KeepFocusInside();
+  // A spare's timers start now, as a new window's did at its making.
+  if (madeAhead)
+    for (auto& c : controls_) c->WindowOpening();
   // A window whose record says visible is on screen from the moment it is built.
   if (record_.visible) Show();
   // Control Open events run before the window's own.
@@ -424,6 +522,7 @@ void Window::Close() {
   // The handler that closed the window may still be running: delete later.
   Window* self = this;
   QTimer::singleShot(0, qApp, [self]() { delete self; });
+  Spares::Closed(typeid(*this));
 }
 
 bool Window::Visible() const { return !closed_ && !host_->isHidden(); }

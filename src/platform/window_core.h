@@ -33,6 +33,8 @@ struct BuildToken {
   BuildToken() = default;
   template <class W>
   friend W& Instance();
+  template <class W>
+  friend void PrepareSpare();
   friend class WindowTestAccess;
 };
 
@@ -140,8 +142,16 @@ class Window : public ControlHost {
   QWidget* content() const override;
 
   // Builder: applies the record, creates the controls, runs control Open
-  // handlers and then Event_Open.
+  // handlers and then Event_Open. A spare (see Spares) has its controls
+  // already: only its opening runs.
   void Build();
+  // The first half of Build: the record applied and the controls created
+  // from the tables, the window hidden and not yet open. Nothing of it
+  // depends on the program's state, so a spare can be made ahead.
+  void MakeControls();
+  // True while the window waits as a spare: its timers do not run and no
+  // handler of it runs.
+  bool IsSpare() const { return spare_; }
 
   // A Return/Enter or Escape that no control took pushes the window's first
   // enabled, shown default or cancel button. True when a button was pushed.
@@ -167,6 +177,7 @@ class Window : public ControlHost {
   friend class WindowHost;
   friend class ContentWidget;
   friend class Registry;
+  friend class Spares;
   WindowRecord record_;
   std::unique_ptr<QMainWindow> hostOwner_;
   WindowHost* host_ = nullptr;
@@ -182,6 +193,8 @@ class Window : public ControlHost {
   bool closed_ = false;
   bool dying_ = false;
   bool built_ = false;
+  bool made_ = false;
+  bool spare_ = false;
 };
 
 // The list of open windows: the only record of an instance.
@@ -198,10 +211,47 @@ class Registry {
   static void CloseAll();
 };
 
+// Windows made ahead: a window class's next instance can have its controls
+// created while the program waits (after a window has painted, or once its
+// last instance has closed), so that the access that opens it only has to
+// run its opening. A spare is not open: the registry does not list it, it
+// shows nothing and runs no handler until it is taken.
+class Spares {
+ public:
+  // Makes the new window's controls and keeps it as the class's spare (a
+  // class has at most one). A window whose tables fail is dropped.
+  static void Make(const std::type_info& type, std::unique_ptr<Window> w);
+  static std::unique_ptr<Window> Take(const std::type_info& type);
+  static bool Has(const std::type_info& type);
+  // From now on a spare of the class is made whenever none is waiting and
+  // no instance is open: at once (from the event loop) and after each close.
+  static void KeepReady(const std::type_info& type, std::function<void()> prepare);
+  // An instance of the class has closed: a kept-ready class makes its next
+  // spare from the event loop.
+  static void Closed(const std::type_info& type);
+  // Deletes every spare and forgets the kept-ready classes (with the
+  // registry's final release).
+  static void Clear();
+};
+
+// Makes a spare of W now, unless W is open or has one already. A window
+// whose tables fail leaves no spare: the access that opens it reports it.
+template <class W>
+void PrepareSpare() {
+  if (Registry::Find(typeid(W)) || Spares::Has(typeid(W))) return;
+  Spares::Make(typeid(W), std::unique_ptr<Window>(new W(BuildToken())));
+}
+
+template <class W>
+void KeepReady() {
+  Spares::KeepReady(typeid(W), [] { PrepareSpare<W>(); });
+}
+
 template <class W>
 W& Instance() {
   if (Window* w = Registry::Find(typeid(W))) return static_cast<W&>(*w);
-  W* w = new W(BuildToken());
+  W* w = static_cast<W*>(Spares::Take(typeid(W)).release());
+  if (!w) w = new W(BuildToken());
   Registry::Add(typeid(W), w);  // before Open, so an access from Open finds it
   try {
     w->Build();

@@ -134,11 +134,11 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
   if (!DraftMayLeave()) return;
-  cs = TQS8D->SQLSelect(kWholeBankQuery);
+  cs = TQS8D->SQLSelectPaged(kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
-  LoadList(Is(chosen, kAll) ? TQS8D->SQLSelect(kWholeBankQuery)
-                            : TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(chosen)}),
+  LoadList(Is(chosen, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+                            : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(chosen)}),
            chosen);
   QuestionsLockQuestions().SetVisible(false);
   cmdSave2().SetVisible(false);

@@ -81,7 +81,7 @@ void frmMain::Event_Open() {
   // like the session marks: an opening costs its first page, not the bank.
   const std::string key = frmContents().txtK().Text();
   LoadList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
-                         : TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(key)}),
+                         : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
            key);
 
   QuestionsLockQuestions().SetVisible(false);

@@ -393,8 +393,9 @@ TEST(Connection, InsertRecordAndLastRowID) {
   EXPECT_EQ(db->SQLSelect("SELECT \"NoSuchColumn\" FROM Chapters"), nullptr);
 }
 
-// A cursor over a whole table read page by page gives the rows, the order and
-// the edits of a record set that holds them all, across page boundaries.
+// A cursor over a table read page by page (whole, or the rows a condition
+// with values picks) gives the rows, the order and the edits of a record set
+// that holds them all, across page boundaries.
 TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   TempDocuments docs("");
   std::string rows = "BEGIN;";
@@ -402,11 +403,17 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
     rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
   docs.Exec(rows + "DELETE FROM Mark WHERE ID = '5'; COMMIT;");  // a gap in the rowids
   auto db = Open(docs);
-  for (const char* sql : {"select ID, Key, XX from Mark", "SELECT ID AS n, XX FROM main.Mark m;",
-                          "SELECT ID, XX FROM Mark WHERE ID <> '7'"}) {
+  const std::pair<const char*, platform::SqlParams> queries[] = {
+      {"select ID, Key, XX from Mark", {}},
+      {"SELECT ID AS n, XX FROM main.Mark m;", {}},
+      {"SELECT ID, XX FROM Mark WHERE ID <> '7'", {}},
+      {"SELECT * FROM Mark WHERE Key = ? AND (ID <> ? OR XX = ?)", {std::string("k"), std::string("250"), std::string("x")}},
+      {"SELECT ID FROM Mark WHERE Key = ?2 OR ID = ?1", {std::string("x"), std::string("k")}},  // held whole
+  };
+  for (const auto& [sql, params] : queries) {
     SCOPED_TRACE(sql);
-    auto whole = db->SQLSelect(sql);
-    auto paged = db->SQLSelectPaged(sql);
+    auto whole = db->SQLSelect(sql, params);
+    auto paged = db->SQLSelectPaged(sql, params);
     ASSERT_NE(whole, nullptr);
     ASSERT_NE(paged, nullptr) << db->ErrorMessage();
     ASSERT_EQ(paged->RecordCount(), whole->RecordCount());

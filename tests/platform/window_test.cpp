@@ -171,6 +171,38 @@ class frmScaled : public ScalingWindow {
 };
 class frmScaled& frmScaled() { return Instance<class frmScaled>(); }
 
+// A window with a timer that runs from its making.
+class frmReady : public Window {
+ public:
+  explicit frmReady(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmReady"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = [] {
+      WindowRecord w;
+      w.width = 200;
+      w.height = 100;
+      w.visible = false;
+      return w;
+    }();
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::TextField, "txtNote", "", 0, 0, 100, 20, {}, {}},
+        {Kind::Timer, "Timer1", "", 0, 0, 0, 0, {{"Mode", 2}, {"Period", 1}}, {{"Action", "Timer1_Action"}}},
+    };
+    return rows;
+  }
+  void RegisterHandlers() override { On("Timer1_Action", &frmReady::Timer1_Action); }
+  void Event_Open() override { ++opens; }
+  void Timer1_Action(Timer&) { ++ticks; }
+  TextField& txtNote() { return Get<TextField>("txtNote"); }
+  static int opens, ticks;
+};
+int frmReady::opens = 0;
+int frmReady::ticks = 0;
+class frmReady& frmReady() { return Instance<class frmReady>(); }
+
 }  // namespace ui
 
 namespace {
@@ -554,6 +586,45 @@ TEST_F(WindowRuntime, WorkBeforeQuitRunsOnceUnlessTakenBack) {
   Quit(0);
   EXPECT_EQ(done, std::vector<std::string>{"stored"});
   EXPECT_EQ(F().quit.statuses, (std::vector<int>{0, 0, 0}));
+}
+
+// A window made ahead waits unseen: not open, no timer or handler of it
+// runs. The next access opens that very window, once, and its timer runs.
+// A class kept ready has its next spare made after each close, with fresh
+// contents; the final release deletes the spare and ends the keeping.
+TEST_F(WindowRuntime, ASpareWaitsUnopenedAndTheNextAccessOpensIt) {
+  ui::frmReady::opens = ui::frmReady::ticks = 0;
+  PrepareSpare<class ui::frmReady>();
+  EXPECT_EQ(Registry::Find(typeid(class ui::frmReady)), nullptr);
+  ASSERT_TRUE(Spares::Has(typeid(class ui::frmReady)));
+  DoEvents(30);
+  EXPECT_EQ(ui::frmReady::ticks, 0);
+  EXPECT_EQ(ui::frmReady::opens, 0);
+
+  ui::frmReady().txtNote().SetText("typed");
+  EXPECT_EQ(ui::frmReady::opens, 1);
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
+  EXPECT_FALSE(ui::frmReady().IsSpare());
+  DoEvents(30);
+  EXPECT_GT(ui::frmReady::ticks, 0);
+
+  KeepReady<class ui::frmReady>();  // open: nothing is made
+  DoEvents();
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
+  ui::frmReady().Close();
+  DoEvents();
+  ASSERT_TRUE(Spares::Has(typeid(class ui::frmReady)));
+  EXPECT_EQ(ui::frmReady().txtNote().Text(), "");
+  EXPECT_EQ(ui::frmReady::opens, 2);
+
+  ui::frmReady().Close();
+  DoEvents();
+  EXPECT_TRUE(Spares::Has(typeid(class ui::frmReady)));
+  Registry::CloseAll();
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
+  ui::frmReady().Close();
+  DoEvents();
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
 }
 
 }  // namespace

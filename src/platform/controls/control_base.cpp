@@ -300,7 +300,7 @@ void Control::Wire(const std::string& event, Handler h) {
 bool Control::IsWired(const std::string& event) const { return handlers_.count(event) > 0; }
 
 bool Control::Fire(const std::string& event, EventArgs& args) {
-  if (window().Dying()) return false;
+  if (window().Dying() || window().IsSpare()) return false;
   auto it = handlers_.find(event);
   if (it == handlers_.end()) return false;
   Handler h = it->second;  // the handler may close the window

@@ -118,6 +118,9 @@ class Control {
 
   // The window is closing: a control that runs on its own (a timer) stops.
   virtual void WindowClosing() {}
+  // The window opens: a control that runs on its own and was held while the
+  // window waited as a spare (a timer) starts.
+  virtual void WindowOpening() {}
   // A Return/Enter or Escape that no control took: whether this control
   // answers it (an enabled, shown default or cancel button), and answering it.
   virtual bool AnswersWindowKey(int /*qtKey*/) const { return false; }

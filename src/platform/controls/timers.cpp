@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support.h"
+#include "../window_core.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ Timer::~Timer() {
 void Timer::Restart() {
   if (!timer_) return;
   timer_->stop();
-  if (stopped_ || !enabled_ || mode_ == 0) return;
+  if (stopped_ || !enabled_ || mode_ == 0 || window().IsSpare()) return;
   timer_->setSingleShot(mode_ == 1);
   timer_->start(std::max(0, period_));
 }

@@ -23,6 +23,7 @@ class Timer : public Control {
   bool Running() const;
   void Stop();
   void WindowClosing() override { Stop(); }
+  void WindowOpening() override { Restart(); }
   void ApplyProp(const Prop& p) override;
 
  protected:
