@@ -139,12 +139,9 @@ sqlite3* OpenBare() {
   if (sqlite3_open_v2(g_bank.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     Fail("open bank", db);
   sqlite3_busy_timeout(db, 5000);
-  // The same page cache as the program's (sized for the file, at most 24 MB),
-  // so that both read the same way.
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(g_bank, ec);
-  const int64_t kib = ec ? 2048 : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, 2048, 24 * 1024);
-  sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib)).c_str(), nullptr, nullptr, nullptr);
+  // The same page cache as the program's, so that both read the same way.
+  const std::string cache = "PRAGMA cache_size = -" + std::to_string(platform::PageCacheKiB(g_bank));
+  sqlite3_exec(db, cache.c_str(), nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("read bank", db);
   g_bareOpen.insert(db);
@@ -372,6 +369,11 @@ std::vector<int64_t> Rowids(sqlite3* db, const char* sql, const std::vector<std:
   return ids;
 }
 
+// The rowids of a chapter's rows in a table with a Chapter column.
+std::vector<int64_t> ChapterRowids(sqlite3* db, const std::string& chapter, const char* table = "Questions") {
+  return Rowids(db, (std::string("SELECT rowid FROM ") + table + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(chapter)});
+}
+
 // ---------------------------------------------------------------- operations
 
 void Statistics(int questions, sqlite3* bare) {
@@ -450,8 +452,7 @@ void History(sqlite3* bare) {
 // in one transaction and the next question read. Then steps without answers.
 void Drill(sqlite3* bare) {
   const std::string drilled = ChapterName(kChapterDrilled);
-  const std::vector<int64_t> chapterRows =
-      Rowids(bare, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(drilled)});
+  const std::vector<int64_t> chapterRows = ChapterRowids(bare, drilled);
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
   sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
   platform::AcceptDatabaseFile(g_bank);
@@ -714,8 +715,7 @@ void Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& p
 // Every question of a chapter (or history row) gets its chapter column
 // rewritten, row by row, as the program's record set writes them.
 void BareMove(sqlite3* db, const char* table, const std::string& from, const std::string& to) {
-  const std::vector<int64_t> rows =
-      Rowids(db, (std::string("SELECT rowid FROM ") + table + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(from)});
+  const std::vector<int64_t> rows = ChapterRowids(db, from, table);
   sqlite3_stmt* st = nullptr;
   Prepare(db, (std::string("UPDATE ") + table + " SET Chapter = ? WHERE rowid = ?").c_str(), &st);
   for (int64_t r : rows) {
@@ -774,8 +774,7 @@ void BareCopy(sqlite3* db, const std::string& from, const std::string& to) {
 }
 
 void BareDeleteRows(sqlite3* db, const char* table, const std::string& chapter) {
-  const std::vector<int64_t> rows =
-      Rowids(db, (std::string("SELECT rowid FROM ") + table + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(chapter)});
+  const std::vector<int64_t> rows = ChapterRowids(db, chapter, table);
   sqlite3_stmt* st = nullptr;
   Prepare(db, (std::string("DELETE FROM ") + table + " WHERE rowid = ?").c_str(), &st);
   for (int64_t r : rows) {
@@ -795,8 +794,7 @@ void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
 
 // QNUM 1, 2, 3 ... over the chapter, row by row.
 void BareNumber(sqlite3* db, const std::string& chapter) {
-  const std::vector<int64_t> rows =
-      Rowids(db, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  const std::vector<int64_t> rows = ChapterRowids(db, chapter);
   sqlite3_stmt* st = nullptr;
   Prepare(db, "UPDATE Questions SET QNUM = ? WHERE rowid = ?", &st);
   int n = 0;
@@ -961,8 +959,7 @@ void RunChapterOperations(int questions) {
       "question-delete", openBig, [] { ui::frmMain().cmdDelete().Push(); },
       [&] {
         Exec(bare, "BEGIN");
-        const std::vector<int64_t> rows =
-            Rowids(bare, "SELECT rowid FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+        const std::vector<int64_t> rows = ChapterRowids(bare, kBig);
         Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
         Exec(bare,
              "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) WHERE Call GLOB '[0-9]*' AND Call "

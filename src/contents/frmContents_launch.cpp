@@ -174,6 +174,8 @@ void frmContents::cmdReport2_Action(platform::PushButton&) {
 void frmContents::cmdTerms_Action(platform::PushButton&) { frmTerms().Show(); }
 
 // Nothing is asked or written.
-void frmContents::cmdExit_Action(platform::PushButton&) { platform::Quit(0); }
+void frmContents::cmdExit_Action(platform::PushButton&) {
+  if (platform::MayQuit()) platform::Quit(0);
+}
 
 }  // namespace ui

@@ -883,12 +883,15 @@ void Connection::AfterStatement() {
 // hundreds of thousands of questions each would fill its cache: the bound
 // keeps them together within the program's memory (pages beyond it come
 // back from the system's file cache).
-void Connection::SizePageCache() {
+int64_t PageCacheKiB(const std::string& path) {
   constexpr int64_t kMinKiB = 2048, kMaxKiB = 24 * 1024;
   std::error_code ec;
-  const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
-  const int64_t kib = ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
-  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(path), ec);
+  return ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
+}
+
+void Connection::SizePageCache() {
+  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(PageCacheKiB(path_));
   sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 

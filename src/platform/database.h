@@ -23,6 +23,10 @@ struct ChangeStamp;
 using SqlValue = std::variant<std::string, int64_t, double, Color, std::nullptr_t>;
 using SqlParams = std::vector<SqlValue>;
 
+// The page cache a connection to the file at `path` keeps, in KiB: room for
+// the whole file, within a bound (see Connection::SizePageCache).
+int64_t PageCacheKiB(const std::string& path);
+
 class Connection;
 
 // The rowid of a record-set row that has none (an aggregate's row).

@@ -139,6 +139,7 @@ void MenuItem::Invoke() {
 }
 
 void MenuItem::RunQuit(Window* window) {
+  if (!MayQuit()) return;
   if (window && window->HasMenuHandler(name_)) window->RunMenuHandler(name_);
   Quit(0);
 }

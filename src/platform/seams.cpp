@@ -106,6 +106,7 @@ namespace {
 struct BeforeQuitWork {
   const void* owner = nullptr;
   std::function<void()> work;
+  std::function<bool()> mayQuit;
 };
 BeforeQuitWork& BeforeQuit() {
   static BeforeQuitWork w;
@@ -113,7 +114,13 @@ BeforeQuitWork& BeforeQuit() {
 }
 }  // namespace
 
-void SetBeforeQuit(const void* owner, std::function<void()> work) { BeforeQuit() = {owner, std::move(work)}; }
+void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit) {
+  BeforeQuit() = {owner, std::move(work), std::move(mayQuit)};
+}
+bool MayQuit() {
+  std::function<bool()> ask = BeforeQuit().mayQuit;  // the check may replace it
+  return !ask || ask();
+}
 void ClearBeforeQuit(const void* owner) {
   if (BeforeQuit().owner == owner) BeforeQuit() = {};
 }

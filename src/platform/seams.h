@@ -54,8 +54,13 @@ bool AskYesNo(const std::string& text);
 void Quit(int status = 0);
 // Work that must be done before the program ends (a session to store): run
 // once by the next Quit. An owner replaces its own work, and takes it back.
-void SetBeforeQuit(const void* owner, std::function<void()> work);
+// Its `mayQuit` is asked first when the user quits (the Quit item, an Exit
+// button, the last window's close box): false keeps the program running
+// (typing the user chose to keep).
+void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit = nullptr);
 void ClearBeforeQuit(const void* owner);
+// Whether a quit the user asked for may go on (see SetBeforeQuit).
+bool MayQuit();
 int64_t Microseconds();
 DateTime Now();
 

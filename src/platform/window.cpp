@@ -102,6 +102,9 @@ class WindowHost : public QMainWindow {
     // The close box closes this window only; the program ends when the last
     // window on the screen has closed (windows built hidden do not count).
     Guarded([this]() {
+      bool othersShown = false;
+      for (Window* other : Registry::Open()) othersShown = othersShown || (other != &w_ && other->Visible());
+      if (!othersShown && !MayQuit()) return false;
       w_.Close();
       bool anyShown = false;
       for (Window* other : Registry::Open()) anyShown = anyShown || other->Visible();

@@ -153,10 +153,14 @@ void frmMain::Event_Open() {
   GetLights();
   // The program may end while the session runs (the table of contents' Exit
   // or Quit, its last window closed): the session is stored first, as Exit
-  // stores it. A window never shown holds no session.
-  platform::SetBeforeQuit(this, [this] {
-    if (Visible()) EndSession();
-  });
+  // stores it. A window never shown holds no session. Typing in the editor
+  // is asked about first, as on every other way out of the question.
+  platform::SetBeforeQuit(
+      this,
+      [this] {
+        if (Visible()) EndSession();
+      },
+      [this] { return DraftMayLeave(); });
 }
 
 void frmMain::Timer8_Action(platform::Timer&) {

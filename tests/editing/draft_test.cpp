@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "app/menubars.h"
 #include "editing_support.h"
 #include "platform/application.h"
+#include "platform/menu.h"
 #include "printing/frmBuild.h"
 #include "review/frmRead.h"
 
@@ -60,6 +62,8 @@ const std::vector<Road> kRoads = {
        ui::frmContents().cmdLoadChapter().Push();
      }},
     {"the hub's Print Test Results", [](Main&) { ui::frmContents().cmdPrint().Push(); }},
+    {"the hub's Exit", [](Main&) { ui::frmContents().cmdExit().Push(); }},
+    {"the hub's Quit", [](Main&) { ui::MenuBar1().QuitItem()->Invoke(); }},
 };
 
 class Draft : public Editing {
@@ -122,6 +126,12 @@ TEST_F(Draft, NoThrowsTheTypingAwayAndARefusedSaveStopsTheRoad) {
   EXPECT_EQ(w.txtSet().Text(), "1");
   EXPECT_NE(w.txtC().Text().find('?'), std::string::npos);
   EXPECT_EQ(Q(1, "C"), "flow meter");
+
+  // A quit asked for while the save is refused keeps the program and the typing.
+  F().messages.Answer(true);
+  ui::frmContents().cmdExit().Push();
+  EXPECT_TRUE(F().quit.statuses.empty());
+  EXPECT_NE(w.txtC().Text().find('?'), std::string::npos);
 }
 
 // New, typing, Lock, Unlock, a key, Update: the typing went nowhere unseen,
