@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -25,10 +26,25 @@ namespace {
 // a painted window's frame is on its way to the display.
 // The frame ends with the first event of another kind after its paint
 // events: work the program queued for after the paint is not counted.
+// The question window's stopwatch repaints itself every second, whatever the
+// user does: a paint that lies wholly within it (the field, or what lies
+// behind it) is no operation's result and is not counted.
+bool OnItsOwn(QObject* o, QEvent* e) {
+  QWidget* w = static_cast<QWidget*>(o);
+  const QWidget* clock = w->window()->findChild<QWidget*>(QStringLiteral("txtTimer2"));
+  if (!clock || !clock->isVisible()) return false;
+  const QRect painted(w->mapTo(w->window(), static_cast<QPaintEvent*>(e)->rect().topLeft()),
+                      static_cast<QPaintEvent*>(e)->rect().size());
+  const QRect clockRect(clock->mapTo(clock->window(), QPoint(0, 0)), clock->size());
+  return clockRect.contains(painted);
+}
+
 class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && OnItsOwn(o, e)) {
+      // not the operation's
+    } else if (e->type() == QEvent::Paint && o->isWidgetType()) {
       ++paints;
       inFrame = true;
       painted.insert(static_cast<QWidget*>(o)->window());
