@@ -212,9 +212,9 @@ void Chart123::ExportChart(float width, float height) {
   platform::ExportPicture(*picture, "Export Chart", "Chart");
 }
 
-void Chart123::Print(const platform::PrinterSetup* setup, platform::Window* parent) {
+bool Chart123::Print(const platform::PrinterSetup* setup, platform::Window* parent) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog(setup, parent);
-  if (!page) return;
+  if (!page) return false;
   auto picture = std::make_shared<platform::Picture>(page->Width(), page->Height(), 24);
   {
     auto g = picture->NewGraphics();
@@ -223,6 +223,7 @@ void Chart123::Print(const platform::PrinterSetup* setup, platform::Window* pare
   // Every copy goes onto the same page at the same place.
   int copies = page->Copies();
   for (int i = 0; i <= copies - 1; ++i) page->DrawPicture(*picture, 0, 0);
+  return page->Finish();
 }
 
 }  // namespace charts

@@ -62,8 +62,9 @@ class Chart123 {
   // Asks for a print job, with the print dialog opened on the page setup
   // and belonging to the parent window (either may be null), and draws the
   // chart at the page's size, once per copy asked for; a cancelled dialog
-  // prints nothing.
-  virtual void Print(const platform::PrinterSetup* setup, platform::Window* parent);
+  // prints nothing. True when the job went to the printer or its file; false
+  // when cancelled or failed (the reason is the page's, see PrintPage).
+  virtual bool Print(const platform::PrinterSetup* setup, platform::Window* parent);
 };
 
 using Chart123Ptr = std::shared_ptr<Chart123>;

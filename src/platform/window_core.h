@@ -1,7 +1,8 @@
 #pragma once
 // Windows: one instance per class, built from its layout tables on first
-// access. `Instance<W>()` is what every window accessor (`frmMain()` ...) calls.
-// A window knows its controls through the control base class only.
+// access (its controls possibly made ahead, see Spares). `Instance<W>()` is
+// what every window accessor (`frmMain()` ...) calls. A window knows its
+// controls through the control base class only.
 
 #include <QPointer>
 #include <functional>

@@ -229,7 +229,7 @@ TEST(ChartOutput, PrintDrawsOneCopyPerCopyAskedOnOnePage) {
     F().printer.calls.clear();
     F().printer.copies = copies;
     Chart123 chart;
-    chart.Print(&setup, &owner);
+    EXPECT_TRUE(chart.Print(&setup, &owner));
     int drawn = 0;
     for (const auto& call : F().printer.calls) {
       if (call.kind == "NextPage") ADD_FAILURE() << "a new page";
@@ -255,13 +255,21 @@ TEST(ChartOutput, PrintDrawsOneCopyPerCopyAskedOnOnePage) {
 TEST(ChartOutput, CancelledPrintDrawsNothing) {
   F().printer.Cancel();
   Chart123 chart;
-  chart.Print(nullptr, nullptr);
+  EXPECT_FALSE(chart.Print(nullptr, nullptr));
   EXPECT_EQ(F().printer.dialogs, 1);
   ASSERT_EQ(F().printer.setups.size(), 1u);
   EXPECT_FALSE(F().printer.setups[0].has_value());
   EXPECT_EQ(F().printer.parents[0], nullptr);
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_FLOAT_EQ(chart.Style->width, 0);  // no draw took place
+}
+
+// A job that cannot be written (a full disk, a missing folder) is no print.
+TEST(ChartOutput, AFailedJobIsReportedAsNotPrinted) {
+  F().printer.failure = "No space left on device";
+  Chart123 chart;
+  EXPECT_FALSE(chart.Print(nullptr, nullptr));
+  EXPECT_EQ(F().printer.finished, 1);
 }
 
 // ------------------------------------------------------------------ sample

@@ -75,20 +75,32 @@ void Report(int fd, const std::string& line) {
 
 int Count(const std::string& text) { return std::atoi(text.c_str()); }
 
+// What both children start from: the bank's folder and the pipe to the
+// parent as it passed them, a generator seeded as it said, and the table of
+// contents on screen.
+struct Child {
+  const char* docs = std::getenv("DRILLMATE_KILL_DOCS");
+  int fd = int(soak::EnvNumber("DRILLMATE_KILL_FD", -1));
+  std::mt19937 rng{uint32_t(soak::EnvNumber("DRILLMATE_KILL_SEED", 1))};
+  int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); }
+  void Start() {
+    ASSERT_TRUE(docs && fd >= 0) << "run only by the kill test";
+    F().folders.documents = docs;
+    app::Startup();
+    ui::frmSplash().cmdLaunch().Push();
+    platform::DoEvents();
+    ASSERT_TRUE(ui::frmContents().Visible());
+  }
+};
+
 // The child: drills until it is killed (or has answered a great many).
 TEST(Kill, DISABLED_Child) {
-  const char* docs = std::getenv("DRILLMATE_KILL_DOCS");
-  const int fd = int(soak::EnvNumber("DRILLMATE_KILL_FD", -1));
-  ASSERT_TRUE(docs && fd >= 0) << "run only by the kill test";
-  std::mt19937 rng(uint32_t(soak::EnvNumber("DRILLMATE_KILL_SEED", 1)));
-  auto pick = [&rng](int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  F().folders.documents = docs;
-
-  app::Startup();
-  ui::frmSplash().cmdLaunch().Push();
-  platform::DoEvents();
+  Child child;
+  child.Start();
+  if (::testing::Test::HasFatalFailure()) return;
+  const int fd = child.fd;
+  auto pick = [&child](int n) { return child.Pick(n); };
   auto& hub = ui::frmContents();
-  ASSERT_TRUE(hub.Visible());
   Report(fd, "STARTED");
 
   int answers = 0;
@@ -448,20 +460,14 @@ EditorOp ParseOp(std::istringstream& f) {
 
 // The child: one random operation after another until it is killed.
 TEST(Kill, DISABLED_EditorChild) {
-  const char* docs = std::getenv("DRILLMATE_KILL_DOCS");
-  const int fd = int(soak::EnvNumber("DRILLMATE_KILL_FD", -1));
-  ASSERT_TRUE(docs && fd >= 0) << "run only by the kill test";
-  std::mt19937 rng(uint32_t(soak::EnvNumber("DRILLMATE_KILL_SEED", 1)));
-  auto pick = [&rng](int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  F().folders.documents = docs;
+  Child child;
   F().messages.pick = [](int) { return 1; };  // every question answered Yes
-  const std::string bank = std::string(docs) + "/Quillstone Data/TQS8D.rsd";
-
-  app::Startup();
-  ui::frmSplash().cmdLaunch().Push();
-  platform::DoEvents();
+  child.Start();
+  if (::testing::Test::HasFatalFailure()) return;
+  const int fd = child.fd;
+  auto pick = [&child](int n) { return child.Pick(n); };
+  const std::string bank = std::string(child.docs) + "/Quillstone Data/TQS8D.rsd";
   auto& hub = ui::frmContents();
-  ASSERT_TRUE(hub.Visible());
   static const char* const kKinds[] = {"rename", "merge", "copy", "delete", "qdelete", "renumber", "transfer"};
   for (int n = 1; n < 2000; ++n) {
     const std::vector<std::string> chapters = Listed(hub);
@@ -474,7 +480,7 @@ TEST(Kill, DISABLED_EditorChild) {
     op.targetRow = pick(int(chapters.size()));
     op.position = 1 + pick(8);
     op.target = op.kind == "rename" ? "Renamed " + std::to_string(n) : chapters[size_t(op.targetRow)];
-    const std::string file = std::string(docs) + "/before-" + std::to_string(n % 2) + ".rsd";
+    const std::string file = std::string(child.docs) + "/before-" + std::to_string(n % 2) + ".rsd";
     const std::string partial = file + ".part";
     std::remove(partial.c_str());
     ASSERT_TRUE(CopyBank(bank, partial));

@@ -65,7 +65,7 @@ void TextField::ShowHeldText() const {
   const std::string t = std::move(held_);
   held_.clear();
   if (Shows(t)) return;
-  const_cast<TextField*>(this)->SetShownText(t);
+  const_cast<TextField*>(this)->ReplaceShownText(t);
 }
 void TextField::ReleaseDisplay() {
   if (holds_ > 0 && --holds_ == 0) ShowHeldText();

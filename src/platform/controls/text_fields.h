@@ -47,6 +47,8 @@ class TextField : public Control {
   // Whether the widget shows this text now.
   virtual bool Shows(const std::string& t) const;
   virtual void SetShownText(const std::string& t);
+  // Shows a text known to differ from the one shown.
+  virtual void ReplaceShownText(const std::string& t) { SetShownText(t); }
   bool TextHeld() const { return textHeld_; }
   const std::string& HeldText() const { return held_; }
   Color textColor_{0};
@@ -90,6 +92,7 @@ class TextArea : public TextField {
   std::string HeldForm(const std::string& t) const override;
   bool Shows(const std::string& t) const override;
   void SetShownText(const std::string& t) override;
+  void ReplaceShownText(const std::string& t) override { ShowText(t); }
 
  private:
   QTextEdit* Edit() const;  // the widget, showing any held text first
