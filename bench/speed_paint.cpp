@@ -20,12 +20,6 @@ namespace speed {
 
 namespace {
 
-// Counts paint events and remembers which windows they painted. A widget's
-// paint event runs inside its window's backing-store sync, which flushes the
-// frame before the event that caused it returns: once the event loop is back,
-// a painted window's frame is on its way to the display.
-// The frame ends with the first event of another kind after its paint
-// events: work the program queued for after the paint is not counted.
 // The question window's stopwatch repaints itself every second, whatever the
 // user does: a paint that lies wholly within it (the field, or what lies
 // behind it) is no operation's result and is not counted.
@@ -39,12 +33,17 @@ bool OnItsOwn(QObject* o, QEvent* e) {
   return clockRect.contains(painted);
 }
 
+// Counts paint events and remembers which windows they painted. A widget's
+// paint event runs inside its window's backing-store sync, which flushes the
+// frame before the event that caused it returns: once the event loop is back,
+// a painted window's frame is on its way to the display.
+// The frame ends with the first event of another kind after its paint
+// events: work the program queued for after the paint is not counted.
 class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType() && OnItsOwn(o, e)) {
-      // not the operation's
-    } else if (e->type() == QEvent::Paint && o->isWidgetType()) {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+      if (OnItsOwn(o, e)) return false;
       ++paints;
       inFrame = true;
       painted.insert(static_cast<QWidget*>(o)->window());

@@ -173,7 +173,8 @@ void frmContents::cmdReport2_Action(platform::PushButton&) {
 // The hub stays as it is behind the library.
 void frmContents::cmdTerms_Action(platform::PushButton&) { frmTerms().Show(); }
 
-// Nothing is asked or written.
+// Quitting: typing in the editor is asked about first, and a running
+// session is stored (both the question window's, see SetBeforeQuit).
 void frmContents::cmdExit_Action(platform::PushButton&) {
   if (platform::MayQuit()) platform::Quit(0);
 }

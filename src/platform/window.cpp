@@ -102,13 +102,15 @@ class WindowHost : public QMainWindow {
     // The close box closes this window only; the program ends when the last
     // window on the screen has closed (windows built hidden do not count).
     Guarded([this]() {
-      bool othersShown = false;
-      for (Window* other : Registry::Open()) othersShown = othersShown || (other != &w_ && other->Visible());
-      if (!othersShown && !MayQuit()) return false;
+      auto shownBesides = [](const Window* except) {
+        for (Window* other : Registry::Open())
+          if (other != except && other->Visible()) return true;
+        return false;
+      };
+      // Closing the last one is quitting: the user may be asked first.
+      if (!shownBesides(&w_) && !MayQuit()) return false;
       w_.Close();
-      bool anyShown = false;
-      for (Window* other : Registry::Open()) anyShown = anyShown || other->Visible();
-      if (!anyShown) Quit(0);
+      if (!shownBesides(nullptr)) Quit(0);
       return false;
     });
   }

@@ -12,6 +12,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/windows.h"
 
 using platform::MenuBar;
 using platform::MenuItem;
@@ -225,13 +226,7 @@ class frmMenuProbe : public platform::Window {
   explicit frmMenuProbe(platform::BuildToken t) : platform::Window(t) {}
   const char* ClassName() const override { return "frmMenuProbe"; }
   const platform::WindowRecord& Record() const override {
-    static const platform::WindowRecord r = [] {
-      platform::WindowRecord w;
-      w.width = 200;
-      w.height = 100;
-      w.visible = false;
-      return w;
-    }();
+    static const platform::WindowRecord r = testing_support::HiddenRecord(200, 100);
     return r;
   }
   const std::vector<platform::ControlRow>& Rows() const override {

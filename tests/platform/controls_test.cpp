@@ -20,6 +20,7 @@
 #include "platform/picture.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/windows.h"
 
 using namespace platform;
 
@@ -30,13 +31,7 @@ class frmLists : public Window {
   explicit frmLists(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmLists"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 300;
-      w.height = 300;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(300, 300);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {
@@ -91,13 +86,7 @@ class frmKeys : public Window {
   explicit frmKeys(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmKeys"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 300;
-      w.height = 100;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(300, 100);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {

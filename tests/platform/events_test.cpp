@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/windows.h"
 
 using namespace platform;
 
@@ -29,13 +30,7 @@ class frmEvents : public Window {
   explicit frmEvents(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmEvents"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 600;
-      w.height = 300;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(600, 300);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {

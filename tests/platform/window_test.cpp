@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "support/fakes.h"
 #include "support/focus.h"
+#include "support/windows.h"
 
 using namespace platform;
 using testing_support::F;
@@ -115,13 +116,7 @@ class frmOther : public Window {
   explicit frmOther(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmOther"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 200;
-      w.height = 100;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(200, 100);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {
@@ -151,13 +146,7 @@ class frmScaled : public ScalingWindow {
   explicit frmScaled(BuildToken t) : ScalingWindow(t) {}
   const char* ClassName() const override { return "frmScaled"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 400;
-      w.height = 200;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(400, 200);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {
@@ -177,13 +166,7 @@ class frmReady : public Window {
   explicit frmReady(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmReady"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 200;
-      w.height = 100;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(200, 100);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "support/fakes.h"
 #include "support/pdf.h"
+#include "support/windows.h"
 
 using namespace platform;
 using testing_support::F;
@@ -33,13 +34,7 @@ class frmPrintProbe : public Window {
   explicit frmPrintProbe(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmPrintProbe"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 300;
-      w.height = 200;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(300, 200);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {

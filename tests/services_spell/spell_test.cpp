@@ -18,6 +18,7 @@
 #include "platform/spellcheck.h"
 #include "platform/window.h"
 #include "support/fakes.h"
+#include "support/windows.h"
 
 using namespace platform;
 using testing_support::F;
@@ -29,13 +30,7 @@ class frmSpellProbe : public Window {
   explicit frmSpellProbe(BuildToken t) : Window(t) {}
   const char* ClassName() const override { return "frmSpellProbe"; }
   const WindowRecord& Record() const override {
-    static const WindowRecord r = [] {
-      WindowRecord w;
-      w.width = 640;
-      w.height = 400;
-      w.visible = false;
-      return w;
-    }();
+    static const WindowRecord r = testing_support::HiddenRecord(640, 400);
     return r;
   }
   const std::vector<ControlRow>& Rows() const override {
