@@ -4,8 +4,10 @@
 // tables; this class adds their typed accessors, the skin painting, the label
 // colour schemes and the owner-drawn chapter lists.
 
+#include <cstdint>
 #include <string>
 
+#include "platform/change_stamp.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -247,6 +249,19 @@ class frmContents : public platform::ScalingWindow {
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);
   bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);
   bool PaintCellText(platform::EventArgs& a);
+
+  // The selection last counted by cmdGet, and the bank's state before it was
+  // read: the same selection of a bank that has not changed since is not
+  // counted again.
+  // The missed-question list is filled again only when it no longer shows
+  // the missed questions counted.
+  struct Counted {
+    std::string key;
+    platform::ChangeStamp stamp;
+    platform::RecordSetPtr counts, bank, missed;
+    platform::RecordSetPtr listed;  // the missed questions List2 shows
+    uint64_t listRevision = 0;      // List2's revision when it was filled
+  } counted_;
 };
 
 class frmContents& frmContents();

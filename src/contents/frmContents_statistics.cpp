@@ -44,36 +44,52 @@ int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.
 // rebuilds the statistics text, the missed-question list and the light.
 // Counts are counted by SQL, the selection's in one pass; only the missed
 // questions are read, for their list. Nothing is written to the bank.
+// Counted again only when the selection or the bank changed.
 void frmContents::cmdGet_Action(platform::PushButton&) {
   const bool all = EqualsIgnoreCase(txtK().Text(), "All");
-  const SqlParams key = {platform::UpperASCII(txtK().Text())};
+  const std::string selection = platform::UpperASCII(txtK().Text());
+  const SqlParams key = {selection};
 
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
-  // For "All" the selection is the bank: its count is the bank's size.
-  RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
-                            : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
-  RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
-  RecordSetPtr missed =
-      all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
-          : TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
-  if (!bank || !counts || !missed) return;
+  // The stamp is taken before the counts are read, so that a write while
+  // they are read shows as a change at the next count.
+  const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
+  if (changed || counted_.key != selection || !counted_.counts) {
+    counted_.counts = nullptr;
+    // For "All" the selection is the bank: its count is the bank's size.
+    RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
+                              : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+    RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+    RecordSetPtr missed =
+        all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
+            : TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+    if (!bank || !counts || !missed) return;
+    counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0};
+  }
+  const RecordSetPtr counts = counted_.counts, bank = counted_.bank, missed = counted_.missed;
 
   const int bankCount = CountField(*bank, "Questions");
   const int chapterCount = CountField(*counts, "Questions");
 
   // Each missed question, followed by an empty row.
-  List2().DeleteAllRows();
   rs = missed;
-  int missedCount = 0;
-  std::vector<std::vector<std::string>> rows;
-  rows.reserve(size_t(2 * rs->RecordCount()));
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++missedCount) {
-    rows.push_back({rs->Field("Question")});
-    rows.push_back({""});
+  const int missedCount = rs->RecordCount();
+  if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
+    List2().DeleteAllRows();
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(size_t(2 * missedCount));
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+      rows.push_back({rs->Field("Question")});
+      rows.push_back({""});
+    }
+    List2().AddRows(rows);
+    counted_.listed = missed;
+    counted_.listRevision = List2().Revision();
   }
-  List2().AddRows(rows);
+  rs->MoveLast();
+  rs->MoveNext();  // past the last, as after listing them
 
   const int unansweredCount = CountField(*counts, "Unanswered");
   const int answeredCount = CountField(*counts, "Answered");

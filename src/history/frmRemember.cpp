@@ -149,6 +149,7 @@ void frmRemember::ListChapters() {
     ~SessionsShared() {
       w.reuseSessions_ = false;
       w.sessions_ = nullptr;
+      w.scores_ = {};
     }
   } shared(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "charts/Chart123Canvas.h"
 #include "platform/control.h"
@@ -177,6 +178,15 @@ class frmRemember : public platform::ScalingWindow {
   bool reuseSessions_ = false;
   std::string sessionsKey_;
   platform::RecordSetPtr sessions_;
+  // The scores of a selection of sessions as whole numbers, in row order,
+  // read once for all the figures that go through every session; the text
+  // of the last one. Kept while the selection is shared.
+  struct Scores {
+    platform::RecordSetPtr rows;
+    std::vector<int64_t> whole;
+    std::string last;
+  } scores_;
+  const Scores& ScoresOf(const platform::RecordSetPtr& rows);
   void AverageOfNewest(int most, platform::TextField& result);
   void CountBand(int64_t low, int64_t high, platform::TextField& result);
 };

@@ -59,18 +59,32 @@ void frmRemember::ShowSession(const Session& s) {
   txtScore().SetText(s.score);
 }
 
+const frmRemember::Scores& frmRemember::ScoresOf(const platform::RecordSetPtr& rows) {
+  if (scores_.rows == rows) {
+    rows->MoveLast();
+    rows->MoveNext();  // past the last session, as after reading them
+    return scores_;
+  }
+  scores_ = {reuseSessions_ ? rows : nullptr, {}, ""};
+  scores_.whole.reserve(size_t(rows->RecordCount()));
+  for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) {
+    scores_.last = rows->Field("Score");
+    scores_.whole.push_back(Whole(scores_.last));
+  }
+  return scores_;
+}
+
 void frmRemember::CalculateAverage() {
   rs = ChapterSessions();
   if (!rs) return;
   txtCount2().SetText(Digits(rs->RecordCount()));
   int64_t sum = 0;
-  Session last;
-  bool any = false;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
-    last = CurrentSession();
-    sum += Whole(last.score);
+  for (int64_t s : ScoresOf(rs).whole) sum += s;
+  if (rs->RecordCount() > 0) {
+    rs->MoveLast();
+    ShowSession(CurrentSession());
   }
-  if (any) ShowSession(last);
+  rs->MoveNext();  // past the last session, as after going through them all
   txtAllSessions().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
 }
 
@@ -99,14 +113,10 @@ void frmRemember::AverageOfNewest(int most, platform::TextField& result) {
 void frmRemember::GetLowScore() {
   rs = ChapterSessions();
   if (!rs) return;
+  const Scores& scores = ScoresOf(rs);
   int64_t low = 100;
-  std::string score;
-  bool any = false;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
-    score = rs->Field("Score");
-    low = std::min(low, Whole(score));
-  }
-  if (any) txtScore().SetText(score);
+  for (int64_t s : scores.whole) low = std::min(low, s);
+  if (!scores.whole.empty()) txtScore().SetText(scores.last);
   txtLowScore().SetText(Digits(low));
 }
 
@@ -122,15 +132,11 @@ void frmRemember::Got100() { CountBand(100, 100, txt100()); }
 void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& result) {
   rs = ChapterSessions();
   if (!rs) return;
+  const Scores& scores = ScoresOf(rs);
   int64_t n = 0;
-  std::string score;
-  bool any = false;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
-    score = rs->Field("Score");
-    const int64_t s = Whole(score);
+  for (int64_t s : scores.whole)
     if (s >= low && s <= high) ++n;
-  }
-  if (any) txtScore().SetText(score);
+  if (!scores.whole.empty()) txtScore().SetText(scores.last);
   result.SetText(Digits(n));
 }
 

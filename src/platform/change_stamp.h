@@ -10,13 +10,14 @@ namespace platform {
 
 struct ChangeStamp {
   const Connection* connection = nullptr;
-  int64_t own = -1, others = -1;
+  int64_t handle = -1, own = -1, others = -1;
 };
 
 // True when the file may have changed since the stamp was taken (by this
 // connection or any other, in this process or another); takes the stamp
-// anew. A new stamp, one taken on another connection, and a connection that
-// cannot tell count as changed.
+// anew. A new stamp, one taken on another connection or before the
+// connection was opened again, and a connection that cannot tell count as
+// changed.
 bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
 
 }  // namespace platform

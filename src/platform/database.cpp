@@ -837,6 +837,8 @@ bool Connection::Connect() {
     return false;
   }
   db_ = db;
+  static int64_t openings = 0;
+  handleNumber_ = ++openings;
   closedByEncrypt_ = false;
   FollowWriteAheadLog(db_);
   const FileStamp now = StampOf(path_);
@@ -1209,6 +1211,7 @@ int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
   ChangeStamp now{&connection};
   if (sqlite3* db = connection.handle()) {
+    now.handle = connection.handleNumber_;
     now.own = sqlite3_total_changes64(db);
     sqlite3_stmt*& st = connection.dataVersion_;
     if (!st && sqlite3_prepare_v3(db, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
@@ -1218,8 +1221,8 @@ bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
     if (st && sqlite3_step(st) == SQLITE_ROW) now.others = sqlite3_column_int64(st, 0);
     if (st) sqlite3_reset(st);
   }
-  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection || now.own != stamp.own ||
-                       now.others != stamp.others;
+  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection ||
+                       now.handle != stamp.handle || now.own != stamp.own || now.others != stamp.others;
   stamp = now;
   return changed;
 }

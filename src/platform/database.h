@@ -226,6 +226,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool StillTheFileOpened() const;
   void AfterStatement();
   uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
+  int64_t handleNumber_ = 0;          // which opening of the process the handle is
   bool committed_ = false;            // a commit was let through by the hook
   bool refusedCommit_ = false;        // the hook rolled one back
   std::string path_;

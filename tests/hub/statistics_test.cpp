@@ -1,6 +1,10 @@
 // The hub's opening, its chapter choice, and the statistics of a chapter or of
 // the whole bank with the score light.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "hub.h"
@@ -143,6 +147,50 @@ TEST_F(HubTest, StatisticsOfAChapterAndOfTheWholeBank) {
   EXPECT_EQ(w.txtDMinutes().Text(), "10");
   EXPECT_FALSE(w.cmdLoadChapter().Enabled());
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// Counts are not read again while the bank stays as it was, so every way
+// it can change must bring them back: a write while the hub's connection was
+// closed and opened again (the new connection's counters start where the old
+// one's were), one through the hub's own, one through another connection. The missed list, changed apart from the counts, is
+// filled again.
+TEST_F(HubTest, TheStatisticsFollowEveryChangeToTheBank) {
+  Hub& w = Open();
+  FindAll(w);
+  ASSERT_EQ(w.txtN().Text(), "2");
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    const char* missed;
+  };
+  const Change changes[] = {
+      {"while closed",
+       [&] {
+         w.TQS8D->Close();
+         docs.Exec("UPDATE Questions SET X = 'X' WHERE Chapter = 'Hose'");
+         ASSERT_TRUE(w.TQS8D->Connect());
+       },
+       "5"},
+      {"the hub's own connection", [&] { ASSERT_TRUE(w.TQS8D->SQLExecute("UPDATE Questions SET X = ''")); }, "0"},
+      {"another connection", [&] { docs.Exec("UPDATE Questions SET X = 'X'"); }, "7"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    w.cmdGet().Push();  // counted before the change
+    c.make();
+    w.cmdGet().Push();
+    EXPECT_EQ(w.txtN().Text(), c.missed);
+    EXPECT_EQ(w.List2().ListCount(), 2 * std::stoi(c.missed));
+  }
+  auto rows = [&w] {
+    std::vector<std::string> shown;
+    for (int i = 0; i < w.List2().ListCount(); ++i) shown.push_back(w.List2().List(i));
+    return shown;
+  };
+  const std::vector<std::string> listed = rows();
+  w.List2().RemoveRow(0);
+  w.cmdGet().Push();
+  EXPECT_EQ(rows(), listed);
 }
 
 // A chapter "Drill" of 100 questions; `answered` of them answered, the first

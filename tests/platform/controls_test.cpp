@@ -339,3 +339,23 @@ TEST(TextFields, AHeldFieldShowsOnlyItsLastText) {
     EXPECT_EQ(w.log, "") << "no change handler runs for texts set from code";
   }
 }
+
+// A text set from code that the field shows already is not laid out again,
+// yet the field ends as after any other text: no selection, the caret where
+// a new text puts it.
+TEST(TextFields, TheTextShownSetAgainEndsAsANewText) {
+  auto& w = ui::frmLists();
+  for (TextField* f : std::initializer_list<TextField*>{&w.txtIn(), &w.txtLong()}) {
+    SCOPED_TRACE(f->Name());
+    f->SetText("before");
+    f->SetText("mine");
+    const int caret = f->SelStart();
+    f->SetSelStart(1);
+    f->SetSelLength(2);
+    ASSERT_EQ(f->SelLength(), 2);
+    f->SetText("mine");
+    EXPECT_EQ(f->Text(), "mine");
+    EXPECT_EQ(f->SelLength(), 0);
+    EXPECT_EQ(f->SelStart(), caret);
+  }
+}

@@ -250,11 +250,13 @@ int ListBox::ListCount() const { return TW(widget_)->topLevelItemCount(); }
 void ListBox::AddRow(const std::string& text) { AddRow(std::vector<std::string>{text}); }
 void ListBox::AddRow(const std::vector<std::string>& cells) {
   SilentScope s(*this);
+  ++revision_;
   auto* item = new QTreeWidgetItem(TW(widget_));
   for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
 }
 void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   SilentScope s(*this);
+  ++revision_;
   // Items made without their list and handed over together: the list's model
   // announces one insertion instead of one per row and per cell.
   QList<QTreeWidgetItem*> items;
@@ -268,16 +270,19 @@ void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
 }
 void ListBox::InsertRow(int row, const std::string& text) {
   SilentScope s(*this);
+  ++revision_;
   auto* item = new QTreeWidgetItem();
   item->setText(0, QS(text));
   TW(widget_)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
 }
 void ListBox::RemoveRow(int row) {
   SilentScope s(*this);
+  ++revision_;
   if (row >= 0 && row < ListCount()) delete TW(widget_)->takeTopLevelItem(row);
 }
 void ListBox::DeleteAllRows() {
   SilentScope s(*this);
+  ++revision_;
   TW(widget_)->clear();
 }
 std::string ListBox::Cell(int row, int column) const {
@@ -286,6 +291,7 @@ std::string ListBox::Cell(int row, int column) const {
 }
 void ListBox::SetCell(int row, int column, const std::string& text) {
   SilentScope s(*this);
+  ++revision_;
   if (auto* item = TW(widget_)->topLevelItem(row)) item->setText(column, QS(text));
 }
 int ListBox::ListIndex() const {
@@ -344,6 +350,7 @@ void ListBox::Sort() {
   };
   std::stable_sort(order.begin(), order.end(), less);
   SilentScope s(*this);
+  ++revision_;
   auto* t = TW(widget_);
   // Taking the rows out drops the selection; the rows selected before are
   // selected again wherever they move, and no Change runs: the choice is the same.

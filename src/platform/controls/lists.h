@@ -1,5 +1,6 @@
 #pragma once
 // The list box: rows of cells, with optional headings that sort.
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <map>
@@ -53,6 +54,9 @@ class ListBox : public Control {
   void ScrollToRow(int row);
   int MouseCursor() const { return cursor_; }
   void SetMouseCursor(int c);  // 0 arrow, 1 wait, 2 pointing hand, 3 I-beam
+  // Moves on whenever a row is added, removed, changed or moved: a list
+  // whose revision is the same still shows the rows it showed then.
+  uint64_t Revision() const { return revision_; }
   // Draws the visible rows into a picture the list's size (as the screen shows them).
   PicturePtr Render();
   void ApplyProp(const Prop& p) override;
@@ -67,6 +71,7 @@ class ListBox : public Control {
   std::map<int, int> sortDir_;
   std::map<int, int> columnAlign_;
   int cursor_ = 0;
+  uint64_t revision_ = 0;
   friend class ListDelegate;
 };
 

@@ -39,9 +39,20 @@ void TextField::SetText(const std::string& t) {
   }
   SetShownText(t);
 }
+// The text it shows already is not laid out again (a working field set on
+// every row of a walk mostly gets the text it has); what setting it resets
+// is reset: the selection, the caret (to the end) and the modified flag.
 void TextField::SetShownText(const std::string& t) {
   SilentScope s(*this);
-  LE(widget_)->setText(QS(t));
+  QLineEdit* line = LE(widget_);
+  const QString text = QS(t);
+  if (line->text() != text) {
+    line->setText(text);
+    return;
+  }
+  line->deselect();
+  line->setCursorPosition(int(text.size()));
+  line->setModified(false);
 }
 // A held display
 // --------------
