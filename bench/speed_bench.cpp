@@ -382,18 +382,27 @@ void Statistics(int questions, sqlite3* bare) {
     hub.txtChapter().SetText(key);
     hub.txtK().SetText(key);
   };
+  // The statistics of the selection last counted are not counted again
+  // while the bank is unchanged: before each run the other selection is
+  // counted, so that each run counts.
+  auto countedBefore = [&](const std::string& other, const std::string& key) {
+    return [&select, other, key] {
+      select(other);
+      ui::frmContents().cmdGet().Push();
+      select(key);
+    };
+  };
   const std::string measured = ChapterName(kChapterMeasured);
-  select(measured);
   Counts got;
   Measure(
-      "stats-chapter", 21, nullptr, [] { ui::frmContents().cmdGet().Push(); },
+      "stats-chapter", 21, countedBefore("All", measured), [] { ui::frmContents().cmdGet().Push(); },
       [&] { got = BareStatistics(bare, measured); });
   CheckStatistics(questions, kChapterMeasured);
   CheckBare(got, questions, kChapterMeasured);
 
-  select("All");
   Measure(
-      "stats-all", 11, nullptr, [] { ui::frmContents().cmdGet().Push(); }, [&] { got = BareStatistics(bare, ""); });
+      "stats-all", 11, countedBefore(measured, "All"), [] { ui::frmContents().cmdGet().Push(); },
+      [&] { got = BareStatistics(bare, ""); });
   CheckStatistics(questions, 0);
   CheckBare(got, questions, 0);
 }
