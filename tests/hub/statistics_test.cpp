@@ -152,8 +152,8 @@ TEST_F(HubTest, StatisticsOfAChapterAndOfTheWholeBank) {
 // Counts are not read again while the bank stays as it was, so every way
 // it can change must bring them back: a write while the hub's connection was
 // closed and opened again (the new connection's counters start where the old
-// one's were), one through the hub's own, one through another connection. The missed list, changed apart from the counts, is
-// filled again.
+// one's were), one through the hub's own, one through another connection.
+// The missed list, changed apart from the counts, is filled again.
 TEST_F(HubTest, TheStatisticsFollowEveryChangeToTheBank) {
   Hub& w = Open();
   FindAll(w);
