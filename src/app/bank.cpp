@@ -181,6 +181,17 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
   return false;
 }
 
+void WriteBackBank(const platform::ConnectionPtr& db) {
+  if (!db || db->WriteBackLog() != platform::Connection::WriteBack::Replaced || !FirstReportOfAction()) return;
+  if (db->LastFailure() == platform::Connection::Failure::Replaced && db->Connected() &&
+      db->ErrorMessage().rfind("The question bank was replaced by another file", 0) == 0)
+    platform::MsgBox(
+        "The question bank was replaced by another file while the program ran. Nothing more is stored in it, "
+        "and the file is left as it is.");
+  else
+    platform::MsgBox("This session could not be saved: " + WriteFailureReason(db.get()) + ".");
+}
+
 bool Printed(platform::PrintPage& page, const std::string& what) {
   if (page.Finish()) return true;
   if (FirstReportOfAction()) platform::MsgBox(what + " could not be printed: " + page.Failure() + ".");

@@ -72,6 +72,12 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
 // the reason being the page's own ("the disk is full").
 bool Printed(platform::PrintPage& page, const std::string& what);
 
+// Writes the bank's log back into the file, so that the file alone holds
+// every finished session: at a session's end. A file that is no longer the
+// bank opened (deleted, or another file put in its place or copied over it)
+// takes nothing, and the user is told, once per action.
+void WriteBackBank(const platform::ConnectionPtr& db);
+
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the
 // write is committed. False (and the connection's error) when the column is

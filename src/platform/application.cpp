@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include "database.h"
 #include "media_qt.h"
 #include "menu.h"
 #include "window.h"
@@ -68,6 +69,8 @@ int Application::Run(const std::function<void()>& startup) {
   });
   int status = QApplication::exec();
   Registry::CloseAll();
+  // The windows go later than the program; their files are settled now.
+  CloseAllConnections();
   return status;
 }
 

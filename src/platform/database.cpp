@@ -1,5 +1,6 @@
 #include "database.h"
 #include "change_stamp.h"
+#include "file_identity.h"
 #include "journal.h"
 
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -331,40 +333,7 @@ int BusyWait(void*, int) {
   return 1;
 }
 
-uint32_t BigEndian(const unsigned char* p, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-  return v;
-}
-
-// A quick look at the file before SQLite opens it. SQLite takes an empty file
-// for an empty database and reads a truncated one until the first missing
-// page; neither is a bank. "" when the file looks whole, else why not.
-std::string DamagedFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(fs::path(path), ec);
-  if (ec) return "cannot read the file";
-  unsigned char h[100] = {};
-  std::ifstream in(path, std::ios::binary);
-  if (size < sizeof h || !in.read(reinterpret_cast<char*>(h), sizeof h)) return "the file is too short";
-  if (std::string(reinterpret_cast<const char*>(h), 16) != std::string("SQLite format 3", 16))
-    return "the file is not an SQLite database";
-  uint32_t pageSize = BigEndian(h + 16, 2);
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "the file's page size is not valid";
-  // A journal or WAL file beside it may hold pages still to be put back or
-  // written: SQLite's own recovery settles the size then.
-  for (const char* side : {"-journal", "-wal"})
-    if (fs::file_size(fs::path(path + side), ec) > 0 && !ec) return "";
-  // The page count is valid only while its check field matches the change
-  // counter (older writers did not keep it).
-  const uint32_t pages = BigEndian(h + 28, 4);
-  if (pages != 0 && BigEndian(h + 92, 4) == BigEndian(h + 24, 4) && size < uintmax_t(pages) * pageSize)
-    return "the file is shorter than its pages";
-  if (size % pageSize != 0) return "the file ends inside a page";
-  return "";
-}
+}  // namespace
 
 // The file as it was opened
 // --------------------------
@@ -386,56 +355,15 @@ std::string DamagedFile(const std::string& path) {
 // (Only a transaction so large that SQLite writes pages before its commit
 // can show a counter of its own making before the commit; the program's
 // page cache is sized to hold a whole bank, so that does not happen.)
-struct FileStamp {
-  bool exists = false;
-  uint64_t device = 0, inode = 0;
-  bool wal = false;
-  uint32_t counter = 0;
-};
-
-FileStamp StampOf(const std::string& path) {
-  FileStamp stamp;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return stamp;
-  struct stat st {};
-  unsigned char h[28] = {};
-  if (::fstat(fd, &st) == 0) {
-    stamp.exists = true;
-    stamp.device = uint64_t(st.st_dev);
-    stamp.inode = uint64_t(st.st_ino);
-    if (::pread(fd, h, sizeof h, 0) == ssize_t(sizeof h)) {
-      stamp.wal = h[18] == 2 && h[19] == 2;
-      stamp.counter = BigEndian(h + 24, 4);
-    }
-  }
-  ::close(fd);
-  return stamp;
-}
-
-bool SameFile(const FileStamp& opened, const FileStamp& now) {
-  if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
-  // The program switches a bank to the write-ahead log itself and takes the
-  // file down again then: a file in the other mode was written over it. In
-  // the log's mode the header's counter does not move with each commit, so it
-  // tells nothing there.
-  if (opened.wal != now.wal) return false;
-  return opened.wal || now.counter == opened.counter;
-}
-
-// The files as the process opened them and last changed them, by path.
-std::map<std::string, FileStamp>& OpenedFiles() {
-  static std::map<std::string, FileStamp> files;
-  return files;
-}
-
-}  // namespace
+// The place and the header are read without opening the file beside SQLite
+// (file_identity.h).
 
 void AcceptDatabaseFile(const std::string& path) {
-  const auto known = OpenedFiles().find(path);
-  if (known == OpenedFiles().end()) return;
+  if (!KnownFile(path, nullptr)) return;
   const FileStamp now = StampOf(path);
-  if (now.exists) known->second = now;
-  else OpenedFiles().erase(known);
+  if (!now.exists) return ForgetFile(path);
+  RememberFile(path, now);
+  RememberWrittenBack(path, now.image);
 }
 
 void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
@@ -731,7 +659,7 @@ void Connection::SetSqliteError(const std::string& context) {
 }
 
 Connection::Failure Connection::LastFailure() const {
-  if (errorCode_ == SQLITE_READONLY_DBMOVED) return StampOf(path_).exists ? Failure::Replaced : Failure::Deleted;
+  if (errorCode_ == SQLITE_READONLY_DBMOVED) return PlaceOf(path_).exists ? Failure::Replaced : Failure::Deleted;
   switch (errorCode_ & 0xff) {
     case SQLITE_OK:
       return Failure::None;
@@ -768,9 +696,12 @@ bool Connection::Ready() {
 
 // A bank in write-ahead-log mode (see journal.h) commits without waiting for
 // the disk on every connection: the mode is kept in the file, the
-// synchronous level is each connection's own.
+// synchronous level is each connection's own. The log is written back into
+// the file only when the program says so (Connection::WriteBackLog): never by
+// SQLite on its own, after so many pages or when a connection closes, so that
+// the program can check first that the file is still its bank.
 namespace {
-void FollowWriteAheadLog(sqlite3* db) {
+bool InLogMode(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
   bool wal = false;
   if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
@@ -778,13 +709,40 @@ void FollowWriteAheadLog(sqlite3* db) {
     wal = mode && EqualsIgnoreCase(reinterpret_cast<const char*>(mode), "wal");
   }
   sqlite3_finalize(st);
-  if (wal) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  return wal;
 }
+
+bool FollowWriteAheadLog(sqlite3* db) {
+  const bool wal = InLogMode(db);
+  if (wal) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  return wal;
+}
+
+bool Writable(sqlite3* db) { return db && !readOnlyConnections && sqlite3_db_readonly(db, "main") == 0; }
+
+// The files the program put in the log's mode: it puts them back into it
+// when it opens them again after its last connection had written them back
+// and left them in the rollback journal's mode.
+std::set<std::string>& LogModeFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
+// The program's open connections, so that the last one closed writes its
+// file back and all can be closed when the program ends.
+std::set<Connection*>& LiveConnections() {
+  static std::set<Connection*> live;
+  return live;
+}
+
+const char kReplacedInPlace[] = "The question bank was replaced by another file while the program ran";
 }  // namespace
 
 bool UseWriteAheadLog(Connection& connection) {
   sqlite3* db = connection.handle();
-  if (!db || readOnlyConnections || sqlite3_db_readonly(db, "main") == 1) return false;
+  if (!Writable(db)) return false;
+  LogModeFiles().insert(connection.DatabaseFile());
+  if (InLogMode(db)) return FollowWriteAheadLog(db);
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   FollowWriteAheadLog(db);
   // The header now says so: that is the file as the program knows it.
@@ -794,17 +752,17 @@ bool UseWriteAheadLog(Connection& connection) {
 
 bool Connection::Connect() {
   Close();
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const auto opened = OpenedFiles().find(path_);
-  const bool known = opened != OpenedFiles().end();
-  if (path_.empty() || !fs::is_regular_file(fs::path(path_), ec)) {
+  FileStamp opened;
+  const bool known = KnownFile(path_, &opened);
+  const FileStamp place = PlaceOf(path_);
+  if (!place.exists) {
     if (known) SetError(SQLITE_READONLY_DBMOVED, "The database file was deleted since it was opened: " + path_);
     else SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
     return false;
   }
-  if (known && !SameFile(opened->second, StampOf(path_))) {
-    SetError(SQLITE_READONLY_DBMOVED, "The database file was replaced or changed since it was opened: " + path_);
+  const std::string replaced = "The database file was replaced or changed since it was opened: " + path_;
+  if (known && (place.device != opened.device || place.inode != opened.inode)) {
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
     return false;
   }
   if (std::string why = DamagedFile(path_); !why.empty()) {
@@ -822,6 +780,8 @@ bool Connection::Connect() {
     return false;
   }
   sqlite3_busy_handler(db, BusyWait, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
   // A double-quoted word is a name, never a string literal: a misspelt column
   // in "..." is then an error instead of a silently constant value.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -836,17 +796,30 @@ bool Connection::Connect() {
     sqlite3_close_v2(db);
     return false;
   }
+  // The header is read through the handle just opened: the file it has open,
+  // without a descriptor of our own beside it.
+  const FileStamp now = StampThroughHandle(db, PlaceOf(path_));
+  if (known && !SameFile(opened, now)) {
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
+    sqlite3_close_v2(db);
+    return false;
+  }
   db_ = db;
   static int64_t openings = 0;
   handleNumber_ = ++openings;
   closedByEncrypt_ = false;
-  FollowWriteAheadLog(db_);
-  const FileStamp now = StampOf(path_);
-  if (!known) OpenedFiles()[path_] = now;
+  const bool wal = FollowWriteAheadLog(db_);
+  if (!known) {
+    RememberFile(path_, now);
+    RememberWrittenBack(path_, now.image);
+  }
   device_ = now.device;
   inode_ = now.inode;
+  NoteConnection(db_, now);
+  LiveConnections().insert(this);
   sqlite3_commit_hook(db_, CommitHook, this);
   SizePageCache();
+  if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
   ClearError();
   return true;
 }
@@ -860,21 +833,22 @@ int Connection::CommitHook(void* self) {
     return 1;  // rolled back
   }
   connection->committed_ = true;
+  connection->wrote_ = true;
   return 0;
 }
 
 bool Connection::StillTheFileOpened() const {
-  const FileStamp now = StampOf(path_);
-  if (!now.exists || now.device != device_ || now.inode != inode_) return false;
-  const auto opened = OpenedFiles().find(path_);
-  return opened == OpenedFiles().end() || SameFile(opened->second, now);
+  const FileStamp place = PlaceOf(path_);
+  if (!place.exists || place.device != device_ || place.inode != inode_) return false;
+  FileStamp opened;
+  return !KnownFile(path_, &opened) || SameFile(opened, StampThroughHandle(db_, place));
 }
 
 // After a statement: the counter of a commit of our own is taken down.
 void Connection::AfterStatement() {
   if (committed_ && db_ && sqlite3_get_autocommit(db_)) {
     committed_ = false;
-    AcceptDatabaseFile(path_);
+    if (KnownFile(path_, nullptr)) RememberFile(path_, StampThroughHandle(db_, PlaceOf(path_)));
   }
 }
 
@@ -899,10 +873,68 @@ void Connection::SizePageCache() {
 
 void Connection::Close() {
   FinalizeKept();
-  if (db_) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
+  if (!db_) return;
+  LiveConnections().erase(this);
+  // The last connection of the process to its file writes the log back and
+  // leaves the file in the rollback journal's mode: the file alone is then
+  // the whole bank, to be copied or moved while the program does not run.
+  bool settled = false;
+  // A window that wrote to the bank writes its log back as it goes.
+  if (wrote_) WriteBackLog();
+  ForgetConnection(db_);
+  const FileStamp place{true, device_, inode_};
+  if (!HasConnectionOn(place) && Writable(db_) && InLogMode(db_)) {
+    NoteConnection(db_, place);  // read through this handle until it closes
+    settled = WriteBackLog() == WriteBack::Done &&
+              sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ForgetConnection(db_);
   }
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (settled) AcceptDatabaseFile(path_);
+}
+
+void CloseAllConnections() {
+  while (!LiveConnections().empty()) (*LiveConnections().begin())->Close();
+}
+
+Connection::WriteBack Connection::WriteBackLog() {
+  if (!Ready()) return WriteBack::Failed;
+  if (!Writable(db_) || !InLogMode(db_)) return WriteBack::NotInLog;
+  // A file put in the bank's place, or copied over it, must not take the
+  // program's log: SQLite would write the log's pages into another bank, now
+  // or, from the log left beside it, when the file is next opened.
+  const FileStamp place = PlaceOf(path_);
+  std::string image;
+  const bool moved = !place.exists || place.device != device_ || place.inode != inode_;
+  if (moved || (WrittenBack(path_, &image) && StampThroughHandle(db_, place).image != image)) {
+    // From now on no connection opens the file there and no commit reaches it.
+    RememberFile(path_, FileStamp{true, 0, 0});
+    for (const char* side : {"-wal", "-shm"}) ::unlink((path_ + side).c_str());
+    if (moved) SetSqliteError("");
+    else SetError(SQLITE_READONLY_DBMOVED, kReplacedInPlace);
+    return WriteBack::Replaced;
+  }
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr);
+  bool busy = false;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      busy = sqlite3_column_int(st, 0) != 0;
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+    SetSqliteError("");
+    return WriteBack::Failed;
+  }
+  RememberWrittenBack(path_, StampThroughHandle(db_, place).image);
+  if (!busy && rc == SQLITE_OK) wrote_ = false;
+  // Another program reading an older state holds back the rest: written back
+  // at the next time.
+  return busy || rc != SQLITE_OK ? WriteBack::Busy : WriteBack::Done;
 }
 
 RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& params) {

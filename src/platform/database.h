@@ -202,6 +202,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   sqlite3* handle() const { return db_; }
 
+  // Writes the write-ahead log back into the file and empties it. The file is
+  // checked first: when it was deleted, renamed over, or had another file
+  // copied over it in place since the program last wrote it back, nothing is
+  // written into it, the log is removed so that no later opening puts it
+  // there either, and from then on the file there is refused as replaced
+  // (Failure::Replaced or Deleted; the message of a file copied over in place
+  // is "The question bank was replaced by another file while the program
+  // ran"). Busy when another program's read holds part of the log back; it
+  // is written back the next time. NotInLog for a file in the rollback
+  // journal's mode or one this process may not write. The last connection of
+  // the process to a file does this when it closes, and leaves the file in
+  // the rollback journal's mode.
+  enum class WriteBack { Done, Busy, NotInLog, Replaced, Failed };
+  WriteBack WriteBackLog();
+
  private:
   friend class RecordSet;
   Connection() = default;
@@ -228,6 +243,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
   int64_t handleNumber_ = 0;          // which opening of the process the handle is
   bool committed_ = false;            // a commit was let through by the hook
+  bool wrote_ = false;                // committed since the log was last written back
   bool refusedCommit_ = false;        // the hook rolled one back
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -277,6 +293,10 @@ class Transaction {
   bool owner_ = false;  // began the transaction (not joined an open one)
   bool done_ = false;
 };
+
+// Closes every connection of the program (when it ends): the last one to a
+// file writes its log back (see Connection::WriteBackLog).
+void CloseAllConnections();
 
 // Every connection opened from now on is read-only (tests: root writes a file
 // whatever its mode, so a bank the user may not write is made this way; for

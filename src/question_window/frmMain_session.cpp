@@ -87,6 +87,8 @@ void frmMain::EndSession() {
   hub.txtNewHours().SetText(txtHours().Text());
   hub.AddTimes();
   RememberScore();
+  // The file alone now holds the session: it may be copied once it ends.
+  app::WriteBackBank(TQS8D);
   SetMouseCursor(kArrowCursor);
 }
 

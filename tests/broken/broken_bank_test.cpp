@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,6 +19,10 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/bank.h"
 #include "app/frmSplash.h"
@@ -294,6 +299,147 @@ TEST_F(BrokenBank, ABankChangedUnderneathIsToldAndNeverWritten) {
     F().messages.shown.clear();
     F().quit.statuses.clear();
   }
+}
+
+// ---------------------------------------------------------------- another program beside it
+
+// Whether another process finds this process's lock on the file: a child
+// asks the kernel (F_GETLK) for a write lock over the whole file. Nothing
+// but the child opens the file, so the question cannot drop our own locks.
+bool AnotherProcessSeesOurLock(const std::string& path) {
+  const pid_t parent = ::getpid();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool seen = fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK && lock.l_pid == parent;
+    ::_exit(seen ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The sqlite3 shell reads the bank, as a backup tool or a curious user would.
+std::string ReadByTheShell(const std::string& path, const std::string& sql) {
+  QProcess shell;
+  shell.start("sqlite3", {"-batch", "-init", "/dev/null", QString::fromStdString(path), QString::fromStdString(sql)});
+  if (!shell.waitForFinished(10000)) return "no answer";
+  return shell.readAllStandardOutput().trimmed().toStdString() + shell.readAllStandardError().trimmed().toStdString();
+}
+
+// Another program that reads the bank between the program's commits must
+// find it in use: it then leaves the log beside it alone, and every commit of
+// the program reaches the bank.
+TEST_F(BrokenBank, AnotherProgramReadingTheBankBetweenCommitsDamagesNothing) {
+  if (QStandardPaths::findExecutable("sqlite3").isEmpty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+  TempDocuments docs("drill");
+  const std::string bank = docs.BankPath();
+  Road road;
+  road.Step("start", [] { ui::frmSplash(); });
+  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+  road.Step("choose a chapter", [] {
+    auto& hub = ui::frmContents();
+    for (int i = 0; i < hub.List1().ListCount(); ++i)
+      if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
+  });
+  road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+  ASSERT_TRUE(QuestionWindowOpen());
+  const char letters[] = {'C', 'B', 'C', 'D', 'A'};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE("answer " + std::to_string(i + 1));
+    road.Step("answer", [&] {
+      auto& q = ui::frmMain();
+      platform::RadioButton* options[] = {&q.optA(), &q.optB(), &q.optC(), &q.optD()};
+      options[letters[i] - 'A']->SetValue(true);
+      ui::frmMain().cmdAnswer2().Push();
+    });
+    EXPECT_TRUE(AnotherProcessSeesOurLock(bank)) << "the program holds its lock on the bank after a commit";
+    EXPECT_EQ(ReadByTheShell(bank, "SELECT count(*) FROM Questions WHERE Chapter = 'Pumps'"), "5");
+    if (i < 4) road.Step("Next", [] { ui::frmMain().cmdNext().Push(); });
+  }
+  road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(ReadByTheShell(bank, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(ReadByTheShell(bank, "SELECT Correct || '/' || Incorrect || ' ' || Chapter FROM Settings1"), "5/0 Pumps");
+  EXPECT_EQ(ReadByTheShell(bank, "SELECT count(*) FROM Remember"), "1");
+}
+
+// Copies a file as another program does (a child process: a copy made by
+// this process would drop the program's own locks on the bank).
+void CopyAsAnotherProgram(const std::string& from, const std::string& to) {
+  QProcess cp;
+  cp.start("cp", {QString::fromStdString(from), QString::fromStdString(to)});
+  ASSERT_TRUE(cp.waitForFinished(10000));
+  ASSERT_EQ(cp.exitCode(), 0);
+}
+
+// Users copy the bank file alone to keep or move it: once a session has
+// ended, the file holds it whole, and when the program ends the file is in
+// the rollback journal's mode with nothing beside it.
+TEST_F(BrokenBank, TheFileAloneHoldsEveryFinishedSession) {
+  if (QStandardPaths::findExecutable("sqlite3").isEmpty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+  TempDocuments docs("drill");
+  const std::string bank = docs.BankPath();
+  Road road;
+  road.Walk();
+  ASSERT_TRUE(road.reachedTheEnd);
+  ASSERT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  const std::string copy = docs.Documents() + "/copy.rsd";
+  CopyAsAnotherProgram(bank, copy);
+  EXPECT_EQ(ReadByTheShell(copy, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(ReadByTheShell(copy, "SELECT Correct || '/' || Incorrect || ' ' || Chapter FROM Settings1"), "1/0 Pumps");
+  EXPECT_EQ(ReadByTheShell(copy, "SELECT count(*) FROM Remember"), "1");
+
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  platform::CloseAllConnections();
+  EXPECT_EQ(ReadByTheShell(bank, "PRAGMA journal_mode"), "delete");
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bank + "-wal")));
+  EXPECT_EQ(ReadByTheShell(bank, "SELECT count(*) FROM Remember"), "1");
+}
+
+// Another bank in the log's mode copied over the file in place while a drill
+// runs: the program's log is never written into it, nor left beside it for
+// the next opening to write; the user is told.
+TEST_F(BrokenBank, ABankCopiedOverInPlaceTakesNothingOfTheLog) {
+  TempDocuments other("drill");
+  other.Exec("PRAGMA journal_mode = WAL; UPDATE Chapters SET Line = '77'; PRAGMA wal_checkpoint(TRUNCATE)");
+  TempDocuments docs("drill");
+  Road road;
+  road.Step("start", [] { ui::frmSplash(); });
+  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+  road.Step("choose a chapter", [] {
+    auto& hub = ui::frmContents();
+    for (int i = 0; i < hub.List1().ListCount(); ++i)
+      if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
+  });
+  road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+  ASSERT_TRUE(QuestionWindowOpen());
+  const QByteArray otherBytes = Bytes(other.BankPath());
+  ASSERT_EQ(otherBytes.at(18), 2) << "the other bank is in the log's mode";
+  {
+    QProcess dd;  // written over in place, as `cat other > bank` does
+    dd.start("dd", {"if=" + QString::fromStdString(other.BankPath()), "of=" + QString::fromStdString(docs.BankPath()),
+                    "conv=notrunc", "status=none"});
+    ASSERT_TRUE(dd.waitForFinished(10000));
+  }
+  road.Step("answer", [] {
+    ui::frmMain().optC().SetValue(true);
+    ui::frmMain().cmdAnswer2().Push();
+  });
+  road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  EXPECT_EQ(F().messages.shown,
+            Strings{"The question bank was replaced by another file while the program ran. Nothing more is stored in "
+                    "it, and the file is left as it is."});
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  platform::CloseAllConnections();
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(docs.BankPath() + "-wal")));
+  EXPECT_EQ(Bytes(docs.BankPath()).left(otherBytes.size()), otherBytes) << "the file now there is left as it came";
+  EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line) FROM Chapters WHERE Line = '77'").empty(), false);
 }
 
 // ---------------------------------------------------------------- odd content

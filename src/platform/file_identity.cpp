@@ -1,0 +1,170 @@
+#include "file_identity.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// What the stamp needs of the header's first 28 bytes.
+constexpr int kHeaderBytes = 100;
+
+void TakeHeader(const unsigned char* h, FileStamp& stamp) {
+  stamp.header = true;
+  stamp.image.assign(reinterpret_cast<const char*>(h), kHeaderBytes);
+  stamp.wal = h[18] == 2 && h[19] == 2;
+  stamp.counter = BigEndian(h + 24, 4);
+}
+
+using Place = std::pair<uint64_t, uint64_t>;
+
+std::multimap<Place, sqlite3*>& Connections() {
+  static std::multimap<Place, sqlite3*> connections;
+  return connections;
+}
+
+sqlite3* ConnectionOn(const FileStamp& place) {
+  const auto found = Connections().find({place.device, place.inode});
+  return found == Connections().end() ? nullptr : found->second;
+}
+
+std::map<std::string, FileStamp>& OpenedFiles() {
+  static std::map<std::string, FileStamp> files;
+  return files;
+}
+
+std::map<std::string, std::string>& WrittenBackHeaders() {
+  static std::map<std::string, std::string> headers;
+  return headers;
+}
+
+}  // namespace
+
+FileStamp PlaceOf(const std::string& path) {
+  FileStamp stamp;
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.device = uint64_t(st.st_dev);
+  stamp.inode = uint64_t(st.st_ino);
+  return stamp;
+}
+
+FileStamp StampThroughHandle(sqlite3* db, FileStamp place) {
+  sqlite3_file* file = nullptr;
+  unsigned char h[kHeaderBytes] = {};
+  if (db && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+      file->pMethods && file->pMethods->xRead(file, h, int(sizeof h), 0) == SQLITE_OK)
+    TakeHeader(h, place);
+  return place;
+}
+
+FileStamp StampOf(const std::string& path) {
+  FileStamp stamp = PlaceOf(path);
+  if (!stamp.exists) return stamp;
+  if (sqlite3* db = ConnectionOn(stamp)) return StampThroughHandle(db, stamp);
+  // No connection of the process has this file open: reading it drops no lock.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return stamp;
+  unsigned char h[kHeaderBytes] = {};
+  if (::pread(fd, h, sizeof h, 0) == ssize_t(sizeof h)) TakeHeader(h, stamp);
+  ::close(fd);
+  return stamp;
+}
+
+bool SameFile(const FileStamp& opened, const FileStamp& now) {
+  if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
+  // The program switches a bank's journal mode itself and takes the file down
+  // again then: a file in the other mode was written over it. A header that
+  // could not be read tells nothing either way.
+  if (!opened.header || !now.header) return true;
+  if (opened.wal != now.wal) return false;
+  return opened.wal || now.counter == opened.counter;
+}
+
+void NoteConnection(sqlite3* db, const FileStamp& place) {
+  if (db && place.exists) Connections().emplace(Place{place.device, place.inode}, db);
+}
+
+void ForgetConnection(sqlite3* db) {
+  for (auto it = Connections().begin(); it != Connections().end();) {
+    if (it->second == db) it = Connections().erase(it);
+    else ++it;
+  }
+}
+
+bool HasConnectionOn(const FileStamp& place) { return place.exists && ConnectionOn(place) != nullptr; }
+
+// SQLite takes an empty file for an empty database and reads a truncated one
+// until the first missing page; neither is a bank.
+std::string DamagedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  const FileStamp place = PlaceOf(path);
+  if (!place.exists) return "cannot read the file";
+  if (HasConnectionOn(place)) return "";
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(fs::path(path), ec);
+  if (ec) return "cannot read the file";
+  unsigned char h[100] = {};
+  if (size < sizeof h) return "the file is too short";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot read the file";
+  const bool read = ::pread(fd, h, sizeof h, 0) == ssize_t(sizeof h);
+  ::close(fd);
+  if (!read) return "the file is too short";
+  if (std::string(reinterpret_cast<const char*>(h), 16) != std::string("SQLite format 3", 16))
+    return "the file is not an SQLite database";
+  uint32_t pageSize = BigEndian(h + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "the file's page size is not valid";
+  // A journal or log beside it may hold pages still to be put back or
+  // written: SQLite's own recovery settles the size then.
+  for (const char* side : {"-journal", "-wal"})
+    if (fs::file_size(fs::path(path + side), ec) > 0 && !ec) return "";
+  // The page count is valid only while its check field matches the change
+  // counter (older writers did not keep it).
+  const uint32_t pages = BigEndian(h + 28, 4);
+  if (pages != 0 && BigEndian(h + 92, 4) == BigEndian(h + 24, 4) && size < uintmax_t(pages) * pageSize)
+    return "the file is shorter than its pages";
+  if (size % pageSize != 0) return "the file ends inside a page";
+  return "";
+}
+
+bool KnownFile(const std::string& path, FileStamp* stamp) {
+  const auto found = OpenedFiles().find(path);
+  if (found == OpenedFiles().end()) return false;
+  if (stamp) *stamp = found->second;
+  return true;
+}
+
+void RememberFile(const std::string& path, const FileStamp& stamp) { OpenedFiles()[path] = stamp; }
+
+void ForgetFile(const std::string& path) {
+  OpenedFiles().erase(path);
+  WrittenBackHeaders().erase(path);
+}
+
+void RememberWrittenBack(const std::string& path, const std::string& image) { WrittenBackHeaders()[path] = image; }
+
+bool WrittenBack(const std::string& path, std::string* image) {
+  const auto found = WrittenBackHeaders().find(path);
+  if (found == WrittenBackHeaders().end()) return false;
+  if (image) *image = found->second;
+  return true;
+}
+
+}  // namespace platform

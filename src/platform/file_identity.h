@@ -1,0 +1,76 @@
+#pragma once
+// Which file a connection works on, known without ever opening the file
+// behind SQLite's back.
+//
+// On Linux, closing any descriptor of a file drops all of the process's POSIX
+// locks on it, and SQLite's locks are POSIX locks: a descriptor of our own,
+// opened and closed beside a connection, would leave the process holding no
+// lock on its own bank. Another program would then take itself for the
+// bank's last user, write the log back and delete it while we still write to
+// it. So while the process has a connection to a file, the place on disk is
+// taken with stat on the path, and the header is read through the handle
+// SQLite itself holds. A file is read directly only while no connection of
+// the process has it open.
+
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+// The file at a path as the program knows it: where it lies on disk (device
+// and inode) and, from its header, whether it is in the write-ahead log's
+// mode and its change counter, which SQLite moves at every commit outside
+// that mode.
+struct FileStamp {
+  bool exists = false;
+  uint64_t device = 0, inode = 0;
+  bool wal = false;
+  uint32_t counter = 0;
+  bool header = false;  // the header was read
+  std::string image;    // the header's first 100 bytes, as read
+};
+
+// The place on disk of the file at path (stat only: nothing is opened).
+FileStamp PlaceOf(const std::string& path);
+
+// The place of the file at path and its header, read through a connection of
+// the process that has that file open, or from the file itself when none has.
+FileStamp StampOf(const std::string& path);
+
+// The header of the file that the connection db has open ("main"), through
+// SQLite's own file handle; the stamp's place is the one given.
+FileStamp StampThroughHandle(sqlite3* db, FileStamp place);
+
+// True when now is the file taken down as opened: the same place, the same
+// mode, and outside the log's mode the same change counter (in it, the
+// counter does not move with each commit and tells nothing).
+bool SameFile(const FileStamp& opened, const FileStamp& now);
+
+// Connections of the process, by the file they have open. A file with a
+// connection on it is never opened by other code of the process.
+void NoteConnection(sqlite3* db, const FileStamp& place);
+void ForgetConnection(sqlite3* db);
+bool HasConnectionOn(const FileStamp& place);
+
+// A quick look at a file before SQLite opens it: "" when it looks whole, else
+// why not. Looks only while no connection of the process has the file open
+// (such a file was looked at when it was first opened): "" then.
+std::string DamagedFile(const std::string& path);
+
+// The files as the process first opened them and last changed them, by path.
+// Remember sets the stamp of path; Known gives it (false when the path is
+// not known).
+bool KnownFile(const std::string& path, FileStamp* stamp);
+void RememberFile(const std::string& path, const FileStamp& stamp);
+void ForgetFile(const std::string& path);
+
+// The file's header as the program last wrote it back from the log (or as it
+// found it when it first opened the file): in the log's mode nobody else
+// writes the file itself while the program runs, so a header that differs
+// before the next write-back is another file copied over it in place.
+void RememberWrittenBack(const std::string& path, const std::string& image);
+bool WrittenBack(const std::string& path, std::string* image);
+
+}  // namespace platform
