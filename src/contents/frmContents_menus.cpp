@@ -56,8 +56,9 @@ bool frmContents::_FileQuit_Action() {
   return false;
 }
 
+// "End" is "&Quit" by another name: it asks about unsaved typing first.
 bool frmContents::_FileEnd_Action() {
-  platform::Quit(0);
+  if (platform::MayQuit()) platform::Quit(0);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -736,6 +737,37 @@ std::set<Connection*>& LiveConnections() {
 }
 
 const char kReplacedInPlace[] = "The question bank was replaced by another file while the program ran";
+
+// A file in the log's mode that this process may not write beside: no -shm
+// there, and none can be made (a folder that cannot be written, or the
+// program's connections read-only). Every connection of the process to it
+// is then opened so.
+bool ReadOnlyInLogMode(const std::string& path) {
+  const FileStamp place = PlaceOf(path);
+  if (!place.exists || PlaceOf(path + "-shm").exists) return false;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (!readOnlyConnections && ::access(folder.c_str(), W_OK) == 0) return false;
+  const FileStamp stamp = StampOf(path);
+  return stamp.header && stamp.wal;
+}
+
+// "file:" and the path with every byte that could be read as part of the URI
+// escaped, then "?immutable=1".
+std::string ImmutableUri(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
 }  // namespace
 
 bool UseWriteAheadLog(Connection& connection) {
@@ -770,10 +802,17 @@ bool Connection::Connect() {
     return false;
   }
   sqlite3* db = nullptr;
-  // The program has one thread: no mutex around every call into SQLite.
-  int rc = sqlite3_open_v2(path_.c_str(), &db,
-                           (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  // The program has one thread: no mutex around every call into SQLite. A
+  // file in the log's mode in a folder that cannot be written (a read-only
+  // medium) can have no -shm beside it, without which SQLite refuses even a
+  // read: it is opened as a file nobody changes, read-only.
+  const bool immutable = ReadOnlyInLogMode(path_);
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                     : sqlite3_open_v2(path_.c_str(), &db,
+                                       (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                           SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
   if (rc != SQLITE_OK) {
     SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     sqlite3_close_v2(db);

@@ -1,4 +1,6 @@
 #include "dialogs.h"
+#include "file_identity.h"
+#include "seams.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -168,8 +170,15 @@ std::string FindIgnoringCase(const std::string& path) {
   return dir.filePath(name).toStdString();
 }
 
+// A file the program's database has open is never handed on to be read or
+// copied: opening and closing it beside SQLite would drop the program's locks.
 std::string ChooseFile(const std::string& title, const std::vector<FileType>& types, const std::string& folder) {
-  return System().ChooseFile(title, types, FindIgnoringCase(folder));
+  std::string chosen = System().ChooseFile(title, types, FindIgnoringCase(folder));
+  if (!chosen.empty() && FileInUseByDatabase(chosen)) {
+    MsgBox(kFileInUse);
+    return "";
+  }
+  return chosen;
 }
 void ShowURL(const std::string& url) { System().ShowURL(url); }
 bool SelectColor(Color& color, const std::string& prompt) { return System().SelectColor(color, prompt); }

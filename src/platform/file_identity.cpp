@@ -109,6 +109,8 @@ void ForgetConnection(sqlite3* db) {
 
 bool HasConnectionOn(const FileStamp& place) { return place.exists && ConnectionOn(place) != nullptr; }
 
+bool FileInUseByDatabase(const std::string& path) { return HasConnectionOn(PlaceOf(path)); }
+
 // SQLite takes an empty file for an empty database and reads a truncated one
 // until the first missing page; neither is a bank.
 std::string DamagedFile(const std::string& path) {

@@ -54,6 +54,12 @@ void NoteConnection(sqlite3* db, const FileStamp& place);
 void ForgetConnection(sqlite3* db);
 bool HasConnectionOn(const FileStamp& place);
 
+// True when a connection of the process has the file at path open: other
+// code must not open it (a file chosen by the user in a dialog may be the
+// bank). The message that says so.
+bool FileInUseByDatabase(const std::string& path);
+inline constexpr const char* kFileInUse = "That file is in use by the program and cannot be used here.  Please choose another file.";
+
 // A quick look at a file before SQLite opens it: "" when it looks whole, else
 // why not. Looks only while no connection of the process has the file open
 // (such a file was looked at when it was first opened): "" then.

@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include "control.h"
+#include "file_identity.h"
+#include "seams.h"
 #include "picture.h"
 #include "text.h"
 #include "window.h"
@@ -260,6 +262,11 @@ class QtPrinter : public PrinterSeam {
     } else {
       QPrintDialog dialog(printer.get(), parent ? parent->content() : nullptr);
       if (dialog.exec() != QDialog::Accepted) return nullptr;
+      // Printed into a file the database has open, the bank would be lost.
+      if (!printer->outputFileName().isEmpty() && FileInUseByDatabase(printer->outputFileName().toStdString())) {
+        MsgBox(kFileInUse);
+        return nullptr;
+      }
     }
     auto page = std::make_unique<QtPage>(std::move(printer));
     page->Begin();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "file_identity.h"
 #include "picture.h"
 #include "seams.h"
 #include "window.h"
@@ -57,11 +58,20 @@ std::string SaveFileDialog(const std::string& title, const std::string& suggeste
   std::string path = SaveFiles().SaveFile(title, suggested, types, chosen);
   if (chosen < 0 || chosen >= int(types.size())) chosen = 0;
   if (type) *type = chosen;
+  // Written over, a file the database has open would be lost.
+  if (!path.empty() && FileInUseByDatabase(path)) {
+    MsgBox(kFileInUse);
+    return "";
+  }
   if (path.empty() || types.empty()) return path;
   const QStringList extensions = Extensions(types[size_t(chosen)]);
   if (extensions.isEmpty()) return path;
   const QString suffix = QFileInfo(QS(path)).suffix();
   if (!extensions.contains(suffix, Qt::CaseInsensitive)) path += "." + extensions.front().toStdString();
+  if (FileInUseByDatabase(path)) {
+    MsgBox(kFileInUse);
+    return "";
+  }
   return path;
 }
 

@@ -29,7 +29,9 @@
 #include "contents/frmContents.h"
 #include "platform/application.h"
 #include "platform/database.h"
+#include "platform/savefile.h"
 #include "platform/window.h"
+#include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -185,18 +187,34 @@ TEST_F(BrokenBank, ABankThatIsMissingOrDamagedIsRefusedAndLeftAlone) {
 // ---------------------------------------------------------------- not writable
 
 // The drill runs on a bank it may not write; each action that lost a write
-// says so once, in plain words, and the file stays as it was.
+// says so once, in plain words, and the file stays as it was. A bank left in
+// the log's mode is read without a -shm beside it (on a read-only medium none
+// can be made), and nothing is made beside it.
 TEST_F(BrokenBank, AReadOnlyBankIsToldOncePerActionAndLeftAlone) {
-  TempDocuments docs("drill");
-  const QByteArray before = Bytes(docs.BankPath());
-  platform::SetConnectionsReadOnly(true);
-  Road road;
-  road.Walk();
-  EXPECT_TRUE(road.reachedTheEnd);
-  EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: the question bank is read-only.",
-                                         "This session could not be saved: the question bank is read-only."}));
-  EXPECT_TRUE(F().quit.statuses.empty());
-  EXPECT_EQ(Bytes(docs.BankPath()), before);
+  for (const char* mode : {"DELETE", "WAL"}) {
+    SCOPED_TRACE(mode);
+    {
+      TempDocuments docs("drill");
+      docs.Exec(std::string("PRAGMA journal_mode = ") + mode);
+      const QDir folder = QFileInfo(QString::fromStdString(docs.BankPath())).dir();
+      const QStringList files = folder.entryList(QDir::Files);
+      const QByteArray before = Bytes(docs.BankPath());
+      platform::SetConnectionsReadOnly(true);
+      Road road;
+      road.Walk();
+      EXPECT_TRUE(road.reachedTheEnd);
+      EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: the question bank is read-only.",
+                                             "This session could not be saved: the question bank is read-only."}));
+      EXPECT_TRUE(F().quit.statuses.empty());
+      EXPECT_EQ(folder.entryList(QDir::Files), files) << "nothing made beside the bank";
+      EXPECT_EQ(Bytes(docs.BankPath()), before);
+    }
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    platform::CloseAllConnections();
+    platform::SetConnectionsReadOnly(false);
+    F().messages.shown.clear();
+  }
 }
 
 // Another program holds a write transaction: reads go on, and each action
@@ -440,6 +458,38 @@ TEST_F(BrokenBank, ABankCopiedOverInPlaceTakesNothingOfTheLog) {
   EXPECT_EQ(Bytes(docs.BankPath()).left(otherBytes.size()), otherBytes) << "the file now there is left as it came";
   EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(docs.Value("SELECT group_concat(Line) FROM Chapters WHERE Line = '77'").empty(), false);
+}
+
+// The bank chosen in a file dialog (as a picture to copy in, or as the file
+// to write a chart or a page into) is refused: reading or writing it beside
+// SQLite would drop the program's locks, or write over the bank.
+TEST_F(BrokenBank, TheBankChosenInAFileDialogIsRefused) {
+  TempDocuments docs("drill");
+  const std::string bank = docs.BankPath();
+  const QByteArray before = Bytes(bank);
+  Road road;
+  road.Step("start", [] { ui::frmSplash(); });
+  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+  road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+  ASSERT_TRUE(QuestionWindowOpen());
+  road.Step("answer", [] {
+    ui::frmMain().optC().SetValue(true);
+    ui::frmMain().cmdAnswer2().Push();
+  });
+  const std::string inUse =
+      "That file is in use by the program and cannot be used here.  Please choose another file.";
+  F().messages.shown.clear();
+  F().system.files = {bank};
+  road.Step("Load Image with the bank chosen", [] { ui::frmImage().cmdLoad().Push(); });
+  F().saveFiles.answers.push_back({bank, 0});
+  std::string saved = "?";
+  road.Step("a save dialog given the bank", [&] { saved = platform::SaveFileDialog("Save", "chart", {}, nullptr); });
+  EXPECT_EQ(saved, "");
+  EXPECT_EQ(F().messages.shown, (Strings{inUse, inUse}));
+  EXPECT_TRUE(AnotherProcessSeesOurLock(bank)) << "the program still holds its lock on the bank";
+  road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember"), "1");
 }
 
 // ---------------------------------------------------------------- odd content

@@ -64,6 +64,7 @@ const std::vector<Road> kRoads = {
     {"the hub's Print Test Results", [](Main&) { ui::frmContents().cmdPrint().Push(); }},
     {"the hub's Exit", [](Main&) { ui::frmContents().cmdExit().Push(); }},
     {"the hub's Quit", [](Main&) { ui::MenuBar1().QuitItem()->Invoke(); }},
+    {"the hub's End", [](Main&) { ui::MenuBar1()["FileEnd"].Invoke(); }},
 };
 
 class Draft : public Editing {

@@ -146,7 +146,7 @@ TEST(Kill, DISABLED_Child) {
 // lines and a random pause; its reports go into buffer. False (and a test
 // failure) when the child ended by itself.
 bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t seed, std::mt19937& rng, int maxLines,
-                  std::string& buffer) {
+                  std::string& buffer, const std::string& bank = "") {
   int pipefd[2];
   if (::pipe2(pipefd, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "no pipe";
@@ -195,6 +195,12 @@ bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t s
     }
     buffer.append(chunk, size_t(n));
     lines = int(std::count(buffer.begin(), buffer.end(), '\n'));
+    // Now and then another program reads the bank beside the child.
+    if (!bank.empty() && std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
+      const std::string read = soak::ReadAsAnotherProgram(bank);
+      EXPECT_TRUE(read.size() > 3 && read.substr(read.size() - 3) == " ok")
+          << "kill " << seed << ": another program reading the bank found " << read;
+    }
   }
   std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
   ::kill(pid, SIGKILL);
@@ -231,7 +237,11 @@ class KillRun {
     const int sessionsBefore = std::atoi(soak::Value(bank_, "SELECT count(*) FROM Remember").c_str());
 
     std::string buffer;
-    ASSERT_TRUE(SpawnAndKill(kChildTest, docs.Documents(), seed_, rng_, 40, buffer));
+    ASSERT_TRUE(SpawnAndKill(kChildTest, docs.Documents(), seed_, rng_, 40, buffer, bank_));
+    // The file alone, copied before anything opens it again, holds every
+    // session that ended before the kill.
+    copy_ = docs.Documents() + "/copy.rsd";
+    ASSERT_TRUE(soak::CopyAsAnotherProgram(bank_, copy_));
     Check(buffer, sessionsBefore);
   }
 
@@ -243,6 +253,7 @@ class KillRun {
     std::map<std::string, Answer> byCall;  // the last answer to each question, this session
     std::map<std::string, Answer> byPos;
     int exits = 0;
+    bool endingSession = false;  // killed while a session ended: the file may be half written back
     std::istringstream in(buffer);
     std::string line;
     while (std::getline(in, line)) {
@@ -251,6 +262,7 @@ class KillRun {
       std::istringstream f(line);
       std::string kind;
       f >> kind;
+      endingSession = kind == "EXITING";
       if (kind == "LOADING") {
         byCall.clear();
         byPos.clear();
@@ -285,12 +297,17 @@ class KillRun {
     }
     const int sessions = std::atoi(soak::Value(bank_, "SELECT count(*) FROM Remember").c_str());
     EXPECT_GE(sessions, sessionsBefore + exits) << "kill " << seed_ << ": finished sessions";
+    if (!endingSession) {
+      EXPECT_EQ(soak::IntegrityCheck(copy_), "ok") << "kill " << seed_ << ": the bank file copied alone";
+      EXPECT_GE(std::atoi(soak::Value(copy_, "SELECT count(*) FROM Remember").c_str()), sessionsBefore + exits)
+          << "kill " << seed_ << ": the finished sessions in the bank file copied alone";
+    }
     if (::testing::Test::HasFailure()) std::printf("kill %lld, the child's reports:\n%s\n", static_cast<long long>(seed_), buffer.c_str());
   }
 
   int64_t seed_;
   std::mt19937 rng_;
-  std::string bank_;
+  std::string bank_, copy_;
   int answers_ = 0, lines_ = 0;
 };
 

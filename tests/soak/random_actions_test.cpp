@@ -683,7 +683,13 @@ class RandomWalk {
              hub.txtDTotalAnswered().Text() + " answered of " + hub.txtDTotalQuestions().Text() + " questions");
   }
 
+  // Another program reads the bank beside the walk, as a backup tool would;
+  // then SQLite checks it.
   void CheckBank() {
+    const std::string read = soak::ReadAsAnotherProgram(bank_);
+    if (read.size() < 3 || read.substr(read.size() - 3) != " ok")
+      ADD_FAILURE() << "another program reading the bank after step " << step_ << " found: " << read << "\n"
+                    << Recent();
     const std::string result = soak::IntegrityCheck(bank_);
     if (result != "ok") ADD_FAILURE() << "integrity check after step " << step_ << ": " << result << "\n" << Recent();
   }

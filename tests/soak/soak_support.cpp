@@ -1,6 +1,7 @@
 #include "soak_support.h"
 
 #include <QFile>
+#include <QProcess>
 #include <sqlite3.h>
 
 #include "platform/database.h"
@@ -43,7 +44,7 @@ std::string Query(const std::string& path, const std::string& sql, bool all, con
       if (t) out += reinterpret_cast<const char*>(t);
       if (!all) break;
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) out += std::string("\nfailed: ") + sqlite3_errmsg(db);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) out += std::string("\nfailed: ") + sqlite3_errmsg(db) + " " + std::to_string(sqlite3_extended_errcode(db));
   }
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -51,6 +52,25 @@ std::string Query(const std::string& path, const std::string& sql, bool all, con
 }
 
 }  // namespace
+
+std::string ReadAsAnotherProgram(const std::string& path) {
+  QProcess shell;
+  shell.start("sqlite3", {"-batch", "-init", "/dev/null", QString::fromStdString(path),
+                          "SELECT count(*) || ' ' || (SELECT quick_check FROM pragma_quick_check) FROM Questions "
+                          "WHERE length(Question) >= 0"});
+  if (!shell.waitForFinished(20000)) {
+    shell.kill();
+    shell.waitForFinished(5000);
+    return "the sqlite3 shell did not answer";
+  }
+  return (shell.readAllStandardOutput() + shell.readAllStandardError()).trimmed().toStdString();
+}
+
+bool CopyAsAnotherProgram(const std::string& from, const std::string& to) {
+  QProcess cp;
+  cp.start("cp", {QString::fromStdString(from), QString::fromStdString(to)});
+  return cp.waitForFinished(20000) && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+}
 
 std::string IntegrityCheck(const std::string& path) { return Query(path, "PRAGMA integrity_check", true); }
 

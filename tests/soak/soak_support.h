@@ -32,4 +32,14 @@ inline std::string Value(const std::string& path, const std::string& sql, const 
   return Value(path, sql, param.c_str());
 }
 
+// Another program reads the bank as a backup tool or the sqlite3 shell would:
+// a process of its own opens it, reads every question and asks SQLite for a
+// quick check, and closes it. What it printed: "<questions> ok" when all went
+// well.
+std::string ReadAsAnotherProgram(const std::string& path);
+
+// Copies the file alone (without anything beside it) as another program
+// would, from a process of its own. False when it cannot.
+bool CopyAsAnotherProgram(const std::string& from, const std::string& to);
+
 }  // namespace soak
