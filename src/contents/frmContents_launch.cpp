@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "contents/chapter_rows.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -59,6 +60,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
+  if (chapter_rows::RefuseUnreadable(*this)) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
