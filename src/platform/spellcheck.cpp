@@ -125,9 +125,9 @@ bool CountsFit(const QString& path, bool wordList) {
                                         "AF",  "AM",  "COMPOUNDRULE", "CHECKCOMPOUNDPATTERN"};
   for (const QByteArray& line : lines) {
     const QList<QByteArray> f = line.simplified().split(' ');
-    if (f.size() == 2 && std::any_of(std::begin(kTables), std::end(kTables), [&f](const char* t) { return f[0] == t; }) &&
-        !fits(f[1]))
-      return false;
+    const bool table =
+        f.size() == 2 && std::any_of(std::begin(kTables), std::end(kTables), [&f](const char* t) { return f[0] == t; });
+    if (table && !fits(f[1])) return false;
     if (f.size() == 4 && (f[0] == "PFX" || f[0] == "SFX") && (f[2] == "Y" || f[2] == "N") && !fits(f[3])) return false;
   }
   return true;

@@ -223,9 +223,9 @@ TEST(ChartOutput, ACancelledExportSavesAndSaysNothingAndAFailedOneIsTold) {
   const std::string nowhere = QDir(dir.path()).filePath("missing/folder/chart.png").toStdString();
   F().saveFiles.answers.push_back({nowhere, 0});
   chart.ExportChart(40, 30);
+  const std::string folder = QDir(dir.path()).filePath("missing/folder").toStdString();
   EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The picture could not be saved as " + nowhere +
-                                                           ": the folder " + QDir(dir.path()).filePath("missing/folder").toStdString() +
-                                                           " does not exist."}));
+                                                           ": the folder " + folder + " does not exist."}));
 }
 
 // A disk that fills up while the picture is written is told with the

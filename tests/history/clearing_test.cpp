@@ -137,7 +137,8 @@ TEST_F(HistoryTest, AFailedClearSaysSoAndChangesNothing) {
       {lastChapter, true, allFailed},
   };
   ASSERT_EQ(docs.Value("SELECT count(*) FROM Remember WHERE Chapter = 'Hose'"), "2");
-  const std::string sessions = docs.Value("SELECT group_concat(r, ',') FROM (SELECT rowid AS r FROM Remember ORDER BY rowid)");
+  const char* const rows = "SELECT group_concat(r, ',') FROM (SELECT rowid AS r FROM Remember ORDER BY rowid)";
+  const std::string sessions = docs.Value(rows);
   History& w = Open();
   Choose(w, "Hose");
   const int listed = w.List1().ListCount();
@@ -149,7 +150,7 @@ TEST_F(HistoryTest, AFailedClearSaysSoAndChangesNothing) {
     F().messages.Answer(true);
     (c.all ? w.cmdErase() : w.cmdClearChapter()).Push();
     EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.shown});
-    EXPECT_EQ(docs.Value("SELECT group_concat(r, ',') FROM (SELECT rowid AS r FROM Remember ORDER BY rowid)"), sessions);
+    EXPECT_EQ(docs.Value(rows), sessions);
     EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,,e,100");
     EXPECT_EQ(w.List1().ListCount(), listed);
   }
