@@ -133,11 +133,15 @@ TEST_F(Chapters, AChapterWhoseNameIsNotUtf8IsDeletedByItsRowAndNotDrilled) {
   ASSERT_EQ(Listed(h).back(), shown);
 
   Choose(h, shown);
+  // "Load Chapter", a double-click on the row and the Elephant drill.
   h.cmdLoadChapter().Push();
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Chapter " + shown +
-                                                         " cannot be drilled: its name in the question bank is not "
-                                                         "readable text."});
+  h.List1_DoubleClick(h.List1());
+  h.PushButton2().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(3, "Chapter " + shown +
+                                                                " cannot be drilled: its name in the question bank "
+                                                                "is not readable text."));
   EXPECT_EQ(platform::Registry::Find(typeid(Main)), nullptr) << "no drill opened";
+  F().messages.shown.clear();
 
   F().messages.Answer(true);
   h.cmdDelete().Push();
@@ -148,7 +152,7 @@ TEST_F(Chapters, AChapterWhoseNameIsNotUtf8IsDeletedByItsRowAndNotDrilled) {
   EXPECT_EQ(docs.Count("Questions"), 6);
   EXPECT_EQ(docs.Count("Remember"), 4);
   EXPECT_EQ(Listed(h), (std::vector<std::string>{"Pumps", "Officer's Duties", "Ladders", "Empty"}));
-  EXPECT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_TRUE(F().messages.shown.empty());
 }
 
 // Without a chapter chosen in the list (or with "Find All" after it) nothing
