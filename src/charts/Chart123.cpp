@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/bank.h"
 #include "charts/NilObject.h"
 #include "charts/modThemeStyle.h"
 #include "platform/graphics.h"
@@ -223,7 +224,8 @@ bool Chart123::Print(const platform::PrinterSetup* setup, platform::Window* pare
   // Every copy goes onto the same page at the same place.
   int copies = page->Copies();
   for (int i = 0; i <= copies - 1; ++i) page->DrawPicture(*picture, 0, 0);
-  return page->Finish();
+  // A job that fails is told with its reason, as every other print is.
+  return app::Printed(*page, "The chart");
 }
 
 }  // namespace charts

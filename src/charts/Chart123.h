@@ -63,7 +63,8 @@ class Chart123 {
   // and belonging to the parent window (either may be null), and draws the
   // chart at the page's size, once per copy asked for; a cancelled dialog
   // prints nothing. True when the job went to the printer or its file; false
-  // when cancelled or failed (the reason is the page's, see PrintPage).
+  // when cancelled or failed; a failed job is told with its reason ("The
+  // chart could not be printed: the disk is full.").
   virtual bool Print(const platform::PrinterSetup* setup, platform::Window* parent);
 };
 

@@ -7,6 +7,7 @@
 // until the next choice in the list.
 
 #include "app/bank.h"
+#include "contents/chapter_rows.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -336,8 +337,8 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
   cmdDelete().SetEnabled(true);
 }
 
-// The chapter, its questions and its score history; names match without
-// regard to case. Of two chapter rows with the name only the first goes.
+// The chapter chosen, its questions and its score history; names match
+// without regard to case.
 void frmContents::cmdDelete_Action(platform::PushButton&) {
   if (!SourceChosen(*this)) {
     platform::MsgBox(kNoChapterChosen);
@@ -347,18 +348,29 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
                           "? This process will remove not only the chapter, but all the questions associated with "
                           "this chapter.  This process cannot be undone."))
     return;
+  // The chapter is the row chosen in the list, found by its row in the bank
+  // and deleted with its questions and history under the name as stored: a
+  // name that is not UTF-8 is shown otherwise than it is stored.
+  const int chosen = List1().ListIndex();
+  const bool listed = chosen >= 0 && EqualsIgnoreCase(List1().List(chosen), txtNewChapter().Text());
+  int64_t rowid = 0;
+  std::string stored;
+  const bool byRow = listed && chapter_rows::Find(*this, chosen, rowid, stored);
+  const std::string name = byRow ? stored : txtNewChapter().Text();
+  const std::string key = byRow ? stored : txtK().Text();
   // The history, the questions and the chapter row, all or none: a failure
   // leaves the chapter listed with its questions, and it can be tried again.
-  const bool deleted = editing::AllOrNothing(TQS8D, "Chapter " + txtChapter().Text() + " was not deleted", [this] {
-    DeleteRemember();
-    if (!historyDone || !DeleteRows(Select(*this, kQuestionsOf, txtK().Text()))) return false;
-    platform::RecordSetPtr row = Select(*this, kChapterRowOf, txtNewChapter().Text());
-    if (!row) return false;
-    return row->AtEnd() || row->DeleteRecord();
-  });
+  const bool deleted =
+      editing::AllOrNothing(TQS8D, "Chapter " + txtChapter().Text() + " was not deleted", [&, this] {
+        historyDone = DeleteRows(Select(*this, kHistoryToDelete, name));
+        if (!historyDone || !DeleteRows(Select(*this, kQuestionsOf, key))) return false;
+        platform::RecordSetPtr row = byRow ? TQS8D->SQLSelect("SELECT * FROM Chapters WHERE rowid = ?", {rowid})
+                                           : Select(*this, kChapterRowOf, name);
+        if (!row) return false;
+        return row->AtEnd() || row->DeleteRecord();
+      });
   if (!deleted) return;
-  const int chosen = List1().ListIndex();
-  if (chosen >= 0 && EqualsIgnoreCase(List1().List(chosen), txtNewChapter().Text())) List1().RemoveRow(chosen);
+  if (listed) List1().RemoveRow(chosen);
   cmdDelete().SetEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "contents/chapter_rows.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -59,6 +60,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
+  if (chapter_rows::RefuseUnreadable(*this)) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -86,6 +88,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
+  if (chapter_rows::RefuseUnreadable(*this)) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -107,6 +110,7 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
+  if (chapter_rows::RefuseUnreadable(*this)) return;
   class frmMain& q = LaunchQuestionWindow();
   q.cmdElephant().Push();
   HideBehind(q);

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 
 namespace ui {
 
@@ -124,14 +125,18 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
   if (!platform::AskYesNo(
           "Do you really want to reset the Study Time Timer For All Chapters?  This process cannot be undone."))
     return false;
-  rs = TQS8D ? TQS8D->SQLSelect("select * from Chapters") : nullptr;
-  for (; rs && !rs->AtEnd(); rs->MoveNext()) {
-    rs->Edit();
-    rs->SetField("Minutes", "");
-    rs->SetField("Hours", "");
-    if (!app::Saved(rs->Update(), TQS8D, "The study time")) break;
-    TQS8D->Commit();
-  }
+  // Every chapter's time, or none.
+  editing::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
+    rs = TQS8D->SQLSelect("select * from Chapters");
+    if (!rs) return false;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+      rs->Edit();
+      rs->SetField("Minutes", "");
+      rs->SetField("Hours", "");
+      if (!rs->Update()) return false;
+    }
+    return true;
+  });
   return false;
 }
 

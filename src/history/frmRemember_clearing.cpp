@@ -1,6 +1,6 @@
 // Starting the record over, for every chapter or the chosen one, and
-// changing the first name the window addresses the user by. Every edited or
-// deleted row is committed before the next is touched.
+// changing the first name the window addresses the user by. Each clearing is
+// one transaction: a failed write or a kill leaves the record as it was.
 
 #include "app/bank.h"
 #include "contents/frmContents.h"
@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 
 namespace ui {
 
@@ -16,14 +17,12 @@ namespace {
 std::string Name() { return frmContents().txtEnterName().Text(); }
 
 const char* const kNotErased = "Your session records could not be erased";
-const char* const kHighScoresKept =
-    "Your session records have been erased, but the chapters' high scores could not all be reset";
 
 }  // namespace
 
 // After Yes: no session left, and every chapter marked as without results.
 // The chart and the texts keep showing the old record until the window is
-// opened again. A write that fails is told, and nothing claims success.
+// opened again. A write that fails is told and changes nothing.
 void frmRemember::cmdErase_Action(platform::PushButton&) {
   platform::Speak(
       Name() + " are you sure you want to delete the saved results from all your sessions?  This action cannot be undone!",
@@ -33,31 +32,29 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     platform::MsgBox("Record Deletion Has Been Cancelled " + Name());
     return;
   }
-  if (!TQS8D->SQLExecute("DELETE from Remember") || !TQS8D->Commit()) {
-    app::ReportFailedWrite(kNotErased, TQS8D.get());
-    return;
-  }
+  // The sessions and the chapters' high scores go together, or neither.
+  const bool erased = editing::AllOrNothing(TQS8D, kNotErased, [this] {
+    if (!TQS8D->SQLExecute("DELETE from Remember")) return false;
+    rm = TQS8D->SQLSelect("select * from Chapters");
+    if (!rm) return false;
+    for (; !rm->AtEnd(); rm->MoveNext()) {
+      rm->Edit();
+      rm->SetField("Line", "E");
+      if (!rm->Update()) return false;
+    }
+    return true;
+  });
+  if (!erased) return;
   List2().DeleteAllRows();
   List1().DeleteAllRows();
   platform::MsgBox(
       "All data has been erased. You can now resume studying and the building a new database of test results");
-  rm = TQS8D->SQLSelect("select * from Chapters");
-  bool marked = rm != nullptr;
-  for (; rm && !rm->AtEnd(); rm->MoveNext()) {
-    rm->Edit();
-    rm->SetField("Line", "E");
-    if (!rm->Update() || !TQS8D->Commit()) {
-      marked = false;
-      break;
-    }
-  }
-  if (!marked) app::ReportFailedWrite(kHighScoresKept, TQS8D.get());
   cmdWorst().SetEnabled(false);
 }
 
 // The chapter chosen in the chapter table. Nothing is rebuilt: the lists and
 // texts show the old figures until the next overview, which leaves the
-// chapter out. A write that fails is told.
+// chapter out. A write that fails is told and changes nothing.
 void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
   const int row = List1().ListIndex();
   if (row < 0 || txtK().Text().empty() || !platform::EqualsIgnoreCase(List1().Text(), txtK().Text())) {
@@ -70,28 +67,23 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
   txtNum().SetText(platform::Format(platform::Val(txtNum().Text()) - 1, "0"));
   const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
   const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared";
-  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
-  // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
-  if (rs && !rs->AtEnd()) {
-    rs->Edit();
-    rs->SetField("Line", "E");
-    if (!rs->Update() || !TQS8D->Commit()) {
-      app::ReportFailedWrite(failed, TQS8D.get());
-      return;
+  // The chapter's mark and its sessions go together, or neither.
+  editing::AllOrNothing(TQS8D, failed, [this, &key] {
+    rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
+    if (!rs) return false;
+    // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
+    if (!rs->AtEnd()) {
+      rs->Edit();
+      rs->SetField("Line", "E");
+      if (!rs->Update()) return false;
     }
-  }
-  rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
-  if (!rm) {
-    app::ReportFailedWrite(failed, TQS8D.get());
-    return;
-  }
-  // Each delete makes the next row the current one.
-  for (rm->MoveFirst(); !rm->AtEnd();) {
-    if (!rm->DeleteRecord() || !TQS8D->Commit()) {
-      app::ReportFailedWrite(failed, TQS8D.get());
-      return;
-    }
-  }
+    rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
+    if (!rm) return false;
+    // Each delete makes the next row the current one.
+    for (rm->MoveFirst(); !rm->AtEnd();)
+      if (!rm->DeleteRecord()) return false;
+    return true;
+  });
 }
 
 void frmRemember::cmdChangeName_Action(platform::PushButton&) {

@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "database.h"
+#include "guard.h"
 #include "media_qt.h"
 #include "menu.h"
 #include "window.h"
@@ -29,11 +30,30 @@ constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 // as memory in use.
 constexpr int kMappedBlockBytes = 32 * 1024 * 1024;  // the most the allocator takes
 constexpr int kKeptFreeBytes = 64 * 1024 * 1024;
-}
+
+// Every event, and every slot that a signal runs directly, is delivered
+// through notify: what a library or a slot throws outside the program's
+// handlers (which are guarded themselves) is reported there, and the event
+// loop goes on, instead of the exception unwinding through it and ending
+// the program.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      ReportCaughtException();
+      return false;
+    }
+  }
+};
+
+}  // namespace
 
 struct Application::Impl {
   explicit Impl(int& argc, char** argv) : app(argc, argv) {}
-  QApplication app;
+  GuardedApplication app;
   std::unique_ptr<MediaSeam> media;  // released before the application
 };
 

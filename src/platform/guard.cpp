@@ -13,6 +13,16 @@ int depth = 0;
 }
 int HandlerDepth() { return depth; }
 
+void ReportCaughtException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    MsgBox(std::string("An exception of class ") + typeid(e).name() + " was not handled.\n\n" + e.what());
+  } catch (...) {
+    MsgBox("An unknown exception was not handled.");
+  }
+}
+
 bool Guarded(const std::function<bool()>& f) {
   struct Depth {
     Depth() { ++depth; }
@@ -20,11 +30,8 @@ bool Guarded(const std::function<bool()>& f) {
   } d;
   try {
     return f();
-  } catch (const std::exception& e) {
-    // Reported, and the run goes on.
-    MsgBox(std::string("An exception of class ") + typeid(e).name() + " was not handled.\n\n" + e.what());
   } catch (...) {
-    MsgBox("An unknown exception was not handled.");
+    ReportCaughtException();  // and the run goes on
   }
   return false;
 }

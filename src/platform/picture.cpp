@@ -1,12 +1,84 @@
 #include "picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "graphics.h"
 
 namespace platform {
+
+namespace {
+
+// Why a file could not be written, in plain words, as the end of a sentence.
+std::string WriteFailure(int error, const std::string& path) {
+  const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case ENOENT:
+    case ENOTDIR:
+      return "the folder " + folder + " does not exist";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "the folder " + folder + " cannot be written to";
+    default: {
+      std::string what = std::strerror(error);
+      if (!what.empty()) what[0] = char(std::tolower(static_cast<unsigned char>(what[0])));
+      return what;
+    }
+  }
+}
+
+// Writes the bytes to the path whole or not at all. They go into a new file
+// beside it, which is flushed to the disk and closed, every step checked (a
+// full disk often shows only at the flush or the close), and which then
+// takes the path's place; when a step fails the new file is removed and
+// whatever was at the path stays as it was.
+bool WriteWholeFile(const std::string& path, const QByteArray& bytes, std::string& failure) {
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    failure = WriteFailure(errno, path);
+    return false;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  int error = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+  const char* p = bytes.constData();
+  size_t left = size_t(bytes.size());
+  while (error == 0 && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    p += n;
+    left -= size_t(n);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return true;
+  ::unlink(temp.c_str());
+  failure = WriteFailure(error, path);
+  return false;
+}
+
+}  // namespace
 
 Picture::Picture(int width, int height, int depth)
     : image_(std::make_unique<QImage>(std::max(1, width), std::max(1, height),
@@ -43,8 +115,17 @@ void Picture::SetPixel(int x, int y, Color c) {
 
 std::unique_ptr<Graphics> Picture::NewGraphics() { return std::make_unique<Graphics>(image_.get()); }
 
-bool Picture::Save(const std::string& path, const char* format) const {
-  return image_->save(QString::fromStdString(path), format);
+bool Picture::Save(const std::string& path, const char* format, std::string* failure) const {
+  std::string why;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QByteArray type = format ? QByteArray(format) : QFileInfo(QString::fromStdString(path)).suffix().toLatin1();
+  bool saved = !path.empty() && !type.isEmpty() && image_->save(&buffer, type.constData());
+  if (!saved) why = "the picture could not be written as " + type.toUpper().toStdString();
+  else saved = WriteWholeFile(path, bytes, why);
+  if (failure) *failure = why;
+  return saved;
 }
 
 QImage& Picture::image() { return *image_; }

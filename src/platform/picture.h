@@ -31,7 +31,12 @@ class Picture {
   void SetPixel(int x, int y, Color c);
   // Draws into the picture; the Graphics lives until the returned object dies.
   std::unique_ptr<Graphics> NewGraphics();
-  bool Save(const std::string& path, const char* format = nullptr) const;
+  // Writes the picture in the format (by default the one the path's
+  // extension names), whole or not at all: a write that fails (a full disk,
+  // a missing folder) leaves no file behind, nor a part of one, and an older
+  // file at the path as it was. False then, and `failure`, when given, says
+  // why as the end of a sentence ("the disk is full").
+  bool Save(const std::string& path, const char* format = nullptr, std::string* failure = nullptr) const;
 
   QImage& image();
   const QImage& image() const;

@@ -80,17 +80,17 @@ const std::vector<FileType>& PictureFileTypes() {
   return types;
 }
 
-bool SavePicture(const Picture& picture, const std::string& path, PictureFormat format) {
-  if (path.empty()) return false;
-  return picture.Save(path, format == PictureFormat::JPEG ? "JPEG" : "PNG");
+bool SavePicture(const Picture& picture, const std::string& path, PictureFormat format, std::string* failure) {
+  return picture.Save(path, format == PictureFormat::JPEG ? "JPEG" : "PNG", failure);
 }
 
 bool ExportPicture(const Picture& picture, const std::string& title, const std::string& suggested) {
   int type = 0;
   const std::string path = SaveFileDialog(title, suggested, PictureFileTypes(), &type);
   if (path.empty()) return false;
-  if (SavePicture(picture, path, type == 1 ? PictureFormat::JPEG : PictureFormat::PNG)) return true;
-  MsgBox("The picture could not be saved as " + path + ".");
+  std::string failure;
+  if (SavePicture(picture, path, type == 1 ? PictureFormat::JPEG : PictureFormat::PNG, &failure)) return true;
+  MsgBox("The picture could not be saved as " + path + ": " + failure + ".");
   return false;
 }
 

@@ -38,13 +38,16 @@ enum class PictureFormat { PNG, JPEG };
 // then JPEG ("jpg;jpeg").
 const std::vector<FileType>& PictureFileTypes();
 
-// Writes the picture to the file in that format; false when it cannot be
-// written (no such folder, no permission).
-bool SavePicture(const Picture& picture, const std::string& path, PictureFormat format);
+// Writes the picture to the file in that format, whole or not at all; false
+// when it cannot be written (no such folder, no permission, a full disk),
+// with the reason in `failure` when given (see Picture::Save).
+bool SavePicture(const Picture& picture, const std::string& path, PictureFormat format, std::string* failure = nullptr);
 
 // Asks where to save the picture (PNG or JPEG) and saves it there. True when
 // saved. A cancelled dialog saves nothing and says nothing (false); a file
-// that cannot be written is reported in a message (false).
+// that cannot be written is reported in a message that says why ("The
+// picture could not be saved as <path>: the disk is full."), and no part of
+// it is left behind (false).
 bool ExportPicture(const Picture& picture, const std::string& title, const std::string& suggested);
 
 }  // namespace platform

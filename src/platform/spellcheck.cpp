@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "control.h"
@@ -105,18 +106,65 @@ bool SpellWordAt(const QString& text, int position, WordSpan& word) {
 namespace SpellChecker {
 
 namespace {
-// The dictionary, loaded on first use.
+
+// Hunspell sizes its tables by the counts the files give (the word list's
+// first line, the affix file's tables: "REP 90", "SFX S Y 4") before it reads
+// the entries, so a damaged count asks for memory by the terabyte. A count
+// must fit the file: no more entries than the file has lines.
+bool CountsFit(const QString& path, bool wordList) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  auto fits = [&lines](const QByteArray& count) {
+    for (char c : count)
+      if (c < '0' || c > '9') return true;  // not a count: Hunspell's to judge
+    return count.size() <= 9 && count.toLongLong() <= lines.size();
+  };
+  if (wordList) return lines.isEmpty() || fits(lines.front().trimmed());
+  static const char* const kTables[] = {"REP", "MAP", "PHONE", "BREAK", "ICONV", "OCONV",
+                                        "AF",  "AM",  "COMPOUNDRULE", "CHECKCOMPOUNDPATTERN"};
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> f = line.simplified().split(' ');
+    const bool table =
+        f.size() == 2 && std::any_of(std::begin(kTables), std::end(kTables), [&f](const char* t) { return f[0] == t; });
+    if (table && !fits(f[1])) return false;
+    if (f.size() == 4 && (f[0] == "PFX" || f[0] == "SFX") && (f[2] == "Y" || f[2] == "N") && !fits(f[3])) return false;
+  }
+  return true;
+}
+
+// The dictionary, loaded on first use. A word list that Hunspell cannot load
+// (a damaged count, or anything that makes it throw) counts as none: no word
+// is marked, and the program goes on.
 Hunspell* Dict() {
   State& s = S();
   if (s.pendingDic.isEmpty()) return s.dict.get();
-  s.dict = std::make_unique<Hunspell>(s.pendingAff.constData(), s.pendingDic.constData());
+  const QByteArray aff = s.pendingAff, dic = s.pendingDic;
   s.pendingAff.clear();
   s.pendingDic.clear();
-  std::string enc = s.dict->get_dict_encoding();
-  s.utf8 = enc == "UTF-8" || enc == "utf-8";
-  // A file that holds no word list at all counts as none.
-  if (!s.dict->spell(std::string("the")) && !s.dict->spell(std::string("a"))) s.dict.reset();
+  if (!CountsFit(QFile::decodeName(aff), false) || !CountsFit(QFile::decodeName(dic), true)) return nullptr;
+  try {
+    s.dict = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    std::string enc = s.dict->get_dict_encoding();
+    s.utf8 = enc == "UTF-8" || enc == "utf-8";
+    // A file that holds no word list at all counts as none.
+    if (!s.dict->spell(std::string("the")) && !s.dict->spell(std::string("a"))) s.dict.reset();
+  } catch (...) {
+    s.dict.reset();
+  }
   return s.dict.get();
+}
+
+// A dictionary that throws while it is used is dropped like one that could
+// not be loaded: every word counts as right from then on.
+template <class F, class R>
+R Using(F&& use, R fallback) {
+  try {
+    return use();
+  } catch (...) {
+    S().dict.reset();
+    return fallback;
+  }
 }
 }  // namespace
 
@@ -144,14 +192,16 @@ bool Check(const std::string& word) {
   QString w = QString::fromStdString(word);
   WordSpan span;
   if (!Trim(w, 0, int(w.size()), span)) return true;
-  return s.dict->spell(ToDict(w.mid(span.start, span.length)));
+  const std::string checked = ToDict(w.mid(span.start, span.length));
+  return Using([&] { return s.dict->spell(checked); }, true);
 }
 
 std::vector<std::string> Suggest(const std::string& word) {
   State& s = S();
   std::vector<std::string> out;
   if (!Dict() || word.empty()) return out;
-  for (const std::string& sug : s.dict->suggest(ToDict(QString::fromStdString(word)))) {
+  const std::string asked = ToDict(QString::fromStdString(word));
+  for (const std::string& sug : Using([&] { return s.dict->suggest(asked); }, std::vector<std::string>{})) {
     if (int(out.size()) >= s.maxSuggestions) break;
     out.push_back(FromDict(sug));
   }
@@ -161,7 +211,8 @@ std::vector<std::string> Suggest(const std::string& word) {
 void Learn(const std::string& word) {
   State& s = S();
   if (!Dict() || word.empty()) return;
-  s.dict->add(ToDict(QString::fromStdString(word)));
+  const std::string learned = ToDict(QString::fromStdString(word));
+  Using([&] { return s.dict->add(learned); }, 0);
   RecheckSpellMarks();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 #include "question_window/selection.h"
 
@@ -40,19 +41,16 @@ std::vector<std::string> PanelRow(const platform::RecordSet& saved) {
           saved.Field("Score")};
 }
 
-// Deletes the rows of a selection one at a time, committing each. False when
-// the database refused a row; the rows before it are gone.
+// Deletes the rows of a selection, all of them or none (one transaction).
+// False when the database refused a row; the user has been told.
 bool DeleteRows(Main& w, const std::string& sql, const platform::SqlParams& params) {
-  platform::RecordSetPtr rows = Select(w, sql, params);
-  if (!rows) return false;
-  for (rows->MoveFirst(); !rows->AtEnd();) {
-    if (!rows->DeleteRecord()) {
-      app::ReportFailedWrite(kNotDeleted, w.TQS8D.get());
-      return false;
-    }
-    w.TQS8D->Commit();
-  }
-  return true;
+  return editing::AllOrNothing(w.TQS8D, kNotDeleted, [&w, &sql, &params] {
+    platform::RecordSetPtr rows = Select(w, sql, params);
+    if (!rows) return false;
+    for (rows->MoveFirst(); !rows->AtEnd();)
+      if (!rows->DeleteRecord()) return false;
+    return true;
+  });
 }
 
 // Nothing chosen in the panel: neither Load nor Delete has a list to act on.
@@ -115,10 +113,10 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
   txtCloneNum().SetText(cl->Field("BookMark"));
   txtCloneNum().SetText(platform::Format(platform::Val(txtCloneNum().Text()) + 1, "0"));
 
-  std::vector<int64_t> written;
-  bool saved = true;
   auto field = [](platform::TextField& f) { return platform::Trim(f.Text()); };
-  {
+  // The whole list or nothing of it: a list cut short is never left behind
+  // as if it were saved.
+  const bool saved = editing::AllOrNothing(TQS8D, kNotSaved, [&] {
     BorrowedList walk(*this);
     for (walk.First(); !walk.AtEnd(); walk.Next()) {
       platform::DatabaseRecord copy;
@@ -142,21 +140,11 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
       copy.Column("Bookmark", field(txtCloneNum()));
       copy.Column("MarkLast", field(txtLastClone()));
       copy.Column("Teach", field(txtTeach()));
-      if (!TQS8D->InsertRecord("Clone", copy)) {
-        saved = false;
-        break;
-      }
-      written.push_back(TQS8D->LastRowID());
-      TQS8D->Commit();
+      if (!TQS8D->InsertRecord("Clone", copy)) return false;
     }
-  }
-  if (saved) {
-    platform::MsgBox("Cloning Operation Completed");
-  } else {
-    // A list cut short is not left behind as if it were saved.
-    app::ReportFailedWrite(kNotSaved, TQS8D.get());
-    for (int64_t row : written) TQS8D->SQLExecute("DELETE FROM Clone WHERE rowid = ?", {row});
-  }
+    return true;
+  });
+  if (saved) platform::MsgBox("Cloning Operation Completed");
   SetMouseCursor(0);
 }
 
@@ -256,8 +244,8 @@ void frmMain::cmdDelete2_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete Session ID " + txtID().Text() + "? ")) return;
   const bool loaded = DrillsSavedList(*this, txtID().Text());
   const bool deleted = DeleteRows(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) =  ?", {Upper(txtID().Text())});
+  if (!deleted) return;  // nothing was deleted: the list drilled stays
   if (loaded) LeaveDeletedList(*this);
-  if (!deleted) return;
   if (List2().ListIndex() >= 0) List2().RemoveRow(List2().ListIndex());
   // The deleted list's number must not stay behind for Load or Delete.
   List2().SetListIndex(-1);
@@ -268,8 +256,8 @@ void frmMain::cmdDeleteAll_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete all save Sessions? ")) return;
   const bool loaded = DrillsSavedList(*this, "");
   const bool deleted = DeleteRows(*this, kSavedRows, {});
+  if (!deleted) return;  // nothing was deleted: the list drilled stays
   if (loaded) LeaveDeletedList(*this);
-  if (!deleted) return;
   List2().DeleteAllRows();
   ChooseNoList(*this);
 }

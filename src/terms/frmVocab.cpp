@@ -11,6 +11,7 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
+#include "question_window/editing.h"
 
 namespace ui {
 
@@ -148,24 +149,19 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   txtCount().SetText(platform::Str(CountOf(txtCount(), -1)));
 }
 
-// When a row cannot be deleted the list and the count show what Vocab still
-// holds, and the user is told; the library list keeps what it shows (words
-// moved out this visit stay out).
+// The words go all together or not at all: when a row cannot be deleted the
+// list and the count show what Vocab still holds, and the user is told; the
+// library list keeps what it shows (words moved out this visit stay out).
 void frmVocab::cmdClear_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
   if (!TQS8D) return;
-  bool cleared = true;
-  rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
-  if (rs) rs->MoveFirst();
-  while (rs && !rs->AtEnd()) {
-    if (!rs->DeleteRecord() || !TQS8D->Commit()) {
-      cleared = false;
-      break;
-    }
-  }
-  if (!rs) cleared = false;
-  // Told while the connection still holds the reason.
-  if (!cleared) app::ReportFailedWrite("Your vocabulary test could not be cleared", TQS8D.get());
+  const bool cleared = editing::AllOrNothing(TQS8D, "Your vocabulary test could not be cleared", [this] {
+    rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
+    if (!rs) return false;
+    for (rs->MoveFirst(); !rs->AtEnd();)
+      if (!rs->DeleteRecord()) return false;
+    return true;
+  });
   List2().DeleteAllRows();
   if (cleared) {
     txtCount().SetText("0");

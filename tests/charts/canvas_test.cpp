@@ -1,6 +1,9 @@
 // The chart control on a window, the chart's export and print, and a sample
 // rendering of the score-history style chart.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "charts/Chart123Canvas.h"
@@ -218,7 +223,38 @@ TEST(ChartOutput, ACancelledExportSavesAndSaysNothingAndAFailedOneIsTold) {
   const std::string nowhere = QDir(dir.path()).filePath("missing/folder/chart.png").toStdString();
   F().saveFiles.answers.push_back({nowhere, 0});
   chart.ExportChart(40, 30);
-  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The picture could not be saved as " + nowhere + "."}));
+  const std::string folder = QDir(dir.path()).filePath("missing/folder").toStdString();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"The picture could not be saved as " + nowhere +
+                                                           ": the folder " + folder + " does not exist."}));
+}
+
+// A disk that fills up while the picture is written is told with the
+// reason, and leaves no file behind, nor a part of one: the file the user
+// chose to replace stays as it was. The write runs into the process's file
+// size limit here, which fails it as a full disk would (the signal the limit
+// sends is ignored, as the write's error is what counts).
+TEST(ChartOutput, AnExportThatCannotBeWrittenWholeLeavesNoFileAndSaysWhy) {
+  QTemporaryDir dir;
+  const std::string path = QDir(dir.path()).filePath("chart.png").toStdString();
+  std::ofstream(path) << "old";
+  F().saveFiles.answers.push_back({path, 0});
+  Chart123 chart;
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &previous);
+  rlimit was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  rlimit small = was;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  chart.ExportChart(300, 200);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The picture could not be saved as " + path + ": file too large."});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.png"});
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 TEST(ChartOutput, PrintDrawsOneCopyPerCopyAskedOnOnePage) {
@@ -270,6 +306,8 @@ TEST(ChartOutput, AFailedJobIsReportedAsNotPrinted) {
   Chart123 chart;
   EXPECT_FALSE(chart.Print(nullptr, nullptr));
   EXPECT_EQ(F().printer.finished, 1);
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The chart could not be printed: No space left on device."});
 }
 
 // ------------------------------------------------------------------ sample

@@ -117,6 +117,44 @@ TEST_F(Chapters, DeleteChapterRemovesItsQuestionsAndHistory) {
   EXPECT_EQ(docs.Count("Mark"), 6);
 }
 
+// A chapter whose stored name is not UTF-8 (bytes another program wrote) is
+// listed with a replacement character, which names nothing stored. Its drill
+// is refused with a message that names it; "Delete Chapter" finds it by its
+// row, and the chapter, its questions and its history leave the bank, not
+// only the list. The chapter listed before it and the others stay.
+TEST_F(Chapters, AChapterWhoseNameIsNotUtf8IsDeletedByItsRowAndNotDrilled) {
+  const std::string bad = "CAST(X'5075FF6D7073' AS TEXT)";  // "Pu", a stray byte, "mps"
+  docs.Exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES ('5', " + bad + ", 'E')");
+  docs.Exec("INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call) VALUES "
+            "('90', 'Which?', 'A', '1', 'a', 'b', 'c', 'd', " + bad + ", '90')");
+  docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', " + bad + ", '12/5/2026')");
+  const std::string shown = "Pu\xEF\xBF\xBDmps";
+  Hub& h = OpenHub();
+  ASSERT_EQ(Listed(h).back(), shown);
+
+  Choose(h, shown);
+  // "Load Chapter", a double-click on the row and the Elephant drill.
+  h.cmdLoadChapter().Push();
+  h.List1_DoubleClick(h.List1());
+  h.PushButton2().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(3, "Chapter " + shown +
+                                                                " cannot be drilled: its name in the question bank "
+                                                                "is not readable text."));
+  EXPECT_EQ(platform::Registry::Find(typeid(Main)), nullptr) << "no drill opened";
+  F().messages.shown.clear();
+
+  F().messages.Answer(true);
+  h.cmdDelete().Push();
+  EXPECT_EQ(Table("SELECT count(*) FROM Chapters WHERE Chapter = " + bad), "0");
+  EXPECT_EQ(Table("SELECT count(*) FROM Questions WHERE Chapter = " + bad), "0");
+  EXPECT_EQ(Table("SELECT count(*) FROM Remember WHERE Chapter = " + bad), "0");
+  EXPECT_EQ(Table("SELECT group_concat(Chapter, ',') FROM Chapters"), "Pumps,Officer's Duties,Ladders,Empty");
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_EQ(docs.Count("Remember"), 4);
+  EXPECT_EQ(Listed(h), (std::vector<std::string>{"Pumps", "Officer's Duties", "Ladders", "Empty"}));
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
 // Without a chapter chosen in the list (or with "Find All" after it) nothing
 // names the chapter to delete.
 TEST_F(Chapters, DeleteChapterNeedsAChapterChosen) {

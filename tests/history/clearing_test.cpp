@@ -113,49 +113,55 @@ TEST_F(HistoryTest, WithNoChapterChosenThereIsNothingToClear) {
   EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,,e,100");
 }
 
-struct FailedClear {
-  const char* trigger;  // what the bank refuses
-  bool all;             // "Clear All Study Statistics", else the chosen chapter's
-  std::vector<std::string> shown;
-  int sessionsLeft;
-  const char* lines;
-};
-
-// A clear that the bank refuses says so and never claims that it cleared;
-// the cases run in turn on one bank, each with what the one before left.
-TEST_F(HistoryTest, AFailedClearSaysSo) {
-  const char* erased =
-      "All data has been erased. You can now resume studying and the building a new database of test results";
+// A clear that the bank refuses, at its first row or halfway through, says
+// so, changes nothing and never claims that it cleared: the record is the
+// old one or the new one, never a part of each.
+TEST_F(HistoryTest, AFailedClearSaysSoAndChangesNothing) {
   const char* chapterFailed =
       "The study results of chapter Hose could not be cleared: the question bank refused the change.";
-  const FailedClear cases[] = {
-      {"BEFORE UPDATE ON Chapters", false, {chapterFailed}, 20, "85,E,,e,100"},
-      {"BEFORE DELETE ON Remember", false, {chapterFailed}, 20, "E,E,,e,100"},
-      {"BEFORE DELETE ON Remember",
-       true,
-       {"Your session records could not be erased: the question bank refused the change."},
-       20,
-       "E,E,,e,100"},
-      {"BEFORE UPDATE ON Chapters",
-       true,
-       {erased, "Your session records have been erased, but the chapters' high scores could not all be reset"
-        ": the question bank refused the change."},
-       0,
-       "E,E,,e,100"},
+  const char* allFailed = "Your session records could not be erased: the question bank refused the change.";
+  // The last of a kind of row refuses: the rows before it were written already.
+  const char* lastChapter = "BEFORE UPDATE ON Chapters WHEN OLD.rowid = (SELECT max(rowid) FROM Chapters)";
+  const char* lastHoseSession =
+      "BEFORE DELETE ON Remember WHEN OLD.rowid = (SELECT max(rowid) FROM Remember WHERE Chapter = 'Hose')";
+  struct Case {
+    const char* trigger;  // what the bank refuses
+    bool all;             // "Erase all", else the chosen chapter's
+    const char* shown;
   };
+  const Case cases[] = {
+      {"BEFORE UPDATE ON Chapters", false, chapterFailed},
+      {lastHoseSession, false, chapterFailed},
+      {"BEFORE DELETE ON Remember", true, allFailed},
+      {lastHoseSession, true, allFailed},
+      {lastChapter, true, allFailed},
+  };
+  ASSERT_EQ(docs.Value("SELECT count(*) FROM Remember WHERE Chapter = 'Hose'"), "2");
+  const char* const rows = "SELECT group_concat(r, ',') FROM (SELECT rowid AS r FROM Remember ORDER BY rowid)";
+  const std::string sessions = docs.Value(rows);
   History& w = Open();
   Choose(w, "Hose");
-  for (const FailedClear& c : cases) {
+  const int listed = w.List1().ListCount();
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.trigger) + (c.all ? " (all)" : " (chapter)"));
     docs.Exec("DROP TRIGGER IF EXISTS refuse");
     docs.Exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'locked'); END");
     F().messages.shown.clear();
     F().messages.Answer(true);
     (c.all ? w.cmdErase() : w.cmdClearChapter()).Push();
-    EXPECT_EQ(F().messages.shown, c.shown);
-    EXPECT_EQ(docs.Count("Remember"), c.sessionsLeft);
-    EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), c.lines);
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.shown});
+    EXPECT_EQ(docs.Value(rows), sessions);
+    EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "85,E,,e,100");
+    EXPECT_EQ(w.List1().ListCount(), listed);
   }
+  // Once the bank lets it, the same clear goes through whole.
+  docs.Exec("DROP TRIGGER refuse");
+  F().messages.shown.clear();
+  F().messages.Answer(true);
+  w.cmdClearChapter().Push();
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember WHERE UPPER(Chapter) = 'HOSE'"), "0");
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ',') FROM Chapters"), "E,E,,e,100");
 }
 
 TEST_F(HistoryTest, ANewNameIsStoredAsTypedAndEveryTitleCarriesIt) {

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/application.h"
 #include "platform/control.h"
@@ -227,6 +229,20 @@ TEST_F(Events, ALiveResizeRunsResizingAtEachStepAndResizedOnceAtTheEnd) {
   EXPECT_EQ(w->resized, 2);
   DoEvents(400);
   EXPECT_EQ(w->resized, 2);
+}
+
+// What a slot or a library throws outside the program's handlers (a timer's
+// slot, a signal's slot in a control) is told, and the event loop goes on.
+TEST_F(Events, AnExceptionFromASlotIsToldAndTheLoopGoesOn) {
+  int after = 0;
+  QTimer::singleShot(0, [] { throw std::runtime_error("the word list is damaged"); });
+  QTimer::singleShot(0, [&after] { ++after; });
+  DoEvents(20);
+  ASSERT_EQ(testing_support::F().messages.shown.size(), 1u);
+  const std::string& told = testing_support::F().messages.shown[0];
+  EXPECT_NE(told.find("was not handled"), std::string::npos) << told;
+  EXPECT_NE(told.find("the word list is damaged"), std::string::npos) << told;
+  EXPECT_EQ(after, 1);
 }
 
 TEST(TextSizes, ASizeIsClampedToTheReadableRangeBeforeAnyConversion) {

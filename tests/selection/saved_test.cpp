@@ -288,5 +288,32 @@ TEST_F(Saved, DeletingRemovesExactlyTheChosenListAndDeleteAllEverything) {
   EXPECT_TRUE(w.CanRecall().Visible());
 }
 
+// A save or a delete that the bank refuses halfway (after rows of it were
+// written) is told and leaves the saved lists as they were, never a list cut
+// short or a part of one deleted.
+TEST_F(Saved, ASaveOrDeleteRefusedHalfwayChangesNothing) {
+  Main& w = Open("Driver's Ed");
+  Save(w);
+  Save(w);
+  const std::string lists = docs.Value("SELECT group_concat(rowid || ':' || Bookmark, ',') FROM Clone");
+  docs.Exec("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN (SELECT count(*) FROM Clone) > 4 "
+            "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  EXPECT_EQ(Save(w), "The question list could not be saved: the question bank refused the change.");
+  EXPECT_EQ(docs.Value("SELECT group_concat(rowid || ':' || Bookmark, ',') FROM Clone"), lists);
+
+  docs.Exec("DROP TRIGGER refuse");
+  docs.Exec("CREATE TRIGGER refuse BEFORE DELETE ON Clone WHEN OLD.rowid = (SELECT max(rowid) FROM Clone) "
+            "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  w.cmdRecall().Push();
+  ChooseList(w, "2");
+  F().messages.shown.clear();
+  F().messages.Answer(true);
+  w.cmdDelete2().Push();
+  EXPECT_EQ(F().messages.shown,
+            Strings{"The saved session could not be deleted: the question bank refused the change."});
+  EXPECT_EQ(docs.Value("SELECT group_concat(rowid || ':' || Bookmark, ',') FROM Clone"), lists);
+  EXPECT_EQ(PanelRows(w), (Strings{"1/Driver's Ed/0", "2/Driver's Ed/0"}));
+}
+
 }  // namespace
 }  // namespace selection_test

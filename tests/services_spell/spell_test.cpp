@@ -166,6 +166,54 @@ TEST_F(SpellTest, WithoutAWordListCheckingIsSilent) {
   EXPECT_TRUE(F().system.spellWords.empty());
 }
 
+// A damaged word list (a count that would make Hunspell ask for terabytes,
+// and throw) is no word list: typing goes on, nothing is marked, nothing is
+// said, and the next good word list is loaded as usual.
+TEST_F(SpellTest, ADamagedWordListMarksNothingAndEndsNothing) {
+  struct Case {
+    const char* file;  // "aff" or "dic"
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {{"aff", "\nREP 90\n", "\nREP 9999999999999\n"},
+                        {"aff", "\nSFX N Y 3\n", "\nSFX N Y 4000000\n"},
+                        {"dic", "", "999999999\n"}};
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string dic = WordList();
+  const std::string aff = dic.substr(0, dic.size() - 3) + "aff";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+    QTemporaryDir dir;
+    std::string affText = read(aff), dicText = read(dic);
+    std::string& damaged = std::string(c.file) == "aff" ? affText : dicText;
+    if (*c.from) {
+      const size_t at = damaged.find(c.from);
+      ASSERT_NE(at, std::string::npos) << c.from;
+      damaged.replace(at, std::string(c.from).size(), c.to);
+    } else {
+      damaged = c.to + damaged.substr(damaged.find('\n') + 1);
+    }
+    const std::string copy = dir.filePath("en_US.dic").toStdString();
+    std::ofstream(dir.filePath("en_US.aff").toStdString(), std::ios::binary) << affText;
+    std::ofstream(copy, std::ios::binary) << dicText;
+    SpellChecker::Initialize(copy);
+    auto& area = ui::frmSpellProbe().txtNotes();
+    area.SetText("");
+    // The first word typed loads the word list, in the editor's own slot.
+    Type(area, "The firefightr and the hydrnt.");
+    EXPECT_EQ(area.Text(), "The firefightr and the hydrnt.");
+    EXPECT_TRUE(area.MarkedWords().empty());
+    EXPECT_FALSE(SpellChecker::Loaded());
+    EXPECT_TRUE(SpellChecker::Suggest("firefightr").empty());
+    EXPECT_TRUE(F().messages.shown.empty());
+  }
+  SpellChecker::Initialize(WordList());
+  EXPECT_FALSE(SpellChecker::Check("firefightr"));
+}
+
 TEST_F(SpellTest, MarkingLeavesTheTextAsItIs) {
   auto& w = ui::frmSpellProbe();
   const std::string text = "The firefightr opened the hydrnt\nwith a spanner, 'firefightr' said.";

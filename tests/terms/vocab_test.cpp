@@ -195,20 +195,23 @@ TEST_F(TermsTest, ARemovalThatFindsNoVocabRowChangesNothing) {
   EXPECT_EQ(docs.Count("Vocab"), 1);
 }
 
-// A clear that the bank refuses part-way is told, and the list keeps what
-// Vocab still holds.
-TEST_F(TermsTest, AClearThatFailsSaysSoAndListsWhatIsLeft) {
+// A clear that the bank refuses part-way (after words before it went) is
+// told and deletes nothing: the list and the count keep every word.
+TEST_F(TermsTest, AClearThatFailsSaysSoAndKeepsEveryWord) {
   docs.Exec("CREATE TRIGGER keep_siamese BEFORE DELETE ON Vocab WHEN OLD.ID = '2' "
             "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  ASSERT_EQ(docs.Value("SELECT min(ID) FROM Vocab"), "1") << "a word goes before the refused one";
+  const std::vector<std::string> words = Table("Vocab");
   Vocab& w = OpenVocab();
+  const std::vector<std::string> listed = Rows(w.List2());
   F().messages.Answer(true);
   w.cmdClear().Push();
   EXPECT_EQ(F().messages.shown,
             std::vector<std::string>{"Your vocabulary test could not be cleared: "
                                      "the question bank refused the change."});
-  EXPECT_EQ(Table("Vocab"), (std::vector<std::string>{"Siamese|A hose appliance that combines two or more lines into one."}));
-  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Siamese"}));
-  EXPECT_EQ(w.txtCount().Text(), "1");
+  EXPECT_EQ(Table("Vocab"), words);
+  EXPECT_EQ(Rows(w.List2()), listed);
+  EXPECT_EQ(w.txtCount().Text(), std::to_string(words.size()));
 }
 
 TEST_F(TermsTest, ClearListEmptiesTheCustomListAfterAQuestion) {
