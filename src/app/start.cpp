@@ -17,8 +17,12 @@ namespace {
 void InitFileTypes() {}
 
 // The application object takes MenuBar1 as its bar: the bar in force while
-// the front window has none of its own.
-void NewAppInstance() { platform::SetApplicationMenuBar(&ui::MenuBar1()); }
+// the front window has none of its own. Its message boxes carry the
+// program's name.
+void NewAppInstance() {
+  platform::SetProgramName(kProgramName);
+  platform::SetApplicationMenuBar(&ui::MenuBar1());
+}
 
 // The application object handles no menu command.
 void ApplicationAddMenuHandlers() {}

@@ -2,9 +2,13 @@
 
 namespace app {
 
-// Start-up, run inside the event loop's guard: the application's menu bar
-// becomes MenuBar1, then the default window (the splash) is built, opened
-// and shown. Reads no setting, no command line and no environment.
+// The title of every message box.
+inline constexpr const char* kProgramName = "Vardenmoor Drillmate";
+
+// Start-up, run inside the event loop's guard: message boxes take the
+// program's name as their title, the application's menu bar becomes MenuBar1,
+// then the default window (the splash) is built, opened and shown. Reads no
+// setting, no command line and no environment.
 void Startup();
 
 // One program per bank: two copies drilling one bank would each count
