@@ -12,9 +12,10 @@ namespace platform {
 
 namespace {
 
-// Not the user's TMPDIR or runtime folder: those differ between users and
-// sessions, and a lock there is met only by the copies that share them.
-constexpr const char* kSharedFolder = "/tmp";
+// The system's own temporary folder, which every user shares, not the
+// user's TMPDIR or runtime folder: those differ between users and sessions,
+// and a lock there is met only by the copies that share them.
+constexpr const char* kSharedFolder = P_tmpdir;
 
 std::string& FolderOverride() {
   static std::string folder;
