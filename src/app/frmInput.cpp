@@ -45,7 +45,7 @@ void frmInput::cmdOK_Action(platform::PushButton&) {
     // mean no limit at all.
     const int64_t count = platform::ToInteger(platform::Val(entry));
     if (count < 1) {
-      platform::MsgBox(kNotNumeric);
+      platform::MsgBox(kWholeNumberNeeded);
       return;
     }
     if (app::RandomTestHost* host = app::GetRandomTestHost()) {

@@ -10,6 +10,10 @@
 
 namespace ui {
 
+// A count of questions that is a number, but no whole number of at least one
+// ("0", "-5", "0.4"): said as such, not as a text that is no number.
+inline constexpr const char* kWholeNumberNeeded = "Please enter a whole number of 1 or more.";
+
 class frmInput : public platform::Window {
  public:
   explicit frmInput(platform::BuildToken t) : platform::Window(t) {}

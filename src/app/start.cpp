@@ -4,6 +4,7 @@
 #include "app/bank.h"
 #include "app/frmSplash.h"
 #include "app/menubars.h"
+#include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/menu.h"
 #include "platform/seams.h"
@@ -16,8 +17,12 @@ namespace {
 void InitFileTypes() {}
 
 // The application object takes MenuBar1 as its bar: the bar in force while
-// the front window has none of its own.
-void NewAppInstance() { platform::SetApplicationMenuBar(&ui::MenuBar1()); }
+// the front window has none of its own. Its message boxes carry the
+// program's name.
+void NewAppInstance() {
+  platform::SetProgramName(kProgramName);
+  platform::SetApplicationMenuBar(&ui::MenuBar1());
+}
 
 // The application object handles no menu command.
 void ApplicationAddMenuHandlers() {}
@@ -36,9 +41,21 @@ void Startup() {
 }
 
 bool OnlyCopyOnTheBank() {
-  if (platform::LockForThisProcess(BankPath())) return true;
-  platform::MsgBox(kBankAlreadyOpen);
-  return false;
+  switch (platform::LockForThisProcess(BankPath())) {
+    case platform::FileLock::Taken:
+    case platform::FileLock::NoFile:  // refused when it is opened, with its own message
+      return true;
+    case platform::FileLock::HeldElsewhere:
+      platform::MsgBox(kBankAlreadyOpen);
+      return false;
+    case platform::FileLock::Unavailable:
+      break;
+  }
+  // Another copy may be writing the bank unseen: this one only reads it, and
+  // each action that would write says that nothing was stored.
+  platform::SetConnectionsReadOnly(true);
+  platform::MsgBox(kBankOpensReadOnly);
+  return true;
 }
 
 int RunProgram(int argc, char** argv) {

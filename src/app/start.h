@@ -2,20 +2,30 @@
 
 namespace app {
 
-// Start-up, run inside the event loop's guard: the application's menu bar
-// becomes MenuBar1, then the default window (the splash) is built, opened
-// and shown. Reads no setting, no command line and no environment.
+// The title of every message box.
+inline constexpr const char* kProgramName = "Vardenmoor Drillmate";
+
+// Start-up, run inside the event loop's guard: message boxes take the
+// program's name as their title, the application's menu bar becomes MenuBar1,
+// then the default window (the splash) is built, opened and shown. Reads no
+// setting, no command line and no environment.
 void Startup();
 
 // One program per bank: two copies drilling one bank would each count
-// answers in the same tables and lose some of them without a word. True when
-// this process now has the bank to itself; false, after telling the user,
-// when another running copy of the program has it open. A copy that ended,
-// even killed, does not count.
+// answers in the same tables and lose some of them without a word. The lock
+// is the bank file's, met however the file is reached (another path, a hard
+// link, another user or session). True when this copy goes on: with the bank
+// to itself, or, when no lock can be taken at all, after telling the user
+// that the bank opens read-only (every connection then only reads). False,
+// after telling the user, when another running copy has the bank. A copy
+// that ended, even killed, does not count.
 bool OnlyCopyOnTheBank();
 inline constexpr const char* kBankAlreadyOpen =
     "The question bank is already open in another copy of the program. Please go on in that one; this copy "
     "will now close.";
+inline constexpr const char* kBankOpensReadOnly =
+    "This copy of the program cannot make sure that no other copy is using the question bank, so it opens the "
+    "bank read-only: nothing you do in this copy will be stored.";
 
 // The whole run: the application object, the bank to itself, Startup, then
 // the event loop until Quit. Returns the exit status.

@@ -38,6 +38,7 @@ void frmContents::RegisterHandlers() {
   SetMenuBar(&MenuBar1());
 
   On("txtEnterName_KeyDown", &frmContents::txtEnterName_KeyDown);
+  On("txtNewChapter_KeyDown", &frmContents::txtNewChapter_KeyDown);
   On("cmdOK_Action", &frmContents::cmdOK_Action);
   On("cmdCharts_Action", &frmContents::cmdCharts_Action);
   On("cmdReport2_Action", &frmContents::cmdReport2_Action);

@@ -297,6 +297,15 @@ void frmContents::cmdNew_Action(platform::PushButton&) {
   lblSource().SetText("Enter New Chapter Name Below");
 }
 
+// Return or Enter in the new chapter's name saves the chapter while a new one
+// is being named. The key ends here: passed on, it would push the window's
+// default button, "New Questions".
+bool frmContents::txtNewChapter_KeyDown(platform::TextField&, platform::EventArgs& a) {
+  if (a.key != "\r" && a.key != std::string(1, char(3))) return false;
+  if (cmdSave().Enabled()) cmdSave().Push();
+  return true;
+}
+
 // A chapter without results ("E"), listed under its name as stored, so that
 // choosing the new row finds the chapter. A name is needed, and one that a
 // chapter bears already (in any case) is refused. The window works through a

@@ -33,9 +33,12 @@ void frmContents::cmdCharts_Action(platform::PushButton&) {
 }
 
 // Return pushes "OK"; the key still reaches the field.
+// Return or Enter stores the name; the key ends here, so that it does not
+// also push the window's default button, "New Questions".
 bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs& a) {
-  if (a.key == "\r") cmdOK().Push();
-  return false;
+  if (a.key != "\r" && a.key != std::string(1, char(3))) return false;
+  cmdOK().Push();
+  return true;
 }
 
 // Stores the name exactly as typed (an empty one too, so that the prompt asks

@@ -222,7 +222,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {}},
       {Kind::Label, "lblSource", "grpExamforge", 27, 588, 321, 17, {{"TabIndex", 23}, {"Text", "Source"}}, {}},
       {Kind::TextField, "txtNewChapter", "grpExamforge", 27, 609, 328, 21,
-       {{"TabIndex", 24}, {"Enabled", false}, {"Text", ""}}, {}},
+       {{"TabIndex", 24}, {"Enabled", false}, {"Text", ""}}, {{"KeyDown", "txtNewChapter_KeyDown"}}},
       {Kind::Label, "lblDes", "grpExamforge", 27, 633, 321, 16, {{"TabIndex", 25}, {"Text", "Destination"}}, {}},
       {Kind::TextField, "txtRename", "grpExamforge", 27, 650, 327, 24,
        {{"TabIndex", 26}, {"Visible", false}, {"Text", ""}}, {}},

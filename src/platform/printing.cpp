@@ -13,7 +13,11 @@
 #include <QStorageInfo>
 #include <QTextLayout>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "control.h"
 #include "file_identity.h"
@@ -30,18 +34,43 @@ int PrintPage::StringHeight(const std::string& text, int wrap) const {
 
 namespace {
 
-// Why a PDF file could not be written, judged from what is there now.
+// Why a PDF file could not be written: what the system says when the file is
+// opened for writing now (without truncating it, and without leaving a new
+// one behind), and only then the space left. A read-only place often shows
+// no free space at all, and is no full disk.
 std::string PdfFailure(const QString& path) {
   const QFileInfo file(path);
-  const QString folder = QDir::toNativeSeparators(file.absolutePath());
-  if (!file.absoluteDir().exists()) return "the folder " + folder.toStdString() + " does not exist";
+  const std::string folder = QDir::toNativeSeparators(file.absolutePath()).toStdString();
+  const std::string name = QDir::toNativeSeparators(file.absoluteFilePath()).toStdString();
+  if (!file.absoluteDir().exists()) return "the folder " + folder + " does not exist";
+  const QByteArray local = QFile::encodeName(file.absoluteFilePath());
+  const bool existed = file.exists();
+  const int fd = ::open(local.constData(), O_WRONLY | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL), 0644);
+  const int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    ::close(fd);
+    if (!existed) ::unlink(local.constData());
+  }
+  switch (error) {
+    case EROFS:
+      return "the folder " + folder + " is read-only";
+    case EACCES:
+    case EPERM:
+      return existed ? "the file " + name + " is read-only" : "the folder " + folder + " cannot be written to";
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case ENOENT:
+    case ENOTDIR:
+      return "the folder " + folder + " does not exist";
+    case EISDIR:
+      return name + " is a folder";
+    default:
+      break;
+  }
   const QStorageInfo storage(file.absolutePath());
   if (storage.isValid() && storage.bytesAvailable() < 64 * 1024) return "the disk is full";
-  if (storage.isValid() && storage.isReadOnly()) return "the folder " + folder.toStdString() + " is read-only";
-  if (file.exists() && !file.isWritable()) return "the file " + QDir::toNativeSeparators(path).toStdString() + " is read-only";
-  if (!file.exists() && !QFileInfo(file.absolutePath()).isWritable())
-    return "the folder " + folder.toStdString() + " cannot be written to";
-  return "the file " + QDir::toNativeSeparators(path).toStdString() + " could not be written completely";
+  return "the file " + name + " could not be written completely";
 }
 
 // A PDF is whole when it ends with its end-of-file marker: a disk that fills

@@ -17,15 +17,21 @@ QWidget* FrontWidget() {
   return w ? w->content() : nullptr;
 }
 
+std::string& Name() {
+  static std::string name;
+  return name;
+}
+
 class QtMessages : public MessageSeam {
  public:
   void MsgBox(const std::string& text) override {
-    QMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text), QMessageBox::Ok, FrontWidget());
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(Name()), QString::fromStdString(text),
+                    QMessageBox::Ok, FrontWidget());
     box.exec();
   }
   bool AskYesNo(const std::string& text) override {
-    QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                    FrontWidget());
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(Name()), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, FrontWidget());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
   }
@@ -99,6 +105,9 @@ ClockSeam& Clock() {
   return clockSeam ? *clockSeam : qtClock;
 }
 void SetClock(ClockSeam* seam) { clockSeam = seam; }
+
+void SetProgramName(const std::string& name) { Name() = name; }
+std::string ProgramName() { return Name(); }
 
 void MsgBox(const std::string& text) { Messages().MsgBox(text); }
 bool AskYesNo(const std::string& text) { return Messages().AskYesNo(text); }

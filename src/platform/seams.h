@@ -48,6 +48,11 @@ void SetQuitter(QuitSeam* seam);
 ClockSeam& Clock();
 void SetClock(ClockSeam* seam);
 
+// The title of the message boxes: the program's name. Without it the window
+// system would show the executable's file name.
+void SetProgramName(const std::string& name);
+std::string ProgramName();
+
 // Shorthands used everywhere.
 void MsgBox(const std::string& text);
 bool AskYesNo(const std::string& text);

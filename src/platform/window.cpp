@@ -26,6 +26,13 @@ namespace platform {
 ControlHost& HostOf(Window& w) { return w; }
 
 namespace {
+
+// Qt gives the window system the executable's name for a window whose title
+// is empty, and the frame shows it: an empty title goes as one blank.
+QString FrameTitle(const std::string& title) {
+  return title.empty() ? QStringLiteral(" ") : QString::fromStdString(title);
+}
+
 // Set while a window's mouse-down handler runs for a right-button press.
 bool contextualClick = false;
 }  // namespace
@@ -379,7 +386,7 @@ void Window::ApplyRecord(const WindowRecord& r) {
   if (r.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   host_->setWindowFlags(flags);
   if (r.frame == 1) host_->setWindowModality(Qt::ApplicationModal);
-  host_->setWindowTitle(QString::fromStdString(r.title));
+  host_->setWindowTitle(FrameTitle(r.title));
   if (r.hasBackColor) {
     QPalette pal = content_->palette();
     pal.setColor(QPalette::Window, QColor(r.backColor.Red(), r.backColor.Green(), r.backColor.Blue()));
@@ -552,8 +559,11 @@ void Window::Restore() {
 
 bool Window::IsMaximized() const { return host_->windowState() & Qt::WindowMaximized; }
 
-std::string Window::Title() const { return host_->windowTitle().toStdString(); }
-void Window::SetTitle(const std::string& t) { host_->setWindowTitle(QString::fromStdString(t)); }
+std::string Window::Title() const {
+  const QString shown = host_->windowTitle();
+  return shown == FrameTitle("") ? std::string() : shown.toStdString();
+}
+void Window::SetTitle(const std::string& t) { host_->setWindowTitle(FrameTitle(t)); }
 int Window::Left() const { return host_->x(); }
 int Window::Top() const { return host_->y(); }
 int Window::Width() const { return content_->width(); }

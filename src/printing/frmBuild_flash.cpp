@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -65,6 +66,10 @@ void frmBuild::cmdFlash2_Action(platform::PushButton&) { PrintFlashCards(2); }
 // the fifth card, the ninth ..., so a multiple of four cards feeds no blank
 // sheet through the printer (side 2 would no longer match side 1).
 void frmBuild::PrintFlashCards(int side) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up before the print dialog, so that a refused save
+  // sends no page to the printer.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

@@ -140,7 +140,9 @@ const std::vector<ControlRow>& frmBuild::Rows() const {
        {{"TabIndex", 3}, {"InitialValue", "Change Font"}, {"ListIndex", 0}},
        {{"Open", "popFont_Open"}, {"Change", "popFont_Change"}}},
       {Kind::TextField, "txtFont", "GroupBox5", 373, 327, 220, 21, FieldProps(4, ""), {}},
-      {Kind::PushButton, "cmdRestore", "GroupBox5", 441, 393, 77, 20, ButtonProps(5, "Defaults"),
+      // Below the typeface popup, whose 40 pixels reach down to 400, and
+      // inside the frame, which ends at 424.
+      {Kind::PushButton, "cmdRestore", "GroupBox5", 441, 402, 77, 20, ButtonProps(5, "Defaults"),
        {{"Action", "cmdRestore_Action"}}},
       {Kind::TextField, "txtFontSize", "GroupBox5", 739, 326, 51, 22, FieldProps(6, "", true, 3),
        {{"LostFocus", "txtFontSize_LostFocus"}}},

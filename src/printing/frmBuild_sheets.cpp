@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -48,6 +49,10 @@ void frmBuild::PushButton1_Action(platform::PushButton&) {
 // Only the question line is measured: the rest of the block lives in the
 // reserve of 13 lines and is drawn on the question's page whatever its length.
 void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLayout&)) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up before the print dialog, so that a refused save
+  // sends no page to the printer.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -115,6 +120,10 @@ void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout) {
 
 // One numbered line of letters per question in 10 pt, whatever the printer size.
 void frmBuild::AnswerSheet() {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up before the print dialog, so that a refused save
+  // sends no page to the printer.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -136,6 +145,10 @@ void frmBuild::AnswerSheet() {
 // block taller than a page still begins one); the first page carries the title,
 // every later page the chapter of the question that opens it.
 void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up before the print dialog, so that a refused save
+  // sends no page to the printer.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

@@ -123,6 +123,7 @@ void frmMain::RegisterHandlers() {
   On("cmdColor_Action", &frmMain::cmdColor_Action);
   On("cmb2_Open", &frmMain::cmb2_Open);
   On("cmb2_Change", &frmMain::cmb2_Change);
+  On("cmb2_KeyDown", &frmMain::cmb2_KeyDown);
   On("CanRecall_MouseEnter", &frmMain::CanRecall_MouseEnter);
   On("cmdOldLoad_Action", &frmMain::cmdOldLoad_Action);
   On("cmdDelete2_Action", &frmMain::cmdDelete2_Action);

@@ -463,6 +463,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void cmdColor_Action(platform::PushButton&);
   void cmb2_Open(platform::ComboBox&);
   void cmb2_Change(platform::ComboBox&);
+  bool cmb2_KeyDown(platform::ComboBox&, platform::EventArgs&);
   void CanRecall_MouseEnter(platform::Canvas&);
   void cmdOldLoad_Action(platform::PushButton&);
   void cmdDelete2_Action(platform::PushButton&);

@@ -212,6 +212,24 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
   ReportIfNotStored(stored, TQS8D);
 }
 
+// Return or Enter takes the typeface typed, a listed one in the list's own
+// spelling, one not listed as it stands (the system shows its nearest face,
+// as for a stored one missing on this machine). The key ends here: passed
+// on, it would push ">Next>" behind the panel.
+bool frmMain::cmb2_KeyDown(platform::ComboBox&, EventArgs& a) {
+  if (a.key != "\r" && a.key != std::string(1, char(3))) return false;
+  const std::string typed = platform::Trim(cmb2().Text());
+  if (typed.empty() || typed == kTypefacePrompt) return true;
+  for (int row = 0; row < cmb2().ListCount(); ++row)
+    if (platform::EqualsIgnoreCase(cmb2().List(row), typed)) {
+      cmb2().SetText(cmb2().List(row));
+      break;
+    }
+  // A listed name typed exactly was picked already, as the list reports it.
+  if (cmb2().Text() != txtFont().Text()) cmb2_Change(cmb2());
+  return true;
+}
+
 // Return or Enter confirms the size. The key ends here: passed on, it would
 // also push the window's default button, ">Next>", and leave the question.
 bool frmMain::txtFontSize_KeyDown(platform::TextField&, EventArgs& a) {

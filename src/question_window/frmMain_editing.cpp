@@ -234,14 +234,18 @@ void frmMain::LockStuff() {
 }
 
 // The ways out again. ">Next>" is enabled but not shown: the callers show it.
+// The editing buttons follow the lock: a question stored while the editor is
+// locked (the transfer panel's "Add" and "Update Database") leaves no New,
+// Delete or Update on offer.
 void frmMain::UnlockStuff() {
-  cmdNew().SetEnabled(true);
+  const bool locked = Is(lblState().Text(), "Locked");
+  cmdNew().SetEnabled(!locked);
   cmdSave().SetVisible(false);
   cmdSave().SetEnabled(false);
-  cmdDelete().SetEnabled(true);
-  cmdSave2().SetVisible(true);
+  cmdDelete().SetEnabled(!locked);
+  cmdSave2().SetVisible(!locked);
   for (platform::PushButton* b : {&cmdFirst(), &cmdPrevious(), &cmdNext(), &cmdLast()}) b->SetEnabled(true);
-  cmdSave2().SetEnabled(true);
+  cmdSave2().SetEnabled(!locked);
   cmdExit().SetEnabled(true);
 }
 

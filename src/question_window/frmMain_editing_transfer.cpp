@@ -3,6 +3,9 @@
 // panel, "Add" copies, "Update Database" stores the question shown and moves
 // to the last question, "Cancel" closes.
 
+#include <algorithm>
+
+#include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/editing.h"
@@ -72,10 +75,23 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                      ".  Please choose a chapter from the list.");
     return;
   }
+  // The copy is the named chapter's last question: numbered after that
+  // chapter as it stands now (its count, and its largest number where copies
+  // or deletions left gaps), not after the count shown when a row was
+  // picked, which a name typed over the pick or a question stored since
+  // leaves behind.
+  platform::RecordSetPtr numbers = TQS8D->SQLSelect(
+      "SELECT count(*) AS Questions, max(CAST(QNUM AS INTEGER)) AS Top FROM Questions WHERE UPPER(Chapter) = ?",
+      {platform::UpperASCII(platform::Trim(txtSelectChapter().Text()))});
+  if (!numbers) {
+    app::ReportFailedWrite("The question was not copied", TQS8D.get());
+    return;
+  }
+  const int64_t questions = numbers->IntField("Questions");
+  txtQuestionCount().SetText(platform::Format(questions, "0"));
   Timer2().SetMode(1);
   ShowMessage(*this, "Working", kWorking);
-  if (txtQuestionCount().Text().empty()) txtQuestionCount().SetText("0");
-  txtAddChapter().SetText(platform::Str(platform::Val(txtQuestionCount().Text()) + 1));
+  txtAddChapter().SetText(platform::Str(std::max(questions, numbers->IntField("Top")) + 1));
   // After the bank's largest Call, so that the copy's Call is its own.
   txtAddData().SetText(platform::Str(editing::NextCall(TQS8D)));
 

@@ -103,7 +103,7 @@ std::vector<ControlRow> frmMain::Group5() {
       // typeface picked from the list and one typed in both change it.
       {Kind::ComboBox, "cmb2", "GroupBox16", 587, 129, 240, 21,
        {{"TabIndex", 10}, {"InitialValue", ""}, {"ListIndex", 0}, {"AutoComplete", false}},
-       {{"Open", "cmb2_Open"}, {"Change", "cmb2_Change"}}},
+       {{"Open", "cmb2_Open"}, {"Change", "cmb2_Change"}, {"KeyDown", "cmb2_KeyDown"}}},
       // The page number of a print: hidden in the panel's frame.
       {Kind::TextField, "txtP", "GroupBox16", 859, 234, 37, 21,
        {{"TabIndex", 68}, {"Visible", false}, {"Text", "txtP"}}, {}},

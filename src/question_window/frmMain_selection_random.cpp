@@ -167,7 +167,7 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
   // question (a negative LIMIT would mean no limit at all).
   const int64_t count = CountOf(txtNum().Text());
   if (!platform::IsNumeric(txtNum().Text()) || count < 1) {
-    platform::MsgBox(kNotNumeric);
+    platform::MsgBox(platform::IsNumeric(txtNum().Text()) ? kWholeNumberNeeded : kNotNumeric);
     txtNum().SetText("");
     txtNum().SetFocus();
     return;

@@ -11,6 +11,7 @@
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 #include "review/frmRead.h"
 
@@ -45,6 +46,10 @@ void AnswerLines(PrintPageLayout& layout, class frmMain& q) {
 // either way. The printing centre is reached only once a page is there, so a
 // cancelled dialog leaves it unopened; once opened it stays open.
 void frmRead::cmdPrint_Action(platform::PushButton&) {
+  // The walk loads every question into the editor's fields: typing there
+  // is saved or given up before the print dialog, so that a refused save
+  // sends no page to the printer.
+  if (!ui::editing::DraftMayLeaveIfOpen()) return;
   if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
     frmBuild().Show();
     frmBuild().PrintAnswersAndNotes();

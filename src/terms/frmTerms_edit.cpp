@@ -31,9 +31,9 @@ void frmTerms::txtDef_KeyUp(platform::SpellCheckTextArea&) {
   cmdSave().SetEnabled(true);
 }
 
-// The count grows at once, before anything is stored.
+// The count is of the terms stored: a new term counts once Update stores it,
+// however often New was pushed before.
 void frmTerms::cmdNew_Action(platform::PushButton&) {
-  txtCount().SetText(platform::Str(platform::ToInteger(platform::Val(txtCount().Text())) + 1));
   cmdNew().SetEnabled(false);
   cmdSave().SetEnabled(true);
   cmdDelete().SetEnabled(false);
@@ -75,6 +75,8 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     if (rs) rs->MoveFirst();
     rowShown_ = rs && !rs->AtEnd();
     txtLook().SetText("");
+    platform::RecordSetPtr count = TQS8D->SQLSelect("SELECT count(*) AS Terms FROM Terms");
+    if (count) txtCount().SetText(platform::Str(count->IntField("Terms")));
   } else {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/bank.h"
+#include "app/frmInput.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -90,7 +91,7 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
     }
     platform::TextField& count = test == TermTest::RandomTest ? w.txtRanTest() : w.txtJep();
     if (!IsCount(count.Text())) {
-      platform::MsgBox("You must enter a numeric value.");
+      platform::MsgBox(platform::IsNumeric(count.Text()) ? ui::kWholeNumberNeeded : "You must enter a numeric value.");
       count.SetFocus();
       return;
     }

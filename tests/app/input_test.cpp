@@ -24,6 +24,8 @@ using testing_support::TempDocuments;
 namespace {
 
 const std::string kNotNumeric = "You must enter a numeric value.";
+// A number, but no count of questions.
+const std::string kWholeNumber = "Please enter a whole number of 1 or more.";
 
 // Stands in for the question window.
 class RecordingHost : public app::RandomTestHost {
@@ -62,16 +64,17 @@ TEST_F(NumberEntry, EachEntryInEachMode) {
   } cases[] = {
       {"1", "", "", {}, "", false},
       {"1", "abc", kNotNumeric.c_str(), {}, "", false},
-      {"1", "-5", kNotNumeric.c_str(), {}, "", false},  // a negative LIMIT would load everything
-      {"1", "0", kNotNumeric.c_str(), {}, "", false},
-      {"1", "0.5", kNotNumeric.c_str(), {}, "", false},
+      {"1", "-5", kWholeNumber.c_str(), {}, "", false},  // a negative LIMIT would load everything
+      {"1", "0", kWholeNumber.c_str(), {}, "", false},
+      {"1", "0.5", kWholeNumber.c_str(), {}, "", false},
+      {"2", "0.4", kWholeNumber.c_str(), {}, "", false},
       {"1", "2.5", "", {"input 2", "chapter"}, "", true},
       {"1", "12", "", {"input 12", "chapter"}, "", true},
       {"1", " 12 ", "", {"input 12", "chapter"}, "", true},
       {"2", "", "", {}, "", false},
       {"2", "abc", kNotNumeric.c_str(), {}, "", false},
-      {"2", "-5", kNotNumeric.c_str(), {}, "", false},
-      {"2", "0", kNotNumeric.c_str(), {}, "", false},
+      {"2", "-5", kWholeNumber.c_str(), {}, "", false},
+      {"2", "0", kWholeNumber.c_str(), {}, "", false},
       {"2", "2.5", "", {"input 2", "all"}, "", true},
       {"2", "12", "", {"input 12", "all"}, "", true},
       {"8", "", "", {}, "", false},

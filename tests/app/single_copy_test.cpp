@@ -1,17 +1,29 @@
 // One program per bank: a second copy on a bank that a running copy holds is
-// told so and ends; a copy that was killed leaves nothing that stops the next.
+// told so and ends, however it reaches the bank; a copy that was killed leaves
+// nothing that stops the next; a copy that cannot take the lock at all says
+// so and only reads the bank.
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "app/bank.h"
 #include "app/start.h"
+#include "platform/database.h"
+#include "platform/file_lock.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 
@@ -37,9 +49,12 @@ TEST(SingleCopy, DISABLED_OtherCopy) {
 
 class OtherCopy {
  public:
-  explicit OtherCopy(const TempDocuments& docs) {
+  // how: what else differs in the other copy's start (its environment, its user).
+  explicit OtherCopy(const TempDocuments& docs,
+                     const std::function<void(QProcessEnvironment&, QProcess&)>& how = nullptr) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kDocumentsVariable, QString::fromStdString(docs.Documents()));
+    if (how) how(env, process_);
     process_.setProcessEnvironment(env);
     process_.start(QCoreApplication::applicationFilePath(),
                    {"--gtest_filter=SingleCopy.DISABLED_OtherCopy", "--gtest_also_run_disabled_tests"});
@@ -75,6 +90,7 @@ TEST(SingleCopy, ASecondCopyIsToldAndEndsUntilTheFirstIsGone) {
   EXPECT_TRUE(F().messages.shown.empty());
   // And asking again from the copy that holds it changes nothing.
   EXPECT_TRUE(app::OnlyCopyOnTheBank());
+  platform::LetGoOfLock();
 }
 
 // The lock is the bank's: a copy on another bank starts.
@@ -85,6 +101,87 @@ TEST(SingleCopy, AnotherBankIsNotHeld) {
   TempDocuments mine;
   EXPECT_TRUE(app::OnlyCopyOnTheBank());
   EXPECT_TRUE(F().messages.shown.empty());
+  platform::LetGoOfLock();
+}
+
+// The lock is the file's, not its path's or its starter's: a copy started
+// with another runtime folder, or none, by another user, or on a hard link to
+// the bank from another folder meets the running copy's lock.
+TEST(SingleCopy, EveryWayToTheBankMeetsTheRunningCopy) {
+  QTemporaryDir otherRuntime;
+  ASSERT_TRUE(otherRuntime.isValid());
+  struct Case {
+    const char* name;
+    std::function<void(QProcessEnvironment&, QProcess&)> how;
+    bool hardLink = false;
+  };
+  const Case cases[] = {
+      {"another runtime folder",
+       [&](QProcessEnvironment& env, QProcess&) { env.insert("XDG_RUNTIME_DIR", otherRuntime.path()); }},
+      {"no runtime folder", [](QProcessEnvironment& env, QProcess&) { env.remove("XDG_RUNTIME_DIR"); }},
+      {"another temporary folder",
+       [&](QProcessEnvironment& env, QProcess&) { env.insert("TMPDIR", otherRuntime.path()); }},
+      {"a hard link from another folder", nullptr, true},
+      {"another user",
+       [](QProcessEnvironment& env, QProcess& process) {
+         env.insert("HOME", "/");
+         process.setChildProcessModifier([] {
+           if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDocuments mine;
+    // The other user reaches the bank through folders that it may read.
+    for (QString dir = QString::fromStdString(mine.Documents()); dir != "/" && !dir.isEmpty();
+         dir = QFileInfo(dir).path())
+      if (QFileInfo(dir).path() == QDir::tempPath() || dir.startsWith(QDir::tempPath() + "/"))
+        ::chmod(dir.toLocal8Bit().constData(), 0755);
+    TempDocuments linked;
+    if (c.hardLink) {
+      ASSERT_EQ(::unlink(linked.BankPath().c_str()), 0);
+      ASSERT_EQ(::link(mine.BankPath().c_str(), linked.BankPath().c_str()), 0);
+    }
+    OtherCopy other(c.hardLink ? linked : mine, c.how);
+    ASSERT_TRUE(other.Holding());
+
+    F().folders.documents = mine.Documents();
+    F().messages.shown.clear();
+    EXPECT_FALSE(app::OnlyCopyOnTheBank());
+    EXPECT_EQ(F().messages.shown, Strings{app::kBankAlreadyOpen});
+    // And the other way round: the other copy gone, this one has the bank.
+    other.Kill();
+    F().messages.shown.clear();
+    EXPECT_TRUE(app::OnlyCopyOnTheBank());
+    EXPECT_TRUE(F().messages.shown.empty());
+    platform::LetGoOfLock();
+  }
+}
+
+// No lock can be taken (here: the shared folder is missing): the copy does
+// not run unguarded in silence. It says so once and opens the bank
+// read-only; a write is refused with the reason, and the file stays as it was.
+TEST(SingleCopy, ACopyThatCannotLockSaysSoAndOnlyReads) {
+  TempDocuments docs;
+  QTemporaryDir gone;
+  ASSERT_TRUE(gone.isValid());
+  platform::SetLockFolder(gone.path().toStdString() + "/missing");
+  struct Restore {
+    ~Restore() {
+      platform::SetLockFolder("");
+      platform::SetConnectionsReadOnly(false);
+    }
+  } restore;
+
+  EXPECT_TRUE(app::OnlyCopyOnTheBank());
+  EXPECT_EQ(F().messages.shown, Strings{app::kBankOpensReadOnly});
+  const std::string before = testing_support::ReadFile(docs.BankPath());
+  auto db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+  EXPECT_FALSE(app::SaveSetting(*db, "fontmain", "Courier"));
+  EXPECT_EQ(app::WriteFailureReason(db.get()), "the question bank is read-only");
+  EXPECT_EQ(testing_support::ReadFile(docs.BankPath()), before);
 }
 
 }  // namespace

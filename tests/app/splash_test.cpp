@@ -2,10 +2,15 @@
 // ways out (Exit, Launch Program, the 15-second timer), the sound, and a
 // missing bank.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +68,24 @@ TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
+// A message box, the real one, carries the program's name as its title, not
+// the executable's.
+TEST(Startup, MessageBoxesCarryTheProgramsName) {
+  TempDocuments docs;
+  app::Startup();
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    title = box->windowTitle();
+    box->close();
+  });
+  platform::SetMessages(nullptr);
+  platform::MsgBox("A message.");
+  platform::SetMessages(&F().messages);
+  EXPECT_EQ(title.toStdString(), app::kProgramName);
+}
+
 TEST(Startup, TheSplashLooksAsLaidOut) {
   TempDocuments docs;
   app::Startup();
@@ -71,6 +94,11 @@ TEST(Startup, TheSplashLooksAsLaidOut) {
   EXPECT_EQ(s.Height(), 626);
   EXPECT_FALSE(s.Resizeable());
   EXPECT_EQ(s.Title(), "");
+  // The frame shows no title text: an empty title would reach the window
+  // system as the executable's name.
+  ASSERT_NE(s.host()->windowHandle(), nullptr);
+  EXPECT_FALSE(s.host()->windowHandle()->title().isEmpty());
+  EXPECT_TRUE(s.host()->windowHandle()->title().trimmed().isEmpty());
   EXPECT_EQ(s.GetMenuBar(), nullptr);
   // Return and Escape push neither button; the two hidden ones stay hidden.
   for (auto* b : {&s.cmdLaunch(), &s.cmdExit(), &s.cmdEncrypt(), &s.PushButton1()}) {

@@ -150,6 +150,37 @@ TEST_F(Typeface, ATypefacePickedFromTheListIsStoredAtOnceAndShownAtOkOrTheNextQu
   ExpectDisplay(w, "DejaVu Sans", 18, kBlack);
 }
 
+// Return in the typeface's box takes what was typed there, whatever its case,
+// and stores it; one that is not listed is taken as typed. The key stays in
+// the panel: the drill does not move on behind it.
+TEST_F(Typeface, ReturnInTheTypefaceBoxTakesTheTypedNameAndMovesNothing) {
+  Store("System", "12");
+  auto& w = Open();
+  w.Show();
+  QTest::mouseClick(w.lblFont().widget(), Qt::LeftButton);
+  auto* box = static_cast<QComboBox*>(w.cmb2().widget());
+  const std::pair<const char*, const char*> cases[] = {
+      {"dejavu serif", "DejaVu Serif"},
+      {"Liberation Mono", "Liberation Mono"},
+      {"Select A New Type Face", "Liberation Mono"},  // the prompt is no typeface
+  };
+  for (auto [typed, taken] : cases) {
+    SCOPED_TRACE(typed);
+    w.cmb2().SetText("");
+    w.cmb2().SetFocus();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.txtFont().Text(), taken);
+    EXPECT_EQ(Setting("fontmain"), taken);
+    EXPECT_EQ(Setting("fontbold"), "12");
+    EXPECT_TRUE(w.canFont().Visible());
+    EXPECT_EQ(w.txtSet().Text(), "1") << "\">Next>\" was pushed";
+  }
+  w.cmdOk().Push();
+  EXPECT_EQ(w.txtQuestion().TextFont(), "Liberation Mono");
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+}
+
 // A stored size beyond reason shows at the largest readable size, without a
 // word; the panel refuses one outside the readable range, says which sizes
 // it takes, stores nothing and stays open.

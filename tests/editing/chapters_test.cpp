@@ -72,6 +72,32 @@ TEST_F(Chapters, AddNewChapterStoresTheTrimmedName) {
   EXPECT_EQ(Listed(h), (std::vector<std::string>{"Pumps", "Officer's Duties", "Ladders", "Empty"}));
 }
 
+// Return in the name field saves the chapter, there and only there: it does
+// not push the hub's default button ("New Questions"), which would open the
+// question window instead. A name refused stays to be corrected.
+TEST_F(Chapters, ReturnInTheNewChaptersNameSavesIt) {
+  Hub& h = OpenHub();
+  h.cmdNew().Push();
+  Type(h.txtNewChapter(), " ladders ");
+  QTest::keyClick(h.txtNewChapter().widget(), Qt::Key_Return);
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You have a chapter named Ladders already."});
+  EXPECT_TRUE(h.cmdSave().Enabled());
+  F().messages.shown.clear();
+
+  h.txtNewChapter().SetText("");
+  Type(h.txtNewChapter(), "Rope Rescue");
+  QTest::keyClick(h.txtNewChapter().widget(), Qt::Key_Enter);
+  EXPECT_EQ(Table("SELECT Line FROM Chapters WHERE Chapter = 'Rope Rescue'"), "E");
+  EXPECT_EQ(Listed(h).back(), "Rope Rescue");
+  EXPECT_FALSE(h.cmdSave().Enabled());
+  EXPECT_FALSE(IsOpen<Main>()) << "\"New Questions\" was pushed";
+  // Once saved, another Return stores nothing more.
+  QTest::keyClick(h.txtNewChapter().widget(), Qt::Key_Return);
+  EXPECT_EQ(Table("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Rope Rescue'"), "1");
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+}
+
 // A chapter needs a name, and one that no chapter bears yet in any case.
 TEST_F(Chapters, AddNewChapterRefusesAnEmptyOrTakenName) {
   const std::pair<const char*, const char*> cases[] = {

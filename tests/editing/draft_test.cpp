@@ -204,6 +204,38 @@ TEST_F(Draft, AMoveBeforeTheFirstKeyEndsNewEntry) {
             std::vector<std::string>{"There is no new question on screen to save.  Please push \"New\" first."});
 }
 
+// A print that walks the list, refused because the typing could not be saved
+// (a level of 3), is refused before its print dialog, as the answer keys are:
+// no dialog, no page sent to the printer, the typing still on screen.
+TEST_F(Draft, APrintRefusedForTheTypingOpensNoPrintDialog) {
+  const Road prints[] = {
+      {"the question sheets", [](Main&) { ui::frmBuild().PrintQuestions(); }},
+      {"the correct-answer sheet", [](Main&) { ui::frmBuild().PushButton1().Push(); }},
+      {"the answer sheet", [](Main&) { ui::frmBuild().AnswerSheet(); }},
+      {"the picture sheet", [](Main&) { ui::frmBuild().cmdPrintPictures().Push(); }},
+      {"the flash cards", [](Main&) { ui::frmBuild().cmdFlash1().Push(); }},
+      {"the answer key", [](Main&) { ui::frmBuild().cmdAnswers().Push(); }},
+      {"the review sheet", [](Main&) { ui::frmRead().cmdPrint().Push(); }},
+  };
+  for (const Road& print : prints) {
+    SCOPED_TRACE(print.name);
+    Main& w = OpenUnlocked("Pumps");
+    w.cmdReview1().Push();
+    Type(w.txtC(), "!");
+    w.txtLevel().SetText("3");
+    const int dialogs = F().printer.dialogs;
+    const int finished = F().printer.finished;
+    F().messages.Answer(true);
+    print.take(w);
+    EXPECT_EQ(F().messages.asked, std::vector<std::string>{kSaveChanges});
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
+    EXPECT_EQ(F().printer.dialogs, dialogs);
+    EXPECT_EQ(F().printer.finished, finished);
+    EXPECT_NE(w.txtC().Text().find('!'), std::string::npos);
+    Reset();
+  }
+}
+
 // A walk that loads every question into the fields (review mode, a print)
 // while a new question is composed asks first; the fields are the walk's
 // afterwards, and Save inserts no second copy of a stored question.

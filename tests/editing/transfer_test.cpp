@@ -2,6 +2,8 @@
 // chapter picked shows its counts, "Add" copies the question shown to the end
 // of that chapter, "Update Database" stores it and moves to the last question.
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -101,34 +103,83 @@ TEST_F(Editing, AddCopiesTheQuestionShownToTheEndOfThePickedChapter) {
   EXPECT_EQ(w.txtSqlCall().Text(), "8");
 }
 
-struct TargetCase {
-  const char* picked;
-  const char* typed;  // typed over the picked name; nullptr keeps it
-  const char* chapter;
-  const char* qnum;
-};
-
-// An empty chapter gets number 1; the question's own chapter a duplicate at
-// its end; a typed name is used as it stands, numbered after the chapter picked.
+// The copy goes in as the last question of the chapter named when "Add" is
+// pushed, numbered after that chapter as it stands then: an empty chapter
+// gets 1, the question's own chapter a duplicate at its end, a name typed
+// over the pick its own chapter's next number, a question stored after the
+// pick is counted, and a number left past the count by a deletion is not
+// taken twice. No chapter ends up with one number twice.
 TEST_F(Editing, AddGoesToTheChapterNamedWhenPushed) {
-  const TargetCase cases[] = {
-      {"Empty", nullptr, "Empty", "1"},
-      {"Pumps", nullptr, "Pumps", "4"},
-      {"Officer's Duties", " Ladders ", "Ladders", "3"},
-  };
-  Main& w = Open("Pumps");
+  Main& w = OpenUnlocked("Pumps");
   w.cmdTransfer().Push();
-  for (const TargetCase& c : cases) {
-    SCOPED_TRACE(c.chapter);
-    Pick(w, c.picked);
-    if (c.typed) Retype(w.txtSelectChapter(), c.typed);
+  const auto lastCopy = [&](const std::string& chapter) {
+    return docs.Value("SELECT QNUM FROM Questions WHERE Chapter = '" + platform::EscapeSQLData(chapter) +
+                      "' ORDER BY rowid DESC LIMIT 1");
+  };
+  const auto add = [&](const char* picked, const char* typed = nullptr) {
+    Pick(w, picked);
+    if (typed) Retype(w.txtSelectChapter(), typed);
     w.cmdAdd().Push();
-    EXPECT_EQ(docs.Value("SELECT QNUM FROM Questions WHERE Chapter = '" + std::string(c.chapter) +
-                         "' AND Question LIKE 'Which gauge%' ORDER BY rowid DESC LIMIT 1"),
-              c.qnum);
-  }
+  };
+
+  add("Empty");
+  EXPECT_EQ(lastCopy("Empty"), "1");
+  add("Pumps");
+  EXPECT_EQ(lastCopy("Pumps"), "4");
+  add("Officer's Duties", " Ladders ");
+  EXPECT_EQ(lastCopy("Ladders"), "2") << "after Ladders' one question, not after the two of the chapter picked";
+
+  // Picked, then a new question saved into that chapter before "Add".
+  Pick(w, "Pumps");
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Which valve drains the pump?");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  ASSERT_EQ(Of("Which valve drains the pump?", "QNUM"), "5");
+  w.cmdAdd().Push();
+  EXPECT_EQ(lastCopy("Pumps"), "6");
+
+  // Ladders' question numbered 5 by hand: the copy goes after it.
+  docs.Exec("UPDATE Questions SET QNUM = '5' WHERE ID = '4'");
+  add("Ladders");
+  EXPECT_EQ(lastCopy("Ladders"), "6");
+
+  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM (SELECT 1 FROM Questions GROUP BY UPPER(Chapter), QNUM "
+                       "HAVING COUNT(*) > 1)"),
+            "0");
   EXPECT_EQ(Q(1, "QNUM"), "1");
   EXPECT_EQ(Q(1, "Chapter"), "Pumps");
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+}
+
+// A locked editor stays locked whatever the panel stores: "Add" and "Update
+// Database" offer no New, Delete or Update afterwards, and the status still
+// reads "Locked".
+TEST_F(Editing, ThePanelsStoresKeepALockedEditorLocked) {
+  const std::pair<const char*, std::function<void(Main&)>> roads[] = {
+      {"Add", [](Main& w) { w.cmdAdd().Push(); }},
+      {"Update Database", [](Main& w) { w.cmdUpdateDatabase().Push(); }},
+  };
+  for (const auto& [name, road] : roads) {
+    SCOPED_TRACE(name);
+    Main& w = Open("Pumps");
+    ASSERT_EQ(w.lblState().Text(), "Locked");
+    if (!w.grpExamforge().Visible()) w.cmdTransfer().Push();
+    Pick(w, "Ladders");
+    road(w);
+    EXPECT_EQ(w.lblState().Text(), "Locked");
+    EXPECT_FALSE(w.cmdNew().Enabled());
+    EXPECT_FALSE(w.cmdDelete().Enabled());
+    EXPECT_FALSE(w.cmdSave2().Visible());
+    EXPECT_FALSE(w.cmdSave().Visible());
+    EXPECT_TRUE(w.cmdNext().Enabled());
+    // Unlocked by the user, the editor offers them again.
+    PressState(w);
+    EXPECT_TRUE(w.cmdNew().Enabled());
+    EXPECT_TRUE(w.cmdDelete().Enabled());
+    PressState(w);
+  }
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
 }
 
 // A name emptied by typing is no chapter: nothing is copied.

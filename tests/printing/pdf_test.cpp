@@ -153,8 +153,8 @@ TEST_F(PdfSheets, AFullLastPageEndsThePrintAndTheWindowKeepsItsQuestion) {
 }
 
 // A PDF that cannot be written is told, with its reason, instead of leaving
-// an empty file behind in silence: a folder that does not exist, and a device
-// that is always full.
+// an empty file behind in silence: a folder that does not exist, a place that
+// may not be written, and a device that is always full.
 TEST_F(PdfSheets, APdfThatCannotBeWrittenIsTold) {
   auto& b = Centre();
   const std::string missing = dir.filePath("gone").toStdString();
@@ -164,6 +164,20 @@ TEST_F(PdfSheets, APdfThatCannotBeWrittenIsTold) {
             std::vector<std::string>{"The test could not be printed: the folder " + missing + " does not exist."});
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
   EXPECT_EQ(Main().txtQuestion().Text(), kHoseQuestions[0]);
+
+  // A place nobody may write, root included, which shows no free space: the
+  // folder is named, not a full disk.
+  if (QFileInfo("/sys").isDir()) {
+    F().messages.shown.clear();
+    platform::PrintToPdf("/sys/test.pdf");
+    b.PrintQuestions();
+    const std::vector<std::vector<std::string>> named = {
+        {"The test could not be printed: the folder /sys cannot be written to."},
+        {"The test could not be printed: the folder /sys is read-only."}};
+    EXPECT_NE(std::find(named.begin(), named.end(), F().messages.shown), named.end())
+        << (F().messages.shown.empty() ? "nothing told" : F().messages.shown[0]);
+    EXPECT_FALSE(QFileInfo::exists("/sys/test.pdf"));
+  }
 
   if (!QFileInfo("/dev/full").isWritable()) GTEST_SKIP() << "no /dev/full to write to";
   F().messages.shown.clear();

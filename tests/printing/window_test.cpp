@@ -2,6 +2,8 @@
 // the test options and "Build Test ", the print settings and Exit.
 
 #include <QFile>
+#include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -35,6 +37,40 @@ TEST_F(Printing, QuestionWindowPrintOpensTheCentreWithTheSettingsRow) {
   EXPECT_FALSE(b.IsMaximized());
   // The question window stays shown behind it.
   EXPECT_FALSE(main.IsClosed());
+}
+
+// Every control shown in the centre is whole: none lies over another (the
+// group boxes hold them), and each lies inside its group box.
+TEST_F(Printing, NoControlOfTheCentreCoversAnother) {
+  auto& b = Centre();
+  QWidget* content = b.content();
+  struct Placed {
+    std::string name;
+    QRect rect;
+    bool box;
+    QWidget* widget;
+  };
+  std::vector<Placed> shown;
+  for (const auto& c : b.Controls()) {
+    if (!c->Visible() || !c->widget()) continue;
+    const QRect rect(c->widget()->mapTo(content, QPoint(0, 0)), c->widget()->size());
+    shown.push_back({c->Name(), rect, c->kind() == platform::Kind::GroupBox, c->widget()});
+  }
+  ASSERT_GT(shown.size(), 10u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Placed& p = shown[i];
+      const Placed& q = shown[j];
+      if (p.widget->isAncestorOf(q.widget) || q.widget->isAncestorOf(p.widget)) {
+        const Placed& outer = p.widget->isAncestorOf(q.widget) ? p : q;
+        const Placed& inner = &outer == &p ? q : p;
+        EXPECT_TRUE(outer.rect.contains(inner.rect)) << inner.name << " reaches out of " << outer.name;
+        continue;
+      }
+      if (p.box || q.box) continue;
+      EXPECT_FALSE(p.rect.intersects(q.rect)) << p.name << " and " << q.name << " overlap";
+    }
+  }
 }
 
 // "All" in any letter case; the chapter name itself is the first test's.

@@ -133,6 +133,7 @@ const Wire kWires[] = {
     {"cmdColor", "Action", "cmdColor_Action"},
     {"cmb2", "Open", "cmb2_Open"},
     {"cmb2", "Change", "cmb2_Change"},
+    {"cmb2", "KeyDown", "cmb2_KeyDown"},
     {"CanRecall", "MouseEnter", "CanRecall_MouseEnter"},
     {"cmdOldLoad", "Action", "cmdOldLoad_Action"},
     {"cmdDelete2", "Action", "cmdDelete2_Action"},

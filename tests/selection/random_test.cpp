@@ -174,12 +174,17 @@ TEST_F(Selection, CreateTestRefusesACountThatIsNoWholeNumberOfQuestions) {
   Main& w = Open("Pumps");
   Choose(w, w.RandomMultiple());
   DoubleClick(w.List11(), "Hose");
-  for (const char* count : {"abc", "", "0", "-3"}) {
+  const std::pair<const char*, const char*> cases[] = {{"abc", "You must enter a numeric value."},
+                                                       {"", "You must enter a numeric value."},
+                                                       {"0", "Please enter a whole number of 1 or more."},
+                                                       {"-3", "Please enter a whole number of 1 or more."},
+                                                       {"0.4", "Please enter a whole number of 1 or more."}};
+  for (auto [count, message] : cases) {
     SCOPED_TRACE(count);
     F().messages.shown.clear();
     w.txtNum().SetText(count);
     w.cmdCreate().Push();
-    EXPECT_EQ(F().messages.shown, Strings{"You must enter a numeric value."});
+    EXPECT_EQ(F().messages.shown, Strings{message});
     EXPECT_EQ(w.txtNum().Text(), "");
     EXPECT_TRUE(w.canChapters().Visible());
     EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));

@@ -201,15 +201,16 @@ TEST_F(TermsTest, TheFieldsMarkMisspelledWordsAsTheyAreTyped) {
   EXPECT_EQ(w.txtDef().MarkedWords(), (std::vector<std::string>{"suply"}));
 }
 
-TEST_F(TermsTest, NewRaisesTheCountAtOnceAndUpdateStoresTheTrimmedTerm) {
+// The count is of the terms stored: New twice and one Update make one term more.
+TEST_F(TermsTest, NewCountsNothingUntilUpdateStoresTheTrimmedTerm) {
   Library& w = OpenLibrary();
   w.cmdNew().Push();
-  EXPECT_EQ(w.txtCount().Text(), "9");
+  EXPECT_EQ(w.txtCount().Text(), "8");
   ExpectShown(w, "", "");
   EXPECT_EQ(ButtonsOf(w), (Buttons{false, true, false}));
   EXPECT_EQ(w.txtLook().Text(), "New");
   w.cmdNew().Push();
-  EXPECT_EQ(w.txtCount().Text(), "10");
+  EXPECT_EQ(w.txtCount().Text(), "8");
 
   Type(w.txtTerm(), "  Hose Bridge ");
   Type(w.txtDef(), " A ramp that lets traffic cross a hose line.  ");
@@ -217,13 +218,12 @@ TEST_F(TermsTest, NewRaisesTheCountAtOnceAndUpdateStoresTheTrimmedTerm) {
   w.cmdSave().Push();
   EXPECT_EQ(docs.Count("Terms"), 9);
   EXPECT_EQ(Table("Terms").back(), "Hose Bridge|A ramp that lets traffic cross a hose line.");
-  // At the end of the list as typed, the list not sorted again; the count
-  // was raised by New already.
+  // At the end of the list as typed, the list not sorted again, and counted.
   std::vector<std::string> expected = kSorted;
   expected.push_back("  Hose Bridge ");
   EXPECT_EQ(Rows(w.List1()), expected);
   EXPECT_EQ(w.List1().ListIndex(), -1);
-  EXPECT_EQ(w.txtCount().Text(), "10");
+  EXPECT_EQ(w.txtCount().Text(), "9");
   EXPECT_EQ(ButtonsOf(w), (Buttons{true, false, true}));
 
   // A further Update changes the new term rather than storing it twice.
@@ -231,6 +231,7 @@ TEST_F(TermsTest, NewRaisesTheCountAtOnceAndUpdateStoresTheTrimmedTerm) {
   w.cmdSave().Push();
   EXPECT_EQ(docs.Count("Terms"), 9);
   EXPECT_EQ(Table("Terms").back(), "Hose Bridge|A ramp that lets traffic cross a hose line.  Also a hose ramp.");
+  EXPECT_EQ(w.txtCount().Text(), "9");
 
   // So does choosing another term: Update then changes that term.
   Choose(w.List1(), "Accountability");

@@ -354,7 +354,12 @@ TEST_F(TermPrints, ARandomTestRefusesACountThatIsNotAWholeNumber) {
   Centre& c = OpenCentre();
   c.txtTestTitle().SetText("Hose");
   // A count below 1 asks for no print either: it would print an empty page.
-  for (const char* count : {"", "abc", "3x", "2.5", "-1", "' OR 1=1", "0", " 00 "}) {
+  const std::string numeric = "You must enter a numeric value.";
+  const std::string whole = "Please enter a whole number of 1 or more.";
+  const std::pair<const char*, std::string> cases[] = {{"", numeric},   {"abc", numeric},      {"3x", numeric},
+                                                       {"2.5", whole},  {"-1", whole},         {"' OR 1=1", numeric},
+                                                       {"0", whole},    {" 00 ", whole}};
+  for (const auto& [count, message] : cases) {
     SCOPED_TRACE(count);
     for (bool jeopardy : {false, true}) {
       platform::TextField& field = jeopardy ? c.txtJep() : c.txtRanTest();
@@ -362,7 +367,7 @@ TEST_F(TermPrints, ARandomTestRefusesACountThatIsNotAWholeNumber) {
       platform::ConnectionPtr before = c.TQS8D;
       F().messages.shown.clear();
       (jeopardy ? c.cmdRanJep() : c.cmdTermTest()).Push();
-      EXPECT_EQ(F().messages.shown, (std::vector<std::string>{"You must enter a numeric value."}));
+      EXPECT_EQ(F().messages.shown, (std::vector<std::string>{message}));
       EXPECT_NE(c.TQS8D, before) << "the new connection is made first";
       EXPECT_EQ(c.txtTestTitle().Text(), "Hose");
     }
