@@ -133,7 +133,13 @@ bool MayQuit() {
 void ClearBeforeQuit(const void* owner) {
   if (BeforeQuit().owner == owner) BeforeQuit() = {};
 }
+namespace {
+uint64_t quits = 0;
+}
+uint64_t QuitsSoFar() { return quits; }
+
 void Quit(int status) {
+  ++quits;
   // Taken before it runs: a quit asked for by the work itself ends nothing twice.
   BeforeQuitWork pending = std::exchange(BeforeQuit(), {});
   if (pending.work) pending.work();

@@ -57,6 +57,9 @@ std::string ProgramName();
 void MsgBox(const std::string& text);
 bool AskYesNo(const std::string& text);
 void Quit(int status = 0);
+// How many quits have been asked for: a check that would quit sees whether
+// another road has quit meanwhile.
+uint64_t QuitsSoFar();
 // Work that must be done before the program ends (a session to store): run
 // once by the next Quit. An owner replaces its own work, and takes it back.
 // Its `mayQuit` is asked first when the user quits (the Quit item, an Exit

@@ -529,8 +529,23 @@ void Window::Close() {
     Event_Close();
     return false;
   });
+  const bool wasShown = !host_->isHidden();
   host_->closingByCode = true;
   host_->hide();
+  // The program ends when its last shown window has closed, whichever way
+  // (an Exit button, the close box, code), with the work before a quit (the
+  // running session stored) done first. Looked at once the handler that
+  // closed it has returned, so that a road that closes one window and then
+  // shows the next does not end the program in between.
+  if (wasShown) {
+    const uint64_t quitsThen = QuitsSoFar();
+    QTimer::singleShot(0, qApp, [quitsThen]() {
+      if (QuitsSoFar() != quitsThen) return;
+      for (Window* w : Registry::Open())
+        if (w->Visible()) return;
+      Quit(0);
+    });
+  }
   // The handler that closed the window may still be running: delete later.
   Window* self = this;
   QTimer::singleShot(0, qApp, [self]() { delete self; });

@@ -54,6 +54,7 @@ class NumberEntry : public ::testing::Test {
 
 TEST_F(NumberEntry, EachEntryInEachMode) {
   TempDocuments docs;
+  ui::frmContents().Show();  // the dialog closed is not the program's last window
   struct Case {
     const char* mode;
     const char* entry;

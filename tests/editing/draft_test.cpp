@@ -64,7 +64,7 @@ const std::vector<Road> kRoads = {
     {"the hub's Print Test Results", [](Main&) { ui::frmContents().cmdPrint().Push(); }},
     {"the hub's Exit", [](Main&) { ui::frmContents().cmdExit().Push(); }},
     {"the hub's Quit", [](Main&) { ui::MenuBar1().QuitItem()->Invoke(); }},
-    {"the hub's End", [](Main&) { ui::MenuBar1()["FileEnd"].Invoke(); }},
+    {"the hub's End", [](Main&) { ui::frmContents()._FileEnd_Action(); }},
 };
 
 class Draft : public Editing {

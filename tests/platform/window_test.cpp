@@ -554,6 +554,29 @@ TEST_F(WindowRuntime, TheCloseBoxClosesItsWindowAndTheLastOneEndsTheProgram) {
   SetApplicationMenuBar(nullptr);
 }
 
+// Closed by code (a window's Exit) as well: once the handler that closed the
+// last shown window has returned, the program ends; a handler that closes
+// one window and shows the next does not end it in between.
+TEST_F(WindowRuntime, ClosingTheLastShownWindowByCodeEndsTheProgram) {
+  ui::frmProbe().Show();
+  ui::frmOther().Show();
+  ui::frmProbe().host()->close();  // the close box of one of them
+  Guarded([] {
+    ui::frmOther().Close();
+    ui::frmProbe().Show();
+    return false;
+  });
+  DoEvents();
+  EXPECT_TRUE(F().quit.statuses.empty());
+  Guarded([] {
+    ui::frmProbe().Close();
+    return false;
+  });
+  EXPECT_TRUE(F().quit.statuses.empty()) << "not while the handler runs";
+  DoEvents();
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
 // Work left for the program's end (a session to store) runs once, before
 // the program quits; its owner can take it back.
 TEST_F(WindowRuntime, WorkBeforeQuitRunsOnceUnlessTakenBack) {
