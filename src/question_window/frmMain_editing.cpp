@@ -106,6 +106,11 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
   return platform::Child(dir, name);
 }
 
+std::string ShownQuestionID(class frmMain& w) {
+  if (w.draft.fresh || SavedListLoaded(w)) return "";
+  return w.draft.id;
+}
+
 bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
 
 }  // namespace editing
