@@ -121,6 +121,8 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
 // from the notes last stored.
 void frmMain::cmdNew_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
+  // A choice made for the question shown before is no answer to the new one.
+  verdict_.clear();
   lblState().SetText("New");
   cmdTeach().SetVisible(false);
   cmdTeach2().SetVisible(false);
