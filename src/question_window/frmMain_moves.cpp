@@ -174,7 +174,9 @@ void frmMain::cmdVideo_Action(platform::PushButton&) {
     mov1().SetVisible(false);
     Refresh();
     cmb1().SetFocus();
-    UpdateDisplay();
+    // The fields are read again from the list, which would drop typing not
+    // yet saved: the draft is asked first, and a refused save keeps them.
+    if (DraftMayLeave()) UpdateDisplay();
     cmdVideo().SetFocus();
     return;
   }

@@ -64,6 +64,12 @@ const std::vector<Road> kRoads = {
     {"the hub's Print Test Results", [](Main&) { ui::frmContents().cmdPrint().Push(); }},
     {"the hub's Exit", [](Main&) { ui::frmContents().cmdExit().Push(); }},
     {"the hub's Quit", [](Main&) { ui::MenuBar1().QuitItem()->Invoke(); }},
+    // The player shown, then put away: putting it away reads the fields again.
+    {"V",
+     [](Main& w) {
+       w.cmdVideo().Push();
+       w.cmdVideo().Push();
+     }},
 };
 
 class Draft : public Editing {
