@@ -553,6 +553,10 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void GetLights();       // the answer light for the question on screen
   void CallSpeak();       // speaks the verdict on the last answer
   void CallAnswerShow();  // shows only the correct choice's text
+  // The choices the answer mode shows: only the correct one in "Show Only
+  // Correct Answer" while the editor is locked; all four otherwise, since a
+  // question being written or changed needs every choice in view.
+  void ShowChoicesForMode();
   void StartStopWatch();
   void StopStopWatch();
   void UpdateStopWatch();

@@ -331,7 +331,7 @@ bool frmMain::_OptionsDontTell_Action() {
 bool frmMain::_OptionShowCorrect_Action() {
   ChooseMode(kShowOnlyCorrect);
   ShowModeControls(kShowOnlyCorrect);
-  CallAnswerShow();
+  ShowChoicesForMode();
   return false;
 }
 

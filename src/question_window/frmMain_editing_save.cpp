@@ -142,6 +142,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   CallFonts();
   txtNotes().SetText(txtTemp().Text());
   txtAnswer().SetVisible(true);
+  ShowChoicesForMode();
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
   // After the bank's largest Call: its count would repeat a Call once a

@@ -64,8 +64,7 @@ void frmMain::ArriveAtQuestion(bool clearNow) {
   cmdPicture().SetVisible(!txtImage().Text().empty());
   mov1().SetVisible(false);
   cmdVideo().SetVisible(!txtVideo().Text().empty());
-  if (Is(txtOption().Text(), kShowOnlyCorrect)) CallAnswerShow();
-  else ShowAllChoices();
+  ShowChoicesForMode();
 }
 
 namespace {
