@@ -88,6 +88,11 @@ bool DraftMayLeaveIfOpen();
 // folder; "" for an empty name and for one that would lead out of the folder.
 std::string MediaFile(const std::string& folder, const std::string& name);
 
+// The ID of the bank's question the fields show: "" while a new question is
+// composed, for a saved list's copy and with no question on screen. A side
+// window opened now belongs to this question.
+std::string ShownQuestionID(class frmMain& w);
+
 // Whether the question window is open; asking its accessor would build one.
 bool QuestionWindowOpen();
 

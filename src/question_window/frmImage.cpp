@@ -37,18 +37,24 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether the question window shows a question of the bank that a picture
-// or video can be attached to; otherwise the user is told why not. While a
-// new question is composed the row shown is the question before "New", and
-// a saved list's rows are copies.
-bool QuestionToChange() {
+// Whether a picture or video can be attached now; otherwise the user is told
+// why not. While a new question is composed the row shown is the question
+// before "New", and a saved list's rows are copies.
+bool QuestionToChange(const class frmImage& m) {
   if (!editing::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (drill::Is(q.lblState().Text(), "New")) {
     platform::MsgBox("Please save the new question first, then add its picture or video.");
     return false;
   }
-  return !editing::RefuseSavedList(q);
+  return !m.questionId.empty() || !editing::RefuseSavedList(q);
+}
+
+// Whether the question window still shows the question the window belongs
+// to (or the window belongs to none, and acts on the question shown).
+bool ShowsItsQuestion(const class frmImage& m) {
+  class frmMain& q = frmMain();
+  return m.questionId.empty() || (m.questionId == q.draft.id && !editing::SavedListLoaded(q));
 }
 
 // The media folder's name for a chosen file: a file chosen elsewhere is
@@ -108,6 +114,18 @@ void SaveQuestion() {
   q.cmdSave2().Push();
 }
 
+// Where one media column of the window's question was stored: nowhere, in
+// the question shown (whose fields and buttons then follow), or, after the
+// question window has moved on, in the window's question alone, leaving the
+// question on screen as it is.
+enum class StoredIn { Nothing, Shown, Elsewhere };
+
+StoredIn Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
+  if (!editing::QuestionWindowOpen()) return StoredIn::Nothing;
+  if (ShowsItsQuestion(m)) return WriteColumn(column, value) ? StoredIn::Shown : StoredIn::Nothing;
+  return frmMain().StoreColumnOf(m.questionId, column, value, what) ? StoredIn::Elsewhere : StoredIn::Nothing;
+}
+
 }  // namespace
 
 void frmImage::RegisterHandlers() {
@@ -126,6 +144,7 @@ bool frmImage::_Untitled_Action() { return true; }
 // its own size from the canvas's corner, the video put in the player unstarted.
 void frmImage::Event_Open() {
   if (editing::QuestionWindowOpen()) {
+    questionId = editing::ShownQuestionID(frmMain());
     txtImage().SetText(frmMain().txtImage().Text());
     txtVideo().SetText(frmMain().txtVideo().Text());
   }
@@ -146,7 +165,7 @@ void frmImage::Event_Open() {
 // the question window looks for it in "Pictures", so a file from elsewhere is
 // copied in first.
 void frmImage::cmdLoad_Action(platform::PushButton&) {
-  if (!QuestionToChange()) return;
+  if (!QuestionToChange(*this)) return;
   Canvas1().SetVisible(true);
   mFile = platform::ChooseFile("Choose Picture", {{"image/jpeg", "jpg;jpeg"}},
                                platform::Child(platform::ApplicationFolder(), "pictures"));
@@ -154,7 +173,7 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
   txtImage().SetText(FileName(mFile));
   Canvas1().SetBackdrop(platform::Picture::Open(mFile));
   const std::string name = BringIntoFolder(mFile, "Pictures", "picture");
-  if (name.empty() || !WriteColumn("Picture", name)) return;
+  if (name.empty() || Store(*this, "Picture", name, "The picture") != StoredIn::Shown) return;
   class frmMain& q = frmMain();
   q.txtImage().SetText(name);
   SaveQuestion();
@@ -164,29 +183,31 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
 
 // The button goes off at the press and stays off whatever the answer.
 void frmImage::cmdDelete_Action(platform::PushButton&) {
-  if (!QuestionToChange()) return;
+  if (!QuestionToChange(*this)) return;
   if (!txtImage().Text().empty()) cmdDelete().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this picture? ")) return;
   txtImage().SetText("");
-  if (!WriteColumn("Picture", "")) return;
-  class frmMain& q = frmMain();
-  q.txtImage().SetText("");
-  SaveQuestion();
+  const StoredIn stored = Store(*this, "Picture", "", "The picture");
+  if (stored == StoredIn::Nothing) return;
+  if (stored == StoredIn::Shown) {
+    frmMain().txtImage().SetText("");
+    SaveQuestion();
+  }
   Canvas1().SetVisible(false);
-  q.cmdPicture().SetVisible(false);
+  if (stored == StoredIn::Shown) frmMain().cmdPicture().SetVisible(false);
 }
 
 // Any file, copied into "Video" when chosen elsewhere; the name is stored by
 // the write here, since "Update" leaves the video column as it is.
 void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
-  if (!QuestionToChange()) return;
+  if (!QuestionToChange(*this)) return;
   mov1().SetVisible(true);
   mFile = platform::ChooseFile("", {}, platform::Child(platform::ApplicationFolder(), "video"));
   if (mFile.empty()) return;
   txtVideo().SetText(FileName(mFile));
   mov1().SetMovie(mFile);
   const std::string name = BringIntoFolder(mFile, "Video", "video");
-  if (name.empty() || !WriteColumn("Video", name)) return;
+  if (name.empty() || Store(*this, "Video", name, "The video") != StoredIn::Shown) return;
   class frmMain& q = frmMain();
   q.txtVideo().SetText(name);
   SaveQuestion();
@@ -195,16 +216,18 @@ void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
 }
 
 void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
-  if (!QuestionToChange()) return;
+  if (!QuestionToChange(*this)) return;
   if (!txtVideo().Text().empty()) cmdDeleteVideo().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this video? ")) return;
   txtVideo().SetText("");
-  if (!WriteColumn("Video", "")) return;
-  class frmMain& q = frmMain();
-  q.txtVideo().SetText("");
-  SaveQuestion();
+  const StoredIn stored = Store(*this, "Video", "", "The video");
+  if (stored == StoredIn::Nothing) return;
+  if (stored == StoredIn::Shown) {
+    frmMain().txtVideo().SetText("");
+    SaveQuestion();
+  }
   mov1().SetVisible(false);
-  q.cmdVideo().SetVisible(false);
+  if (stored == StoredIn::Shown) frmMain().cmdVideo().SetVisible(false);
 }
 
 // "Help" reads the three instructions one after the other; "Stop" cuts them off.

@@ -1,8 +1,8 @@
 #pragma once
 // The picture and video window: attaches a picture and a video, by file name,
-// to the question shown in the question window, or takes them off. It has no
-// connection of its own: it edits the question window's current row and
-// commits through the question window's connection.
+// to the question shown in the question window when it opened, or takes them
+// off. It has no connection of its own: it writes through the question
+// window's list and connection.
 
 #include <string>
 #include <vector>
@@ -24,6 +24,10 @@ class frmImage : public platform::Window {
 
   // The file chosen in this window's last open-file dialog; "" when cancelled.
   std::string mFile;
+  // The bank's question (its ID) the window was opened for: its changes go
+  // there, also after the question window has moved on. "" when the
+  // question window showed none; the question shown is then changed.
+  std::string questionId;
 
   // Controls, in creation order.
   platform::Canvas& Canvas3() const { return Get<platform::Canvas>("Canvas3"); }

@@ -531,6 +531,15 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   // whole bank) and shows a position of it. A new list is a new set of
   // positions: no position counts as answered until it is answered in it.
   void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1);
+  // Stores one column (a constant name: "Teach", "Picture", "Video") of the
+  // bank's question with this ID, for a side window that belongs to that
+  // question whatever the window shows now. The list's row of the question,
+  // when the list holds it, takes the value with the bank, so that showing
+  // the question again (and an Update of it then) reads the value stored;
+  // the list stays on its row and the fields on screen are left as they
+  // are. False when nothing was stored, after telling the user why (what:
+  // "The teaching text").
+  bool StoreColumnOf(const std::string& id, const char* column, const std::string& value, const std::string& what);
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
@@ -545,6 +554,10 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void GetLights();       // the answer light for the question on screen
   void CallSpeak();       // speaks the verdict on the last answer
   void CallAnswerShow();  // shows only the correct choice's text
+  // The choices the answer mode shows: only the correct one in "Show Only
+  // Correct Answer" while the editor is locked; all four otherwise, since a
+  // question being written or changed needs every choice in view.
+  void ShowChoicesForMode();
   void StartStopWatch();
   void StopStopWatch();
   void UpdateStopWatch();

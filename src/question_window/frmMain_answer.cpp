@@ -38,6 +38,12 @@ void frmMain::optC_Action(platform::RadioButton& b) { AnswerCheck("C", b); }
 void frmMain::optD_Action(platform::RadioButton& b) { AnswerCheck("D", b); }
 
 void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& button) {
+  // While a new question is composed the list stands on the question shown
+  // before "New": no answer is judged, and nothing of that question changes.
+  if (draft.fresh) {
+    button.SetValue(false);
+    return;
+  }
   button.SetValue(true);  // already selected: nothing runs a second time
   // Without a question on screen (an empty chapter) there is nothing to judge.
   if (!AtQuestion()) {
@@ -152,6 +158,8 @@ void frmMain::Timer4_Action(platform::Timer&) {
 // ---------------------------------------------------------------- answer button
 
 void frmMain::cmdAnswer2_Action(platform::PushButton&) {
+  // Nothing is counted or marked while a new question is composed.
+  if (draft.fresh) return;
   platform::Speak(" ", true);
   // Without a question on screen there is no answer to count or mark.
   if (!AtQuestion()) return;
@@ -323,7 +331,7 @@ bool frmMain::_OptionsDontTell_Action() {
 bool frmMain::_OptionShowCorrect_Action() {
   ChooseMode(kShowOnlyCorrect);
   ShowModeControls(kShowOnlyCorrect);
-  CallAnswerShow();
+  ShowChoicesForMode();
   return false;
 }
 

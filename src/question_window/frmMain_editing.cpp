@@ -106,6 +106,11 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
   return platform::Child(dir, name);
 }
 
+std::string ShownQuestionID(class frmMain& w) {
+  if (w.draft.fresh || SavedListLoaded(w)) return "";
+  return w.draft.id;
+}
+
 bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
 
 }  // namespace editing
@@ -137,6 +142,7 @@ void Unlock(class frmMain& w) {
   w.cmdSpell().SetVisible(true);
   w.cmdImage().SetVisible(true);
   ApplyCopyButton(w);
+  w.ShowChoicesForMode();
 }
 
 // The correct letter stays shown, read-only; the navigation is left as it is.
@@ -153,6 +159,7 @@ void Lock(class frmMain& w) {
   w.cmdSpell().SetVisible(false);
   w.cmdImage().SetVisible(false);
   ApplyCopyButton(w);
+  w.ShowChoicesForMode();
 }
 
 // Any key in an editable field counts as an edit, whatever it does to the
@@ -216,6 +223,11 @@ bool frmMain::_QuestionsLockQuestions_Action() {
   if (draft.fresh) UpdateDisplay();
   Lock(*this);
   return false;
+}
+
+void frmMain::ShowChoicesForMode() {
+  if (Is(txtOption().Text(), drill::kShowOnlyCorrect) && Is(lblState().Text(), "Locked")) CallAnswerShow();
+  else ShowAllChoices();
 }
 
 // ---------------------------------------------------------------- the pending edit

@@ -3,6 +3,7 @@
 // the picture and video window.
 
 #include "platform/dialogs.h"
+#include "question_window/editing.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
 #include "question_window/frmTeach.h"
@@ -10,10 +11,11 @@
 namespace ui {
 
 // The window shows the teaching text of the question shown now, also when it
-// was open already.
+// was open already, and belongs to that question from now on.
 void frmMain::cmdTeach_Action(platform::PushButton&) {
   frmTeach().Show();
   frmTeach().txtTeach().SetText(txtTeach().Text());
+  frmTeach().questionId = editing::ShownQuestionID(*this);
 }
 
 // The part of the notes selected becomes the teaching text at once, and stays

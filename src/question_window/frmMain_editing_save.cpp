@@ -121,6 +121,8 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
 // from the notes last stored.
 void frmMain::cmdNew_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
+  // A choice made for the question shown before is no answer to the new one.
+  verdict_.clear();
   lblState().SetText("New");
   cmdTeach().SetVisible(false);
   cmdTeach2().SetVisible(false);
@@ -140,6 +142,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   CallFonts();
   txtNotes().SetText(txtTemp().Text());
   txtAnswer().SetVisible(true);
+  ShowChoicesForMode();
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
   // After the bank's largest Call: its count would repeat a Call once a

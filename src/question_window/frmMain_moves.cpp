@@ -64,8 +64,7 @@ void frmMain::ArriveAtQuestion(bool clearNow) {
   cmdPicture().SetVisible(!txtImage().Text().empty());
   mov1().SetVisible(false);
   cmdVideo().SetVisible(!txtVideo().Text().empty());
-  if (Is(txtOption().Text(), kShowOnlyCorrect)) CallAnswerShow();
-  else ShowAllChoices();
+  ShowChoicesForMode();
 }
 
 namespace {
@@ -174,7 +173,9 @@ void frmMain::cmdVideo_Action(platform::PushButton&) {
     mov1().SetVisible(false);
     Refresh();
     cmb1().SetFocus();
-    UpdateDisplay();
+    // The fields are read again from the list, which would drop typing not
+    // yet saved: the draft is asked first, and a refused save keeps them.
+    if (DraftMayLeave()) UpdateDisplay();
     cmdVideo().SetFocus();
     return;
   }

@@ -139,8 +139,7 @@ void frmMain::Event_Open() {
   }
 
   txtLastScore().SetText(frmContents().txtLastScore().Text());
-  if (Is(mode, kShowOnlyCorrect)) CallAnswerShow();
-  else ShowAllChoices();
+  ShowChoicesForMode();
   // The review of a chapter is offered only when the hub did not open all chapters.
   const bool single = !Is(frmContents().txtChapter().Text(), kAll);
   bar3().SetVisible(single);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/bank.h"
+#include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
@@ -86,6 +87,40 @@ void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int 
   // An empty list leaves the editor a new question of the chapter drilled,
   // never one without a chapter.
   if ((!rs || rs->RecordCount() == 0) && !Is(key, kAll)) txtChapter().SetText(key);
+}
+
+bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,
+                            const std::string& what) {
+  if (!TQS8D || id.empty()) return false;
+  // Through the list's own row: a saved list's rows are copies, and a row
+  // whose question was changed since the list was read (its chapter renamed,
+  // say) is written in the bank alone.
+  if (rs && Is(rs->SourceTable(), "Questions")) {
+    const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+    bool found = false, stored = false;
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+      if (rs->Field("ID") != id) continue;
+      found = true;
+      rs->Edit();
+      rs->SetField(column, value);
+      stored = rs->UpdateIfStill({"ID", "Chapter", "Question"});
+      break;
+    }
+    MoveTo(*rs, row);
+    if (stored) {
+      TQS8D->Commit();
+      return true;
+    }
+    if (found && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
+  }
+  if (!TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id}))
+    return app::Saved(false, TQS8D, what);
+  if (TQS8D->Changes() == 0) {
+    platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
+    return false;
+  }
+  TQS8D->Commit();
+  return true;
 }
 
 // Counts taken back from a stored session or a saved list: the number

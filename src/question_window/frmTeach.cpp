@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
+#include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
@@ -28,9 +29,12 @@ void frmTeach::cmdRead_Action(platform::PushButton&) { platform::Speak(txtTeach(
 // The clipboard's text at the insertion point, in place of the selection.
 void frmTeach::cmdPaste_Action(platform::PushButton&) { txtTeach().SetSelText(platform::ClipboardText()); }
 
-// The text, as typed, becomes the teaching text of the question shown in the
-// question window now, which stores its row. When nothing can be stored the
-// user is told why, and the window stays open with the text.
+// The text, as typed, becomes the teaching text of the question the window
+// was opened for. While the question window still shows it, the text goes
+// into its fields and the question is stored as "Update" stores it; after a
+// move only its teaching text is stored, and the question on screen stays as
+// it is. When nothing can be stored the user is told why, and the window
+// stays open with the text.
 void frmTeach::cmdSave_Action(platform::PushButton&) {
   if (!editing::QuestionWindowOpen()) {
     platform::MsgBox("The teaching text could not be stored: the question window has been closed.");
@@ -41,6 +45,10 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
     platform::MsgBox(
         "The teaching text could not be stored while a new question is being composed.  Please save the new "
         "question first.");
+    return;
+  }
+  if (!questionId.empty() && (questionId != q.draft.id || editing::SavedListLoaded(q))) {
+    if (q.StoreColumnOf(questionId, "Teach", platform::Trim(txtTeach().Text()), "The teaching text")) Close();
     return;
   }
   q.cmdTeach2().SetVisible(!txtTeach().Text().empty());

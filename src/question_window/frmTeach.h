@@ -1,8 +1,9 @@
 #pragma once
 // The teaching-text window: a small editor for the teaching text of the
-// question shown in the question window, which reads it aloud with "T".
-// "Save" hands the text to the question window and stores the question.
+// question shown in the question window when "T" opened it. "Save" stores
+// the text into that question, also after the question window has moved on.
 
+#include <string>
 #include <vector>
 
 #include "platform/control.h"
@@ -19,6 +20,11 @@ class frmTeach : public platform::Window {
   void RegisterHandlers() override;
 
   void Event_Open() override;
+
+  // The bank's question (its ID) the window was opened for; "" when the
+  // question window showed none (an empty list, a saved list's copy), and
+  // Save then stores into the question shown, which says why it cannot.
+  std::string questionId;
 
   // Controls, in creation order.
   platform::GroupBox& GroupBox2() const { return Get<platform::GroupBox>("GroupBox2"); }

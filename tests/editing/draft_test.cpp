@@ -65,6 +65,12 @@ const std::vector<Road> kRoads = {
     {"the hub's Exit", [](Main&) { ui::frmContents().cmdExit().Push(); }},
     {"the hub's Quit", [](Main&) { ui::MenuBar1().QuitItem()->Invoke(); }},
     {"the hub's End", [](Main&) { ui::frmContents()._FileEnd_Action(); }},
+    // The player shown, then put away: putting it away reads the fields again.
+    {"V",
+     [](Main& w) {
+       w.cmdVideo().Push();
+       w.cmdVideo().Push();
+     }},
 };
 
 class Draft : public Editing {
@@ -187,6 +193,45 @@ TEST_F(Draft, ANewQuestionIsNeverTakenForTheOneBeforeIt) {
   EXPECT_EQ(docs.Count("Questions"), 6);
   EXPECT_EQ(Q(1, "Question"), kPumps1);
   EXPECT_EQ(w.txtQuestion().Text(), "Draft question");
+}
+
+// While a new question is composed the list stands on the question shown
+// before "New" (the first of Pumps, answer A): in no answer mode does a
+// choice or the answer button judge, mark or count anything, nor ask about
+// the typing. A choice made before "New" is not counted for the new
+// question once it is saved.
+TEST_F(Draft, NoAnswerIsJudgedWhileComposing) {
+  const char* modes[] = {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"};
+  const std::string before = "B|X|X|X";  // Snoop, Remember, X, Elephant of the first question
+  auto marks = [this] { return Q(1, "Snoop") + "|" + Q(1, "Remember") + "|" + Q(1, "X") + "|" + Q(1, "Elephant"); };
+  for (const char* mode : modes) {
+    SCOPED_TRACE(mode);
+    Main& w = OpenUnlocked("Pumps");
+    w.RunMenuHandler(mode);
+    w.cmdNew().Push();
+    Type(w.txtQuestion(), "Draft question");
+    w.optA().SetValue(true);
+    w.cmdAnswer2().Push();
+    EXPECT_EQ(marks(), before);
+    EXPECT_EQ(docs.Value("SELECT group_concat(XX, '') FROM Mark"), "");
+    EXPECT_EQ(w.txtCount1().Text() + "/" + w.txtCorrect().Text(), "0/0");
+    EXPECT_FALSE(w.optA().Value());
+    EXPECT_TRUE(F().messages.asked.empty());
+    EXPECT_EQ(w.lblState().Text(), "New");
+    EXPECT_EQ(w.txtQuestion().Text(), "Draft question");
+    Reset();
+  }
+
+  Main& w = OpenUnlocked("Pumps");
+  w.RunMenuHandler("mnuUserAnswerButton");
+  w.optA().SetValue(true);  // judged for the first question, counted by the button
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Draft question");
+  Type(w.txtAnswer(), "B");
+  w.cmdSave().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "Draft question");
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(w.txtCount1().Text() + "/" + w.txtCorrect().Text(), "0/0");
 }
 
 // New and a move before the first key: the new question is given up, the

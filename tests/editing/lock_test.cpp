@@ -186,6 +186,45 @@ struct LevelCase {
   const char* after;
 };
 
+// "Show Only Correct Answer" shows the drilled question's correct choice
+// alone; a question being changed or written shows all four, so that a new
+// question is saved with its four choices. Locked again, the mode holds.
+TEST_F(Editing, ShowOnlyCorrectAnswerShowsEveryChoiceWhileEditing) {
+  Main& w = Open("Pumps");
+  w.RunMenuHandler("OptionShowCorrect");
+  auto shown = [&w] {
+    std::string s;
+    for (TextField* f : {&w.txtA(), &w.txtB(), &w.txtC(), &w.txtD()}) s += f->Visible() ? "1" : "0";
+    return s;
+  };
+  ASSERT_EQ(shown(), "1000");  // answer A
+  PressState(w);
+  EXPECT_EQ(shown(), "1111") << "unlocked by the label";
+  w.cmdNext().Push();
+  EXPECT_EQ(shown(), "1111") << "the next question, unlocked";
+  w.QuestionsLockQuestions().Invoke();
+  EXPECT_EQ(shown(), "0100") << "locked: its answer B alone";
+  w.QuestionsUnlockQuestions().Invoke();
+  EXPECT_EQ(shown(), "1111") << "unlocked by the menu";
+  w.QuestionsLockQuestions().Invoke();
+  PressState(w);
+
+  w.cmdNew().Push();
+  EXPECT_EQ(shown(), "1111") << "a new question";
+  Type(w.txtQuestion(), "Which hose carries water from a hydrant to a pumper?");
+  Type(w.txtA(), "supply hose");
+  Type(w.txtB(), "booster hose");
+  Type(w.txtC(), "attack hose");
+  Type(w.txtD(), "suction hose");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  EXPECT_EQ(Of("Which hose carries water from a hydrant to a pumper?", "A || '|' || B || '|' || C || '|' || D"),
+            "supply hose|booster hose|attack hose|suction hose");
+  EXPECT_EQ(shown(), "1111");
+  w.QuestionsLockQuestions().Invoke();
+  EXPECT_EQ(shown(), "1000");
+}
+
 TEST_F(Editing, TheLevelIsOneOrTwo) {
   const LevelCase cases[] = {
       {"3", "You must enter a level of either 1 or 2.", "1"},

@@ -1,6 +1,8 @@
 // The teaching text (its window and "Copy" from the notes) and the picture
 // and video window, each storing into the question shown.
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,16 +72,80 @@ TEST_F(Editing, TheTeachingTextWindowReadsPastesAndCancels) {
   EXPECT_TRUE(w.cmdTeach2().Visible());
 }
 
-// The window stays open while the question window is used: its Save goes to
-// the question shown when it is pushed.
-TEST_F(Editing, TheTeachingTextGoesToTheQuestionShownWhenSaved) {
+struct Move {
+  const char* name;
+  std::function<void(Main&)> away, back;
+};
+
+void PickChapter(Main& w, const std::string& chapter) {
+  for (int i = 0; i < w.cmb1().ListCount(); ++i)
+    if (w.cmb1().List(i) == chapter) return w.cmb1().SetListIndex(i);
+  ADD_FAILURE() << "no chapter row " << chapter;
+}
+
+// The side windows stay open while the question window moves on: they store
+// into the question they were opened for (the first of Pumps), whether the
+// list still holds it or another chapter is loaded, and the question on
+// screen keeps its own texts. Shown again, the question reads what was
+// stored, and an Update of it does not write the old text or picture back.
+TEST_F(Editing, SideWindowsStoreIntoTheQuestionTheyWereOpenedFor) {
+  const Move moves[] = {
+      {"Last", [](Main& w) { w.cmdLast().Push(); }, [](Main& w) { w.cmdFirst().Push(); }},
+      {"another chapter", [](Main& w) { PickChapter(w, "Ladders"); }, [](Main& w) { PickChapter(w, "Pumps"); }},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.name);
+    docs.Exec("UPDATE Questions SET Picture = 'hydrant.jpg', Teach = '' WHERE ID = '1'");
+    docs.Exec("UPDATE Questions SET Picture = 'ladder.jpg' WHERE ID IN ('4', '5')");
+    Main& w = OpenUnlocked("Pumps");
+    w.cmdTeach().Push();
+    w.cmdImage().Push();
+    ui::frmTeach().txtTeach().SetText("Drafting needs a primed pump.");
+    move.away(w);
+    const std::string shown = w.txtQuestion().Text();
+    ASSERT_NE(shown, "Which gauge shows the pressure at the pump intake?");
+
+    ui::frmTeach().cmdSave().Push();
+    F().messages.Answer(true);
+    ui::frmImage().cmdDelete().Push();
+    EXPECT_TRUE(F().messages.shown.empty());
+    EXPECT_FALSE(IsOpen<Teach>());
+    EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Picture"), "Drafting needs a primed pump.|");
+    EXPECT_EQ(Of(shown, "Teach") + "|" + Of(shown, "Picture"), "|ladder.jpg");
+    EXPECT_EQ(w.txtQuestion().Text(), shown);
+    EXPECT_EQ(w.txtImage().Text(), "ladder.jpg");
+    EXPECT_TRUE(w.cmdPicture().Visible());
+    EXPECT_FALSE(w.cmdTeach2().Visible());
+
+    move.back(w);
+    ASSERT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+    EXPECT_EQ(w.txtTeach().Text(), "Drafting needs a primed pump.");
+    EXPECT_EQ(w.txtImage().Text(), "");
+    Type(w.txtD(), "!");
+    w.cmdSave2().Push();
+    EXPECT_NE(Q(1, "D").find('!'), std::string::npos);
+    EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Picture"), "Drafting needs a primed pump.|");
+    docs.Exec("UPDATE Questions SET D = 'tachometer' WHERE ID = '1'");
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    F().messages.asked.clear();
+    F().messages.shown.clear();
+  }
+}
+
+// A question deleted after its side window opened takes nothing, and no
+// other question does; the teaching text stays in its window.
+TEST_F(Editing, ASideWindowOfADeletedQuestionStoresNothing) {
   Main& w = OpenUnlocked("Pumps");
   w.cmdTeach().Push();
-  ui::frmTeach().txtTeach().SetText("Drafting needs a primed pump.");
-  w.cmdLast().Push();
+  w.cmdNext().Push();
+  docs.Exec("DELETE FROM Questions WHERE ID = '1'");
+  ui::frmTeach().txtTeach().SetText("Taught");
   ui::frmTeach().cmdSave().Push();
-  EXPECT_EQ(Q(5, "Teach"), "Drafting needs a primed pump.");
-  EXPECT_EQ(Q(1, "Teach"), "");
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"The teaching text could not be stored: its question is "
+                                                         "no longer in the question bank."});
+  EXPECT_TRUE(IsOpen<Teach>());
+  EXPECT_EQ(Rows("Teach = 'Taught'"), 0);
 }
 
 // "Copy" makes the part of the notes selected the teaching text, leaving it on
