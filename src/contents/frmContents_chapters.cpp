@@ -6,11 +6,15 @@
 // half renamed, merged, copied or deleted; the statistics stay as they are
 // until the next choice in the list.
 
+#include <typeinfo>
+
 #include "app/bank.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/editing.h"
+#include "question_window/frmMain.h"
+#include "question_window/session.h"
 
 namespace ui {
 
@@ -153,7 +157,15 @@ void Rename(class frmContents& w) {
           row->SetField("Chapter", target);
           return row->Update();
         });
-    if (renamed) w.LoadList();
+    if (renamed) {
+      // A drill of the chapter goes on under its new name.
+      const std::string from = w.txtNewChapter().Text();
+      if (drill::Session::Current().Drills(from))
+        if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))
+          static_cast<class frmMain*>(open)->txtK().SetText(target);
+      drill::Session::Current().RenameChapter(from, target);
+      w.LoadList();
+    }
   }
   w.cmdCancel().Push();
 }
@@ -186,6 +198,8 @@ void Merge(class frmContents& w) {
     w.txtRename().SetVisible(false);
     w.cmdRename().SetEnabled(false);
     const std::string target = Trim(w.txtRename().Text());
+    // A drill of the chapter ends first, its results still to the chapter.
+    if (drill::Session::Current().Drills(w.txtK().Text())) w.CloseQuestionWindow();
     moved = editing::AllOrNothing(w.TQS8D, "The questions of " + w.txtChapter().Text() + " were not moved",
                                   [&w, &target] { return MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target); });
   }
@@ -347,6 +361,8 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
                           "? This process will remove not only the chapter, but all the questions associated with "
                           "this chapter.  This process cannot be undone."))
     return;
+  // A drill of the chapter ends first: its results go nowhere else.
+  if (drill::Session::Current().Drills(txtK().Text())) CloseQuestionWindow();
   // The history, the questions and the chapter row, all or none: a failure
   // leaves the chapter listed with its questions, and it can be tried again.
   const bool deleted = editing::AllOrNothing(TQS8D, "Chapter " + txtChapter().Text() + " was not deleted", [this] {

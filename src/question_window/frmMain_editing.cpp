@@ -108,6 +108,17 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
 
 bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
 
+bool BackToRunningDrill() {
+  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
+  if (!open) return false;
+  if (!open->Visible()) {
+    open->Close();
+    return false;
+  }
+  open->Show();
+  return true;
+}
+
 }  // namespace editing
 
 namespace {

@@ -188,7 +188,8 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
   platform::RecordSetPtr test =
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
-  LoadList(test, txtK().Text());
+  // A test of several chapters is a session over "All"; of one, of that chapter.
+  LoadList(test, List12().ListCount() == 1 ? platform::Trim(List12().List(0)) : std::string(drill::kAll));
   Show();
   Canvas1().SetVisible(true);
   canChapters().SetVisible(false);
@@ -222,7 +223,7 @@ bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   txtInput().SetVisible(false);
   cmdSearch().SetEnabled(true);
   if (found->RecordCount() > 0) {
-    LoadList(found, txtK().Text());
+    LoadList(found, drill::kAll);  // found in the whole bank
   } else if (Is(txtK().Text(), drill::kAll)) {
     Load(*this, drill::kWholeBankQuery);
   } else {

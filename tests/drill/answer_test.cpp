@@ -172,16 +172,16 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
                {"0", "3", false, "0"},  {"96", "0", true, "100"}, {"96", "97", true, "50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right) + " of " + c.wrong);
-    // Choosing the chapter again starts the counters and marks afresh.
-    w.cmb1().SetListIndex(0);
+    // Another chapter and back starts a new session, its counters and marks
+    // afresh; it goes on from the counts given, as a resumed one does.
+    w.cmb1().SetListIndex(2);
     w.cmb1().SetListIndex(1);
     ASSERT_EQ(w.txtCount1().Text(), "0");
-    w.txtCorrect().SetText(c.right);
-    w.txtIncorrect().SetText(c.wrong);
+    ui::drill::Session::Current().Continue(std::stoll(c.right), std::stoll(c.wrong));
     (c.answerRight ? w.optC() : w.optA()).SetValue(true);  // Pumps 1: C
     w.cmdAnswer2().Push();
     EXPECT_EQ(w.txtScore().Text(), c.score);
-    EXPECT_EQ(w.txtCount1().Text(), "1");
+    EXPECT_EQ(w.txtCount1().Text(), std::to_string(std::stoll(c.right) + std::stoll(c.wrong) + 1));
   }
 }
 

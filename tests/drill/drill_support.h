@@ -35,7 +35,8 @@ class Drill : public ::testing::Test {
   TempDocuments docs{"drill"};
 
   // The answer mode stored in the settings row, then the window opened on the
-  // key as the table of contents opens it: its chapter key and selection set.
+  // key as the table of contents opens it: its chapter key and selection set,
+  // and shown, so that the drill's session runs.
   class ui::frmMain& Open(const std::string& key = "Pumps", const std::string& mode = kUse) {
     docs.Exec("UPDATE Settings1 SET state = '" + platform::EscapeSQLData(mode) + "'");
     auto& hub = ui::frmContents();
@@ -43,7 +44,9 @@ class Drill : public ::testing::Test {
     hub.txtChapter().SetText(key);
     hub.txtLastScore().SetText(docs.Value("SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER('" +
                                           platform::EscapeSQLData(key) + "')"));
-    return ui::frmMain();
+    auto& w = ui::frmMain();
+    w.Show();
+    return w;
   }
 
   // A column of a question's row, by its ID.

@@ -39,7 +39,7 @@ TEST_F(Drill, OpensOnTheHubsChapterAtItsFirstQuestion) {
   EXPECT_TRUE(w.RenumberQuestions().Visible());
   EXPECT_FALSE(w.RenumberDatabase().Visible());
   EXPECT_TRUE(w.OptionsReviewMode().Visible());
-  EXPECT_FALSE(w.Visible());  // the hub shows it
+  EXPECT_TRUE(w.Visible());  // shown, as the hub shows it
   // While it is open the window takes a random test's count.
   ASSERT_EQ(app::GetRandomTestHost(), static_cast<app::RandomTestHost*>(&w));
   app::GetRandomTestHost()->SetInput("12");
