@@ -168,18 +168,16 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 }
 
 // The last session's report. A running session ends first, so that the
-// report is of it. The report is printed by a question window built hidden
-// for it, which holds no session and is closed again; no drill starts. The
-// key keeps the session's chapter afterwards, while the chapter on show and
-// its statistics stay.
+// report is of it; the question window then opens anew on the last
+// session's chapter, a session with nothing answered, which records no
+// score unless the student drills on. The key keeps the session's chapter
+// afterwards, while the chapter on show and its statistics stay.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   txtK().SetText(txtChapterLook().Text());
-  class frmMain& q = frmMain();
-  q.cmdReport().Push();
-  if (!q.IsClosed()) q.Close();
+  ShowQuestionWindow().cmdReport().Push();
 }
 
 // The missed questions of the selection, printed by the question window

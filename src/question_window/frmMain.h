@@ -532,7 +532,10 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // Makes a selection the drilled list under a chapter key ("All" for the
   // whole bank) and shows a position of it. A new list is a new set of
   // positions: no position counts as answered until it is answered in it.
-  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1);
+  // The session runs under sessionKey when one is given (a search that found
+  // questions across the bank is a session over "All").
+  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
+                const std::string& sessionKey = "");
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);

@@ -53,7 +53,10 @@ std::string frmMain::StopwatchReading() {
   return txtTimer2().Text();
 }
 
-std::string frmMain::QuestionNumberShown() { return Is(txtK().Text(), kAll) ? txtCall().Text() : txtQNUM().Text(); }
+// Resume finds the question by its number in the bank for "All".
+std::string frmMain::QuestionNumberShown() {
+  return Is(drill::Session::Current().Key(), kAll) ? txtCall().Text() : txtQNUM().Text();
+}
 
 void frmMain::ShowSessionCounts() {
   const drill::Session& s = drill::Session::Current();

@@ -77,10 +77,11 @@ void frmMain::ClearSessionMarks() {
   wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;
 }
 
-void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position) {
+void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position,
+                       const std::string& sessionKey) {
   // A load under another key ends the running session and starts one under
   // this key; a window built hidden holds none.
-  if (Visible()) drill::Session::Current().Start(key, *this);
+  if (Visible()) drill::Session::Current().Start(sessionKey.empty() ? key : sessionKey, *this);
   rs = std::move(rows);
   txtK().SetText(key);
   ApplyRenumberItems();

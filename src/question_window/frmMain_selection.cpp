@@ -78,7 +78,8 @@ void Drill(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql,
 
 // A filter of the Questions menu, in the middle of a session. One that finds
 // nothing says so, and the student goes on with the list he was drilling.
-// A filter over the whole bank drills under "All".
+// A filter over the whole bank is a session over "All"; the list keeps the
+// window's key.
 void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql, const char* emptyMessage) {
   platform::RecordSetPtr found = wholeBank ? Select(w, bankSql) : Select(w, chapterSql, {Upper(w.txtK().Text())});
   if (!found) return;
@@ -86,7 +87,7 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
     platform::MsgBox(emptyMessage);
     return;
   }
-  w.LoadList(found, wholeBank ? std::string(kAll) : w.txtK().Text());
+  w.LoadList(found, w.txtK().Text(), 1, wholeBank ? std::string(kAll) : std::string());
 }
 
 // The hub's own drills follow the hub's key: "All" drills the whole bank.
@@ -123,10 +124,16 @@ void frmMain::cmdElephant_Action(platform::PushButton&) {
 }
 
 // The marked groups come from the whole bank and open whatever they find: a
-// session over "All".
-void frmMain::FindNew() { LoadAs(*this, kAll, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
-void frmMain::FindChange() { LoadAs(*this, kAll, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
-void frmMain::FindScene() { LoadAs(*this, kAll, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
+// session over "All". The list keeps the window's key, which the editor and
+// the window's own filters act on.
+namespace {
+void LoadFromBank(Main& w, const char* sql) {
+  if (platform::RecordSetPtr found = Select(w, sql)) w.LoadList(found, w.txtK().Text(), 1, kAll);
+}
+}  // namespace
+void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
+void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
+void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
 // Goes to the question chosen in the table of contents: the first with that
 // text from the question on screen on, else the first from the list's start.

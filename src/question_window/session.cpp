@@ -16,6 +16,7 @@ namespace ui::drill {
 namespace {
 
 const char* const kWhat = "This session";
+constexpr int kRowMissing = 12;  // SQLITE_NOTFOUND: the row is missing
 
 std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
 
@@ -144,12 +145,20 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
   const bool all = Is(key_, kAll);
   if (!answered_.empty()) {
     const std::string score = Digits(Score());
-    // The last session, under its key, for Resume and the hub's report.
+    // The last session, under its key, for Resume and the hub's report, in
+    // the settings row, which the program never creates.
+    platform::RecordSetPtr settings = db.SQLSelect("SELECT rowid AS RowNumber FROM Settings1 ORDER BY rowid LIMIT 1");
+    if (!settings) return false;
+    settings->MoveFirst();
+    if (settings->AtEnd()) {
+      db.SetError(kRowMissing, "no settings row");
+      return false;
+    }
     if (!db.SQLExecute("UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, "
-                       "Date1 = ?, Time1 = ?, Total = ?, Chapter = ? "
-                       "WHERE rowid = (SELECT rowid FROM Settings1 ORDER BY rowid LIMIT 1)",
+                       "Date1 = ?, Time1 = ?, Total = ?, Chapter = ? WHERE rowid = ?",
                        {Digits(Right()), Digits(Wrong()), score, Digits(Answered()), platform::Trim(stopwatch),
-                        startDate_, startTime_, platform::Trim(shown), key_}))
+                        startDate_, startTime_, platform::Trim(shown), key_,
+                        int64_t(settings->IntField("RowNumber"))}))
       return false;
 
     // The score history counts a continued session once: its row is replaced.

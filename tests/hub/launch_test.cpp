@@ -168,9 +168,11 @@ TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
   const int dialogs = F().printer.dialogs;
   w.cmdPrint().Push();
   EXPECT_FALSE(w.chkQuestions().Value());
-  // Printed by a question window built hidden for it and closed again: no drill.
+  // Printed by the question window, shown anew on the last session's chapter.
   EXPECT_EQ(F().printer.dialogs, dialogs + 1);
-  EXPECT_FALSE(IsOpen<Main>());
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmMain().Visible());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
   EXPECT_EQ(w.txtK().Text(), "Hose");
   EXPECT_EQ(w.txtChapter().Text(), "Ladders");
   EXPECT_TRUE(w.Visible());

@@ -229,7 +229,6 @@ TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
        [](Hub& w) {
          F().printer.Cancel();
          w.cmdPrint().Push();
-         EXPECT_FALSE(IsOpen<Main>());  // the report starts no drill
        }},
       {"Reset Stats, No",
        [](Hub& w) {
@@ -289,19 +288,18 @@ TEST_F(SessionEnd, AHiddenWindowIsNeverStoredNorDrilledIn) {
          w.cmdReset().Push();
        }},
       {"the printing centre's Exit", [](Hub&) { ui::frmBuild().cmdExit().Push(); }},
-      {"Print Test Results, then Load Chapter",
+      {"Print Test Results, then Exit",
        [](Hub& w) {
          F().printer.Cancel();
          w.cmdPrint().Push();
-         w.cmdLoadChapter().Push();
-         ui::frmMain().cmdExit().Push();
+         ui::frmMain().cmdExit().Push();  // nothing answered: nothing stored
        }},
       {"New Questions, then Exit",
        [](Hub& w) {
          w.cmdFindNew().Push();
          Main& q = ui::frmMain();
          EXPECT_EQ(q.txtTimer2().Text(), "00:00");
-         EXPECT_EQ(q.txtK().Text(), "All");
+         EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
          q.cmdExit().Push();
        }},
   };
@@ -355,7 +353,7 @@ TEST_F(SessionEnd, ADrillWithQuestionsIsNotOfferedTheEmptyChaptersQuestion) {
   q.Timer8().Fire();
   EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_FALSE(q.IsClosed());
-  EXPECT_EQ(q.txtK().Text(), "All");
+  EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
 }
 
 // Renaming the chapter being drilled: the session goes on under the new
@@ -388,6 +386,25 @@ TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
   w.cmdRename().Push();
   EXPECT_TRUE(q.IsClosed());
   ExpectStoredToOfficersDuties();
+}
+
+}  // namespace
+
+namespace {
+
+// "Reset Stats" left open ten minutes: those minutes are the session's too.
+TEST_F(SessionEnd, TheMinutesAQuestionStoodOpenAreTheSessionsToo) {
+  Hub& w = Open();
+  DrillOfficersDuties(w);  // 7 minutes
+  w.Show();
+  F().messages.pick = [](int) {
+    F().clock.micros += 10 * 60'000'000LL;
+    return 0;  // No
+  };
+  w.cmdReset().Push();
+  F().messages.pick = nullptr;
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_EQ(Chapters("Hours || ':' || Minutes", "Officer's Duties"), "2:37");
 }
 
 }  // namespace
