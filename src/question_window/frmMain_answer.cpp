@@ -174,7 +174,8 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   // brought the next one on screen.
   const std::string letter = txtAnswer().Text();
   const std::string a = txtA().Text(), b = txtB().Text(), c = txtC().Text(), d = txtD().Text();
-  UpDateMark();
+  // Without a choice the position stays unanswered: a later choice counts.
+  if (!verdict_.empty()) UpDateMark();
   if (Is(mode, kTurboAnswer)) {
     txtSA().SetVisible(true);
     cmdNext().Push();
