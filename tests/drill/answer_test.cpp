@@ -65,7 +65,7 @@ TEST_F(Drill, OneWrongAnswerInEachAnswerMode) {
     EXPECT_EQ(MarkOf(1), "X");
     EXPECT_EQ(MarkOf(2), "");
 
-    DoEvents(20);
+    Settle();
     EXPECT_EQ(w.txtSA().Visible(), c.verdictAfterEvents);
     EXPECT_EQ(w.optA().Value(), c.choiceAfterEvents);
     EXPECT_EQ(w.txtSA().Text(), "Incorrect");  // hidden or not, the verdict stays
@@ -99,14 +99,14 @@ TEST_F(Drill, RightWrongAndAlreadyAnsweredAreCountedOncePerPosition) {
   EXPECT_EQ(Q(1, "Snoop"), "A");
 
   w.cmdNext().Push();
-  DoEvents(20);  // the choices are cleared before the student chooses again
+  Settle();  // the choices are cleared before the student chooses again
   w.optA().SetValue(true);  // question 3, correct letter B
   EXPECT_EQ(w.txtIncorrect().Text(), "1");
   EXPECT_EQ(w.txtScore().Text(), "50");
   EXPECT_EQ(Q(3, "X"), "X");
 
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   // Question 4: the correct letter is stored as "c"; it was missed before.
   w.optC().SetValue(true);
   EXPECT_EQ(w.txtSA().Text(), "Correct");
@@ -148,16 +148,24 @@ TEST_F(Drill, WithTheAnswerButtonTheLastChoiceCountsWhenItIsPressed) {
 
   // A choice and Next without the button: nothing counted, the position stays open.
   w.cmdNext().Push();
-  DoEvents(20);
+  // The answer area clears once the step has returned (a shown window may
+  // take a while to draw first).
+  for (int i = 0; i < 100 && w.txtSA().Visible(); ++i) Settle();
   EXPECT_FALSE(w.txtSA().Visible());
   EXPECT_FALSE(w.optC().Value());
   w.optB().SetValue(true);  // right
   w.cmdNext().Push();
   EXPECT_EQ(counts(), "1=0+1");
   EXPECT_EQ(MarkOf(2), "");
-  // The button pressed before any choice counts nothing.
+  // The button pressed before any choice counts nothing and leaves the
+  // position open: the choice made afterwards counts.
   w.cmdAnswer2().Push();
   EXPECT_EQ(counts(), "1=0+1");
+  EXPECT_EQ(MarkOf(3), "");
+  w.optC().SetValue(true);  // Pumps 4: "c", right
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(counts(), "2=1+1");
+  EXPECT_EQ(MarkOf(3), "X");
 }
 
 // The counts so far, then one answer: the score is the whole percent of the
@@ -209,7 +217,7 @@ TEST_F(Drill, TheAnswerLightShowsTheLastChoiceOfTheQuestionOnScreen) {
   EXPECT_EQ(light(), app::green_glass());  // B chosen, B correct, in an earlier session
   w.cmdNext().Push();
   EXPECT_EQ(light(), app::red_glass());  // A chosen, "c" correct
-  DoEvents(20);
+  Settle();
   w.optC().SetValue(true);
   EXPECT_EQ(light(), app::green_glass());  // C against "c"
   // Both empty count as equal.

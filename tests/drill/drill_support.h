@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contents/frmContents.h"
+#include "platform/application.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -29,6 +30,18 @@ inline const char* kShowOnly = "Show Only Correct Answer";
 
 // Whether a question window exists now (asking the accessor would build one).
 inline bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class ui::frmMain)) != nullptr; }
+
+// Lets the question window's single-shot timers run (the answer area is
+// cleared once a step has returned); a shown window may take a while to draw
+// first, so this waits for them rather than for a fixed time.
+inline void Settle() {
+  platform::DoEvents(20);
+  for (int i = 0; i < 100 && QuestionWindowOpen(); ++i) {
+    auto& w = *static_cast<class ui::frmMain*>(platform::Registry::Find(typeid(class ui::frmMain)));
+    if (!w.Timer4().Running() && !w.Timer3().Running() && !w.Timer5().Running()) break;
+    platform::DoEvents(20);
+  }
+}
 
 class Drill : public ::testing::Test {
  protected:

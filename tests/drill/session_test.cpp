@@ -199,10 +199,10 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   w.Show();
   w.optA().SetValue(true);  // question 1 wrong
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   w.optB().SetValue(true);  // question 3 right
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   w.optC().SetValue(true);  // question 4 right: 2 of 3
   ASSERT_EQ(w.txtScore().Text(), "66");
   F().clock.micros += 75 * kSecond;
