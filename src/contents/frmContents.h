@@ -218,9 +218,17 @@ class frmContents : public platform::ScalingWindow {
   // What other windows call on the table of contents.
   void GetScore();
   void GetLastScore();
-  void SaveLastScore();
-  void AddTimes();
   void GetTotalTime();
+  // Closes an open question window; a shown one's session ends first, and
+  // the hub then reads the sessions again (ReadSessionsAgain). False when
+  // none was open.
+  bool CloseQuestionWindow();
+  // A drill launched here, or by the simulated-exam launcher and the score
+  // history, drills what the hub asks for: a session running in a question
+  // window is ended first, as its Exit ends it, and the window opens anew on
+  // the hub's chapter.
+  class frmMain& LaunchQuestionWindow();
+  void ReadSessionsAgain();
   void CallSettings2();
 
   // Chapter management (frmContents_chapters.cpp): the copy behind Commit,
@@ -241,10 +249,6 @@ class frmContents : public platform::ScalingWindow {
   platform::RecordSetPtr SelectChapterRow(const std::string& name);
   void ScoreLight();
   class frmMain& ShowQuestionWindow();
-  // A drill launched here drills what the hub asks for: a session running in
-  // a question window is ended first, as its Exit ends it, and the window
-  // opens anew on the hub's chapter.
-  class frmMain& LaunchQuestionWindow();
   void HideBehind(class frmMain& q);
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);

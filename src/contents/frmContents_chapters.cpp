@@ -6,12 +6,16 @@
 // half renamed, merged, copied or deleted; the statistics stay as they are
 // until the next choice in the list.
 
+#include <typeinfo>
+
 #include "app/bank.h"
 #include "contents/chapter_rows.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/editing.h"
+#include "question_window/frmMain.h"
+#include "question_window/session.h"
 
 namespace ui {
 
@@ -154,7 +158,15 @@ void Rename(class frmContents& w) {
           row->SetField("Chapter", target);
           return row->Update();
         });
-    if (renamed) w.LoadList();
+    if (renamed) {
+      // A drill of the chapter goes on under its new name.
+      const std::string from = w.txtNewChapter().Text();
+      if (drill::Session::Current().Drills(from))
+        if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))
+          static_cast<class frmMain*>(open)->txtK().SetText(target);
+      drill::Session::Current().RenameChapter(from, target);
+      w.LoadList();
+    }
   }
   w.cmdCancel().Push();
 }
@@ -187,6 +199,8 @@ void Merge(class frmContents& w) {
     w.txtRename().SetVisible(false);
     w.cmdRename().SetEnabled(false);
     const std::string target = Trim(w.txtRename().Text());
+    // A drill of the chapter ends first, its results still to the chapter.
+    if (drill::Session::Current().Drills(w.txtK().Text())) w.CloseQuestionWindow();
     moved = editing::AllOrNothing(w.TQS8D, "The questions of " + w.txtChapter().Text() + " were not moved",
                                   [&w, &target] { return MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target); });
   }
@@ -367,6 +381,8 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
   const bool byRow = listed && chapter_rows::Find(*this, chosen, rowid, stored);
   const std::string name = byRow ? stored : txtNewChapter().Text();
   const std::string key = byRow ? stored : txtK().Text();
+  // A drill of the chapter ends first: its results go nowhere else.
+  if (drill::Session::Current().Drills(key)) CloseQuestionWindow();
   // The history, the questions and the chapter row, all or none: a failure
   // leaves the chapter listed with its questions, and it can be tried again.
   const bool deleted =

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/session.h"
 #include "terms/frmTerms.h"
 
 namespace ui {
@@ -17,34 +18,44 @@ namespace ui {
 using platform::EqualsIgnoreCase;
 
 // Shown before any of its buttons is pushed, so that a window built by this
-// access has loaded the hub's key before a drill replaces its list.
+// access has loaded the hub's key before a drill replaces its list. A window
+// built hidden (to print, review or report) holds no session and is not
+// made a drill: it is closed, and a new one opens on the hub's key.
 class frmMain& frmContents::ShowQuestionWindow() {
+  if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))
+    if (!open->Visible()) open->Close();
   class frmMain& q = frmMain();
   q.Show();
   return q;
 }
 
-// A question window that was never shown (built hidden by a print, the review
-// window or the printing centre) holds no session: it is closed unsaved.
+bool frmContents::CloseQuestionWindow() {
+  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
+  if (!open) return false;
+  class frmMain& running = *static_cast<class frmMain*>(open);
+  const bool held = drill::Session::Current().HeldBy(running);
+  running.EndSession();
+  running.Close();
+  if (held) ReadSessionsAgain();
+  return true;
+}
+
+// The last session's panel, the high score and the statistics, read again
+// after a session's end; the selection stays the user's.
+void frmContents::ReadSessionsAgain() {
+  const std::string key = txtK().Text(), chapter = txtChapter().Text();
+  const std::string minutes = txtNewMinutes().Text(), hours = txtNewHours().Text();
+  GetScore();
+  txtK().SetText(key);
+  txtChapter().SetText(chapter);
+  txtNewMinutes().SetText(minutes);
+  txtNewHours().SetText(hours);
+  GetLastScore();
+  cmdGet().Push();
+}
+
 class frmMain& frmContents::LaunchQuestionWindow() {
-  if (platform::Registry::Find(typeid(class frmMain))) {
-    class frmMain& running = frmMain();
-    if (running.Visible()) {
-      // The session's end selects the chapter drilled, to store its high
-      // score and time; the hub's own choice comes back afterwards.
-      const std::string key = txtK().Text(), chapter = txtChapter().Text();
-      const std::string minutes = txtNewMinutes().Text(), hours = txtNewHours().Text();
-      running.EndSession();
-      GetScore();
-      txtK().SetText(key);
-      txtChapter().SetText(chapter);
-      txtNewMinutes().SetText(minutes);
-      txtNewHours().SetText(hours);
-      GetLastScore();
-      cmdGet().Push();
-    }
-    running.Close();
-  }
+  CloseQuestionWindow();
   return ShowQuestionWindow();
 }
 
@@ -122,22 +133,31 @@ void frmContents::cmdMistakes_Action(platform::PushButton&) {
   if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().cmdResume3().Push();
 }
 
-// Declined, the resume changes nothing: a window opened only to ask is closed again.
+// Declined, the resume changes nothing: a window opened only to ask is closed
+// again. Answered Yes, the running session ends (stored after the resume has
+// read the stored one) and the resumed one goes on with the stored counts.
 void frmContents::cmdReLoad_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
+  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
+  const bool wasOpen = open && open->Visible();
   class frmMain& q = ShowQuestionWindow();
-  if (!q.ResumeLastSession() && !wasOpen && !q.IsClosed()) q.Close();
+  if (!q.ResumeLastSession()) {
+    if (!wasOpen && !q.IsClosed()) q.Close();
+    return;
+  }
+  ReadSessionsAgain();
 }
 
+// The whole bank's marked questions: the running session ends first, and the
+// drill is a session over "All".
 void frmContents::cmdFindNew_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindNew();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindNew();
 }
 void frmContents::cmdChange_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindChange();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindChange();
 }
 void frmContents::cmdScene_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) ShowQuestionWindow().FindScene();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindScene();
 }
 
 // A double-click on a missed question opens the question window on the
@@ -151,10 +171,14 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
   LaunchQuestionWindow().cmdFindFast().Push();
 }
 
-// The last session's report. The key keeps the session's chapter afterwards,
-// while the chapter on show and its statistics stay.
+// The last session's report. A running session ends first, so that the
+// report is of it; the question window then opens anew on the last
+// session's chapter, a session with nothing answered, which records no
+// score unless the student drills on. The key keeps the session's chapter
+// afterwards, while the chapter on show and its statistics stay.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
+  CloseQuestionWindow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   txtK().SetText(txtChapterLook().Text());
   ShowQuestionWindow().cmdReport().Push();

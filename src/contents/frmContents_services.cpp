@@ -1,5 +1,5 @@
-// High scores, study time and the last-session summary: what the opening,
-// the chapter choice and the question window's session end call on the hub.
+// High scores, study time and the last-session summary as the bank holds
+// them: what the opening, the chapter choice and the end of a session read.
 
 #include "contents/frmContents.h"
 
@@ -37,39 +37,6 @@ void frmContents::GetLastScore() {
   bool hasScore = !txtLastScore().Text().empty();
   lblScore().SetText(hasScore ? "High Score -->" : "");
   lblPercent().SetVisible(hasScore);
-}
-
-// The question window has put the better score into txtLastScore.
-void frmContents::SaveLastScore() {
-  if (SelectChapterRow(txtK().Text()) && !rs->AtEnd()) {
-    rs->Edit();
-    rs->SetField("Line", Trim(txtLastScore().Text()));
-    app::Saved(rs->Update(), TQS8D, "The high score");
-    TQS8D->Commit();
-  }
-  lblScore().SetText("New High Score --> ");
-}
-
-// Adds the finished session's time (txtNewHours, txtNewMinutes) to the time
-// shown for the chapter and stores it for the chapter on show. A sum of
-// exactly 60 minutes stays 60; only 61 and more carry an hour.
-void frmContents::AddTimes() {
-  int64_t minutes = WholeNumber(txtMinutes().Text()) + WholeNumber(txtNewMinutes().Text());
-  int64_t hours = WholeNumber(txtHours().Text()) + WholeNumber(txtNewHours().Text());
-  if (minutes > 60) {
-    minutes -= 60;
-    ++hours;
-  }
-  txtMinutes().SetText(Format(double(minutes), "0"));
-  txtHours().SetText(Format(double(hours), "0"));
-
-  if (SelectChapterRow(txtChapter().Text()) && !rs->AtEnd()) {
-    rs->Edit();
-    rs->SetField("Minutes", Trim(txtMinutes().Text()));
-    rs->SetField("Hours", Trim(txtHours().Text()));
-    app::Saved(rs->Update(), TQS8D, "The study time");
-    TQS8D->Commit();
-  }
 }
 
 // The study time of all chapters. Each row's values pass through the session

@@ -153,9 +153,9 @@ void frmContents::ScoreLight() {
 
 // Clears the question memory (X) and the answered marks (Remember) of the
 // selection after asking, all rows or none: a failed write rolls back the
-// rows already reset. Whatever the answer, an open question window is closed
-// as its "Exit" closes it, so that a running session is stored, and the
-// statistics are recomputed for the selection the user had.
+// rows already reset. Whatever the answer, an open question window is closed,
+// a running session ending as "Exit" ends it, and the statistics are
+// recomputed for the selection the user had.
 void frmContents::cmdReset_Action(platform::PushButton&) {
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
@@ -185,15 +185,10 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
     }
     SetMouseCursor(0);
   }
-  // Only a window that is open is closed; none is built for it. Its session
-  // end makes the drilled chapter the hub's selection; the user's comes back.
-  if (platform::Window* w = platform::Registry::Find(typeid(class frmMain))) {
-    const std::string key = txtK().Text(), chapter = txtChapter().Text();
-    static_cast<class frmMain*>(w)->cmdExit().Push();
-    txtK().SetText(key);
-    txtChapter().SetText(chapter);
-    if (!all) GetLastScore();  // "All" has no high score of its own
-  }
+  // Only a window that is open is closed; none is built for it. A shown one
+  // ends its session now, the time the question stood open included; one
+  // built hidden holds none and records nothing. The selection stays the user's.
+  CloseQuestionWindow();
   cmdGet().Push();
 }
 

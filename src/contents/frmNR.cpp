@@ -74,12 +74,12 @@ void frmNR::List1_Change(platform::ListBox&) {
   GetScore();
 }
 
-// The chapter becomes the hub's key, which a question window built by this
-// access loads when it opens. The hub stays as it was.
+// The chapter becomes the hub's key; a running drill ends first, and the
+// question window opens anew on that chapter. The hub stays as it was.
 void frmNR::Launch() {
   if (!editing::DraftMayLeaveIfOpen()) return;
   frmContents().txtK().SetText(txtChapter().Text());
-  frmMain().Show();
+  frmContents().LaunchQuestionWindow();
   Close();
 }
 

@@ -50,16 +50,12 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
 void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
 
 // The drill takes the table of contents' key as the last statistics refresh
-// left it: the chosen chapter, or "All". A question window opened earlier
-// keeps the key it was opened with, so it is given this one, as a window
-// opened now takes it. This window stays as it is.
+// left it: the chosen chapter, or "All". A running drill ends first, and the
+// question window opens anew on that key, whether the drill then finds
+// questions or not. This window stays as it is.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  const bool wasOpen = editing::QuestionWindowOpen();
-  class frmMain& q = frmMain();
-  if (wasOpen) q.txtK().SetText(frmContents().txtK().Text());
-  q.Show();
-  q.cmdResume3().Push();
+  frmContents().LaunchQuestionWindow().cmdResume3().Push();
 }
 
 // ---------------------------------------------------------------- coaching

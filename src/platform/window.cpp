@@ -505,12 +505,18 @@ bool Window::RunMenuHandler(const std::string& item) {
 
 void Window::Show() {
   if (closed_) return;
+  const bool wasHidden = host_->isHidden();
   host_->show();
   if (QGuiApplication::platformName() != "offscreen") {
     host_->raise();
     host_->activateWindow();
   }
   Registry::SetFront(this);
+  if (wasHidden)
+    Guarded([this]() {
+      Event_Shown();
+      return false;
+    });
 }
 
 void Window::Hide() {

@@ -59,6 +59,9 @@ class Window : public ControlHost {
   virtual void Event_Resizing() {}
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
   virtual void Event_Close() {}
+  // Show has made a hidden window visible (after Event_Open, never for a
+  // window that was shown already).
+  virtual void Event_Shown() {}
 
   // Show makes the window visible and brings it to the front.
   void Show();

@@ -6,6 +6,7 @@
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -100,9 +101,11 @@ void frmBuild::cmdBuild_Action(platform::PushButton&) {
 
 // The typeface, screen size and text colour stored here reach the question
 // window's fields before it comes back to the front.
+// After the drill ended (or when the question window was built only for a
+// print) no drill starts: the table of contents comes to the front.
 void frmBuild::cmdExit_Action(platform::PushButton&) {
-  frmMain().CallFonts();
-  frmMain().Show();
+  if (editing::QuestionWindowOpen()) frmMain().CallFonts();
+  if (!editing::BackToRunningDrill()) frmContents().Show();
   Close();
 }
 

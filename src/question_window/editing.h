@@ -96,4 +96,9 @@ std::string ShownQuestionID(class frmMain& w);
 // Whether the question window is open; asking its accessor would build one.
 bool QuestionWindowOpen();
 
+// Brings a shown question window (a drill running) to the front and returns
+// true. A question window built hidden, for a print or a review, is closed:
+// it holds no session and becomes none. False then, and when none is open.
+bool BackToRunningDrill();
+
 }  // namespace ui::editing

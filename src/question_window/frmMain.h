@@ -15,12 +15,14 @@
 #include "platform/database.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
+#include "question_window/session.h"
 
 namespace ui {
 
 // It also takes the random test's question count from the number-entry
 // dialog while it is open (app::RandomTestHost).
-class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
+// It holds the drill session while it is shown (drill::SessionWindow).
+class frmMain : public platform::ScalingWindow, public app::RandomTestHost, public drill::SessionWindow {
  public:
   explicit frmMain(platform::BuildToken t) : ScalingWindow(t) {}
   ~frmMain() override;
@@ -34,6 +36,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   // Window events.
   void Event_Open() override;
   void Event_Close() override;
+  void Event_Shown() override;
   bool Event_MouseDown(int x, int y) override;
 
   // The window's own connection and record sets: the question list `rs`, the
@@ -530,7 +533,10 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   // Makes a selection the drilled list under a chapter key ("All" for the
   // whole bank) and shows a position of it. A new list is a new set of
   // positions: no position counts as answered until it is answered in it.
-  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1);
+  // The session runs under sessionKey when one is given (a search that found
+  // questions across the bank is a session over "All").
+  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
+                const std::string& sessionKey = "");
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,
@@ -543,11 +549,16 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
-  // The session's end as Exit stores it: the settings row, the high score and
-  // study time of the chapter drilled, the score-history row. The window
-  // stays; Exit then hands back to the table of contents.
+  // Ends the session this window holds (drill::Session::End); a window that
+  // holds none records nothing. The window stays; Exit then hands back to
+  // the table of contents.
   void EndSession();
+  // Ends the session, shows the table of contents with the last session and
+  // its statistics read again, and closes the window: Exit without its
+  // question about unsaved typing.
+  void LeaveToContents();
   // "Resume Test": false when the student declined, and nothing changed.
+  // A running session ends first; the resumed one continues the stored counts.
   bool ResumeLastSession();
   // The missed questions of a key, printed; the drill keeps its own key and place.
   void ReportMissedQuestions(const std::string& key);
@@ -561,7 +572,6 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void StartStopWatch();
   void StopStopWatch();
   void UpdateStopWatch();
-  void RememberScore();   // the score-history row of a finished session
   void GetColors();       // applies the skin in txtSkin (the window's appearance)
 
   // The window's appearance: the skin's painting (window picture, question
@@ -662,7 +672,11 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost {
   void LeaveQuestion();
   void ArriveAtQuestion(bool clearNow);
   void ClearSessionMarks();
-  void TakeCounts(const std::string& right, const std::string& wrong);
+  // What the session asks of the window (drill::SessionWindow).
+  platform::ConnectionPtr SessionBank() override { return TQS8D; }
+  std::string StopwatchReading() override;
+  std::string QuestionNumberShown() override;
+  void ShowSessionCounts() override;
   void ShowStudyTime();
   bool AtQuestion() const;
 

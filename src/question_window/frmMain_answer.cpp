@@ -173,26 +173,17 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
     txtSA().SetVisible(true);
   }
   // A position counts once per list, with the verdict on the choice made for
-  // it: the count of answers is always the right ones and the wrong ones
-  // together. Answer pressed before any choice counts nothing. The counts may
-  // come from the stored last session (Resume), so they are read as stored
-  // numbers.
-  if (!Is(lblX().Text(), "X") && !verdict_.empty()) {
-    txtCount1().SetText(platform::Format(double(platform::StoredNumber(txtCount1().Text()) + 1), "0"));
-    platform::TextField& tally = Is(verdict_, "Correct") ? txtCorrect() : txtIncorrect();
-    tally.SetText(platform::Format(double(platform::StoredNumber(tally.Text()) + 1), "0"));
-    const int64_t wrong = platform::StoredNumber(txtIncorrect().Text());
-    const int64_t right = platform::StoredNumber(txtCorrect().Text());
-    // The whole percent in whole numbers, the fraction dropped: 97 of 97 is
-    // 100 (a division in floating point would give 99).
-    const int64_t score = wrong + right <= 0 ? 0 : 100 * right / (wrong + right);
-    txtScore().SetText(platform::Format(double(score), "0"));
-  }
+  // it, in the session this window holds. Answer pressed before any choice
+  // counts nothing.
+  drill::Session& session = drill::Session::Current();
+  if (!Is(lblX().Text(), "X") && !verdict_.empty() && session.HeldBy(*this))
+    session.Count(rs->Field("ID"), rs->Field("Chapter"), Is(verdict_, "Correct"));
   // The verdict concerns the question answered, also after a step has
   // brought the next one on screen.
   const std::string letter = txtAnswer().Text();
   const std::string a = txtA().Text(), b = txtB().Text(), c = txtC().Text(), d = txtD().Text();
-  UpDateMark();
+  // Without a choice the position stays unanswered: a later choice counts.
+  if (!verdict_.empty()) UpDateMark();
   if (Is(mode, kTurboAnswer)) {
     txtSA().SetVisible(true);
     cmdNext().Push();

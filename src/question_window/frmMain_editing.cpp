@@ -113,6 +113,17 @@ std::string ShownQuestionID(class frmMain& w) {
 
 bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
 
+bool BackToRunningDrill() {
+  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
+  if (!open) return false;
+  if (!open->Visible()) {
+    open->Close();
+    return false;
+  }
+  open->Show();
+  return true;
+}
+
 }  // namespace editing
 
 namespace {

@@ -143,8 +143,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
       cmdNew().Push();
       txtQuestion().SetFocus();
     } else {
-      frmContents().Show();
-      Close();
+      LeaveToContents();  // as Exit leaves: the session ends first
     }
   }
 }
@@ -184,11 +183,14 @@ bool frmMain::_RenumberDatabase_Action() {
 // another question and stays.
 bool frmMain::DeleteShownQuestion() {
   if (!AtQuestion()) return false;
-  const std::string call = rs->Field("Call"), chapter = rs->Field("Chapter");
-  return editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
+  const std::string call = rs->Field("Call"), chapter = rs->Field("Chapter"), id = rs->Field("ID");
+  const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
     return rs->DeleteRecordIfStill({"ID", "Chapter", "Question"}) && CloseCallGap(*this, call) &&
            NumberChapter(*this, chapter, txtQNUM());
   });
+  // A question no longer in the bank has no answer in the session either.
+  if (deleted) drill::Session::Current().Forget(id);
+  return deleted;
 }
 
 // The whole chapter of the key, its first question shown; txtSet is left as

@@ -128,14 +128,15 @@ bool frmMain::Event_MouseDown(int, int) {
 
 // ---------------------------------------------------------------- another chapter
 
-// A new session on the chosen chapter: a new list, its counters from zero.
+// A new session on the chosen chapter: the running one ends with its time
+// and answers credited to the chapter it drilled; the new list's counters
+// start from zero.
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
   if (!DraftMayLeave()) return;
   cs = TQS8D->SQLSelectPaged(kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
-  for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
   LoadList(Is(chosen, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                             : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(chosen)}),
            chosen);

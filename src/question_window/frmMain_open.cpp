@@ -19,11 +19,52 @@ frmMain::~frmMain() {
   // A window released without Close (the program's end) must not stay installed.
   if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
   platform::ClearBeforeQuit(this);
+  drill::Session::Current().Release(*this);
 }
 
+// Every road that closes the window ends the session it holds, once.
 void frmMain::Event_Close() {
+  EndSession();
   if (app::GetRandomTestHost() == this) app::SetRandomTestHost(nullptr);
   platform::ClearBeforeQuit(this);
+}
+
+// A drill starts when the window is shown: the stopwatch and the study timer
+// start from zero then, never while the window was built hidden to print,
+// review or report, and the session starts under the list's key.
+void frmMain::Event_Shown() {
+  if (drill::Session::Current().HeldBy(*this)) return;
+  Timer1().SetMode(0);
+  elapsedTime = 0;
+  txtTimer2().SetText("00:00");
+  SW = 0;
+  StartStopWatch();
+  UpdateStopWatch();
+  const platform::DateTime now = platform::Now();
+  lblDate().SetText(now.LongDate());
+  lblTime().SetText(now.LongTime());
+  for (platform::TextField* f : {&txtSeconds(), &txtMinutes(), &txtHours()}) f->SetText("0");
+  studyStart_ = double(platform::Microseconds()) / 1000000.0;
+  drill::Session::Current().Start(txtK().Text(), *this);
+}
+
+std::string frmMain::StopwatchReading() {
+  if (Timer1().Mode() != 0) UpdateStopWatch();
+  return txtTimer2().Text();
+}
+
+// Resume finds the question by its number in the bank for "All".
+std::string frmMain::QuestionNumberShown() {
+  return Is(drill::Session::Current().Key(), kAll) ? txtCall().Text() : txtQNUM().Text();
+}
+
+void frmMain::ShowSessionCounts() {
+  const drill::Session& s = drill::Session::Current();
+  if (!s.HeldBy(*this)) return;
+  txtCorrect().SetText(platform::Format(double(s.Right()), "0"));
+  txtIncorrect().SetText(platform::Format(double(s.Wrong()), "0"));
+  txtCount1().SetText(platform::Format(double(s.Answered()), "0"));
+  txtScore().SetText(platform::Format(double(s.Score()), "0"));
 }
 
 void frmMain::Event_Open() {
@@ -57,13 +98,10 @@ void frmMain::Event_Open() {
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) cmb1().AddRow(rs->Field("Chapter"));
   }
 
-  // The stopwatch starts from zero. The reset stops the running watch at a
-  // reading taken from a start of 0; the last reading shows the zero again.
-  txtTimer2().SetText("00:00");
+  // The stopwatch stands at zero; it starts when the window is shown.
   cmdReset().Push();
   elapsedTime = 0;
-  StartStopWatch();
-  UpdateStopWatch();
+  txtTimer2().SetText("00:00");
 
   const platform::DateTime now = platform::Now();
   lblDate().SetText(now.LongDate());
@@ -155,14 +193,13 @@ void frmMain::Event_Open() {
   // stores it. A window never shown holds no session. Typing in the editor
   // is asked about first, as on every other way out of the question.
   platform::SetBeforeQuit(
-      this,
-      [this] {
-        if (Visible()) EndSession();
-      },
-      [this] { return DraftMayLeave(); });
+      this, [this] { EndSession(); }, [this] { return DraftMayLeave(); });
 }
 
+// The offer concerns the empty chapter the window opened on: a drill that
+// has loaded questions since then is not closed by it.
 void frmMain::Timer8_Action(platform::Timer&) {
+  if (rs && rs->RecordCount() > 0) return;
   if (platform::AskYesNo("There are no questions in Chapter " + txtK().Text() + ", would you like to add some?")) return;
   frmContents().Show();
   Close();

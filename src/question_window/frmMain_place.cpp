@@ -78,7 +78,11 @@ void frmMain::ClearSessionMarks() {
   wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;
 }
 
-void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position) {
+void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position,
+                       const std::string& sessionKey) {
+  // A load under another key ends the running session and starts one under
+  // this key; a window built hidden holds none.
+  if (Visible()) drill::Session::Current().Start(sessionKey.empty() ? key : sessionKey, *this);
   rs = std::move(rows);
   txtK().SetText(key);
   ApplyRenumberItems();
@@ -121,20 +125,6 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
   }
   TQS8D->Commit();
   return true;
-}
-
-// Counts taken back from a stored session or a saved list: the number
-// answered is the right and the wrong ones together, and the score their
-// exact whole percent, whatever an older version stored beside them.
-void frmMain::TakeCounts(const std::string& right, const std::string& wrong) {
-  // A damaged row's figure is held to a count a session can reach.
-  constexpr int64_t kMost = 1'000'000'000;
-  const int64_t r = std::clamp<int64_t>(platform::ToInteger(platform::Val(right)), 0, kMost);
-  const int64_t w = std::clamp<int64_t>(platform::ToInteger(platform::Val(wrong)), 0, kMost);
-  txtCorrect().SetText(platform::Format(double(r), "0"));
-  txtIncorrect().SetText(platform::Format(double(w), "0"));
-  txtCount1().SetText(platform::Format(double(r + w), "0"));
-  txtScore().SetText(platform::Format(double(r + w > 0 ? 100 * r / (r + w) : 0), "0"));
 }
 
 // ---------------------------------------------------------------- the guard

@@ -20,6 +20,7 @@ namespace ui {
 
 using namespace selection;
 using drill::Is;
+using drill::Session;
 using drill::kAll;
 
 // ---------------------------------------------------------------- shared steps
@@ -50,7 +51,7 @@ namespace {
 bool ShowsNothing(Main& w) { return !w.rs || w.rs->RecordCount() == 0; }
 
 // Shows the message, then the table of contents, and closes the question
-// window without ending its session. The caller touches the window no more.
+// window, which ends its session. The caller touches the window no more.
 void ReturnToContents(Main& w, const std::string& message) {
   platform::MsgBox(message);
   frmContents().Show();
@@ -77,6 +78,8 @@ void Drill(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql,
 
 // A filter of the Questions menu, in the middle of a session. One that finds
 // nothing says so, and the student goes on with the list he was drilling.
+// A filter over the whole bank is a session over "All"; the list keeps the
+// window's key.
 void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql, const char* emptyMessage) {
   platform::RecordSetPtr found = wholeBank ? Select(w, bankSql) : Select(w, chapterSql, {Upper(w.txtK().Text())});
   if (!found) return;
@@ -84,7 +87,7 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
     platform::MsgBox(emptyMessage);
     return;
   }
-  w.LoadList(found, w.txtK().Text());
+  w.LoadList(found, w.txtK().Text(), 1, wholeBank ? std::string(kAll) : std::string());
 }
 
 // The hub's own drills follow the hub's key: "All" drills the whole bank.
@@ -120,10 +123,17 @@ void frmMain::cmdElephant_Action(platform::PushButton&) {
   frmContents().Show();
 }
 
-// The marked groups come from the whole bank and open whatever they find.
-void frmMain::FindNew() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
-void frmMain::FindChange() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
-void frmMain::FindScene() { Load(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
+// The marked groups come from the whole bank and open whatever they find: a
+// session over "All". The list keeps the window's key, which the editor and
+// the window's own filters act on.
+namespace {
+void LoadFromBank(Main& w, const char* sql) {
+  if (platform::RecordSetPtr found = Select(w, sql)) w.LoadList(found, w.txtK().Text(), 1, kAll);
+}
+}  // namespace
+void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
+void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
+void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
 // Goes to the question chosen in the table of contents: the first with that
 // text from the question on screen on, else the first from the list's start.
@@ -229,6 +239,12 @@ bool frmMain::ResumeLastSession() {
                                     : Select(*this, drill::kChapterQuery, {Upper(chapter)});
   if (!list) return true;
   rs2 = settings;
+  // The stored session is read before the running one ends, since that end
+  // may store itself over it. The resumed session replaces the stored one's
+  // history row when it ends.
+  const int64_t historyRow = Session::RememberRowOf(*TQS8D, chapter, rs2->Field("Score"));
+  const std::string right = rs2->Field("Correct"), wrong = rs2->Field("Incorrect");
+  Session::Current().End();
 
   // The question resumed: the first whose number is the one stored. A
   // question no longer in the list (deleted, renumbered, its chapter
@@ -242,7 +258,7 @@ bool frmMain::ResumeLastSession() {
   if (!list->AtEnd()) position = list->Position() + 1;
   LoadList(list, all ? std::string(kAll) : chapter, position);
 
-  TakeCounts(rs2->Field("Correct"), rs2->Field("Incorrect"));
+  Session::Current().Continue(platform::StoredNumber(right), platform::StoredNumber(wrong), historyRow);
   txtQNUMLook().SetText(wanted);
   txtChapterLook().SetText(chapter);
   return true;

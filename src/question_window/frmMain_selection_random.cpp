@@ -188,7 +188,9 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
   platform::RecordSetPtr test =
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
-  LoadList(test, txtK().Text());
+  // A test of several chapters is a session over "All"; of one, of that chapter.
+  LoadList(test, txtK().Text(), 1,
+           List12().ListCount() == 1 ? platform::Trim(List12().List(0)) : std::string(drill::kAll));
   Show();
   Canvas1().SetVisible(true);
   canChapters().SetVisible(false);
@@ -222,7 +224,14 @@ bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   txtInput().SetVisible(false);
   cmdSearch().SetEnabled(true);
   if (found->RecordCount() > 0) {
-    LoadList(found, txtK().Text());
+    // Found only in the chapter drilled, the drill goes on in its session;
+    // found across the bank, the session is one over "All". The list keeps
+    // the window's key either way, so that the editor acts on its chapter.
+    bool within = true;
+    for (found->MoveFirst(); within && !found->AtEnd(); found->MoveNext())
+      within = platform::EqualsIgnoreCase(found->Field("Chapter"), txtK().Text());
+    found->MoveFirst();
+    LoadList(found, txtK().Text(), 1, within ? txtK().Text() : std::string(drill::kAll));
   } else if (Is(txtK().Text(), drill::kAll)) {
     Load(*this, drill::kWholeBankQuery);
   } else {

@@ -225,11 +225,17 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
   if (!list->AtEnd()) position = list->Position() + 1;
   list->MoveFirst();
-  // The chapter of the question resumed, as the window shows it.
-  for (int i = 1; i < position; ++i) list->MoveNext();
-  const std::string chapter = list->Field("Chapter");
+  // The list's chapter, or "All" for a list of several: the key the
+  // session's results go to.
+  std::string chapter = list->Field("Chapter");
+  for (; !list->AtEnd(); list->MoveNext())
+    if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
+  list->MoveFirst();
+  // The running session ends first, with its own answers; this one continues
+  // the saved counts.
+  drill::Session::Current().End();
   LoadList(list, chapter, position);
-  TakeCounts(right, wrong);
+  drill::Session::Current().Continue(platform::StoredNumber(right), platform::StoredNumber(wrong));
   txtLastClone().SetText(resume);
   CanRecall().SetVisible(false);
   GroupBox14().SetVisible(true);

@@ -1,7 +1,6 @@
-// The end of a session and the hand-back to the table of contents, the score
+// Exit, which ends the session and hands back to the table of contents, the score
 // and notes panels, the side windows and the File and Help menus.
 
-#include "app/bank.h"
 #include "app/frmAbout.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
@@ -28,78 +27,45 @@ constexpr int kWaitCursor = 1;
 constexpr const char* kUserGuide = "https://www.quillstone.example/downloads/drillmate-user-guide.pdf";
 constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 
+// The chapter's high score as stored; "" for "All" and for no chapter.
+std::string StoredHighScore(const platform::ConnectionPtr& db, const std::string& chapter) {
+  platform::RecordSetPtr row =
+      db ? db->SQLSelect("SELECT Line FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", {platform::UpperASCII(chapter)})
+         : nullptr;
+  if (row) row->MoveFirst();
+  return row && !row->AtEnd() ? row->Field("Line") : std::string();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- session end
 
 void frmMain::cmdExit_Action(platform::PushButton&) {
-  if (!DraftMayLeave()) return;
+  if (DraftMayLeave()) LeaveToContents();
+}
+
+void frmMain::LeaveToContents() {
+  const std::string key = txtK().Text(), line = StoredHighScore(TQS8D, key);
   EndSession();
   frmContents().Show();
   Close();
-  // From here on only the table of contents: touching this window would build a new one.
-  frmContents().GetScore();
-  frmContents().cmdGet().Push();
+  // From here on only the table of contents: touching this window would build
+  // a new one. It selects the last session's chapter, with the high score and
+  // study time the bank holds for it now.
+  class frmContents& hub = frmContents();
+  hub.GetScore();
+  hub.GetLastScore();
+  if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
+    hub.lblScore().SetText("New High Score --> ");
+  hub.cmdGet().Push();
 }
 
 void frmMain::EndSession() {
+  drill::Session& session = drill::Session::Current();
+  if (!session.HeldBy(*this)) return;
   SetMouseCursor(kWaitCursor);
-  if (TQS8D) app::Saved(TQS8D->SQLExecute("update Mark set XX=''"), TQS8D, "This session");
-  platform::Speak(" ", true);
-
-  // The session becomes the last session of the settings row.
-  rs2 = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
-  if (rs2) {
-    rs2->MoveFirst();
-    rs2->Edit();
-    const bool all = Is(txtK().Text(), kAll);
-    const std::pair<const char*, std::string> columns[] = {
-        {"Correct", txtCorrect().Text()},
-        {"Incorrect", txtIncorrect().Text()},
-        {"Score", txtScore().Text()},
-        {"Count", txtCount1().Text()},
-        {"balloon", txtTimer2().Text()},
-        {"Date1", lblDate().Text()},
-        {"Time1", lblTime().Text()},
-        {"Total", all ? txtCall().Text() : txtQNUM().Text()},
-        {"Chapter", txtK().Text()},
-    };
-    for (auto& [column, value] : columns) rs2->SetField(column, platform::Trim(value));
-    app::Saved(rs2->Update(), TQS8D, "This session");
-    TQS8D->Commit();
-  }
-
-  // The high score and the study time belong to the chapter drilled, which
-  // the hub selects now (as its reload of the last session below would): the
-  // hub then holds that chapter's stored high score and time, whatever it had
-  // selected, and whatever chapter the window opened on. Only a better score
-  // than the one stored is passed ("E" and empty count 0), so a session never
-  // lowers it.
-  class frmContents& hub = frmContents();
-  hub.txtK().SetText(txtK().Text());
-  hub.txtChapter().SetText(txtK().Text());
-  hub.GetLastScore();
-  if (platform::Val(hub.txtLastScore().Text()) < platform::Val(txtScore().Text())) {
-    hub.txtLastScore().SetText(txtScore().Text());
-    hub.SaveLastScore();
-  }
-  hub.txtNewMinutes().SetText(txtMinutes().Text());
-  hub.txtNewHours().SetText(txtHours().Text());
-  hub.AddTimes();
-  RememberScore();
-  // The file alone now holds the session: it may be copied once it ends.
-  app::WriteBackBank(TQS8D);
+  session.End();
   SetMouseCursor(kArrowCursor);
-}
-
-void frmMain::RememberScore() {
-  if (!TQS8D) return;
-  platform::DatabaseRecord row;
-  row.Column("Score", platform::Trim(txtScore().Text()));
-  row.Column("Chapter", platform::Trim(txtChapter().Text()));
-  row.Column("Date", platform::Now().ShortDate());
-  app::Saved(TQS8D->InsertRecord("Remember", row), TQS8D, "This session");
-  TQS8D->Commit();
 }
 
 // Nothing starts these timers.

@@ -140,9 +140,12 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
   ReviewWalk({true, true, false, true, true});
 }
 
+// Back to the drill that is running; after the drill ended (or when the
+// question window was built only for the review) no drill starts: the table
+// of contents comes to the front.
 void frmRead::cmdExit_Action(platform::PushButton&) {
   StopSpeech();
-  frmMain().Show();
+  if (!editing::BackToRunningDrill()) frmContents().Show();
   Close();
 }
 

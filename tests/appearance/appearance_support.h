@@ -26,9 +26,15 @@ class Looks : public drill_test::Drill {
  protected:
   // The question window opened on Pumps under the skin the table of
   // contents holds, as it opens it.
+  // Built as the table of contents opens it, before it is shown: the skin's
+  // pictures as set when the window opens, before any resize fits them.
   class ui::frmMain& OpenWithSkin(const std::string& skin) {
     ui::frmContents().txtSkin().SetText(skin);
-    return Open("Pumps", drill_test::kUse);
+    docs.Exec("UPDATE Settings1 SET state = 'Use Answer Button'");
+    auto& hub = ui::frmContents();
+    hub.txtK().SetText("Pumps");
+    hub.txtChapter().SetText("Pumps");
+    return ui::frmMain();
   }
   // Closes the question window so that the next access opens a new one.
   static void CloseQuestionWindow() {

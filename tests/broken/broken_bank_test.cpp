@@ -555,6 +555,7 @@ TEST_F(BrokenBank, AWindowWhoseBankDidNotOpenNeverUsesIt) {
   ASSERT_TRUE(QFile::rename(bank + ".away", bank));
 
   road.Step("open a drill on Pumps", [] {
+    ui::frmMain().Show();
     auto& popup = ui::frmMain().cmb1();
     for (int i = 0; i < popup.ListCount(); ++i)
       if (popup.List(i) == "Pumps") popup.SetListIndex(i);

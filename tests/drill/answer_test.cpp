@@ -65,7 +65,7 @@ TEST_F(Drill, OneWrongAnswerInEachAnswerMode) {
     EXPECT_EQ(MarkOf(1), "X");
     EXPECT_EQ(MarkOf(2), "");
 
-    DoEvents(20);
+    Settle();
     EXPECT_EQ(w.txtSA().Visible(), c.verdictAfterEvents);
     EXPECT_EQ(w.optA().Value(), c.choiceAfterEvents);
     EXPECT_EQ(w.txtSA().Text(), "Incorrect");  // hidden or not, the verdict stays
@@ -99,14 +99,14 @@ TEST_F(Drill, RightWrongAndAlreadyAnsweredAreCountedOncePerPosition) {
   EXPECT_EQ(Q(1, "Snoop"), "A");
 
   w.cmdNext().Push();
-  DoEvents(20);  // the choices are cleared before the student chooses again
+  Settle();  // the choices are cleared before the student chooses again
   w.optA().SetValue(true);  // question 3, correct letter B
   EXPECT_EQ(w.txtIncorrect().Text(), "1");
   EXPECT_EQ(w.txtScore().Text(), "50");
   EXPECT_EQ(Q(3, "X"), "X");
 
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   // Question 4: the correct letter is stored as "c"; it was missed before.
   w.optC().SetValue(true);
   EXPECT_EQ(w.txtSA().Text(), "Correct");
@@ -148,16 +148,24 @@ TEST_F(Drill, WithTheAnswerButtonTheLastChoiceCountsWhenItIsPressed) {
 
   // A choice and Next without the button: nothing counted, the position stays open.
   w.cmdNext().Push();
-  DoEvents(20);
+  // The answer area clears once the step has returned (a shown window may
+  // take a while to draw first).
+  for (int i = 0; i < 100 && w.txtSA().Visible(); ++i) Settle();
   EXPECT_FALSE(w.txtSA().Visible());
   EXPECT_FALSE(w.optC().Value());
   w.optB().SetValue(true);  // right
   w.cmdNext().Push();
   EXPECT_EQ(counts(), "1=0+1");
   EXPECT_EQ(MarkOf(2), "");
-  // The button pressed before any choice counts nothing.
+  // The button pressed before any choice counts nothing and leaves the
+  // position open: the choice made afterwards counts.
   w.cmdAnswer2().Push();
   EXPECT_EQ(counts(), "1=0+1");
+  EXPECT_EQ(MarkOf(3), "");
+  w.optC().SetValue(true);  // Pumps 4: "c", right
+  w.cmdAnswer2().Push();
+  EXPECT_EQ(counts(), "2=1+1");
+  EXPECT_EQ(MarkOf(3), "X");
 }
 
 // The counts so far, then one answer: the score is the whole percent of the
@@ -172,16 +180,16 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
                {"0", "3", false, "0"},  {"96", "0", true, "100"}, {"96", "97", true, "50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right) + " of " + c.wrong);
-    // Choosing the chapter again starts the counters and marks afresh.
-    w.cmb1().SetListIndex(0);
+    // Another chapter and back starts a new session, its counters and marks
+    // afresh; it goes on from the counts given, as a resumed one does.
+    w.cmb1().SetListIndex(2);
     w.cmb1().SetListIndex(1);
     ASSERT_EQ(w.txtCount1().Text(), "0");
-    w.txtCorrect().SetText(c.right);
-    w.txtIncorrect().SetText(c.wrong);
+    ui::drill::Session::Current().Continue(std::stoll(c.right), std::stoll(c.wrong));
     (c.answerRight ? w.optC() : w.optA()).SetValue(true);  // Pumps 1: C
     w.cmdAnswer2().Push();
     EXPECT_EQ(w.txtScore().Text(), c.score);
-    EXPECT_EQ(w.txtCount1().Text(), "1");
+    EXPECT_EQ(w.txtCount1().Text(), std::to_string(std::stoll(c.right) + std::stoll(c.wrong) + 1));
   }
 }
 
@@ -209,7 +217,7 @@ TEST_F(Drill, TheAnswerLightShowsTheLastChoiceOfTheQuestionOnScreen) {
   EXPECT_EQ(light(), app::green_glass());  // B chosen, B correct, in an earlier session
   w.cmdNext().Push();
   EXPECT_EQ(light(), app::red_glass());  // A chosen, "c" correct
-  DoEvents(20);
+  Settle();
   w.optC().SetValue(true);
   EXPECT_EQ(light(), app::green_glass());  // C against "c"
   // Both empty count as equal.

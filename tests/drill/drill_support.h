@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contents/frmContents.h"
+#include "platform/application.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -30,12 +31,25 @@ inline const char* kShowOnly = "Show Only Correct Answer";
 // Whether a question window exists now (asking the accessor would build one).
 inline bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class ui::frmMain)) != nullptr; }
 
+// Lets the question window's single-shot timers run (the answer area is
+// cleared once a step has returned); a shown window may take a while to draw
+// first, so this waits for them rather than for a fixed time.
+inline void Settle() {
+  platform::DoEvents(20);
+  for (int i = 0; i < 100 && QuestionWindowOpen(); ++i) {
+    auto& w = *static_cast<class ui::frmMain*>(platform::Registry::Find(typeid(class ui::frmMain)));
+    if (!w.Timer4().Running() && !w.Timer3().Running() && !w.Timer5().Running()) break;
+    platform::DoEvents(20);
+  }
+}
+
 class Drill : public ::testing::Test {
  protected:
   TempDocuments docs{"drill"};
 
   // The answer mode stored in the settings row, then the window opened on the
-  // key as the table of contents opens it: its chapter key and selection set.
+  // key as the table of contents opens it: its chapter key and selection set,
+  // and shown, so that the drill's session runs.
   class ui::frmMain& Open(const std::string& key = "Pumps", const std::string& mode = kUse) {
     docs.Exec("UPDATE Settings1 SET state = '" + platform::EscapeSQLData(mode) + "'");
     auto& hub = ui::frmContents();
@@ -43,7 +57,9 @@ class Drill : public ::testing::Test {
     hub.txtChapter().SetText(key);
     hub.txtLastScore().SetText(docs.Value("SELECT Line FROM Chapters WHERE UPPER(Chapter) = UPPER('" +
                                           platform::EscapeSQLData(key) + "')"));
-    return ui::frmMain();
+    auto& w = ui::frmMain();
+    w.Show();
+    return w;
   }
 
   // A column of a question's row, by its ID.

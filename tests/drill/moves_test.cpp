@@ -39,7 +39,7 @@ TEST_F(Drill, OpensOnTheHubsChapterAtItsFirstQuestion) {
   EXPECT_TRUE(w.RenumberQuestions().Visible());
   EXPECT_FALSE(w.RenumberDatabase().Visible());
   EXPECT_TRUE(w.OptionsReviewMode().Visible());
-  EXPECT_FALSE(w.Visible());  // the hub shows it
+  EXPECT_TRUE(w.Visible());  // shown, as the hub shows it
   // While it is open the window takes a random test's count.
   ASSERT_EQ(app::GetRandomTestHost(), static_cast<app::RandomTestHost*>(&w));
   app::GetRandomTestHost()->SetInput("12");
@@ -181,11 +181,11 @@ TEST_F(Drill, TheMarksStayInStepWhenTheMarkTableIsShorterThanTheList) {
   for (int i = 0; i < 4; ++i) w.cmdNext().Push();
   at("5", 7, "", "");
   w.optA().SetValue(true);  // position 5, right: counted, kept without a Mark row
-  DoEvents(20);
+  Settle();
   EXPECT_EQ(w.txtCount1().Text(), "1");
   EXPECT_EQ(w.lblX().Text(), "X");
   w.optB().SetValue(true);  // answered again: counts nothing
-  DoEvents(20);
+  Settle();
   EXPECT_EQ(w.txtCorrect().Text(), "1");
   EXPECT_EQ(w.txtIncorrect().Text(), "0");
   EXPECT_EQ(w.txtCount1().Text(), "1");
@@ -195,7 +195,7 @@ TEST_F(Drill, TheMarksStayInStepWhenTheMarkTableIsShorterThanTheList) {
   w.cmdPrevious().Push();
   at("3", 4, "3", "");
   w.optC().SetValue(true);  // position 3 marks Mark row 3
-  DoEvents(20);
+  Settle();
   EXPECT_EQ(MarkOf(3), "X");
   EXPECT_EQ(w.txtCount1().Text(), "2");
   w.cmdNext().Push();
@@ -220,7 +220,7 @@ TEST_F(Drill, MarksLeftBehindAreClearedWhenTheWindowOpens) {
   EXPECT_EQ(w.lblX().Text(), "");
   EXPECT_EQ(docs.Value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), "0");
   w.optA().SetValue(true);
-  DoEvents(20);
+  Settle();
   EXPECT_EQ(w.txtCount1().Text(), "1");
   EXPECT_EQ(MarkOf(1), "X");
 }
@@ -237,7 +237,7 @@ TEST_F(Drill, AnAnswerWhoseMarkFailsStoresNothing) {
   // The bank takes the next answer once the mark can be written again.
   docs.Exec("DROP TRIGGER NoMarks");
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   w.optA().SetValue(true);  // question 3, wrong
   EXPECT_EQ(Q(3, "X") + Q(3, "Snoop") + Q(3, "Remember"), "XAX");
   EXPECT_EQ(MarkOf(2), "X");
@@ -304,7 +304,7 @@ TEST_F(Drill, AnotherChapterFromTheWindowsListStartsItsCountersAndMarksAfresh) {
   auto& w = Open("Pumps", kBypass);
   w.optC().SetValue(true);
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   ASSERT_EQ(MarkOf(1), "X");
   const std::string timer = w.txtTimer2().Text();
 

@@ -199,10 +199,10 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   w.Show();
   w.optA().SetValue(true);  // question 1 wrong
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   w.optB().SetValue(true);  // question 3 right
   w.cmdNext().Push();
-  DoEvents(20);
+  Settle();
   w.optC().SetValue(true);  // question 4 right: 2 of 3
   ASSERT_EQ(w.txtScore().Text(), "66");
   F().clock.micros += 75 * kSecond;
@@ -216,7 +216,7 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   // The last session.
   const std::pair<const char*, const char*> settings[] = {
       {"Correct", "2"},   {"Incorrect", "1"},  {"Score", "66"},
-      {"Count", "3"},     {"balloon", "01:15"}, {"Date1", "Sunday, December 13, 2026"},
+      {"Count", "3"},     {"balloon", "150:00"}, {"Date1", "Sunday, December 13, 2026"},
       {"Time1", "1:05:09 PM"}, {"Total", "3"},  {"Chapter", "Pumps"}};
   for (auto [column, value] : settings)
     EXPECT_EQ(docs.Value(std::string("SELECT ") + column + " FROM Settings1"), value) << column;
@@ -234,15 +234,20 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   EXPECT_EQ(ui::frmContents().txtLastScore().Text(), "66");
 }
 
-TEST_F(Drill, ExitAfterAllChaptersNamesTheQuestionShownAndStoresNoChapterTime) {
+// A session over the whole bank is stored under "All", with the number of the
+// question shown in the bank; no chapter gets its score.
+TEST_F(Drill, ExitAfterAllChaptersNamesTheQuestionShownAndCreditsNoChapter) {
   auto& w = Open("All", kUse);
-  w.Show();
   w.cmdNext().Push();  // Ladders 1, number 2 in the bank
+  w.optA().SetValue(true);
+  w.cmdAnswer2().Push();
   ASSERT_TRUE(w.FileExit().Available());
   w.FileExit().Invoke();
   EXPECT_FALSE(QuestionWindowOpen());
-  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Total || '|' || Score || '|' || Count FROM Settings1"), "All|2|0|0");
-  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "0|Ladders");
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Total || '|' || Score || '|' || Count FROM Settings1"),
+            "All|2|100|1");
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "100|All");
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Ladders'"), "E");
   EXPECT_EQ(docs.Value("SELECT Line || '|' || Hours || '|' || Minutes FROM Chapters WHERE Chapter = 'Pumps'"),
             "60|1|50");
 }
@@ -250,36 +255,41 @@ TEST_F(Drill, ExitAfterAllChaptersNamesTheQuestionShownAndStoresNoChapterTime) {
 // The stored high score and the session score compare as numbers; "E" and
 // empty count 0, and an equal score is not passed.
 TEST_F(Drill, OnlyABetterScoreBecomesTheHighScore) {
+  // Pumps answers C B c D A; each letter answers one question and steps on.
   const struct {
-    const char *stored, *session;
+    const char *stored, *letters, *session;
     bool passed;
-  } cases[] = {{"60", "66", true}, {"66", "66", false}, {"80", "9", false}, {"E", "1", true}, {"", "1", true},
-               {"E", "0", false}};
+  } cases[] = {{"60", "CBA", "66", true}, {"66", "CBA", "66", false}, {"80", "CA", "50", false},
+               {"E", "A", "0", true},     {"", "A", "0", true},        {"E", "", "", false}};
   for (auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stored) + " against " + c.session);
+    SCOPED_TRACE(std::string(c.stored) + " against " + c.letters);
     docs.Exec(std::string("UPDATE Chapters SET Line = '") + c.stored + "' WHERE Chapter = 'Pumps'");
-    auto& w = Open("Pumps", kUse);
+    auto& w = Open("Pumps", kBypass);
     EXPECT_EQ(w.txtLastScore().Text(), c.stored);
-    w.txtScore().SetText(c.session);
+    for (char letter : std::string(c.letters)) {
+      (letter == 'A' ? w.optA() : letter == 'B' ? w.optB() : w.optC()).SetValue(true);
+      w.cmdNext().Push();
+    }
     w.cmdExit().Push();
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), c.passed ? c.session : c.stored);
     DoEvents();
   }
-  EXPECT_EQ(docs.Count("Remember"), int(std::size(cases)));
+  // A session with nothing answered adds no row to the score history.
+  EXPECT_EQ(docs.Count("Remember"), int(std::size(cases)) - 1);
 }
 
-// With visible controls only: Ladders chosen on the hub, "Print Test Results"
-// puts the last session's Pumps back as the hub's key, so the window drills
-// Pumps while the hub shows Ladders. The score of 50 is below Pumps' stored
-// 80 and lowers nothing; the study time goes to Pumps.
+// With visible controls only: the window drills Pumps while the hub, beside
+// it, shows Ladders. The score of 50 is below Pumps' stored 80 and lowers
+// nothing; the study time goes to Pumps.
 TEST_F(Drill, TheHighScoreAndStudyTimeGoToTheChapterDrilled) {
   docs.Exec("UPDATE Chapters SET Line = '80' WHERE Chapter = 'Pumps'");
   auto& hub = ui::frmContents();
   hub.Show();
+  hub.List1().SetListIndex(0);
+  hub.cmdLoadChapter().Push();
+  hub.Show();
   hub.List1().SetListIndex(1);
   ASSERT_EQ(hub.txtChapter().Text(), "Ladders");
-  F().printer.Cancel();
-  hub.cmdPrint().Push();
   auto& w = ui::frmMain();
   ASSERT_EQ(w.txtK().Text(), "Pumps");
   w.optC().SetValue(true);  // question 1 right
@@ -288,7 +298,7 @@ TEST_F(Drill, TheHighScoreAndStudyTimeGoToTheChapterDrilled) {
   w.optA().SetValue(true);  // question 3 wrong
   w.cmdAnswer2().Push();
   ASSERT_EQ(w.txtScore().Text(), "50");
-  w.txtMinutes().SetText("15");
+  F().clock.micros += 15 * 60 * kSecond;
   w.cmdExit().Push();
 
   EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') FROM Chapters"),
@@ -312,8 +322,7 @@ TEST_F(Drill, AfterAChapterChangeTheScoreAndTimeGoToTheNewChapter) {
   w.optA().SetValue(true);   // Ladders 1 right
   w.cmdAnswer2().Push();
   ASSERT_EQ(w.txtScore().Text(), "100");
-  w.txtHours().SetText("1");
-  w.txtMinutes().SetText("5");
+  F().clock.micros += 65 * 60 * kSecond;
   w.cmdExit().Push();
 
   EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') FROM Chapters"),
@@ -351,15 +360,15 @@ TEST_F(Drill, TheScoreIsTheExactWholePercent) {
   EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Big'"), "50");
 }
 
-// Marks left by a window that closed without its session end (here a drill
-// that found nothing) do not reach the next session: its first answers count.
+// A drill that found nothing closes the window, and its session's end
+// clears the marks; a new window's first answers count.
 TEST_F(Drill, ANewWindowStartsWithClearSessionMarks) {
   auto& first = Open("Ladders", kBypass);
   first.optA().SetValue(true);  // Ladders 1, position 1
   ASSERT_EQ(MarkOf(1), "X");
   first.cmdResume3().Push();
   ASSERT_FALSE(QuestionWindowOpen());  // refused: nothing missed in Ladders
-  ASSERT_EQ(MarkOf(1), "X");
+  EXPECT_EQ(MarkOf(1), "");
   DoEvents();
 
   auto& w = Open("Pumps", kBypass);

@@ -151,21 +151,17 @@ TEST_F(HistoryTest, ReadQueuesTheCoachingBehindWhatIsBeingSaid) {
 TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsHandsOverToTheQuestionWindow) {
   History& w = Open();
   Choose(w, "Officer's Duties");
-  Main& q = ui::frmMain();
-  std::vector<std::string> pushes;
-  q.cmdResume3().Wire("Action", [&](platform::Control&, platform::EventArgs&) {
-    pushes.push_back(std::string("cmdResume3 ") + (q.Visible() ? "shown" : "hidden") + " on " +
-                     ui::frmContents().txtK().Text());
-    return false;
-  });
   w.PushButton2().Push();
-  EXPECT_EQ(pushes, std::vector<std::string>{"cmdResume3 shown on Officer's Duties"});
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmMain().Visible());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Officer's Duties");
+  EXPECT_EQ(ui::frmMain().txtCount().Text(), "1");  // its missed question
   EXPECT_TRUE(IsOpen<History>());
   EXPECT_EQ(w.txtK().Text(), "Officer's Duties");
 }
 
-// A question window opened earlier on another chapter drills the chapter
-// chosen here all the same, as a window opened now would.
+// A question window opened earlier on another chapter ends its session, and
+// a new one drills the chapter chosen here.
 TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsDrillsTheChosenChapterInAnOpenWindow) {
   Hub& h = OpenHub();
   h.txtK().SetText("Hose");
@@ -177,10 +173,11 @@ TEST_F(HistoryTest, LoadIncorrectlyAnsweredQuestionsDrillsTheChosenChapterInAnOp
   History& w = ui::frmRemember();
   Choose(w, "Officer's Duties");
   w.PushButton2().Push();
-  EXPECT_EQ(&ui::frmMain(), &q);
-  EXPECT_EQ(q.txtK().Text(), "Officer's Duties");
-  EXPECT_EQ(q.txtCount().Text(), "1");
-  EXPECT_EQ(q.txtQuestion().Text(), "Each person reports to only one supervisor under the principle of");
+  EXPECT_TRUE(q.IsClosed());
+  Main& drill = ui::frmMain();
+  EXPECT_EQ(drill.txtK().Text(), "Officer's Duties");
+  EXPECT_EQ(drill.txtCount().Text(), "1");
+  EXPECT_EQ(drill.txtQuestion().Text(), "Each person reports to only one supervisor under the principle of");
   EXPECT_TRUE(F().messages.shown.empty());
 }
 

@@ -78,8 +78,8 @@ struct Drill {
 
 // The question window is shown before its button is pushed; the unanswered
 // and Elephant drills hide the hub, the others leave it beside the question
-// window. The launches replace a question window that was there (here one
-// built hidden, holding no session); the others use it.
+// window. They all replace a question window that was there built hidden,
+// which holds no session.
 const Drill kDrills[] = {
     {"PushButton1", {"cmdUnanswered shown"}, false}, {"PushButton2", {"cmdElephant shown"}, false},
     {"cmdMistakes", {"cmdResume3 shown"}, true},     {"cmdReLoad", {}, true},
@@ -88,7 +88,9 @@ const Drill kDrills[] = {
 };
 
 TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
-  const std::set<std::string> launches = {"PushButton1", "PushButton2", "cmdMistakes", "cmdLoadAll"};
+  // Every road replaces the hidden window, which holds no session and is no drill.
+  const std::set<std::string> launches = {"PushButton1", "PushButton2", "cmdMistakes", "cmdLoadAll",
+                                          "cmdReLoad",   "cmdFindNew",  "cmdChange",   "cmdScene"};
   for (const Drill& d : kDrills) {
     SCOPED_TRACE(d.button);
     Hub& w = Open();
@@ -160,14 +162,17 @@ TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
 TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
   Hub& w = Open();
   Choose(w, "Ladders");
-  Main& q = ui::frmMain();
-  QuestionWindowProbe probe(q);
   // Before any count, the full list of missed questions is not offered.
   w.chkQuestions().SetValue(true);
   w.txtN().SetText("");
+  const int dialogs = F().printer.dialogs;
   w.cmdPrint().Push();
   EXPECT_FALSE(w.chkQuestions().Value());
-  EXPECT_EQ(probe.pushes, std::vector<std::string>{"cmdReport shown"});
+  // Printed by the question window, shown anew on the last session's chapter.
+  EXPECT_EQ(F().printer.dialogs, dialogs + 1);
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmMain().Visible());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
   EXPECT_EQ(w.txtK().Text(), "Hose");
   EXPECT_EQ(w.txtChapter().Text(), "Ladders");
   EXPECT_TRUE(w.Visible());

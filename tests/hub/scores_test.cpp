@@ -1,6 +1,5 @@
-// High scores and study time through the calls the question window makes at
-// the end of a session, the study-time totals, and the study-time resets of
-// the Options menu.
+// High scores and study time as the end of a session stores them, the
+// study-time totals, and the study-time resets of the Options menu.
 
 #include "app/menubars.h"
 #include "hub.h"
@@ -10,70 +9,95 @@ using testing_support::F;
 
 namespace {
 
+// A drill of the chapter as the hub launches it, in "Bypass Answer Button"
+// mode: each letter answers the question shown and steps on.
+Main& Drill(Hub& w, const std::string& chapter, const std::string& letters) {
+  w.Show();
+  Choose(w, chapter);
+  w.cmdLoadChapter().Push();
+  Main& q = ui::frmMain();
+  for (char letter : letters) {
+    (letter == 'A' ? q.optA() : letter == 'B' ? q.optB() : letter == 'C' ? q.optC() : q.optD()).SetValue(true);
+    q.cmdNext().Push();
+  }
+  return q;
+}
+
+constexpr int64_t kMinute = 60'000'000;
+
 TEST_F(HubTest, ABetterScoreIsStoredAsTheChaptersHighScore) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
   Hub& w = Open();
-  Choose(w, "Ladders");  // no result yet: "E"
-  // The question window hands over the better score, then asks to store it.
-  w.txtLastScore().SetText(" 85 ");
-  w.SaveLastScore();
-  EXPECT_EQ(Chapters("Line", "Ladders"), "85");
-  EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
-  EXPECT_EQ(Chapters("Line", "Hose"), "80");
-
-  // Choosing the chapter again shows it as its high score.
-  Choose(w, "Hose");
-  Choose(w, "Ladders");
-  EXPECT_EQ(w.txtLastScore().Text(), "85");
-  EXPECT_EQ(w.lblScore().Text(), "High Score -->");
-
-  // Over the whole bank nothing is stored, yet the label says so.
+  struct Case {
+    const char* chapter;
+    const char* letters;
+    const char* line;  // stored afterwards
+  };
+  const Case cases[] = {
+      {"Hose", "BA", "80"},     // 50 does not beat 80
+      {"Hose", "BCAD", "100"},  // 100 does
+      {"Hose", "BCA", "100"},   // an equal or lower score leaves it
+      {"Ladders", "B", "0"},    // a first session scored 0 replaces "E"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chapter) + " " + c.letters);
+    Drill(w, c.chapter, c.letters).cmdExit().Push();
+    EXPECT_EQ(Chapters("Line", c.chapter), c.line);
+  }
+  // The session's chapter is the hub's selection afterwards, with its high score.
+  EXPECT_EQ(w.txtK().Text(), "Ladders");
+  EXPECT_EQ(w.txtLastScore().Text(), "0");
+  // Over the whole bank no chapter gets a high score.
+  w.Show();
   FindAll(w);
-  w.txtLastScore().SetText("93");
-  w.SaveLastScore();
-  EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
-  EXPECT_EQ(docs.Value("SELECT count(*) FROM Chapters WHERE Line = '93'"), "0");
+  w.cmdLoadAll().Push();
+  Main& q = ui::frmMain();
+  q.optB().SetValue(true);
+  q.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line, ' ') FROM Chapters WHERE CAST(ID AS INTEGER) <= 4"), "100 0  E");
+  EXPECT_EQ(docs.Value("SELECT Chapter || ':' || Score FROM Remember ORDER BY rowid DESC LIMIT 1"), "All:100");
 }
 
 struct TimeCase {
-  const char *hours, *minutes;             // stored for "Hose"
-  const char *newHours, *newMinutes;       // the session's
-  const char *sumHours, *sumMinutes;       // shown and stored
+  const char *hours, *minutes;  // stored for "Hose"
+  int sessionMinutes;           // the session's
+  const char *sumHours, *sumMinutes;
 };
 
-// A sum of exactly 60 minutes stays 60; 61 and more carry one hour.
+// A sum of exactly 60 minutes stays 60; 61 and more carry one hour. Under a
+// minute adds nothing.
 const TimeCase kTimes[] = {
-    {"1", "50", "0", "15", "2", "5"}, {"0", "45", "0", "15", "0", "60"}, {"", "", "0", "30", "0", "30"},
-    {"1", "59", "1", "2", "3", "1"},  {"2", "0", "", "", "2", "0"},      {"1.5", "20", "0", "5", "1", "25"},
+    {"1", "50", 15, "2", "5"}, {"0", "45", 15, "0", "60"}, {"", "", 30, "0", "30"},
+    {"1", "59", 62, "3", "1"}, {"2", "0", 0, "2", "0"},    {"1.5", "20", 5, "1", "25"},
 };
 
 TEST_F(HubTest, TheSessionsTimeIsAddedToTheChapter) {
   for (const TimeCase& c : kTimes) {
-    SCOPED_TRACE(std::string(c.hours) + " h " + c.minutes + " min + " + c.newHours + " h " + c.newMinutes + " min");
+    SCOPED_TRACE(std::string(c.hours) + " h " + c.minutes + " min + " + std::to_string(c.sessionMinutes) + " min");
     docs.Exec(std::string("UPDATE Chapters SET Hours = '") + c.hours + "', Minutes = '" + c.minutes +
               "' WHERE Chapter = 'Hose'");
-    Hub& w = Open();  // on "Hose", the last session's chapter
-    w.txtNewHours().SetText(c.newHours);
-    w.txtNewMinutes().SetText(c.newMinutes);
-    w.AddTimes();
-    EXPECT_EQ(w.txtHours().Text(), c.sumHours);
-    EXPECT_EQ(w.txtMinutes().Text(), c.sumMinutes);
+    Hub& w = Open();
+    Main& q = Drill(w, "Hose", "");
+    F().clock.micros += c.sessionMinutes * kMinute;
+    q.cmdExit().Push();
     EXPECT_EQ(Chapters("Hours", "Hose"), c.sumHours);
     EXPECT_EQ(Chapters("Minutes", "Hose"), c.sumMinutes);
+    EXPECT_EQ(w.txtHours().Text(), c.sumHours);
+    EXPECT_EQ(w.txtMinutes().Text(), c.sumMinutes);
     w.Close();
     platform::DoEvents();
   }
 }
 
-TEST_F(HubTest, AfterASessionOverAllChaptersNoTimeIsStored) {
+// Over the whole bank nothing was answered: the time goes to no chapter.
+TEST_F(HubTest, AfterASessionOverAllChaptersWithoutAnswersNoTimeIsStored) {
   Hub& w = Open();
+  const std::string times = docs.Value("SELECT group_concat(Hours || ':' || Minutes, ' ') FROM Chapters");
   FindAll(w);
-  w.txtNewHours().SetText("0");
-  w.txtNewMinutes().SetText("20");
-  w.AddTimes();
-  EXPECT_EQ(w.txtHours().Text(), "2");  // "Hose"'s 1 h 50 min shown, plus the session
-  EXPECT_EQ(w.txtMinutes().Text(), "10");
-  EXPECT_EQ(docs.Value("SELECT group_concat(Hours || ':' || Minutes, ' ') FROM Chapters WHERE Minutes <> ''"),
-            "1:50 2:20");
+  w.cmdLoadAll().Push();
+  F().clock.micros += 20 * kMinute;
+  ui::frmMain().cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT group_concat(Hours || ':' || Minutes, ' ') FROM Chapters"), times);
 }
 
 struct TotalCase {
@@ -112,32 +136,23 @@ TEST_F(HubTest, TheTotalStudyTimeSumsEveryChapter) {
   }
 }
 
-// What the question window's Exit does with the hub, in its order.
+// What the question window's Exit does with the hub.
 TEST_F(HubTest, TheEndOfASessionStoresItsResultsAndShowsThemOnTheSessionsChapter) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
   Hub& w = Open();
-  Choose(w, "Ladders");
-  w.Hide();  // behind the question window
-  // The session: 4 of 5 right on "Ladders", 20 minutes.
-  docs.Exec(
-      "UPDATE Settings1 SET Correct = '4', Incorrect = '1', Score = '80', Count = '5', Total = '1', "
-      "Chapter = 'Ladders', balloon = '20:00'");
-  w.txtLastScore().SetText("80");
-  w.SaveLastScore();
-  w.txtNewMinutes().SetText("20");
-  w.txtNewHours().SetText("0");
-  w.AddTimes();
-  w.Show();
-  w.GetScore();
-  w.cmdGet().Push();
+  // The session: "Ladders"'s one question answered right, over 20 minutes.
+  Main& q = Drill(w, "Ladders", "A");
+  F().clock.micros += 20 * kMinute;
+  q.cmdExit().Push();
 
-  EXPECT_EQ(Chapters("Line", "Ladders"), "80");
+  EXPECT_EQ(Chapters("Line", "Ladders"), "100");
   EXPECT_EQ(Chapters("Minutes", "Ladders"), "20");
   EXPECT_EQ(Chapters("Hours", "Ladders"), "0");
   EXPECT_EQ(w.txtK().Text(), "Ladders");
   EXPECT_EQ(w.txtChapterLook().Text(), "Ladders");
-  EXPECT_EQ(w.staScores2().Text(), "Ladders\rSunday, December 13, 2026\r1:05:09 PM\r20:00\r4\r1\r80%\r5\r");
+  EXPECT_EQ(w.staScores2().Text(), "Ladders\rSunday, December 13, 2026\r1:05:09 PM\r20:00\r1\r0\r100%\r1\r");
+  EXPECT_EQ(w.txtLastScore().Text(), "100");
   EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
-  EXPECT_EQ(w.txtLastScore().Text(), "80");
   EXPECT_NE(w.staCount().Text().find("Study Time: 0 Hours & 20 Minutes"), std::string::npos);
   EXPECT_TRUE(w.Visible());
 }

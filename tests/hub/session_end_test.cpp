@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 
+#include "history/frmRemember.h"
 #include "hub.h"
 #include "printing/frmBuild.h"
+#include "review/frmRead.h"
 
 using namespace hub_test;
 using platform::PushButton;
@@ -27,7 +29,7 @@ class SessionEnd : public HubTest {
                                                                                 : q.optD())
         .SetValue(true);
     EXPECT_EQ(q.txtScore().Text(), "100");
-    q.txtMinutes().SetText("7");
+    F().clock.micros += 7 * 60'000'000;  // seven minutes of study
     return q;
   }
   // The stored session went to Officer's Duties, and no other chapter changed.
@@ -64,7 +66,7 @@ TEST_F(SessionEnd, EveryLaunchEndsTheRunningSessionAndOpensTheHubsChapter) {
     SCOPED_TRACE(launch.name);
     Hub& w = Open();
     Main& old = DrillOfficersDuties(w);
-    F().clock.micros += 90'000'000;  // the old window's stopwatch and timer run on
+    F().clock.micros += 30'000'000;  // the old window's stopwatch and timer run on
     w.Show();
     Choose(w, "Hose");
     F().messages.shown.clear();
@@ -200,6 +202,209 @@ TEST_F(SessionEnd, TheHubsCloseBoxLeavesTheDrillAndTheProgramsEndStoresIt) {
   again.cmdExit().Push();
   EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
   ExpectStoredToOfficersDuties();
+}
+
+// Every road that starts a drill, or prints the last session, ends the
+// running one first, as Exit would: stored once, to the chapter it drilled,
+// its minutes included (also those the road's own question stood open).
+struct Road {
+  const char* name;
+  std::function<void(Hub&)> run;
+};
+
+TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
+  const Road roads[] = {
+      {"Resume Test, Yes",
+       [](Hub& w) {
+         F().messages.Answer(true);
+         w.cmdReLoad().Push();
+         // The resumed session is the stored one on Hose, with its counts.
+         EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
+         EXPECT_EQ(ui::frmMain().txtCount1().Text(), "3");
+       }},
+      {"New Questions", [](Hub& w) { w.cmdFindNew().Push(); }},
+      {"Updated Questions", [](Hub& w) { w.cmdChange().Push(); }},
+      {"Scenario Questions", [](Hub& w) { w.cmdScene().Push(); }},
+      {"Print Test Results",
+       [](Hub& w) {
+         F().printer.Cancel();
+         w.cmdPrint().Push();
+       }},
+      {"Reset Stats, No",
+       [](Hub& w) {
+         F().messages.Answer(false);
+         w.cmdReset().Push();
+       }},
+      {"the score history's drill button",
+       [](Hub&) {
+         ui::frmRemember().Show();
+         ui::frmRemember().PushButton2().Push();
+         EXPECT_EQ(ui::frmMain().txtK().Text(), ui::frmContents().txtK().Text());
+         ui::frmRemember().Close();
+       }},
+      {"the launcher's Launch Chapter",
+       [](Hub& w) {
+         w.cmdNR().Push();
+         ui::frmNR().List1().SetListIndex(2);
+         const std::string chosen = ui::frmNR().List1().Text();
+         ui::frmNR().cmdLaunch().Push();
+         EXPECT_EQ(ui::frmMain().txtK().Text(), chosen);  // drills the category chosen
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    Hub& w = Open();
+    Main& old = DrillOfficersDuties(w);
+    const std::string sessions = docs.Value("SELECT count(*) FROM Remember");
+    w.Show();
+    Choose(w, "Hose");
+    road.run(w);
+    ExpectStoredToOfficersDuties();
+    EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember"), std::to_string(std::stoi(sessions) + 1));
+    EXPECT_EQ(docs.Value("SELECT Chapter || ':' || Score FROM Remember ORDER BY rowid DESC LIMIT 1"),
+              "Officer's Duties:100");
+    if (!old.IsClosed()) old.Close();
+    if (IsOpen<Main>()) ui::frmMain().Close();
+    w.Close();
+    platform::DoEvents();
+    docs.Exec("UPDATE Chapters SET Line = '', Hours = '2', Minutes = '20' WHERE ID = 3");
+    docs.Exec("UPDATE Settings1 SET Chapter = 'Hose', Count = '3', Correct = '2', Incorrect = '1', Score = '66'");
+  }
+}
+
+// A question window built hidden (here by the printing centre) holds no
+// session: no road stores it, none drills in it with its old stopwatch, and
+// leaving the printing centre or the report starts no drill.
+TEST_F(SessionEnd, AHiddenWindowIsNeverStoredNorDrilledIn) {
+  const Road roads[] = {
+      {"Reset Stats, Yes",
+       [](Hub& w) {
+         F().messages.Answer(true);
+         w.cmdReset().Push();
+       }},
+      {"Reset Stats, No",
+       [](Hub& w) {
+         F().messages.Answer(false);
+         w.cmdReset().Push();
+       }},
+      {"the printing centre's Exit", [](Hub&) { ui::frmBuild().cmdExit().Push(); }},
+      {"Print Test Results, then Exit",
+       [](Hub& w) {
+         F().printer.Cancel();
+         w.cmdPrint().Push();
+         ui::frmMain().cmdExit().Push();  // nothing answered: nothing stored
+       }},
+      {"New Questions, then Exit",
+       [](Hub& w) {
+         w.cmdFindNew().Push();
+         Main& q = ui::frmMain();
+         EXPECT_EQ(q.txtTimer2().Text(), "00:00");
+         EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
+         q.cmdExit().Push();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    Hub& w = Open();
+    Choose(w, "Hose");
+    const std::string stored =
+        docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1") + "|" +
+        docs.Value("SELECT count(*) FROM Remember") + "|" +
+        docs.Value("SELECT group_concat(Line || Hours || Minutes) FROM Chapters");
+    ui::frmBuild().Show();
+    ASSERT_TRUE(IsOpen<Main>());
+    ASSERT_FALSE(ui::frmMain().Visible());
+    F().clock.micros += 600'000'000;
+    road.run(w);
+    EXPECT_EQ(docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1") + "|" +
+                  docs.Value("SELECT count(*) FROM Remember") + "|" +
+                  docs.Value("SELECT group_concat(Line || Hours || Minutes) FROM Chapters"),
+              stored);
+    EXPECT_FALSE(IsOpen<Main>() && !ui::frmMain().Visible());
+    if (IsOpen<class ui::frmBuild>()) ui::frmBuild().Close();
+    if (IsOpen<Main>()) ui::frmMain().Close();
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+// Review mode's Exit after the drill ended shows the hub, not a new drill.
+TEST_F(SessionEnd, ReviewExitAfterTheDrillEndedStartsNoDrill) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  q.cmdReview1().Push();
+  ASSERT_TRUE(IsOpen<class ui::frmRead>());
+  q.cmdExit().Push();
+  const std::string sessions = docs.Value("SELECT count(*) FROM Remember");
+  ui::frmRead().cmdExit().Push();
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember"), sessions);
+}
+
+// A drill started from the hub while an empty chapter is chosen is not
+// offered questions to add, nor closed.
+TEST_F(SessionEnd, ADrillWithQuestionsIsNotOfferedTheEmptyChaptersQuestion) {
+  Hub& w = Open();
+  Choose(w, "Empty");
+  w.cmdFindNew().Push();
+  Main& q = ui::frmMain();
+  F().messages.asked.clear();
+  q.Timer8().Fire();
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_FALSE(q.IsClosed());
+  EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
+}
+
+// Renaming the chapter being drilled: the session goes on under the new
+// name, and its results are stored under it.
+TEST_F(SessionEnd, ARenameOfTheDrilledChapterRenamesTheSession) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  w.Show();
+  Choose(w, "Officer's Duties");
+  w.cmdInput().Push();
+  w.txtRename().SetText("Command");
+  F().messages.Answer(true);
+  w.cmdRename().Push();
+  ASSERT_EQ(Chapters("Chapter", "Command"), "Command");
+  q.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Command|1|100");
+  EXPECT_EQ(Chapters("Line || ':' || Hours || ':' || Minutes", "Command"), "100:2:27");
+  EXPECT_EQ(docs.Value("SELECT Chapter || ':' || Score FROM Remember ORDER BY rowid DESC LIMIT 1"), "Command:100");
+}
+
+// Merging or deleting the chapter being drilled ends the session first, to that chapter.
+TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  w.Show();
+  Choose(w, "Officer's Duties");
+  w.cmdMerge().Push();
+  w.txtRename().SetText("Hose");
+  F().messages.Answer(true);
+  w.cmdRename().Push();
+  EXPECT_TRUE(q.IsClosed());
+  ExpectStoredToOfficersDuties();
+}
+
+}  // namespace
+
+namespace {
+
+// "Reset Stats" left open ten minutes: those minutes are the session's too.
+TEST_F(SessionEnd, TheMinutesAQuestionStoodOpenAreTheSessionsToo) {
+  Hub& w = Open();
+  DrillOfficersDuties(w);  // 7 minutes
+  w.Show();
+  F().messages.pick = [](int) {
+    F().clock.micros += 10 * 60'000'000LL;
+    return 0;  // No
+  };
+  w.cmdReset().Push();
+  F().messages.pick = nullptr;
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_EQ(Chapters("Hours || ':' || Minutes", "Officer's Duties"), "2:37");
 }
 
 }  // namespace

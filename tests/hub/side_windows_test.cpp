@@ -89,7 +89,11 @@ TEST_F(HubTest, ResetStatsClearsTheQuestionMemoryOfTheSelection) {
     testing_support::TempDocuments fresh("hub");
     const std::string others = fresh.Value(rows + " WHERE NOT (" + c.resetWhere + ")");
     Hub& w = Open();
-    Main& q = ui::frmMain();  // a session beside the hub
+    Main& q = ui::frmMain();  // a session beside the hub, one question answered
+    q.Show();
+    q.optB().SetValue(true);  // Hose 1, answered right as before: its row stays as it was
+    q.cmdAnswer2().Push();
+    ASSERT_EQ(q.txtCount1().Text(), "1");
     const std::string drilled = q.txtK().Text();
     const std::string sessions = fresh.Value("SELECT count(*) FROM Remember");
     w.txtK().SetText(c.key);
@@ -101,10 +105,12 @@ TEST_F(HubTest, ResetStatsClearsTheQuestionMemoryOfTheSelection) {
     EXPECT_EQ(fresh.Value("SELECT count(*) FROM Questions WHERE (" + std::string(c.resetWhere) +
                           ") AND NOT (X = '' AND Remember = 'R')"),
               "0");
-    // Nothing else changes: the other rows, the Elephant marks, the high scores.
+    // Nothing else changes: the other rows, the Elephant marks, the high
+    // scores but the session's own (100 beats Hose's 80).
     EXPECT_EQ(fresh.Value(rows + " WHERE NOT (" + c.resetWhere + ")"), others);
     EXPECT_EQ(fresh.Value("SELECT count(*) FROM Questions WHERE Elephant <> ''"), "3");
-    EXPECT_EQ(fresh.Value("SELECT Line FROM Chapters WHERE Chapter = 'Hose'"), "80");
+    EXPECT_EQ(fresh.Value("SELECT group_concat(Line, ' ') FROM Chapters WHERE CAST(ID AS INTEGER) <= 4"),
+              "100 E  E");
     // Whatever the answer: the question window closed as its Exit closes it,
     // its session stored, and the statistics recounted for the key.
     EXPECT_TRUE(q.IsClosed());

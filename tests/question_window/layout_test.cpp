@@ -400,7 +400,7 @@ TEST_F(QuestionWindowLayout, TimersStartAsLaidOut) {
   auto& w = ui::frmMain();
   // mode (0 off, 1 once, 2 repeating), period in ms
   const std::map<std::string, std::pair<int, int>> timers = {
-      {"Timer1", {2, 1}},  {"Timer2", {0, 500}}, {"Timer3", {0, 1}}, {"Timer4", {0, 1}},  {"Timer5", {0, 1}},
+      {"Timer1", {0, 1}},  {"Timer2", {0, 500}}, {"Timer3", {0, 1}}, {"Timer4", {0, 1}},  {"Timer5", {0, 1}},
       {"Timer6", {0, 0}}, {"Timer7", {0, 0}},   {"Timer8", {0, 10}}, {"Timer9", {2, 1000}},
   };
   for (auto& [name, modePeriod] : timers) {
@@ -408,7 +408,8 @@ TEST_F(QuestionWindowLayout, TimersStartAsLaidOut) {
     auto& t = w.Get<Timer>(name);
     EXPECT_EQ(t.Mode(), modePeriod.first);
     EXPECT_EQ(t.Period(), modePeriod.second);
-    // The stopwatch's tick and the study timer run from creation, shown or not.
+    // The study timer runs from creation; the stopwatch only once the window
+    // is shown (a window built hidden holds no session).
     EXPECT_EQ(t.Running(), modePeriod.first == 2);
     EXPECT_TRUE(t.IsWired("Action"));
   }

@@ -179,13 +179,12 @@ TEST_F(Reports, AReportDuringADrillLeavesItAsItWas) {
   };
   const std::string before = state();
   ASSERT_EQ(before, "3|" + kHoseMissed[1] + "|3|5|1|0|1|100");
+  // ("Print Test Results" ends the drill first, so that it reports it.)
   for (bool cancel : {false, true}) {
-    for (bool missedPrint : {false, true}) {
-      SCOPED_TRACE(std::string(cancel ? "cancelled " : "printed ") + (missedPrint ? "Print" : "Print Test Results"));
-      if (cancel) F().printer.Cancel();
-      (missedPrint ? hub.cmdReport2() : hub.cmdPrint()).Push();
-      EXPECT_EQ(state(), before);
-    }
+    SCOPED_TRACE(cancel ? "cancelled" : "printed");
+    if (cancel) F().printer.Cancel();
+    hub.cmdReport2().Push();
+    EXPECT_EQ(state(), before);
   }
   EXPECT_GT(F().printer.calls.size(), 0u);
   q.cmdNext().Push();  // position 4: the hose jacket

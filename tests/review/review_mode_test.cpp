@@ -147,7 +147,6 @@ TEST_F(ReviewModeTest, ExitStopsSpeechAndReturnsToTheQuestionWindowTheCloseBoxOn
   ASSERT_TRUE(q.OptionsReviewMode().Available());
   q.OptionsReviewMode().Invoke();
   ASSERT_TRUE(IsOpen<ReviewMode>());
-  q.Hide();
   ui::frmRead().cmdStop().Push();
   EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
   ui::frmRead().cmdExit().Push();

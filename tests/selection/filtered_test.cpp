@@ -143,7 +143,9 @@ TEST_F(Selection, AnEmptyResultSaysSoAndEndsOnlyAWindowOpenedForIt) {
     EXPECT_EQ(docs.Value("SELECT Correct || Incorrect || Chapter FROM Settings1"), settings);
     EXPECT_EQ(docs.Count("Remember"), 0);
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE ID = '1'"), "60");
-    EXPECT_EQ(docs.Value("SELECT XX FROM Mark WHERE ID = '2'"), "X");
+    // The window closed (by its drill, or here) ended its session, which
+    // clears the marks and, with nothing answered, stores nothing.
+    EXPECT_EQ(docs.Value("SELECT XX FROM Mark WHERE ID = '2'"), "");
     DoEvents();
   }
 }

@@ -230,6 +230,26 @@ TEST_F(Saved, ALoadedListStepsToItsOwnEnd) {
   EXPECT_EQ(w.txtCall().Text(), "3");
 }
 
+// A saved list loaded in mid-session ends the running session first, with
+// its answers; the list goes on with the results it was saved with.
+TEST_F(Saved, LoadingAListEndsTheRunningSessionWithItsAnswers) {
+  Main& w = Open("Driver's Ed");
+  Save(w);  // nothing answered yet
+  const std::string letter = platform::UpperASCII(w.txtAnswer().Text());
+  (letter == "A" ? w.optA() : letter == "B" ? w.optB() : letter == "C" ? w.optC() : w.optD()).SetValue(true);
+  w.cmdAnswer2().Push();
+  ASSERT_EQ(w.txtCount1().Text(), "1");
+  const int sessions = docs.Count("Remember");
+
+  w.cmdRecall().Push();
+  ChooseList(w, "1");
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Driver's Ed|1|100");
+  EXPECT_EQ(docs.Count("Remember"), sessions + 1);
+  EXPECT_EQ(w.txtCount1().Text() + w.txtCorrect().Text() + w.txtIncorrect().Text(), "000");
+}
+
 // Deleting the saved list being drilled leaves the window on its chapter,
 // from the first question: the next answer is stored in the bank.
 TEST_F(Saved, DeletingTheLoadedListDrillsItsChapter) {

@@ -4,8 +4,10 @@
 // stay sound, no message may show what only a developer should read, and
 // after every step the drill must hold together: the question shown is the
 // list's row at the position label, the session-mark cursor stands there,
-// the counts add up, a session's results go to the chapter it drilled, and
-// the table of contents' counts are possible ones.
+// the counts add up, the table of contents' counts are possible ones, and a
+// session is recorded only when it ends with an answer counted, to the
+// chapter it drilled: the walk keeps its own record of the questions
+// answered, from the bank, to check that.
 //
 //   DRILLMATE_SOAK_SEEDS   how many seeds (20)
 //   DRILLMATE_SOAK_FIRST   the first seed (1); a failing seed N is rerun with
@@ -185,17 +187,20 @@ class RandomWalk {
 
 
     // Only what this walk shows is its business (the fakes live as long as the test).
+    markRows_ = Whole(soak::Value(bank_, "SELECT count(*) FROM Mark"));
     shownSeen_ = F().messages.shown.size();
     askedSeen_ = F().messages.asked.size();
     failuresAtStart_ = Failures();
     Start();
     for (step_ = 1; step_ <= steps_; ++step_) {
       const auto t0 = std::chrono::steady_clock::now();
-      const Session before = RunningSession();
+      const Stored storedBefore = StoredSessions();
+      const OnShow shownBefore = ShownQuestion();
       Act();
       platform::DoEvents();
       CheckMessages();
-      CheckSessionEnd(before);
+      RecordAnswers(shownBefore);
+      CheckStoredSessions(storedBefore);
       CheckDrill();
       CheckHubCounts();
       if (HasFailure()) break;
@@ -219,6 +224,7 @@ class RandomWalk {
 
   const std::set<std::string>& Reached() const { return reached_; }
   int Restarts() const { return restarts_; }
+  int SessionsChecked() const { return sessionsChecked_; }
   double SlowestMs() const { return slowestMs_; }
   const std::string& Slowest() const { return slowest_; }
 
@@ -625,50 +631,136 @@ class RandomWalk {
              " right, " + w.txtIncorrect().Text() + " wrong, " + w.txtScore().Text() + "%");
   }
 
-  // A running session: the chapter it drills, and every chapter's results
-  // and the count of stored sessions before the step.
-  struct Session {
-    bool running = false;
-    std::string key, chapters, stored;
+  // ---------------------------------------------------------------- the walk's own record of the session
+
+  // The question on show before a step: its position and ID.
+  struct OnShow {
+    int position = 0;
+    std::string id;
   };
-  std::string ChapterResults() const {
-    return soak::Value(bank_, "SELECT group_concat(Chapter || '|' || coalesce(Line,'') || '|' || coalesce(Hours,'') || "
-                              "'|' || coalesce(Minutes,''), char(10)) FROM (SELECT * FROM Chapters ORDER BY rowid)");
-  }
-  Session RunningSession() const {
-    Session s;
+  OnShow ShownQuestion() const {
     Main* w = QuestionWindow();
-    if (!w || !w->Visible()) return s;
-    s.running = true;
-    s.key = w->txtK().Text();
-    s.chapters = ChapterResults();
-    s.stored = soak::Value(bank_, "SELECT count(*) FROM Remember");
-    return s;
+    if (!w || !w->Visible() || !w->rs || w->rs->AtEnd() || w->rs->BOF()) return {};
+    return {Whole(w->txtSet().Text()), w->rs->Field("ID")};
+  }
+  std::set<int> MarkedPositions() const {
+    std::set<int> out;
+    std::istringstream in(soak::Value(bank_, "SELECT group_concat(ID, ' ') FROM Mark WHERE XX <> ''"));
+    for (int n; in >> n;) out.insert(n);
+    return out;
   }
 
-  // When the step stored the session (a score-history row more), only the
-  // chapter it drilled may have new results, and its high score never drops.
-  void CheckSessionEnd(const Session& before) {
-    if (!before.running || Whole(soak::Value(bank_, "SELECT count(*) FROM Remember")) <= Whole(before.stored)) return;
-    auto rows = [](const std::string& text) {
-      std::vector<std::string> out;
-      std::istringstream in(text);
-      for (std::string line; std::getline(in, line);) out.push_back(line);
-      return out;
-    };
-    const std::vector<std::string> was = rows(before.chapters), now = rows(ChapterResults());
-    if (was.size() != now.size()) return;  // the step also changed the chapters themselves
-    for (size_t i = 0; i < was.size(); ++i) {
-      if (was[i] == now[i]) continue;
-      const std::string chapter = was[i].substr(0, was[i].find('|'));
-      if (platform::UpperASCII(chapter) != platform::UpperASCII(before.key)) {
-        Broken("the session drilled \"" + before.key + "\", its end changed chapter " + was[i] + " to " + now[i]);
-      } else {
-        const std::string line = was[i].substr(chapter.size() + 1), newLine = now[i].substr(chapter.size() + 1);
-        if (platform::Val(newLine) < platform::Val(line))
-          Broken("the session's end lowered the high score: " + was[i] + " to " + now[i]);
+  // An answer is counted where its position gets its session mark: the
+  // position on show when the step began (stepping on comes after the count).
+  // The walk notes that question's ID; its chapter comes from the bank.
+  void RecordAnswers(const OnShow& before) {
+    const std::set<int> marked = MarkedPositions();
+    // An answer on a position the Mark table has no row for leaves no trace.
+    if (before.position > markRows_) beyondMarks_ = true;
+    for (int p : marked)
+      if (!marked_.count(p) && p == before.position && !before.id.empty()) answeredIds_.insert(before.id);
+    marked_ = marked;
+  }
+  // The chapters of the questions answered since the session started, as the
+  // bank names them now (a rename carries them along; a deleted question is
+  // no longer an answer of the session).
+  std::set<std::string> AnsweredChapters() {
+    std::set<std::string> chapters;
+    for (auto it = answeredIds_.begin(); it != answeredIds_.end();) {
+      const std::string chapter =
+          soak::Value(bank_, "SELECT coalesce(Chapter, '') || '#' FROM Questions WHERE ID = '" +
+                                 platform::EscapeSQLData(*it) + "' LIMIT 1");
+      if (chapter.empty()) {
+        it = answeredIds_.erase(it);
+        continue;
+      }
+      chapters.insert(platform::UpperASCII(chapter.substr(0, chapter.size() - 1)));
+      ++it;
+    }
+    return chapters;
+  }
+
+  // What a session's end records: the last-session row, the score history
+  // and every chapter's high score.
+  struct Stored {
+    std::string lastSession, history;
+    std::map<std::string, std::string> lines;
+  };
+  Stored StoredSessions() const {
+    Stored s;
+    s.lastSession = soak::Value(bank_,
+                                "SELECT coalesce(Correct,'') || '|' || coalesce(Incorrect,'') || '|' || "
+                                "coalesce(Score,'') || '|' || coalesce(Count,'') || '|' || coalesce(Chapter,'') || '|' "
+                                "|| coalesce(Date1,'') || '|' || coalesce(Time1,'') FROM Settings1 LIMIT 1");
+    s.history = soak::Value(bank_,
+                            "SELECT count(*) || '|' || coalesce(group_concat(rowid || ':' || coalesce(Chapter,'') || ':' "
+                            "|| coalesce(Score,'') || ':' || coalesce(Date,''), ','), '') FROM Remember");
+    std::istringstream rows(soak::Value(
+        bank_, "SELECT group_concat(coalesce(Chapter,'') || char(31) || coalesce(Line,''), char(30)) FROM Chapters"));
+    for (std::string row; std::getline(rows, row, char(30));) {
+      const size_t cut = row.find(char(31));
+      s.lines[platform::UpperASCII(row.substr(0, cut))] = cut == std::string::npos ? "" : row.substr(cut + 1);
+    }
+    return s;
+  }
+  // A step that ran a command which clears or renames the stored results.
+  bool StepClearsOrRenames() const {
+    static const char* const kCommands[] = {"frmRemember.",          "mnuClearStudyChapter", "mnuClearAllRemember",
+                                            "frmContents.cmdRename", "frmContents.cmdDelete", "frmContents.cmdSave",
+                                            "frmMain.cmdClearMemory"};
+    const std::string prefix = "step " + std::to_string(step_) + ":";
+    for (const std::string& h : history_)
+      if (h.compare(0, prefix.size(), prefix) == 0)
+        for (const char* c : kCommands)
+          if (h.find(c) != std::string::npos) return true;
+    return false;
+  }
+
+  // A step that records a session ended one with an answer counted, and its
+  // results went to the chapter drilled ("All" for answers of several
+  // chapters; no high score then). Outside a session's end only the commands
+  // that clear or rename them change these rows.
+  void CheckStoredSessions(const Stored& before) {
+    const Stored now = StoredSessions();
+    std::set<std::string> changedLines;
+    for (const auto& [chapter, line] : now.lines) {
+      auto was = before.lines.find(chapter);
+      if (was != before.lines.end() && was->second != line) changedLines.insert(chapter);
+    }
+    const bool recorded = now.lastSession != before.lastSession || now.history != before.history || !changedLines.empty();
+    if (!recorded) {
+      if (!QuestionWindow() || !QuestionWindow()->Visible()) {  // no drill: no session
+        answeredIds_.clear();
+        beyondMarks_ = false;
+      }
+      return;
+    }
+    if (StepClearsOrRenames() || before.lines.size() != now.lines.size()) {
+      answeredIds_.clear();
+      beyondMarks_ = false;
+      return;
+    }
+    const std::set<std::string> chapters = AnsweredChapters();
+    ++sessionsChecked_;
+    if (answeredIds_.empty()) {
+      if (!beyondMarks_) Broken("a session was recorded with no answer counted in it (the walk's record is empty)");
+    } else {
+      const std::string stored = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1");
+      const std::string key = platform::UpperASCII(stored);
+      const bool all = key == "ALL";
+      if (!all && (chapters.size() != 1 || *chapters.begin() != key))
+        Broken("the session's answers were in " + std::to_string(chapters.size()) + " chapter(s) (first \"" +
+               *chapters.begin() + "\"), its results went to \"" + stored + "\"");
+      for (const std::string& c : changedLines) {
+        if (all || c != key)
+          Broken("the session's end changed the high score of \"" + c + "\", drilled: \"" + stored + "\"");
+        else if (platform::Val(now.lines.at(c)) < platform::Val(before.lines.at(c)))
+          Broken("the session's end lowered the high score of \"" + c + "\" from " + before.lines.at(c) + " to " +
+                 now.lines.at(c));
       }
     }
+    answeredIds_.clear();
+    beyondMarks_ = false;
   }
 
   // The table of contents' statistics: 0 <= correct <= answered <= questions.
@@ -751,6 +843,13 @@ class RandomWalk {
 
   uint32_t seed_;
   int steps_;
+  // The walk's own record of the running session: the questions answered
+  // since it started, by ID, and the positions marked in the bank.
+  std::set<std::string> answeredIds_;
+  std::set<int> marked_;
+  int markRows_ = 0;
+  bool beyondMarks_ = false;
+  int sessionsChecked_ = 0;
   int step_ = 0;
   // Each question's texts by ID as the last step left them (none before the first).
   std::map<std::string, std::string> questionTexts_;
@@ -800,9 +899,9 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
     RandomWalk walk(uint32_t(seed), steps);
     walk.Run();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("seed %lld: %.1f s, %zu windows, %d restarts, slowest step %.0f ms (%s)\n",
-                static_cast<long long>(seed), s, walk.Reached().size(), walk.Restarts(), walk.SlowestMs(),
-                walk.Slowest().c_str());
+    std::printf("seed %lld: %.1f s, %zu windows, %d restarts, %d sessions stored, slowest step %.0f ms (%s)\n",
+                static_cast<long long>(seed), s, walk.Reached().size(), walk.Restarts(), walk.SessionsChecked(),
+                walk.SlowestMs(), walk.Slowest().c_str());
     std::fflush(stdout);
     reached.insert(walk.Reached().begin(), walk.Reached().end());
     if (Failures() > failuresBefore) {
