@@ -736,8 +736,12 @@ class RandomWalk {
       return;
     }
     if (StepClearsOrRenames() || before.lines.size() != now.lines.size()) {
-      answeredIds_.clear();
-      beyondMarks_ = false;
+      // The command changed them; a drill that goes on keeps its answers.
+      Main* w = QuestionWindow();
+      if (!w || !w->Visible() || Whole(w->txtCount1().Text()) == 0) {
+        answeredIds_.clear();
+        beyondMarks_ = false;
+      }
       return;
     }
     const std::set<std::string> chapters = AnsweredChapters();
