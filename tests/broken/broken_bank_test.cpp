@@ -74,23 +74,34 @@ class Road {
     if (seconds > slowest) slowest = seconds;
   }
 
-  // Start, Launch, choose "Pumps", Load Chapter, answer (the right "C"), Exit;
-  // the road ends where the program quits.
-  void Walk() {
+  // Start, Launch, choose "Pumps", Load Chapter; false where the program quit
+  // or no drill opened.
+  bool OpenPumps() {
     Step("start", [] { ui::frmSplash(); });
     Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
-    if (!F().quit.statuses.empty()) return;
+    if (!F().quit.statuses.empty()) return false;
     Step("choose a chapter", [] {
       auto& hub = ui::frmContents();
       for (int i = 0; i < hub.List1().ListCount(); ++i)
         if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
     });
     Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-    if (!F().quit.statuses.empty() || !QuestionWindowOpen()) return;
+    return F().quit.statuses.empty() && QuestionWindowOpen();
+  }
+
+  // The right answer to the first Pumps question.
+  void AnswerC() {
     Step("answer", [] {
       ui::frmMain().optC().SetValue(true);
       ui::frmMain().cmdAnswer2().Push();
     });
+  }
+
+  // The road above, answered (the right "C") and left by Exit; it ends where
+  // the program quits.
+  void Walk() {
+    if (!OpenPumps()) return;
+    AnswerC();
     Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
     reachedTheEnd = !QuestionWindowOpen();
   }
@@ -278,15 +289,7 @@ TEST_F(BrokenBank, ABankChangedUnderneathIsToldAndNeverWritten) {
       TempDocuments other("drill");
       TempDocuments docs("drill");
       Road road;
-      road.Step("start", [] { ui::frmSplash(); });
-      road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
-      road.Step("choose a chapter", [] {
-        auto& hub = ui::frmContents();
-        for (int i = 0; i < hub.List1().ListCount(); ++i)
-          if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
-      });
-      road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-      ASSERT_TRUE(QuestionWindowOpen());
+      ASSERT_TRUE(road.OpenPumps());
       for (int i = 0; i < 3 && counter(Bytes(other.BankPath())) == counter(Bytes(docs.BankPath())); ++i)
         other.Exec("CREATE TABLE Scratch (x); DROP TABLE Scratch");
       ASSERT_NE(counter(Bytes(other.BankPath())), counter(Bytes(docs.BankPath())));
@@ -294,10 +297,7 @@ TEST_F(BrokenBank, ABankChangedUnderneathIsToldAndNeverWritten) {
 
       const QByteArray otherBytes = Bytes(other.BankPath());
       c.change(docs.BankPath(), other.BankPath());
-      road.Step("answer", [] {
-        ui::frmMain().optC().SetValue(true);
-        ui::frmMain().cmdAnswer2().Push();
-      });
+      road.AnswerC();
       road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
       EXPECT_FALSE(QuestionWindowOpen());
       EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: " + c.reason + ".",
@@ -355,15 +355,7 @@ TEST_F(BrokenBank, AnotherProgramReadingTheBankBetweenCommitsDamagesNothing) {
   TempDocuments docs("drill");
   const std::string bank = docs.BankPath();
   Road road;
-  road.Step("start", [] { ui::frmSplash(); });
-  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
-  road.Step("choose a chapter", [] {
-    auto& hub = ui::frmContents();
-    for (int i = 0; i < hub.List1().ListCount(); ++i)
-      if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
-  });
-  road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-  ASSERT_TRUE(QuestionWindowOpen());
+  ASSERT_TRUE(road.OpenPumps());
   const char letters[] = {'C', 'B', 'C', 'D', 'A'};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE("answer " + std::to_string(i + 1));
@@ -426,15 +418,7 @@ TEST_F(BrokenBank, ABankCopiedOverInPlaceTakesNothingOfTheLog) {
   other.Exec("PRAGMA journal_mode = WAL; UPDATE Chapters SET Line = '77'; PRAGMA wal_checkpoint(TRUNCATE)");
   TempDocuments docs("drill");
   Road road;
-  road.Step("start", [] { ui::frmSplash(); });
-  road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
-  road.Step("choose a chapter", [] {
-    auto& hub = ui::frmContents();
-    for (int i = 0; i < hub.List1().ListCount(); ++i)
-      if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
-  });
-  road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-  ASSERT_TRUE(QuestionWindowOpen());
+  ASSERT_TRUE(road.OpenPumps());
   const QByteArray otherBytes = Bytes(other.BankPath());
   ASSERT_EQ(otherBytes.at(18), 2) << "the other bank is in the log's mode";
   {
@@ -443,10 +427,7 @@ TEST_F(BrokenBank, ABankCopiedOverInPlaceTakesNothingOfTheLog) {
                     "conv=notrunc", "status=none"});
     ASSERT_TRUE(dd.waitForFinished(10000));
   }
-  road.Step("answer", [] {
-    ui::frmMain().optC().SetValue(true);
-    ui::frmMain().cmdAnswer2().Push();
-  });
+  road.AnswerC();
   road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
   EXPECT_EQ(F().messages.shown,
             Strings{"The question bank was replaced by another file while the program ran. Nothing more is stored in "
@@ -472,10 +453,7 @@ TEST_F(BrokenBank, TheBankChosenInAFileDialogIsRefused) {
   road.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
   road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
   ASSERT_TRUE(QuestionWindowOpen());
-  road.Step("answer", [] {
-    ui::frmMain().optC().SetValue(true);
-    ui::frmMain().cmdAnswer2().Push();
-  });
+  road.AnswerC();
   const std::string inUse =
       "That file is in use by the program and cannot be used here.  Please choose another file.";
   F().messages.shown.clear();
@@ -561,10 +539,7 @@ TEST_F(BrokenBank, AWindowWhoseBankDidNotOpenNeverUsesIt) {
       if (popup.List(i) == "Pumps") popup.SetListIndex(i);
   });
   ASSERT_EQ(ui::frmMain().txtK().Text(), "Pumps");
-  road.Step("answer", [] {
-    ui::frmMain().optC().SetValue(true);
-    ui::frmMain().cmdAnswer2().Push();
-  });
+  road.AnswerC();
   road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
   EXPECT_FALSE(QuestionWindowOpen());
   EXPECT_EQ(F().messages.shown, Strings{kCannotOpen});
