@@ -130,8 +130,18 @@ TEST(SingleCopy, EveryWayToTheBankMeetsTheRunningCopy) {
          });
        }},
   };
+  // Another user can start this test binary only where every folder above it
+  // lets others through (a checkout in a private folder does not).
+  bool othersReachTheBinary = true;
+  for (QString dir = QFileInfo(QCoreApplication::applicationFilePath()).path(); dir != "/" && !dir.isEmpty();
+       dir = QFileInfo(dir).path())
+    if (!(QFileInfo(dir).permissions() & QFileDevice::ExeOther)) othersReachTheBinary = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "another user" && !othersReachTheBinary) {
+      std::printf("another user: skipped, this test binary lies in a folder other users cannot enter\n");
+      continue;
+    }
     TempDocuments mine;
     // The other user reaches the bank through folders that it may read.
     for (QString dir = QString::fromStdString(mine.Documents()); dir != "/" && !dir.isEmpty();
