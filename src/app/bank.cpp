@@ -111,16 +111,26 @@ bool FirstReportOfAction() {
   return true;
 }
 
+// The bank file whose read-only opening the user was told of in this run.
+std::string readOnlyToldFor;
+
 }  // namespace
 
 std::string BankPath() {
   return platform::Child(platform::Child(platform::DocumentsFolder(), "Quillstone Data"), "TQS8D.rsd");
 }
 
+void ReadOnlyBankTold() { readOnlyToldFor = BankPath(); }
+
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
-  if (!db->Connect()) {
+  const bool connected = db->Connect();
+  if (connected && db->ReadOnly() && readOnlyToldFor != BankPath()) {
+    readOnlyToldFor = BankPath();
+    platform::MsgBox(kBankIsReadOnly);
+  }
+  if (!connected) {
     // The caller says that the bank cannot be opened; the user hears first
     // why, when the file was taken away or swapped while the program ran.
     using F = platform::Connection::Failure;
@@ -174,6 +184,13 @@ bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what) 
   if (ok) return true;
   if (FirstReportOfAction()) platform::MsgBox(what + " could not be saved: " + WriteFailureReason(db.get()) + ".");
   return false;
+}
+
+bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what) {
+  if (ok) return true;
+  if (db && db->LastFailure() == platform::Connection::Failure::ReadOnly && readOnlyToldFor == BankPath())
+    return false;
+  return Saved(false, db, what);
 }
 
 bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {

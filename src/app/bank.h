@@ -63,6 +63,18 @@ std::string WriteFailureReason(const platform::Connection* db);
 // True when ok. Otherwise, unless this action has reported a failed write
 // already: "<what> could not be saved: <reason>." (what: "Your answer").
 bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what);
+// The same for a write the program makes by itself as the student drills
+// (an answer, the session marks, the session's results): on a bank the user
+// was told at its opening is read-only, its refusal is not told again.
+bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what);
+// Once per bank file and run, at its first opening read-only, the user hears
+// that nothing will be stored (kBankIsReadOnly). A copy that told the user
+// already why it opens the bank read-only says so here, so that the bank
+// is not announced twice.
+void ReadOnlyBankTold();
+inline constexpr const char* kBankIsReadOnly =
+    "The question bank is read-only, so nothing you do will be stored: your answers, scores and study time "
+    "are not saved.";
 // A failed write that the program describes itself: "<message>: <reason>."
 // (message: "The question bank could not be changed"), once per action like
 // Saved. Always false.

@@ -55,6 +55,7 @@ bool OnlyCopyOnTheBank() {
   // each action that would write says that nothing was stored.
   platform::SetConnectionsReadOnly(true);
   platform::MsgBox(kBankOpensReadOnly);
+  ReadOnlyBankTold();
   return true;
 }
 

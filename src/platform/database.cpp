@@ -907,6 +907,8 @@ void Connection::SizePageCache() {
   sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
+bool Connection::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
 void Connection::Close() {
   FinalizeKept();
   if (!db_) return;

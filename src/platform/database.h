@@ -148,6 +148,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const std::string& DatabaseFile() const { return path_; }
   bool Connect();
   bool Connected() const { return db_ != nullptr; }
+  // The file is open for reading only (the file or its folder may not be
+  // written, or every connection was made read-only).
+  bool ReadOnly() const;
   void Close();
 
   // A query into a record set; nullptr (and an error) when it fails.

@@ -74,7 +74,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   txtRemember().SetText("X");
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
   rs->SetField("Remember", platform::Trim(txtRemember().Text()));
-  if (!app::Saved(rs->Update(), TQS8D, "Your answer")) {
+  if (!app::Recorded(rs->Update(), TQS8D, "Your answer")) {
     // Nothing of a half-written answer stays in the bank.
     TQS8D->Rollback();
     answerWrites_ = false;
@@ -83,7 +83,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
   // In "Use Answer Button" (or when the button had nothing to mark) the
   // question's marks are committed here, alone.
-  if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Saved(false, TQS8D, "Your answer");
+  if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Recorded(false, TQS8D, "Your answer");
   answerWrites_ = false;
 }
 
@@ -209,7 +209,7 @@ void frmMain::UpDateMark() {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
     // The answer's own writes end here all the same, before a step can show
     // a message with the bank still held.
-    if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Saved(false, TQS8D, "Your answer");
+    if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Recorded(false, TQS8D, "Your answer");
     answerWrites_ = false;
     return;
   }
@@ -217,9 +217,9 @@ void frmMain::UpDateMark() {
   if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
   wq->Edit();
   wq->SetField("XX", platform::Trim(lblX().Text()));
-  const bool updated = app::Saved(wq->Update(), TQS8D, "Your answer");
+  const bool updated = app::Recorded(wq->Update(), TQS8D, "Your answer");
   if (!EndWrites(*TQS8D, updated)) {
-    if (updated) app::Saved(false, TQS8D, "Your answer");  // the commit itself failed
+    if (updated) app::Recorded(false, TQS8D, "Your answer");  // the commit itself failed
     lblX().SetText(wq->Field("XX"));
   }
   answerWrites_ = false;

@@ -72,7 +72,7 @@ void frmMain::ClearSessionMarks() {
   platform::RecordSetPtr marked =
       TQS8D ? TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''") : nullptr;
   if (marked && marked->IntField("Marked") > 0)
-    app::Saved(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+    app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
   marksBeyondTable_.clear();
   lblX().SetText("");
   wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;

@@ -130,7 +130,7 @@ bool Session::End() {
   if (!db) return false;
   platform::Transaction t(db);
   bool ok = t.Began() && Record(*db, seconds, stopwatch, shown) && t.Commit();
-  if (!ok) app::Saved(false, db, kWhat);
+  if (!ok) app::Recorded(false, db, kWhat);
   // The file alone now holds the session: it may be copied once it ends.
   app::WriteBackBank(db);
   return ok;

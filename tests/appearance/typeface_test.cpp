@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/bank.h"
 #include "appearance_support.h"
 
 namespace appearance_test {
@@ -284,7 +285,7 @@ TEST_F(Typeface, TheColourPickerStoresTheChosenColour) {
 // A write the bank refuses (a settings row it will not change, a bank that
 // may not be written) is told once per action with its reason, and the
 // display keeps what the user chose. Opening stores nothing new, so it tells
-// nothing.
+// nothing of the settings (a read-only bank is announced as it opens).
 TEST_F(Typeface, RefusedWritesAreReportedOncePerAction) {
   Store("DejaVu Serif", "14", "0x336699");
   const auto before = Stored();
@@ -299,7 +300,9 @@ TEST_F(Typeface, RefusedWritesAreReportedOncePerAction) {
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto& w = Open();
     w.Show();
-    EXPECT_TRUE(F().messages.shown.empty());
+    // A bank that may not be written is announced once, when it opens.
+    EXPECT_EQ(F().messages.shown, readOnlyBank ? std::vector<std::string>{app::kBankIsReadOnly}
+                                               : std::vector<std::string>{});
     auto* box = static_cast<QComboBox*>(w.cmb2().widget());
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
         {"size and Return",

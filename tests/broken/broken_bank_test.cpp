@@ -197,11 +197,11 @@ TEST_F(BrokenBank, ABankThatIsMissingOrDamagedIsRefusedAndLeftAlone) {
 
 // ---------------------------------------------------------------- not writable
 
-// The drill runs on a bank it may not write; each action that lost a write
-// says so once, in plain words, and the file stays as it was. A bank left in
+// The drill runs on a bank it may not write; the user hears so once, when it
+// opens, not at every answer, and the file stays as it was. A bank left in
 // the log's mode is read without a -shm beside it (on a read-only medium none
 // can be made), and nothing is made beside it.
-TEST_F(BrokenBank, AReadOnlyBankIsToldOncePerActionAndLeftAlone) {
+TEST_F(BrokenBank, AReadOnlyBankIsToldOnceAndLeftAlone) {
   for (const char* mode : {"DELETE", "WAL"}) {
     SCOPED_TRACE(mode);
     {
@@ -214,8 +214,7 @@ TEST_F(BrokenBank, AReadOnlyBankIsToldOncePerActionAndLeftAlone) {
       Road road;
       road.Walk();
       EXPECT_TRUE(road.reachedTheEnd);
-      EXPECT_EQ(F().messages.shown, (Strings{"Your answer could not be saved: the question bank is read-only.",
-                                             "This session could not be saved: the question bank is read-only."}));
+      EXPECT_EQ(F().messages.shown, Strings{app::kBankIsReadOnly});
       EXPECT_TRUE(F().quit.statuses.empty());
       EXPECT_EQ(folder.entryList(QDir::Files), files) << "nothing made beside the bank";
       EXPECT_EQ(Bytes(docs.BankPath()), before);
