@@ -162,11 +162,12 @@ const std::vector<ControlRow>& frmContents::Rows() const {
       {Kind::Label, "Reset", "GroupBox5", 312, 24, 57, 15,
        {{"TabIndex", 3}, {"Bold", true}, {"Text", "Find All"}, {"HelpTag", "Resets Database To All"}},
        {{"KeyDown", "Reset_KeyDown"}, {"MouseDown", "Reset_MouseDown"}}},
-      {Kind::Label, "txtLastScore", "GroupBox5", 164, 24, 25, 20,
+      // Wide enough for "New High Score -->", with the score and its sign after it.
+      {Kind::Label, "txtLastScore", "GroupBox5", 186, 24, 25, 20,
        {{"TabIndex", 4}, {"TextSize", 10}, {"Text", ""}, {"TextAlign", 2}}, {}},
-      {Kind::Label, "lblScore", "GroupBox5", 84, 25, 83, 20,
+      {Kind::Label, "lblScore", "GroupBox5", 80, 25, 104, 20,
        {{"TabIndex", 5}, {"TextSize", 10}, {"Text", "High Score -->"}}, {}},
-      {Kind::Label, "lblPercent", "GroupBox5", 190, 24, 14, 20, {{"TabIndex", 6}, {"TextSize", 10}, {"Text", "%"}},
+      {Kind::Label, "lblPercent", "GroupBox5", 212, 24, 14, 20, {{"TabIndex", 6}, {"TextSize", 10}, {"Text", "%"}},
        {}},
 
       // 47-63: hidden fields and buttons

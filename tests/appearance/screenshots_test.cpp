@@ -1,4 +1,4 @@
-// Screenshots of a drill in three skins, one with the typeface panel open,
+// Screenshots of a drill in four skins, one with the typeface panel open,
 // for people to look at; written only when a folder is given:
 //   scripts/screenshots  (runs this under Xvfb with DRILLMATE_SCREENSHOT_DIR set)
 
@@ -15,7 +15,7 @@ namespace {
 
 using AppearanceScreenshots = Looks;
 
-TEST_F(AppearanceScreenshots, ADrillInThreeSkins) {
+TEST_F(AppearanceScreenshots, ADrillInFourSkins) {
   const char* dir = std::getenv("DRILLMATE_SCREENSHOT_DIR");
   if (!dir || !*dir) GTEST_SKIP() << "DRILLMATE_SCREENSHOT_DIR not set";
   QDir().mkpath(dir);
@@ -28,6 +28,7 @@ TEST_F(AppearanceScreenshots, ADrillInThreeSkins) {
       {"Breakers", "appearance_breakers.png", false},
       {"White", "appearance_white_typeface_panel.png", true},
       {"Blue Linin", "appearance_blue_linin.png", false},
+      {"Tamsel Cherry", "appearance_tamsel_cherry.png", false},
   };
   docs.Exec("UPDATE Settings1 SET fontmain = 'DejaVu Serif', fontbold = '15', backcolor = 0x1F3A5F");
   for (const Shot& s : shots) {

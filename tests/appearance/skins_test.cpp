@@ -7,6 +7,7 @@
 
 #include "app/pictures.h"
 #include "appearance_support.h"
+#include "support/contrast.h"
 
 namespace appearance_test {
 namespace {
@@ -157,6 +158,27 @@ TEST_F(QuestionWindowSkins, EachSchemeColoursAllItsLabelsAndNothingElse) {
   EXPECT_EQ(w.lblFont().Text(), "Type");
   EXPECT_TRUE(w.lblFont().Visible());
   EXPECT_TRUE(w.lblState().Bold());
+}
+
+// Each scheme label the window shows reads over its skin's picture in the
+// colour the skin gives it: the window is shot with the labels emptied, and
+// each label's colour is measured against what lies under its rectangle.
+TEST_F(QuestionWindowSkins, EveryShownLabelReadsOverItsSkinsPicture) {
+  for (const SkinCase& s : kSkins) {
+    auto& w = OpenWithSkin(s.name);
+    w.Show();
+    platform::DoEvents(20);
+    // Shot at once: the stopwatch writes its time again at its next tick.
+    for (auto [name, whiteInMix] : kSchemeLabels) w.Get<Label>(name).SetText("");
+    const QImage shot = w.content()->grab().toImage();
+    for (auto [name, whiteInMix] : kSchemeLabels) {
+      Label& l = w.Get<Label>(name);
+      if (!l.widget()->isVisibleTo(w.content())) continue;
+      EXPECT_GE(testing_support::ContrastUnder(shot, testing_support::RectIn(l, w.content()), l.TextColor()), 3.0)
+          << s.name << ": " << name;
+    }
+    CloseQuestionWindow();
+  }
 }
 
 // Every paint draws the table of contents' current skin over the whole window.

@@ -22,6 +22,7 @@
 #include "platform/picture.h"
 #include "platform/window.h"
 #include "support/bank.h"
+#include "support/contrast.h"
 #include "support/fakes.h"
 
 using namespace platform;
@@ -378,6 +379,27 @@ TEST_F(Skins, TheSchemesSetTheirSeventeenLabelsAndNothingElse) {
   EXPECT_FALSE(w.lbl4().Bold());
 }
 
+// Each scheme label reads over its skin's picture, in the colour the skin
+// gives it at opening and after it is chosen: the window is shot with the
+// labels emptied, and each label's colour is measured against what lies
+// under its rectangle.
+TEST_F(Skins, EveryLabelReadsOverItsSkinsPicture) {
+  for (int row = 1; row <= 19; ++row) {
+    for (bool chosen : {false, true}) {
+      auto& w = OpenWith(kNames[row - 1]);
+      if (chosen) w.cmbSkin().SetListIndex(row);
+      for (auto [name, blackInMix] : kSchemeLabels) w.Get<Label>(name).SetText("");
+      DoEvents();
+      const QImage shot = ContentShot(w);
+      for (auto [name, blackInMix] : kSchemeLabels) {
+        Label& l = w.Get<Label>(name);
+        EXPECT_GE(testing_support::ContrastUnder(shot, testing_support::RectIn(l, w.content()), l.TextColor()), 3.0)
+            << kNames[row - 1] << (chosen ? " chosen, " : " at opening, ") << name << " in " << Hex(l.TextColor());
+      }
+    }
+  }
+}
+
 // What the screen shows, not a fresh rendering: the lists must be repainted
 // with the new colours, not only the window behind them.
 TEST_F(Skins, TheShownWindowRepaintsItsListsWithTheChosenSkin) {
@@ -402,19 +424,28 @@ TEST_F(Skins, Screenshots) {
   const char* dir = std::getenv("DRILLMATE_SCREENSHOT_DIR");
   if (!dir || !*dir) GTEST_SKIP() << "DRILLMATE_SCREENSHOT_DIR not set";
   QDir().mkpath(dir);
-  for (const char* skin : {"Beach 2", "Breakers", "Tamsel Cherry", "Quillstone 1"}) {
-    auto& w = OpenWith("Apple");
-    w.List1().AddRow("Hose");
-    w.List1().AddRow("Officer's Duties");
-    w.List2().AddRow("Closing a nozzle suddenly can cause");
-    w.List1().SetListIndex(0);
-    for (int i = 1; i <= 19; ++i)
-      if (w.cmbSkin().List(i) == skin) w.cmbSkin().SetListIndex(i);
-    DoEvents(50);
-    std::string file = std::string(dir) + "/contents_" + skin + ".png";
-    for (char& c : file)
-      if (c == ' ') c = '_';
-    EXPECT_TRUE(w.host()->grab().save(QString::fromStdString(file)));
+  // Each skin as the window opens on it and as it is chosen ("Beach 2" and
+  // "Bluff" turn their labels from white to black), with the longest caption
+  // of the high score.
+  for (const char* skin : {"Beach 2", "Bluff", "Breakers", "Tamsel Cherry", "Quillstone 1", "Fire"}) {
+    for (bool chosen : {false, true}) {
+      auto& w = OpenWith(chosen ? "Apple" : skin);
+      w.List1().AddRow("Hose");
+      w.List1().AddRow("Officer's Duties");
+      w.List2().AddRow("Closing a nozzle suddenly can cause");
+      w.List1().SetListIndex(0);
+      w.grpExamforge().SetVisible(true);
+      if (chosen)
+        for (int i = 1; i <= 19; ++i)
+          if (w.cmbSkin().List(i) == skin) w.cmbSkin().SetListIndex(i);
+      w.lblScore().SetText("New High Score --> ");
+      w.txtLastScore().SetText("100");
+      DoEvents(50);
+      std::string file = std::string(dir) + "/contents_" + skin + (chosen ? "" : "_opened") + ".png";
+      for (char& c : file)
+        if (c == ' ') c = '_';
+      EXPECT_TRUE(w.host()->grab().save(QString::fromStdString(file)));
+    }
   }
 }
 

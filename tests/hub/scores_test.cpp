@@ -1,6 +1,9 @@
 // High scores and study time as the end of a session stores them, the
 // study-time totals, and the study-time resets of the Options menu.
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include "app/menubars.h"
 #include "hub.h"
 
@@ -155,6 +158,15 @@ TEST_F(HubTest, TheEndOfASessionStoresItsResultsAndShowsThemOnTheSessionsChapter
   EXPECT_EQ(w.lblScore().Text(), "New High Score --> ");
   EXPECT_NE(w.staCount().Text().find("Study Time: 0 Hours & 20 Minutes"), std::string::npos);
   EXPECT_TRUE(w.Visible());
+  // The caption, the score and its sign are whole, side by side, in the font they are drawn with.
+  int rightOfPrevious = 0;
+  for (platform::Label* l : {&w.lblScore(), &w.txtLastScore(), &w.lblPercent()}) {
+    const QWidget* shown = l->widget();
+    const QString text = QString::fromStdString(l->Text()).trimmed();
+    EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(text), shown->contentsRect().width()) << l->Name();
+    EXPECT_GE(shown->x(), rightOfPrevious) << l->Name();
+    rightOfPrevious = shown->x() + shown->width();
+  }
 }
 
 TEST_F(HubTest, ResettingTheStudyTimeOfAllChaptersAsksFirst) {

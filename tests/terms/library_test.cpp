@@ -2,12 +2,15 @@
 // deleting, reading aloud and the ways in and out.
 
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 
 #include "contents/frmContents.h"
 #include "platform/folders.h"
 #include "platform/picture.h"
 #include "platform/spellcheck.h"
 #include "question_window/frmMain.h"
+#include "support/contrast.h"
 #include "terms_support.h"
 
 using namespace terms_test;
@@ -187,6 +190,22 @@ TEST_F(TermsTest, TypingIntoTheFieldsMirrorsThemInTheLargeLabels) {
   EXPECT_EQ(ButtonsOf(w), (Buttons{false, true, false}));
   // Nothing is stored by typing.
   EXPECT_EQ(TermsColumn("terms", "ID = '1'"), "Wye");
+}
+
+// The large labels stand over the lighthouse picture: each reads in its own
+// colour against what lies under it, at the design size and enlarged.
+TEST_F(TermsTest, TheLargeLabelsReadOverTheirPicture) {
+  Library& w = OpenLibrary();
+  for (double scale : {1.0, 1.5}) {
+    w.SetSize(int(1115 * scale), int(566 * scale));
+    w.lblTerm().SetText("");
+    w.lblDef().SetText("");
+    platform::DoEvents(50);
+    const QImage shot = w.content()->grab().toImage();
+    for (platform::Label* l : {&w.lblTerm(), &w.lblDef()})
+      EXPECT_GE(testing_support::ContrastUnder(shot, testing_support::RectIn(*l, w.content()), l->TextColor()), 3.0)
+          << l->Name() << " at " << scale;
+  }
 }
 
 TEST_F(TermsTest, TheFieldsMarkMisspelledWordsAsTheyAreTyped) {

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <tuple>
 
 namespace resgen {
 
@@ -208,6 +209,17 @@ QImage answerMark(QSize size, bool chosen)
     return img;
 }
 
+namespace {
+
+// A soft white cloud of a few overlapping puffs.
+void cloudPuff(QPainter &p, QPointF at, double size)
+{
+    for (const auto &[dx, dy, r] : {std::tuple{0.0, 0.0, 0.35}, {0.3, 0.05, 0.28}, {-0.3, 0.06, 0.25}, {0.1, -0.15, 0.25}})
+        glow(p, at + QPointF(dx * size, dy * size), r * size, QColor(255, 255, 255, 150));
+}
+
+} // namespace
+
 QImage lighthouseArt(QSize size)
 {
     const double w = size.width(), h = size.height();
@@ -215,13 +227,11 @@ QImage lighthouseArt(QSize size)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Rng rng(0x119E7);
-    fillVertical(p, img.rect(), {{0.0, QColor(16, 24, 64)}, {0.55, QColor(70, 80, 140)}, {0.78, QColor(236, 150, 110)}, {1.0, QColor(236, 150, 110)}});
+    // A pale morning sky: the library writes the definition in black over it.
+    fillVertical(p, img.rect(), {{0.0, QColor(196, 214, 236)}, {0.55, QColor(230, 234, 242)}, {0.78, QColor(250, 224, 204)}, {1.0, QColor(250, 224, 204)}});
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
-        p.setBrush(QColor(255, 255, 240, 80 + rng.below(170)));
-        const double r = rng.range(0.4, 1.2);
-        p.drawEllipse(QPointF(rng.unit() * w, rng.unit() * h * 0.45), r, r);
-    }
+    for (int i = 0; i < 5; ++i)
+        cloudPuff(p, QPointF(rng.unit() * w, h * (0.08 + 0.35 * rng.unit())), w * rng.range(0.12, 0.22));
     const double cx = w * 0.55;
     const double lampY = h * 0.2;
     // Beams sweeping out from the lamp.
@@ -239,7 +249,7 @@ QImage lighthouseArt(QSize size)
     }
     // Sea.
     const double sea = h * 0.8;
-    fillVertical(p, QRectF(0, sea, w, h - sea), {{0.0, QColor(70, 70, 120)}, {1.0, QColor(20, 26, 60)}});
+    fillVertical(p, QRectF(0, sea, w, h - sea), {{0.0, QColor(150, 176, 206)}, {1.0, QColor(60, 84, 130)}});
     for (int i = 0; i < 50; ++i) {
         const double y = sea + rng.unit() * (h - sea);
         const double x = rng.unit() * w;
@@ -272,24 +282,24 @@ QImage lighthouseArt(QSize size)
     const int bands = 6;
     for (int i = 0; i < bands; ++i) {
         const double y0 = top + (base - top) * i / bands;
-        p.fillRect(QRectF(0, y0, w, (base - top) / bands + 1), i % 2 ? QColor(240, 236, 228) : QColor(196, 36, 40));
+        p.fillRect(QRectF(0, y0, w, (base - top) / bands + 1), i % 2 ? QColor(248, 244, 236) : QColor(226, 124, 118));
     }
     QLinearGradient shade(cx - bw / 2, 0, cx + bw / 2, 0);
     shade.setColorAt(0.0, QColor(255, 255, 255, 60));
     shade.setColorAt(0.5, QColor(0, 0, 0, 0));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 110));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 50));
     p.fillRect(img.rect(), shade);
     p.restore();
     // Gallery, lamp room and roof.
-    p.setBrush(QColor(40, 40, 48));
+    p.setBrush(QColor(120, 120, 134));
     p.drawRect(QRectF(cx - tw * 0.8, top - h * 0.012, tw * 1.6, h * 0.014));
     glow(p, QPointF(cx, lampY), w * 0.22, QColor(255, 240, 160, 200));
     p.setBrush(QColor(255, 246, 190));
     p.drawRect(QRectF(cx - tw * 0.42, lampY - h * 0.03, tw * 0.84, h * 0.06));
-    p.setPen(QPen(QColor(40, 40, 48), 1.5));
+    p.setPen(QPen(QColor(120, 120, 134), 1.5));
     p.drawLine(QPointF(cx, lampY - h * 0.03), QPointF(cx, lampY + h * 0.03));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 48));
+    p.setBrush(QColor(120, 120, 134));
     QPainterPath roof;
     roof.moveTo(cx - tw * 0.6, lampY - h * 0.03);
     roof.quadTo(cx, lampY - h * 0.1, cx + tw * 0.6, lampY - h * 0.03);
@@ -299,9 +309,12 @@ QImage lighthouseArt(QSize size)
     // Door and windows.
     p.setBrush(QColor(50, 40, 40));
     p.drawRoundedRect(QRectF(cx - w * 0.025, base - h * 0.06, w * 0.05, h * 0.06), 3, 3);
-    p.setBrush(QColor(255, 220, 140));
+    p.setBrush(QColor(150, 170, 196));
     for (double t : {0.35, 0.6})
         p.drawRect(QRectF(cx - w * 0.012, top + (base - top) * t, w * 0.024, h * 0.025));
+    p.end();
+    // The term and its definition stand over all but the sea and the rocks.
+    settleForText(img, QRect(0, 0, img.width(), int(h * 0.83)), TextInk::Black, 6);
     return img;
 }
 

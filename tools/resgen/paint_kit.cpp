@@ -142,6 +142,145 @@ QImage calm(const QImage &source, const QColor &tint, double amount)
     return soft;
 }
 
+namespace {
+
+// sRGB in and out of linear light, where luminance and contrast are defined.
+const std::array<double, 256> &linearOf()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            t[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
+}
+
+double toSrgb(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    return 255.0 * (v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+}
+
+struct Linear {
+    double r, g, b;
+    double luminance() const { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+};
+
+Linear linear(QRgb px)
+{
+    const auto &t = linearOf();
+    return {t[qRed(px)], t[qGreen(px)], t[qBlue(px)]};
+}
+
+// Luminance limits for a contrast ratio (L1 + 0.05) / (L2 + 0.05) against
+// white (luminance 1) and black (0).
+double darkEnoughForWhite(double ratio) { return 1.05 / ratio - 0.05; }
+double lightEnoughForBlack(double ratio) { return 0.05 * ratio - 0.05; }
+
+// The colour with luminance `target`, keeping its hue where it can: scaled,
+// and what a saturated channel cannot take added or taken as grey.
+Linear withLuminance(Linear c, double target)
+{
+    auto clip = [](Linear x) {
+        return Linear{std::clamp(x.r, 0.0, 1.0), std::clamp(x.g, 0.0, 1.0), std::clamp(x.b, 0.0, 1.0)};
+    };
+    const double l = c.luminance();
+    if (l > 1e-4)
+        c = clip({c.r * target / l, c.g * target / l, c.b * target / l});
+    const double rest = target - c.luminance();
+    return clip({c.r + rest, c.g + rest, c.b + rest});
+}
+
+// A soft limit: values on the near side of `knee` stay, values beyond it
+// approach `limit` without reaching past it, with no kink at the knee.
+double softLimit(double v, double knee, double limit)
+{
+    const double span = limit - knee;
+    if (span == 0.0 || (v - knee) / span <= 0.0)
+        return v;
+    return knee + span * (1.0 - std::exp(-(v - knee) / span));
+}
+
+} // namespace
+
+void settleForText(QImage &img, const QRect &area, TextInk ink, int feather)
+{
+    const QRect inside = area & img.rect();
+    if (inside.isEmpty())
+        return;
+    // 4.5 to 1 for one text colour; a middle tone cannot give both white and
+    // black that much, so an area for either aims at about 3.6 to 1 for both.
+    const double single = 4.5, both = 3.6;
+    double low = 0.0, high = 1.0;
+    switch (ink) {
+    case TextInk::White: high = darkEnoughForWhite(single); break;
+    case TextInk::Black: low = lightEnoughForBlack(single); break;
+    case TextInk::Either:
+        low = lightEnoughForBlack(both);
+        high = darkEnoughForWhite(both);
+        break;
+    }
+
+    std::vector<double> lums;
+    lums.reserve(std::size_t(inside.width()) * std::size_t(inside.height()));
+    Linear sum{0, 0, 0};
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const Linear c = linear(img.pixel(x, y));
+            lums.push_back(c.luminance());
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+    }
+    // The area's own hue, which strongly toned pixels lean towards, so that
+    // a white blossom darkened in a pink sky turns deep pink, not grey.
+    const double sumLuminance = std::max(sum.luminance(), 1e-6);
+    const Linear hue{sum.r / sumLuminance, sum.g / sumLuminance, sum.b / sumLuminance};
+    std::sort(lums.begin(), lums.end());
+    const double darkest = lums[lums.size() / 50], brightest = lums[lums.size() - 1 - lums.size() / 50];
+    if (darkest >= low && brightest <= high)
+        return;
+
+    // Tones inside the band stay; brighter and darker ones are pressed softly
+    // towards its edges, so shapes stay visible, only quieter.
+    const double upperKnee = high - 0.4 * (high - low);
+    const double lowerKnee = std::min(upperKnee, low + 0.25 * (high - low));
+    auto settle = [&](Linear c) {
+        const double l = c.luminance();
+        double target = l;
+        if (ink != TextInk::Black)
+            target = softLimit(target, upperKnee, high);
+        if (ink != TextInk::White)
+            target = softLimit(target, lowerKnee, low);
+        if (target == l)
+            return c;
+        const double change = std::min(1.0, std::abs(target - l) / std::max(l, target)) * 0.7;
+        const double k = l > 1e-4 ? target / l : 0.0;
+        const Linear leaned{c.r * k + (hue.r * target - c.r * k) * change, c.g * k + (hue.g * target - c.g * k) * change,
+                            c.b * k + (hue.b * target - c.b * k) * change};
+        return withLuminance(leaned, target);
+    };
+
+    const QRect reach = area.adjusted(-feather, -feather, feather, feather) & img.rect();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            const int dx = std::max({area.left() - x, 0, x - area.right()});
+            const int dy = std::max({area.top() - y, 0, y - area.bottom()});
+            const double d = std::hypot(dx, dy);
+            if (d >= feather && d > 0)
+                continue;
+            const double t = feather > 0 ? d / feather : 0.0;
+            const double weight = 1.0 - t * t * (3 - 2 * t);
+            const QRgb old = img.pixel(x, y);
+            const Linear c = settle(linear(old));
+            auto blend = [weight](int was, double now) { return int(std::lround(was + (toSrgb(now) - was) * weight)); };
+            img.setPixel(x, y, qRgb(blend(qRed(old), c.r), blend(qGreen(old), c.g), blend(qBlue(old), c.b)));
+        }
+    }
+}
+
 void fillVertical(QPainter &p, const QRectF &rect, const ColorStops &stops)
 {
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());

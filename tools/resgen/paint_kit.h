@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -52,6 +53,18 @@ void grain(QPainter &p, const QRectF &rect, std::uint32_t seed, double opacity, 
 
 // A lighter, calmer copy of a picture: softened and washed towards a tint.
 QImage calm(const QImage &source, const QColor &tint, double amount);
+
+// The text colour that a window lays over part of a picture: white, black, or
+// either of them (a window that shows white labels at first and black ones
+// later over the same picture).
+enum class TextInk { White, Black, Either };
+
+// Presses the tones of the area that are too bright for white text, too dark
+// for black text, or either, softly into the band where the text reads, and
+// leaves the others; an area that is fine already stays as it is. The change
+// fades out over `feather` pixels around the area, so it looks like a shade,
+// not a patch.
+void settleForText(QImage &img, const QRect &area, TextInk ink, int feather);
 
 void fillVertical(QPainter &p, const QRectF &rect, const ColorStops &stops);
 void glow(QPainter &p, QPointF centre, double radius, const QColor &colour);

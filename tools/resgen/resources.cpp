@@ -6,6 +6,9 @@
 #include "paint_kit.h"
 #include "scenes.h"
 
+#include <cmath>
+#include <vector>
+
 namespace resgen {
 
 namespace {
@@ -35,6 +38,94 @@ std::function<QImage()> windowOf(std::function<QImage(QSize)> scene)
     return [scene = std::move(scene)] { return scene(kWindow); };
 }
 
+// The label colour schemes of the windows that lay labels over a skin's
+// picture: all white, all black, or a fixed mix of the two.
+enum class Scheme { White, Black, Mixed };
+
+// An area of a window where labels stand over the picture, and the colours
+// the mixed scheme gives the labels in it.
+struct TextArea {
+    QRect area;           // in window coordinates
+    bool whiteWhenMixed;
+    bool blackWhenMixed;
+};
+
+// The table of contents (1280 x 778, the pictures' own size): the last
+// session panel, the statistics, the missed-question heading, the chapter
+// heading row, and the chapter-management group, black in the mixed scheme.
+const QSize kHub(1280, 778);
+const std::vector<TextArea> kHubAreas = {
+    {QRect(399, 18, 861, 161), true, false},
+    {QRect(395, 200, 302, 280), true, false},
+    {QRect(709, 197, 551, 32), true, false},
+    {QRect(13, 18, 363, 32), true, false},
+    {QRect(13, 556, 356, 100), false, true},
+};
+
+// The question window (1277 x 765), which paints the same picture stretched:
+// the captions of the top bar and of the score box, the memory panel, the
+// status bar (black in the mixed scheme but for its "X"), the voice-assist
+// caption, and the transfer panel's names and counts.
+const QSize kQuestion(1277, 765);
+const std::vector<TextArea> kQuestionAreas = {
+    {QRect(16, 3, 945, 25), true, false},
+    {QRect(990, 3, 266, 25), true, false},
+    {QRect(862, 247, 205, 76), true, false},
+    {QRect(16, 727, 1254, 26), true, true},
+    {QRect(244, 640, 97, 24), false, true},
+    {QRect(852, 346, 207, 45), true, false},
+    {QRect(1126, 377, 125, 86), false, true},
+};
+
+// Which text colours an area must carry under the given schemes.
+TextInk inkFor(const TextArea &t, const std::vector<Scheme> &schemes)
+{
+    bool white = false, black = false;
+    for (Scheme s : schemes) {
+        white = white || s == Scheme::White || (s == Scheme::Mixed && t.whiteWhenMixed);
+        black = black || s == Scheme::Black || (s == Scheme::Mixed && t.blackWhenMixed);
+    }
+    return white && black ? TextInk::Either : black ? TextInk::Black : TextInk::White;
+}
+
+// A window that shows the picture stretched over itself, and the schemes its
+// labels take over it.
+struct Shown {
+    QSize window;
+    const std::vector<TextArea> *areas;
+    std::vector<Scheme> schemes;
+};
+
+// A skin's window picture, toned under every label of the windows that show
+// it, for every colour the skin gives those labels.
+std::function<QImage()> skinOf(std::function<QImage(QSize)> scene, std::vector<Shown> shown)
+{
+    return [scene = std::move(scene), shown = std::move(shown)] {
+        QImage img = scene(kWindow).convertToFormat(QImage::Format_RGB32);
+        for (const Shown &w : shown) {
+            const double sx = double(kWindow.width()) / w.window.width();
+            const double sy = double(kWindow.height()) / w.window.height();
+            for (const TextArea &t : *w.areas) {
+                const QRect r(int(t.area.x() * sx), int(t.area.y() * sy), int(std::ceil(t.area.width() * sx)),
+                              int(std::ceil(t.area.height() * sy)));
+                settleForText(img, r, inkFor(t, w.schemes), 24);
+            }
+        }
+        return img;
+    };
+}
+
+// The picture of a skin whose two windows show it: the table of contents
+// with its schemes at opening and after a choice, the question window with its own.
+std::function<QImage()> skinOf(std::function<QImage(QSize)> scene, Scheme hubAtOpen, Scheme hubChosen,
+                               Scheme question)
+{
+    // The table of contents last: where the two windows' areas meet, its
+    // labels, which may take either colour, decide.
+    return skinOf(std::move(scene), {{kQuestion, &kQuestionAreas, {question}},
+                                     {kHub, &kHubAreas, {hubAtOpen, hubChosen}}});
+}
+
 std::function<QImage(QSize)> beach(BeachMood mood)
 {
     return [mood](QSize s) { return beachScene(s, mood); };
@@ -50,29 +141,37 @@ std::vector<PictureJob> resourcePictures()
     auto linen = [](bool light) { return [light](QSize s) { return linenTexture(s, light); }; };
     auto paper = [](bool whiter) { return [whiter](QSize s) { return paperTexture(s, whiter); }; };
 
+    const Scheme W = Scheme::White, B = Scheme::Black, M = Scheme::Mixed;
+    auto hubOnly = [](Scheme s) { return Shown{kHub, &kHubAreas, {s}}; };
+    auto questionOnly = [](Scheme s) { return Shown{kQuestion, &kQuestionAreas, {s}}; };
+
     std::vector<PictureJob> jobs = {
-        // Skin window pictures.
-        {QStringLiteral("Apple2"), "JPG", windowOf(appleScene)},
-        jpg("beach1.jpg", windowOf(beach(BeachMood::Dusk))),
-        jpg("Beach22.jpg", windowOf(beach(BeachMood::Tropic))),
-        jpg("Beach3.jpg", windowOf(beach(BeachMood::Noon))),
-        jpg("Beach4.jpg", windowOf(beach(BeachMood::Bright))),
-        jpg("Beach5.jpg", windowOf(beach(BeachMood::Evening))),
-        jpg("back1.jpg", windowOf(linen(false))),
-        jpg("Bluff.jpg", windowOf(bluffScene)),
-        {QStringLiteral("breakers"), "JPG", windowOf(breakersScene)},
-        jpg("Dune2.jpg", windowOf(dune(DuneLight::Morning))),
+        // Skin window pictures, toned under the labels of the windows that
+        // show them. "Beach 2" and "Bluff" show white labels in the table of
+        // contents when it opens and black ones once chosen.
+        {QStringLiteral("Apple2"), "JPG", skinOf(appleScene, B, B, B)},
+        jpg("beach1.jpg", skinOf(beach(BeachMood::Dusk), W, W, W)),
+        jpg("Beach22.jpg", skinOf(beach(BeachMood::Tropic), W, B, W)),
+        jpg("Beach3.jpg", skinOf(beach(BeachMood::Noon), W, W, W)),
+        jpg("Beach4.jpg", skinOf(beach(BeachMood::Bright), B, B, B)),
+        jpg("Beach5.jpg", skinOf(beach(BeachMood::Evening), W, W, W)),
+        // "Blue Linin"'s question window paints no picture, but its backdrop shows.
+        jpg("back1.jpg", skinOf(linen(false), W, W, W)),
+        jpg("Bluff.jpg", skinOf(bluffScene, W, B, W)),
+        {QStringLiteral("breakers"), "JPG", skinOf(breakersScene, M, M, M)},
+        // "Dune": the question window paints Dune2 over its backdrop Dune3.
+        jpg("Dune2.jpg", skinOf(dune(DuneLight::Morning), B, B, B)),
         jpg("Dune3.jpg", windowOf(dune(DuneLight::Afternoon))),
-        jpg("Fire.jpg", windowOf(fireScene)),
-        jpg("Gray.jpg", windowOf(grayTexture)),
-        jpg("Quillstone11.jpg", windowOf(quill(QuillMood::Dawn))),
-        jpg("Quillstone13.jpg", windowOf(quill(QuillMood::Parchment))),
-        jpg("QuillstoneNite.jpg", windowOf(quill(QuillMood::Night))),
-        jpg("Plasma.jpg", windowOf(plasmaScene)),
-        jpg("popcycle.jpg", windowOf(popcycleScene)),
-        {QStringLiteral("sunset"), "JPG", windowOf(sunsetScene)},
-        jpg("Cherry.jpg", windowOf(cherryScene)),
-        jpg("White.jpg", windowOf(paper(false))),
+        jpg("Fire.jpg", skinOf(fireScene, W, W, W)),
+        jpg("Gray.jpg", skinOf(grayTexture, W, W, W)),
+        jpg("Quillstone11.jpg", skinOf(quill(QuillMood::Dawn), {hubOnly(B)})),
+        jpg("Quillstone13.jpg", skinOf(quill(QuillMood::Parchment), {questionOnly(B)})),
+        jpg("QuillstoneNite.jpg", skinOf(quill(QuillMood::Night), W, W, W)),
+        jpg("Plasma.jpg", skinOf(plasmaScene, W, W, W)),
+        jpg("popcycle.jpg", skinOf(popcycleScene, W, W, W)),
+        {QStringLiteral("sunset"), "JPG", skinOf(sunsetScene, W, W, W)},
+        jpg("Cherry.jpg", skinOf(cherryScene, W, W, W)),
+        jpg("White.jpg", skinOf(paper(false), B, B, B)),
 
         // Question-canvas pictures.
         jpg("Apple2c.jpg", canvasOf(appleScene, white, 0.6)),
