@@ -133,11 +133,14 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 }
 
 // Every question counts as unanswered again; asked nothing, and the whole
-// bank is drilled afterwards.
+// bank is drilled afterwards: a session over "All", as every whole-bank
+// drill is, while the list keeps the window's key.
 bool frmMain::_ClearMarkers_Action() {
   if (!DraftMayLeave()) return false;
   const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R'"});
-  if (done) Load(*this, "SELECT * FROM Questions");
+  if (done)
+    if (platform::RecordSetPtr bank = Select(*this, "SELECT * FROM Questions"))
+      LoadList(bank, txtK().Text(), 1, drill::kAll);
   Report(done, TQS8D);
   return false;
 }

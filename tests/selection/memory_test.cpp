@@ -1,6 +1,7 @@
 // The memory resets: the memory panel's three "Clear" buttons and the
 // Questions menu's resets, what each changes in the bank and what it leaves.
 
+#include "question_window/session.h"
 #include "selection_support.h"
 
 namespace selection_test {
@@ -141,6 +142,9 @@ TEST_F(Selection, ClearQuestionMarkersAsksNothingAndLoadsTheWholeBank) {
   EXPECT_EQ(Calls(w), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   EXPECT_EQ(w.txtCall().Text(), "1");
   EXPECT_EQ(F().messages.shown, Strings{kExitForChanges});
+  // A drill of the whole bank: its results belong to no chapter.
+  EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
+  EXPECT_EQ(w.txtK().Text(), "Hose");
 }
 
 // A reset the database refuses is not reported as done.

@@ -58,6 +58,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
+#include "question_window/session.h"
 #include "soak_support.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -196,11 +197,12 @@ class RandomWalk {
       const auto t0 = std::chrono::steady_clock::now();
       const Stored storedBefore = StoredSessions();
       const OnShow shownBefore = ShownQuestion();
+      const std::set<std::string> chaptersBefore = ChaptersOf(answeredIds_);
       Act();
       platform::DoEvents();
       CheckMessages();
       RecordAnswers(shownBefore);
-      CheckStoredSessions(storedBefore);
+      CheckStoredSessions(storedBefore, chaptersBefore);
       CheckDrill();
       CheckHubCounts();
       if (HasFailure()) break;
@@ -223,6 +225,7 @@ class RandomWalk {
   }
 
   const std::set<std::string>& Reached() const { return reached_; }
+  const std::map<std::string, int>& Roads() const { return roads_; }
   int Restarts() const { return restarts_; }
   int SessionsChecked() const { return sessionsChecked_; }
   double SlowestMs() const { return slowestMs_; }
@@ -294,7 +297,14 @@ class RandomWalk {
   }
 
   void Act() {
-    if (Restart()) return;
+    if (Restart()) {
+      plan_.clear();
+      return;
+    }
+    if (!plan_.empty()) return FollowRoad();
+    // Now and then, mostly once something has been answered, the user leaves
+    // a running drill by one of the roads that end it from elsewhere.
+    if (DrillShown() && Chance(RecordEmpty() ? 2 : 5) && TakeRoad()) return;
     std::vector<platform::Window*> shown = ShownWindows();
     platform::Window* front = platform::Registry::Front();
     platform::Window* w = Shown(front) && Chance(75) ? front : shown[Pick(int(shown.size()))];
@@ -417,13 +427,16 @@ class RandomWalk {
     if (p->ListCount() == 0) return;
     const int row = Pick(p->ListCount());
     Log("popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
-    // The combo box's own signal, as a choice in its list would send it.
-    auto* combo = qobject_cast<QComboBox*>(p->widget());
+    SelectPopupRow(*p, row);
+  }
+  // The combo box's own signal, as a choice in its list would send it.
+  static void SelectPopupRow(platform::PopupMenu& p, int row) {
+    auto* combo = qobject_cast<QComboBox*>(p.widget());
     if (combo) {
       combo->setCurrentIndex(row);
       emit combo->activated(row);
     } else {
-      p->SetListIndex(row);
+      p.SetListIndex(row);
     }
   }
 
@@ -546,6 +559,273 @@ class RandomWalk {
     });
   }
 
+  // ---------------------------------------------------------------- roads that end a running drill
+
+  // A road is taken one action a step, so that every step's checks see what
+  // each action stored: bring the hub beside the drill, choose a row, push.
+  // A leg that is not needed lets the next one act in the same step; one
+  // that cannot be reached any more (a random answer closed a window) ends
+  // the road there.
+  enum class Leg { Done, Skip, Lost };
+  using Plan = std::vector<std::function<Leg()>>;
+
+  bool DrillShown() const {
+    Main* w = QuestionWindow();
+    return w && Shown(w) && ui::drill::Session::Current().HeldBy(*w);
+  }
+  static Hub* OpenHub() {
+    platform::Window* found = platform::Registry::Find(typeid(Hub));
+    return found && !found->IsClosed() ? static_cast<Hub*>(found) : nullptr;
+  }
+  platform::Window* ShownOf(const std::string& windowClass) const {
+    for (platform::Window* w : platform::Registry::Open())
+      if (Shown(w) && windowClass == w->ClassName()) return w;
+    return nullptr;
+  }
+  template <class T>
+  T* Reachable(const std::string& windowClass, const std::string& name) const {
+    platform::Window* w = ShownOf(windowClass);
+    auto* c = w ? dynamic_cast<T*>(w->Find(name)) : nullptr;
+    return c && Usable(*c) ? c : nullptr;
+  }
+  // The chapter the drill runs under; "" for "All".
+  static std::string DrilledChapter() {
+    const std::string key = ui::drill::Session::Current().Key();
+    return platform::EqualsIgnoreCase(key, "All") ? "" : key;
+  }
+
+  void FollowRoad() {
+    while (!plan_.empty()) {
+      std::function<Leg()> leg = std::move(plan_.front());
+      plan_.erase(plan_.begin());
+      const Leg done = leg();
+      if (done == Leg::Done) return;
+      if (done == Leg::Lost) {
+        plan_.clear();
+        break;
+      }
+    }
+    Log("road " + road_ + ": left off; wait");
+    platform::DoEvents();
+  }
+
+  // The hub as the user finds it beside the drill: brought forward when a
+  // drill hid it. Not an action of its own.
+  Leg HubBeside() {
+    Hub* hub = OpenHub();
+    if (!hub) return Leg::Lost;
+    if (!Shown(hub)) {
+      Log("road " + road_ + ": the table of contents brought beside the drill");
+      hub->Show();
+      platform::DoEvents();
+    }
+    return Shown(hub) ? Leg::Skip : Leg::Lost;
+  }
+  // A push by name; `yes` answers the first question it asks with Yes.
+  // `road` names the road reached by it.
+  Leg RoadPush(const std::string& windowClass, const std::string& name, bool yes = false, const char* road = nullptr) {
+    auto* b = Reachable<platform::PushButton>(windowClass, name);
+    if (!b) return Leg::Lost;
+    Log("road " + road_ + ": push " + Name(*b) + " \"" + b->Caption() + "\"" + (yes ? ", answered Yes" : ""));
+    if (road) ++roads_[road];
+    if (yes) F().messages.answers.assign(1, true);
+    platform::Guarded([b]() {
+      b->Push();
+      return false;
+    });
+    F().messages.answers.clear();
+    return Leg::Done;
+  }
+  // A click on the first row that `wanted` accepts, from a random row on.
+  Leg RoadRow(const std::string& windowClass, const std::string& name, std::function<bool(const std::string&)> wanted) {
+    auto* l = Reachable<platform::ListBox>(windowClass, name);
+    if (!l || l->ListCount() == 0) return Leg::Lost;
+    const int n = l->ListCount(), from = Pick(n);
+    for (int k = 0; k < n; ++k) {
+      const int row = (from + k) % n;
+      if (!wanted(l->List(row))) continue;
+      Log("road " + road_ + ": click " + Name(*l) + " row " + std::to_string(row) + " \"" + l->List(row) + "\"");
+      auto* view = qobject_cast<QAbstractItemView*>(l->widget());
+      QRect r;
+      if (view && view->model()) {
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        r = view->visualRect(index);
+      }
+      if (r.isValid() && r.center().y() < view->viewport()->height())
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(std::min(r.center().x(), view->viewport()->width() - 2), r.center().y()));
+      else
+        l->SetListIndex(row);  // a list squeezed too small to click in
+      return Leg::Done;
+    }
+    return Leg::Lost;
+  }
+  Leg RoadType(const std::string& windowClass, const std::string& name, const std::string& text) {
+    auto* f = Reachable<platform::TextField>(windowClass, name);
+    if (!f) return Leg::Lost;
+    Log("road " + road_ + ": type into " + Name(*f) + " \"" + text + "\"");
+    f->SetFocus();
+    QTest::keyClick(f->widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->widget(), Qt::Key_Delete);
+    TypeKeys(f->widget(), QString::fromStdString(text));
+    return Leg::Done;
+  }
+  // The hub's row of the chapter drilled, or of another one.
+  static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same) {
+    return [drilled, same](const std::string& row) {
+      return !row.empty() && platform::EqualsIgnoreCase(row, drilled) == same;
+    };
+  }
+
+  // A choice clicked for the question shown (the answer button follows
+  // where the mode asks for it).
+  Leg RoadAnswer() {
+    std::vector<platform::Control*> choices;
+    for (const char* name : {"optA", "optB", "optC", "optD"})
+      if (auto* c = Reachable<platform::Control>("frmMain", name)) choices.push_back(c);
+    if (choices.empty()) return Leg::Skip;
+    platform::Control* c = choices[Pick(int(choices.size()))];
+    Log("road " + road_ + ": answer with " + Name(*c));
+    QTest::mouseClick(c->widget(), Qt::LeftButton);
+    return Leg::Done;
+  }
+
+  // Chooses one road among those the drill now allows and takes its first
+  // leg; false when none could be taken.
+  bool TakeRoad() {
+    const std::string drilled = DrilledChapter();
+    const bool second = Chance(50);  // which end a two-ended road takes
+    std::vector<std::pair<std::string, Plan>> roads;
+    auto hubPush = [this](const char* control, bool yes, const char* road) {
+      return Plan{[this] { return HubBeside(); }, [=, this] { return RoadPush("frmContents", control, yes, road); }};
+    };
+    roads.push_back({"Resume", hubPush("cmdReLoad", Chance(75), "hub: Resume Test")});
+    roads.push_back({"New Questions", hubPush("cmdFindNew", false, "hub: New Questions")});
+    roads.push_back({"Updated Questions", hubPush("cmdChange", false, "hub: Updated Questions")});
+    roads.push_back({"Scenario Questions", hubPush("cmdScene", false, "hub: Scenario Questions")});
+    roads.push_back({"Print Test Results", hubPush("cmdPrint", false, "hub: Print Test Results")});
+    roads.push_back({"Reset Stats", hubPush("cmdReset", false, "hub: Reset Stats")});
+    roads.push_back({"Load Chapter", {[this] { return HubBeside(); },
+                                      [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, false)); },
+                                      [this] { return RoadPush("frmContents", "cmdLoadChapter", false,
+                                                               "hub: Load Chapter of another chapter"); }}});
+    if (!drilled.empty()) {
+      const std::string renamed = "Renamed " + std::to_string(seed_) + "-" + std::to_string(step_);
+      roads.push_back({"rename", {[this] { return HubBeside(); },
+                                  [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+                                  [this] { return RoadPush("frmContents", "cmdInput"); },
+                                  [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+                                  [this] { return RoadPush("frmContents", "cmdRename", true,
+                                                           "hub: rename of the chapter drilled"); }}});
+      // The merge goes into another chapter as the hub lists it.
+      auto target = std::make_shared<std::string>();
+      roads.push_back({"merge", {[this] { return HubBeside(); },
+                                 [=, this] {
+                                   Hub* hub = OpenHub();
+                                   for (int k = 0; hub && k < 5; ++k) {
+                                     const int row = Pick(std::max(1, hub->List1().ListCount()));
+                                     if (row < hub->List1().ListCount() && Chapter(drilled, false)(hub->List1().List(row)))
+                                       *target = hub->List1().List(row);
+                                   }
+                                   return target->empty() ? Leg::Lost : RoadRow("frmContents", "List1", Chapter(drilled, true));
+                                 },
+                                 [this] { return RoadPush("frmContents", "cmdMerge"); },
+                                 [=, this] { return RoadType("frmContents", "txtRename", *target); },
+                                 [this] { return RoadPush("frmContents", "cmdRename", true,
+                                                          "hub: merge of the chapter drilled"); }}});
+      roads.push_back({"delete", {[this] { return HubBeside(); },
+                                  [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+                                  [this] { return RoadPush("frmContents", "cmdDelete", true,
+                                                           "hub: delete of the chapter drilled"); }}});
+    }
+    roads.push_back({"score history", {[this] { return HubBeside(); },
+                                       [this] { return RoadPush("frmContents", "cmdCharts"); },
+                                       [this] {
+                                         // A first visit asks for a name first.
+                                         if (ShownOf("frmRemember")) return Leg::Skip;
+                                         return RoadType("frmContents", "txtEnterName", "Student");
+                                       },
+                                       [this] {
+                                         if (ShownOf("frmRemember")) return Leg::Skip;
+                                         return RoadPush("frmContents", "cmdOK");
+                                       },
+                                       [this] { return RoadPush("frmRemember", "PushButton2", false,
+                                                                "score history: Load Incorrectly Answered Questions Only"); }}});
+    roads.push_back({"launcher", {[this] { return HubBeside(); },
+                                  [this] { return RoadPush("frmContents", "cmdNR"); },
+                                  [this] { return RoadRow("frmNR", "List1", [](const std::string& r) { return !r.empty(); }); },
+                                  [this] { return RoadPush("frmNR", "cmdLaunch", false, "launcher: Launch Chapter"); }}});
+    roads.push_back({"saved list", {[this] {
+                                      // None saved yet: the drill's list is saved first.
+                                      if (Whole(soak::Value(bank_, "SELECT count(*) FROM Clone")) > 0) return Leg::Skip;
+                                      return RoadPush("frmMain", "cmdClone");
+                                    },
+                                    [this] { return RoadPush("frmMain", "cmdRecall"); },
+                                    [this] {
+                                      return RoadRow("frmMain", "List2", [](const std::string& r) { return !r.empty(); });
+                                    },
+                                    [this] { return RoadPush("frmMain", "cmdLoad", true, "question window: saved list loaded"); }}});
+    roads.push_back({"chapter list", {[=, this] {
+                       auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+                       if (!p) return Leg::Lost;
+                       std::vector<int> rows;
+                       for (int r = 1; r < p->ListCount(); ++r)
+                         if (!platform::EqualsIgnoreCase(p->List(r), ui::drill::Session::Current().Key())) rows.push_back(r);
+                       if (rows.empty()) return Leg::Lost;
+                       const int row = rows[Pick(int(rows.size()))];
+                       Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
+                       ++roads_["question window: chapter list"];
+                       SelectPopupRow(*p, row);
+                       return Leg::Done;
+                     }}});
+    // After the drill has ended: the vocabulary list printed (the printing
+    // centre builds a question window hidden), then its Exit or "Reset Stats".
+    roads.push_back({"vocabulary print", {[this] { return RoadPush("frmMain", "cmdExit"); },
+                                          [this] { return HubBeside(); },
+                                          [this] { return RoadPush("frmContents", "cmdTerms"); },
+                                          [this] { return RoadPush("frmTerms", "cmdCreate"); },
+                                          [this] { return RoadPush("frmVocab", "cmdPirint", false, "vocabulary list printed"); },
+                                          [=, this] {
+                                            if (second) return RoadPush("frmBuild", "cmdExit", false, "printing centre: Exit after the drill");
+                                            HubBeside();
+                                            return RoadPush("frmContents", "cmdReset", Chance(50), "hub: Reset Stats beside a hidden window");
+                                          }}});
+    // Review mode, left open while the drill ends: its "Read" builds a
+    // question window hidden; then its Exit or "Reset Stats".
+    if (!drilled.empty())
+      roads.push_back({"review", {[this] { return RoadPush("frmMain", "cmdReview1"); },
+                                  [this] { return RoadPush("frmMain", "cmdExit"); },
+                                  [this] { return RoadPush("frmRead", "cmdRead", false, "review: Read after the drill"); },
+                                  [=, this] {
+                                    if (second) return RoadPush("frmRead", "cmdExit", false, "review: Exit after the drill");
+                                    HubBeside();
+                                    return RoadPush("frmContents", "cmdReset", Chance(50), "hub: Reset Stats beside a hidden window");
+                                  }}});
+    auto& chosen = roads[Pick(int(roads.size()))];
+    road_ = chosen.first;
+    plan_ = std::move(chosen.second);
+    // Mostly the session leaves with an answer in it, so that its end stores
+    // something to check.
+    if (RecordEmpty() && Chance(70))
+      plan_.insert(plan_.begin(), {[this] { return RoadAnswer(); },
+                                   [this] {
+                                     return Reachable<platform::PushButton>("frmMain", "cmdAnswer2")
+                                                ? RoadPush("frmMain", "cmdAnswer2")
+                                                : Leg::Skip;
+                                   }});
+    std::function<Leg()> first;
+    while (!plan_.empty()) {
+      first = std::move(plan_.front());
+      plan_.erase(plan_.begin());
+      const Leg done = first();
+      if (done == Leg::Done) return true;
+      if (done == Leg::Lost) break;
+    }
+    plan_.clear();
+    return false;
+  }
+
   void AnswerPopups() {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       std::vector<QAction*> actions;
@@ -634,14 +914,18 @@ class RandomWalk {
   // ---------------------------------------------------------------- the walk's own record of the session
 
   // The question on show before a step: its position and ID.
+  // A saved list is drilled on copies, which carry no ID: the copy's
+  // chapter stands for it.
   struct OnShow {
     int position = 0;
-    std::string id;
+    std::string id, copyChapter;
   };
   OnShow ShownQuestion() const {
     Main* w = QuestionWindow();
     if (!w || !w->Visible() || !w->rs || w->rs->AtEnd() || w->rs->BOF()) return {};
-    return {Whole(w->txtSet().Text()), w->rs->Field("ID")};
+    const bool copy = platform::EqualsIgnoreCase(w->rs->SourceTable(), "Clone");
+    return {Whole(w->txtSet().Text()), copy ? "" : w->rs->Field("ID"),
+            copy ? platform::UpperASCII(w->rs->Field("Chapter")) : ""};
   }
   std::set<int> MarkedPositions() const {
     std::set<int> out;
@@ -657,15 +941,45 @@ class RandomWalk {
     const std::set<int> marked = MarkedPositions();
     // An answer on a position the Mark table has no row for leaves no trace.
     if (before.position > markRows_) beyondMarks_ = true;
-    for (int p : marked)
-      if (!marked_.count(p) && p == before.position && !before.id.empty()) answeredIds_.insert(before.id);
+    for (int p : marked) {
+      if (marked_.count(p) || p != before.position) continue;
+      if (trace_)
+        std::printf("  (answer recorded: position %d, question %s%s)\n", p, before.id.c_str(),
+                    before.copyChapter.c_str());
+      if (!before.id.empty()) answeredIds_.insert(before.id);
+      else if (!before.copyChapter.empty()) copyChapters_.insert(before.copyChapter);
+    }
     marked_ = marked;
+  }
+  std::string Ids() const {
+    std::string out;
+    for (const std::string& id : answeredIds_) out += " " + id;
+    for (const std::string& c : copyChapters_) out += " (a copy in " + c + ")";
+    return out;
+  }
+  bool RecordEmpty() const { return answeredIds_.empty() && copyChapters_.empty(); }
+  void ForgetRecord() {
+    answeredIds_.clear();
+    copyChapters_.clear();
+    beyondMarks_ = false;
+  }
+  // The chapters of these questions as the bank names them now, in one query.
+  std::set<std::string> ChaptersOf(const std::set<std::string>& ids) const {
+    std::set<std::string> chapters(copyChapters_);
+    if (ids.empty()) return chapters;
+    std::string in;
+    for (const std::string& id : ids) in += (in.empty() ? "'" : ",'") + platform::EscapeSQLData(id) + "'";
+    std::istringstream rows(soak::Value(bank_,
+                                        "SELECT group_concat(c, char(30)) FROM (SELECT DISTINCT UPPER(coalesce(Chapter, "
+                                        "'')) AS c FROM Questions WHERE ID IN (" + in + "))"));
+    for (std::string c; std::getline(rows, c, char(30));) chapters.insert(c);
+    return chapters;
   }
   // The chapters of the questions answered since the session started, as the
   // bank names them now (a rename carries them along; a deleted question is
   // no longer an answer of the session).
   std::set<std::string> AnsweredChapters() {
-    std::set<std::string> chapters;
+    std::set<std::string> chapters(copyChapters_);
     for (auto it = answeredIds_.begin(); it != answeredIds_.end();) {
       const std::string chapter =
           soak::Value(bank_, "SELECT coalesce(Chapter, '') || '#' FROM Questions WHERE ID = '" +
@@ -705,9 +1019,10 @@ class RandomWalk {
   }
   // A step that ran a command which clears or renames the stored results.
   bool StepClearsOrRenames() const {
-    static const char* const kCommands[] = {"frmRemember.",          "mnuClearStudyChapter", "mnuClearAllRemember",
-                                            "frmContents.cmdRename", "frmContents.cmdDelete", "frmContents.cmdSave",
-                                            "frmMain.cmdClearMemory"};
+    static const char* const kCommands[] = {"frmRemember.cmdErase",  "frmRemember.cmdClearChapter",
+                                            "mnuClearStudyChapter",  "mnuClearAllRemember",
+                                            "frmContents.cmdRename", "frmContents.cmdDelete",
+                                            "frmContents.cmdSave",   "frmMain.cmdClearMemory"};
     const std::string prefix = "step " + std::to_string(step_) + ":";
     for (const std::string& h : history_)
       if (h.compare(0, prefix.size(), prefix) == 0)
@@ -719,8 +1034,10 @@ class RandomWalk {
   // A step that records a session ended one with an answer counted, and its
   // results went to the chapter drilled ("All" for answers of several
   // chapters; no high score then). Outside a session's end only the commands
-  // that clear or rename them change these rows.
-  void CheckStoredSessions(const Stored& before) {
+  // that clear or rename them change these rows. A merge or a delete of the
+  // chapter drilled ends its session first, in the same step: the answers'
+  // chapters as they stood before the step tell where that session belongs.
+  void CheckStoredSessions(const Stored& before, const std::set<std::string>& chaptersBefore) {
     const Stored now = StoredSessions();
     std::set<std::string> changedLines;
     for (const auto& [chapter, line] : now.lines) {
@@ -729,42 +1046,44 @@ class RandomWalk {
     }
     const bool recorded = now.lastSession != before.lastSession || now.history != before.history || !changedLines.empty();
     if (!recorded) {
-      if (!QuestionWindow() || !QuestionWindow()->Visible()) {  // no drill: no session
-        answeredIds_.clear();
-        beyondMarks_ = false;
-      }
+      if (!QuestionWindow() || !QuestionWindow()->Visible()) ForgetRecord();  // no drill: no session
       return;
     }
     if (StepClearsOrRenames() || before.lines.size() != now.lines.size()) {
+      if (now.lastSession != before.lastSession) {
+        CheckSessionEnd(chaptersBefore, {}, before, now);
+        ForgetRecord();
+        return;
+      }
       // The command changed them; a drill that goes on keeps its answers.
       Main* w = QuestionWindow();
-      if (!w || !w->Visible() || Whole(w->txtCount1().Text()) == 0) {
-        answeredIds_.clear();
-        beyondMarks_ = false;
-      }
+      if (!w || !w->Visible() || Whole(w->txtCount1().Text()) == 0) ForgetRecord();
       return;
     }
-    const std::set<std::string> chapters = AnsweredChapters();
+    CheckSessionEnd(AnsweredChapters(), changedLines, before, now);
+    ForgetRecord();
+  }
+
+  void CheckSessionEnd(const std::set<std::string>& chapters, const std::set<std::string>& changedLines,
+                       const Stored& before, const Stored& now) {
     ++sessionsChecked_;
-    if (answeredIds_.empty()) {
+    if (chapters.empty()) {
       if (!beyondMarks_) Broken("a session was recorded with no answer counted in it (the walk's record is empty)");
-    } else {
-      const std::string stored = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1");
-      const std::string key = platform::UpperASCII(stored);
-      const bool all = key == "ALL";
-      if (!all && (chapters.size() != 1 || *chapters.begin() != key))
-        Broken("the session's answers were in " + std::to_string(chapters.size()) + " chapter(s) (first \"" +
-               *chapters.begin() + "\"), its results went to \"" + stored + "\"");
-      for (const std::string& c : changedLines) {
-        if (all || c != key)
-          Broken("the session's end changed the high score of \"" + c + "\", drilled: \"" + stored + "\"");
-        else if (platform::Val(now.lines.at(c)) < platform::Val(before.lines.at(c)))
-          Broken("the session's end lowered the high score of \"" + c + "\" from " + before.lines.at(c) + " to " +
-                 now.lines.at(c));
-      }
+      return;
     }
-    answeredIds_.clear();
-    beyondMarks_ = false;
+    const std::string stored = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1");
+    const std::string key = platform::UpperASCII(stored);
+    const bool all = key == "ALL";
+    if (!all && (chapters.size() != 1 || *chapters.begin() != key))
+      Broken("the session's answers were in " + std::to_string(chapters.size()) + " chapter(s) (first \"" +
+             *chapters.begin() + "\"), its results went to \"" + stored + "\"; questions answered:" + Ids());
+    for (const std::string& c : changedLines) {
+      if (all || c != key)
+        Broken("the session's end changed the high score of \"" + c + "\", drilled: \"" + stored + "\"");
+      else if (platform::Val(now.lines.at(c)) < platform::Val(before.lines.at(c)))
+        Broken("the session's end lowered the high score of \"" + c + "\" from " + before.lines.at(c) + " to " +
+               now.lines.at(c));
+    }
   }
 
   // The table of contents' statistics: 0 <= correct <= answered <= questions.
@@ -850,6 +1169,7 @@ class RandomWalk {
   // The walk's own record of the running session: the questions answered
   // since it started, by ID, and the positions marked in the bank.
   std::set<std::string> answeredIds_;
+  std::set<std::string> copyChapters_;  // of a saved list's copies answered
   std::set<int> marked_;
   int markRows_ = 0;
   bool beyondMarks_ = false;
@@ -867,6 +1187,11 @@ class RandomWalk {
   size_t shownSeen_ = 0, askedSeen_ = 0;
   int failuresAtStart_ = 0;
   std::set<std::string> reached_;
+  // The road being taken beside the drill, its legs still to come, and how
+  // often each road was reached.
+  std::string road_;
+  Plan plan_;
+  std::map<std::string, int> roads_;
   int restarts_ = 0;
   double slowestMs_ = 0;
   std::string slowest_;
@@ -876,6 +1201,27 @@ class RandomWalk {
 const char* const kAllWindows[] = {"frmSplash", "frmContents", "frmMain",   "frmAbout", "frmInput",
                                    "frmRemember", "frmReview", "frmRead",   "frmVocab", "frmTerms",
                                    "frmBuild",  "frmTeach",    "frmImage",  "frmSkill", "frmNR"};
+
+// The roads that leave a running drill from elsewhere, as the walk counts them.
+const char* const kAllRoads[] = {"hub: Resume Test",
+                                 "hub: New Questions",
+                                 "hub: Updated Questions",
+                                 "hub: Scenario Questions",
+                                 "hub: Print Test Results",
+                                 "hub: Reset Stats",
+                                 "hub: Load Chapter of another chapter",
+                                 "hub: rename of the chapter drilled",
+                                 "hub: merge of the chapter drilled",
+                                 "hub: delete of the chapter drilled",
+                                 "score history: Load Incorrectly Answered Questions Only",
+                                 "launcher: Launch Chapter",
+                                 "question window: saved list loaded",
+                                 "question window: chapter list",
+                                 "vocabulary list printed",
+                                 "printing centre: Exit after the drill",
+                                 "review: Read after the drill",
+                                 "review: Exit after the drill",
+                                 "hub: Reset Stats beside a hidden window"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;
@@ -893,7 +1239,8 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
   const bool keepGoing = soak::EnvNumber("DRILLMATE_SOAK_KEEP_GOING", 0) != 0;
   std::string failed;
   std::set<std::string> reached;
-  int64_t total = 0;
+  std::map<std::string, int> roads;
+  int64_t total = 0, sessions = 0;
   for (int64_t seed = first; seed < first + seeds; ++seed) {
     std::printf("seed %lld: %d steps (rerun: DRILLMATE_SOAK_FIRST=%lld DRILLMATE_SOAK_SEEDS=1)\n",
                 static_cast<long long>(seed), steps, static_cast<long long>(seed));
@@ -903,11 +1250,16 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
     RandomWalk walk(uint32_t(seed), steps);
     walk.Run();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("seed %lld: %.1f s, %zu windows, %d restarts, %d sessions stored, slowest step %.0f ms (%s)\n",
-                static_cast<long long>(seed), s, walk.Reached().size(), walk.Restarts(), walk.SessionsChecked(),
-                walk.SlowestMs(), walk.Slowest().c_str());
+    int taken = 0;
+    for (const auto& [road, n] : walk.Roads()) taken += n;
+    std::printf(
+        "seed %lld: %.1f s, %zu windows, %d restarts, %d sessions stored, %d roads taken, slowest step %.0f ms (%s)\n",
+        static_cast<long long>(seed), s, walk.Reached().size(), walk.Restarts(), walk.SessionsChecked(), taken,
+        walk.SlowestMs(), walk.Slowest().c_str());
     std::fflush(stdout);
     reached.insert(walk.Reached().begin(), walk.Reached().end());
+    for (const auto& [road, n] : walk.Roads()) roads[road] += n;
+    sessions += walk.SessionsChecked();
     if (Failures() > failuresBefore) {
       failed += " " + std::to_string(seed);
       if (!keepGoing) break;
@@ -922,6 +1274,20 @@ TEST(RandomActions, EveryWindowSurvivesSeededRandomUse) {
   std::printf("soak: %lld seeds, %lld steps in clean seeds; windows reached: %zu; never reached:%s\n",
               static_cast<long long>(seeds), static_cast<long long>(total), reached.size(),
               missed.empty() ? " none" : missed.c_str());
+  std::string taken, untaken;
+  int reachedRoads = 0;
+  for (const char* r : kAllRoads) {
+    if (!roads.count(r)) {
+      untaken += std::string(" \"") + r + "\"";
+      continue;
+    }
+    ++reachedRoads;
+    taken += std::string(taken.empty() ? "" : ", ") + r + " " + std::to_string(roads.at(r));
+  }
+  std::printf("soak: %lld sessions stored and checked; roads that end a running drill reached: %d of %zu (%s); never "
+              "reached:%s\n",
+              static_cast<long long>(sessions), reachedRoads, std::size(kAllRoads), taken.c_str(),
+              untaken.empty() ? " none" : untaken.c_str());
   qInstallMessageHandler(previousHandler);
 }
 
