@@ -191,7 +191,9 @@ void BareUnchanged(sqlite3* db) { Query(db, "PRAGMA data_version"); }
 // A change to the bank from outside the program (as a drill's answer
 // changes it): whatever the program kept of its counts is out of date.
 void ChangeBank(sqlite3* db) {
-  sqlite3_exec(db, "UPDATE Mark SET XX = XX WHERE rowid = 1", nullptr, nullptr, nullptr);
+  if (sqlite3_exec(db, "UPDATE Mark SET XX = XX WHERE rowid = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_changes(db) != 1)
+    Fail("change the bank", db);
   platform::AcceptDatabaseFile(g_bank);
 }
 
@@ -1087,7 +1089,13 @@ int BarePages(const std::string& home) {
   if (sqlite3_open_v2(bank.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) Fail("open bank", from);
   if (sqlite3_open(copy.c_str(), &to) != SQLITE_OK) Fail("create copy", to);
   sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-  if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE) Fail("copy bank", to);
+  int rc = SQLITE_OK;
+  for (int tries = 0; b && tries < 100; ++tries) {
+    rc = sqlite3_backup_step(b, -1);
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+    sqlite3_sleep(50);
+  }
+  if (!b || rc != SQLITE_DONE) Fail("copy bank", to);
   sqlite3_backup_finish(b);
   sqlite3_close(from);
   sqlite3_close(to);

@@ -164,7 +164,12 @@ struct Display_ {
 };
 Display_ x;
 
+// A window can go between the listing of the windows and a question about
+// it: its error is no reason to stop.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 void OpenDisplay() {
+  XSetErrorHandler(IgnoreError);
   x.dpy = XOpenDisplay(nullptr);
   if (!x.dpy) Fail("no display");
   x.root = DefaultRootWindow(x.dpy);
@@ -358,8 +363,9 @@ char MainThread(pid_t pid, int64_t& ns) {
 bool Alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 
-// Waits until the screen shows what the program last did: at least one frame
-// drawn since `since` when `needFrame`, then a quiet period without drawing
+// Waits until the screen shows what the program last did: `ready` (a window
+// shown) and, when `needFrame`, at least one frame drawn since (since
+// `since` without `ready`), then a quiet period without drawing
 // in which the program's main thread neither waited for the disk nor ran
 // for more than a fifth of it (a handler that runs long is no quiet, however
 // long ago the last frame was). Returns the time of the last frame.
@@ -378,8 +384,10 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
   std::vector<Sample> samples;
   const auto quiet = std::chrono::milliseconds(quietMs);
   pollfd fd{ConnectionNumber(x.dpy), POLLIN, 0};
+  int readyAt = -1;  // the frames drawn before `ready` first held
   for (;;) {
     ::poll(&fd, 1, 5);
+    const int drawn = x.damages;
     Drain();
     const auto now = Clock::now();
     if (x.damages != before) last = std::max(last, x.lastDamage);
@@ -393,8 +401,12 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     const double ran = covered ? double(ns - std::prev(first)->ns) / 1e6 : 1e9;
     if (samples.size() > 4096) samples.erase(samples.begin(), samples.begin() + 2048);
     if (!Alive(pid)) Fail("the program ended");
-    const bool framed = !needFrame || x.damages != before;
-    if (framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0 && (!ready || ready())) return last;
+    const bool isReady = !ready || ready();
+    // The window may have been shown and drawn since the last look: the
+    // frames of this look count as drawn after it.
+    if (isReady && readyAt < 0) readyAt = ready ? drawn : before;
+    const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
+    if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
     if (now - since > std::chrono::milliseconds(timeoutMs))
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
            std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
@@ -527,13 +539,19 @@ int main(int argc, char** argv) {
   // has ended before any file is dropped.
   if (std::system(("'" + benchSpeed + "' --bare-pages '" + home + "'").c_str()) != 0)
     Fail("the bare pages were not counted");
+  // What every later run maps and holds open is added as it ends.
   std::vector<std::string> evicted;
   int64_t evictedPages = 0;
-  for (const std::string& f : files)
-    if (RegularFile(f)) {
-      evicted.push_back(f);
-      evictedPages += (int64_t(std::ifstream(f, std::ios::ate | std::ios::binary).tellg()) + kPage - 1) / kPage;
-    }
+  auto listEvicted = [&] {
+    evicted.clear();
+    evictedPages = 0;
+    for (const std::string& f : files)
+      if (RegularFile(f)) {
+        evicted.push_back(f);
+        evictedPages += (int64_t(std::ifstream(f, std::ios::ate | std::ios::binary).tellg()) + kPage - 1) / kPage;
+      }
+  };
+  listEvicted();
 
   std::vector<double> splashCold, hubCold, splashWarm, hubWarm, pagesCold, kept;
   std::vector<double> splashColdFirst, hubColdFirst, splashWarmFirst, hubWarmFirst;
@@ -547,7 +565,9 @@ int main(int argc, char** argv) {
     const auto t0 = Clock::now();
     const Program p = Start(program, home, "");
     const StartRun r = StartAndLaunch(p, t0, bank);
+    Opened(p.pid, files);
     Stop(p);
+    listEvicted();
     splashCold.push_back(r.splashMs);
     hubCold.push_back(r.hubMs);
     splashColdFirst.push_back(r.splashFirstMs);
