@@ -255,6 +255,15 @@ void Click(const TopWindow& w, int designHeight, int left, int top, int width, i
 
 void Ready();
 
+bool Alive(pid_t pid) {
+  // A child that has ended is reaped by the caller; a zombie counts as ended.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
 struct Program {
   pid_t pid = 0;      // the program
   pid_t tracer = 0;   // strace, when the program runs under it
@@ -328,8 +337,46 @@ void Ready() {
   }
 }
 
+// Asks every shown window to close, as its close box does.
+void CloseWindows() {
+  const Atom protocols = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
+  const Atom remove = XInternAtom(x.dpy, "WM_DELETE_WINDOW", False);
+  Window rootReturn, parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return;
+  for (unsigned i = n; i-- > 0;) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.override_redirect) continue;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = children[i];
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(remove);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.dpy, children[i], False, NoEventMask, &e);
+  }
+  if (children) XFree(children);
+  XFlush(x.dpy);
+}
+
+// The program quits as a user quits it, its windows closed (the bank is
+// written back and closed as usual, so that the next start finds it as a
+// user's next start does); one that does not end within ten seconds is
+// ended.
 void Stop(const Program& p) {
-  ::kill(p.pid, SIGTERM);
+  for (auto until = Clock::now() + std::chrono::seconds(10); Alive(p.pid) && Clock::now() < until;) {
+    CloseWindows();
+    for (int i = 0; i < 50 && Alive(p.pid); ++i) {
+      int status = 0;
+      if (!p.tracer && ::waitpid(p.pid, &status, WNOHANG) == p.pid) break;
+      ::usleep(10000);
+    }
+  }
+  if (Alive(p.pid)) {
+    std::fprintf(stderr, "bench_user: the program did not quit when its windows were closed\n");
+    ::kill(p.pid, SIGKILL);
+  }
   int status = 0;
   if (!p.tracer) {
     ::waitpid(p.pid, &status, 0);
@@ -360,7 +407,6 @@ char MainThread(pid_t pid, int64_t& ns) {
   return close == std::string::npos || close + 2 >= line.size() ? 'X' : line[close + 2];
 }
 
-bool Alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 
 // Waits until the screen shows what the program last did: `ready` (a window
@@ -369,7 +415,9 @@ bool Alive(pid_t pid) { return ::kill(pid, 0) == 0; }
 // in which the program's main thread neither waited for the disk nor ran
 // for more than a fifth of it (a handler that runs long is no quiet, however
 // long ago the last frame was). Returns the time of the last frame.
-Clock::time_point g_firstFrame;  // of the last Settle that waited for one
+// The first frame of what the last Settle waited for (the window it waited
+// for drawn; a button's pressed look before it is not that frame).
+Clock::time_point g_firstFrame;
 
 Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
                          const std::function<bool()>& ready = nullptr, int quietMs = 250, int timeoutMs = 30000) {
@@ -391,7 +439,6 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     Drain();
     const auto now = Clock::now();
     if (x.damages != before) last = std::max(last, x.lastDamage);
-    if (x.damages != before && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
     int64_t ns = 0;
     const char state = MainThread(pid, ns);
     samples.push_back({now, ns});
@@ -406,6 +453,7 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     // frames of this look count as drawn after it.
     if (isReady && readyAt < 0) readyAt = ready ? drawn : before;
     const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
+    if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
     if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
     if (now - since > std::chrono::milliseconds(timeoutMs))
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
