@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,10 +34,21 @@ struct Question {
   int chapter;
   bool answered, missed;
 };
+// A grown bank's answers are scattered: which questions were answered and
+// missed does not follow the chapters, so every chapter has answered,
+// missed and unanswered questions.
+uint32_t Mix(uint32_t id) {
+  id ^= id >> 16;
+  id *= 0x7feb352dU;
+  id ^= id >> 15;
+  id *= 0x846ca68bU;
+  return id ^ (id >> 16);
+}
 Question Shape(int id, bool oneLarge) {
-  const bool answered = id % 3 == 0;
+  const uint32_t h = Mix(uint32_t(id));
+  const bool answered = h % 3 == 0;
   const int chapter = !oneLarge ? (id - 1) % kChapters + 1 : id % 2 == 0 ? kChapterLarge : (id / 2) % (kChapters - 1) + 2;
-  return {chapter, answered, answered && (id / 3) % 10 < 3};
+  return {chapter, answered, answered && (h >> 8) % 10 < 3};
 }
 
 void Bind(sqlite3_stmt* st, int i, const std::string& v) {
@@ -57,10 +69,22 @@ const char* const kStems[] = {
     "During size-up the first-arriving officer should consider",
     "The minimum safe distance recommended when operating near",
     "According to standard operating guidelines, the crew assigned to",
+    "What is",
+    "When the incident commander asks for a report on the crews working with",
 };
 const char* const kTopics[] = {"a positive-pressure fan", "the relief valve", "a 1 3/4-inch attack line",
                                "the aerial device", "a self-contained breathing apparatus", "the water supply officer"};
 const char* const kLetters[] = {"A", "B", "C", "D"};
+// The sample bank's pictures and video, which the application folder holds.
+const char* const kPictures[] = {"fire_triangle.jpg", "extinguisher.jpg", "ladder.jpg",
+                                 "hose_coupling.jpg", "hydrant.jpg",      "scba.jpg"};
+
+std::string Repeat(const std::string& unit, size_t length) {
+  std::string s;
+  while (s.size() < length) s += unit;
+  s.resize(length);
+  return s;
+}
 
 }  // namespace
 
@@ -74,35 +98,58 @@ void BuildBank(const std::string& path, int questions, bool oneLarge) {
   sqlite3_exec(db, "DROP INDEX IF EXISTS QuestionsByChapter", nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("begin", db);
 
+  // Texts and extras in the sample bank's proportions: questions of 29 to
+  // 170 characters (76 on average), choices of about 22, notes on half of
+  // them (68 characters), teaching texts on one in sixteen (about 400),
+  // level 2 on a third, a picture on one in 34 and a video on one in 200.
+  // The sample bank holds no copied questions; a grown one does: one in a
+  // hundred repeats the texts of a question of another chapter, as "Copy"
+  // leaves them.
   sqlite3_stmt* q = nullptr;
   Prepare(db,
           "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
           "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
-          "?9, '', ?1, ?10, '', ?10, ?11, ?12, ?10, ?13, '', '', '', ?14, ?15, '')",
+          "?9, ?16, ?1, ?10, '', ?10, ?11, ?12, ?10, ?13, '', '', ?17, ?14, ?15, '')",
           &q);
   for (int id = 1; id <= questions; ++id) {
     const Question s = Shape(id, oneLarge);
+    const uint32_t h = Mix(uint32_t(id) + 0x9e3779b9U);
     const int qnum = (id - 1) / kChapters + 1;
     const std::string answer = kLetters[id % 4];
     std::string chapter = ChapterName(s.chapter);
     if (id % 7 == 0) std::transform(chapter.begin(), chapter.end(), chapter.begin(), ::toupper);
+    // A copy's texts are those of the question a chapter before it.
+    const int text = h % 100 == 0 && id > 1 ? id - 1 : id;
     Bind(q, 1, std::to_string(id));
-    Bind(q, 2, std::string(kStems[id % 4]) + " " + kTopics[id % 6] + " in situation " + std::to_string(id) + "?");
+    Bind(q, 2, std::string(kStems[text % 6]) + " " + kTopics[text / 6 % 6] + " (" + std::to_string(text) + ")?");
     Bind(q, 3, answer);
     Bind(q, 4, std::to_string(qnum));
     for (int c = 0; c < 4; ++c)
-      Bind(q, 5 + c, std::string("Choice ") + kLetters[c] + ": " + kTopics[(id + c) % 6] + " at " +
-                         std::to_string(50 + 25 * c) + " psi");
+      Bind(q, 5 + c, kTopics[(text + c) % 6]);
     Bind(q, 9, chapter);
     Bind(q, 10, s.missed ? "X" : "");
-    Bind(q, 11, id % 7 == 0 ? "Review with the company officer." : "");
-    Bind(q, 12, id % 5 == 0 ? "2" : "1");
+    Bind(q, 11, (h >> 4) % 2 == 0 ? Repeat("Review with the company officer before the next drill. ", 40 + (h >> 8) % 56) : "");
+    Bind(q, 12, (h >> 12) % 3 == 0 ? "2" : "1");
     Bind(q, 13, !s.answered ? "" : s.missed ? kLetters[(id + 1) % 4] : answer);
-    Bind(q, 14, id % 11 == 0 ? "See the training manual, section " + std::to_string(qnum) + "." : "");
+    Bind(q, 14, (h >> 16) % 16 == 0 ? Repeat("See the training manual for the reasons behind this answer. ", 300 + (h >> 20) % 220) : "");
     Bind(q, 15, s.answered ? "X" : "R");
+    Bind(q, 16, (h >> 24) % 34 == 0 ? kPictures[id % 6] : "");
+    Bind(q, 17, (h >> 8) % 200 == 7 ? "sample_video.avi" : "");
     Step(db, q);
   }
   sqlite3_finalize(q);
+
+  // Terms of the glossary, a third as many as questions, spread over the chapters.
+  sqlite3_stmt* t = nullptr;
+  Prepare(db, "INSERT INTO Terms (ID, terms, def, chapter) VALUES (?, ?, ?, ?)", &t);
+  for (int i = 1; i <= questions * 32 / 100; ++i) {
+    Bind(t, 1, std::to_string(i));
+    Bind(t, 2, "Term " + std::to_string(i));
+    Bind(t, 3, Repeat("What a crew member must know about this term. ", 50 + i % 50));
+    Bind(t, 4, ChapterName(i % kChapters + 1));
+    Step(db, t);
+  }
+  sqlite3_finalize(t);
 
   // Every tenth chapter has no result yet ("E") and stays out of the score history's lists.
   sqlite3_stmt* c = nullptr;

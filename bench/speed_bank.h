@@ -20,9 +20,10 @@ std::string ChapterName(int chapter);
 // Questions 1..n: chapter (id-1) % 60 + 1, so that a chapter's rows are spread
 // over the table as in a bank that grew chapter by chapter over the years.
 // With one large chapter, every even question is in chapter 1 (half of the
-// bank) and the odd ones spread over the other 59. Every third question is
-// answered; of those, three in ten are missed, a tenth of the bank. Every
-// seventh row spells its chapter in capitals.
+// bank) and the odd ones spread over the other 59. A third of the questions,
+// scattered, are answered; of those, three in ten are missed, a tenth of the
+// bank, in every chapter. Every seventh row spells its chapter in capitals.
+// Texts, pictures, videos, terms and copies as in the sample bank.
 void BuildBank(const std::string& path, int questions, bool oneLargeChapter = false);
 
 // What the statistics must show for a chapter (0: the whole bank).

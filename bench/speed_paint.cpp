@@ -1,89 +1,131 @@
 #include "speed_paint.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <optional>
+#include <map>
 #include <set>
-#include <string>
+#include <vector>
 
 namespace speed {
 
 namespace {
 
-// The question window's stopwatch repaints itself every second, whatever the
-// user does: a paint that lies wholly within it (the field, or what lies
-// behind it) is no operation's result and is not counted.
-bool OnItsOwn(QObject* o, QEvent* e) {
-  QWidget* w = static_cast<QWidget*>(o);
-  const QWidget* clock = w->window()->findChild<QWidget*>(QStringLiteral("txtTimer2"));
-  if (!clock || !clock->isVisible()) return false;
-  const QRect painted(w->mapTo(w->window(), static_cast<QPaintEvent*>(e)->rect().topLeft()),
-                      static_cast<QPaintEvent*>(e)->rect().size());
-  const QRect clockRect(clock->mapTo(clock->window(), QPoint(0, 0)), clock->size());
-  return clockRect.contains(painted);
-}
+using Clock = std::chrono::steady_clock;
 
-// Counts paint events and remembers which windows they painted. A widget's
-// paint event runs inside its window's backing-store sync, which flushes the
-// frame before the event that caused it returns: once the event loop is back,
-// a painted window's frame is on its way to the display.
-// The frame ends with the first event of another kind after its paint
-// events: work the program queued for after the paint is not counted.
+bool collecting = false;
+
+// Keeps the watch's own instructions out of callgrind's count.
+struct NotCounted {
+  NotCounted() {
+    if (collecting) CALLGRIND_TOGGLE_COLLECT;
+  }
+  ~NotCounted() {
+    if (collecting) CALLGRIND_TOGGLE_COLLECT;
+  }
+};
+
+// The question window's stopwatch repaints itself every second, whatever the
+// user does: a paint that lies wholly within it is no operation's result and
+// is not counted. Each window's stopwatch is looked up once, when the window
+// is shown.
+struct WindowWatch {
+  QPointer<QWidget> clock;
+  bool looked = false;
+  int64_t area = 0;  // painted since ResetPaintedArea
+  bool shown = false;  // a frame done since ResetPaintedArea
+};
+
+// Counts paint events and what they painted. A widget's paint event runs
+// inside its window's backing-store sync, which flushes the frame before the
+// event that caused it returns: the frame is done at the first event of
+// another kind after its paint events, or when the event loop goes idle.
 class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType()) {
-      if (OnItsOwn(o, e)) return false;
+    const QEvent::Type type = e->type();
+    if (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Expose && !inFrame) return false;
+    NotCounted off;
+    if (type == QEvent::Paint && o->isWidgetType()) {
+      QWidget* w = static_cast<QWidget*>(o);
+      QWidget* window = w->window();
+      WindowWatch& ww = windows[window];
+      if (!ww.looked) {
+        ww.clock = window->findChild<QWidget*>(QStringLiteral("txtTimer2"));
+        ww.looked = true;
+      }
+      const QRect rect = static_cast<QPaintEvent*>(e)->rect();
+      if (ww.clock && ww.clock->isVisible()) {
+        const QRect painted(w->mapTo(window, rect.topLeft()), rect.size());
+        const QRect clockRect(ww.clock->mapTo(window, QPoint(0, 0)), ww.clock->size());
+        if (clockRect.contains(painted)) return false;
+      }
       ++paints;
+      ww.area += int64_t(rect.width()) * rect.height();
       inFrame = true;
-      painted.insert(static_cast<QWidget*>(o)->window());
-    } else if (inFrame) {
-      inFrame = false;
-      frameEnd = std::chrono::steady_clock::now();
-      for (const QWidget* w : painted) shown.insert(w);
+      framed.insert(window);
+      return false;
     }
+    if (type == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      QWidget* w = static_cast<QWidget*>(o);
+      windows[w].looked = false;  // a window built anew at the same address
+      if (w->windowHandle()) unexposed.push_back(w->windowHandle());
+    } else if (type == QEvent::Expose) {
+      auto* window = qobject_cast<QWindow*>(o);
+      if (window && window->isExposed()) std::erase(unexposed, QPointer<QWindow>(window));
+    }
+    if (inFrame && type != QEvent::Paint) EndFrame();
     return false;
   }
+
+  void EndFrame() {
+    inFrame = false;
+    frameEnd = Clock::now();
+    for (QWidget* w : framed) windows[w].shown = true;
+    framed.clear();
+  }
+
+  bool AllExposed() {
+    for (auto it = unexposed.begin(); it != unexposed.end();) {
+      // A window closed or hidden before its expose waits for nothing.
+      if (!*it || !(*it)->isVisible()) it = unexposed.erase(it);
+      else return false;
+    }
+    return true;
+  }
+
   int paints = 0;
   bool inFrame = false;
-  std::chrono::steady_clock::time_point frameEnd;
-  std::set<const QWidget*> painted, shown;
+  Clock::time_point frameEnd;
+  std::map<const QWidget*, WindowWatch> windows;
+  std::set<QWidget*> framed;
+  std::vector<QPointer<QWindow>> unexposed;
+
+  // The event loop's last busy stretch: from its waking to its going idle
+  // again, when that took longer than a timer's own round.
+  Clock::time_point awake, busyEnd;
 };
 
 PaintWatch* watch = nullptr;
 
-bool AllExposed() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed()) return false;
-  return true;
-}
-
-// One round of events; waits briefly for the display when a window is not
-// exposed yet (an X server sends its expose event in its own time).
-void Round(bool wait) {
-  if (wait) {
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(2);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 constexpr int kTimeoutMs = 10000;
 // Qt paints a changed window at its next frame, a few milliseconds after the
-// change; this long without a paint, nothing more is coming.
+// change; this long without a paint or a handler's work after the event loop
+// went idle, nothing more is coming.
 constexpr std::chrono::milliseconds kQuiet(60);
+constexpr std::chrono::microseconds kBusy(1000);
 
 }  // namespace
 
@@ -91,53 +133,87 @@ void InstallPaintWatch() {
   if (watch) return;
   watch = new PaintWatch;
   qApp->installEventFilter(watch);
+  QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+  QObject::connect(d, &QAbstractEventDispatcher::awake, watch, [] {
+    NotCounted off;
+    watch->awake = Clock::now();
+  });
+  QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, watch, [] {
+    NotCounted off;
+    const auto now = Clock::now();
+    if (watch->inFrame) watch->EndFrame();
+    if (now - watch->awake > kBusy) watch->busyEnd = now;
+  });
 }
 
-std::chrono::steady_clock::time_point UntilPainted() {
-  using Clock = std::chrono::steady_clock;
+void SetCollecting(bool on) { collecting = on; }
+
+Clock::time_point UntilPainted() {
   const auto start = Clock::now();
-  auto last = start;  // the end of the last round that painted
   const int first = watch->paints;
+  watch->busyEnd = start;
+  watch->awake = start;
+  Clock::time_point last = start;  // the end of the last frame
   static const bool debug = qEnvironmentVariableIsSet("BENCH_PAINTS");
+  QTimer wake;
+  wake.setSingleShot(true);
   for (;;) {
-    const int before = watch->paints;
-    Round(true);
-    const auto now = Clock::now();
-    if (watch->paints != before) last = watch->inFrame ? now : watch->frameEnd;
-    else if (AllExposed() && now - last > kQuiet) {
-      if (debug)
-        std::fprintf(stderr, "paints %d in %.2f ms\n", watch->paints - first,
-                     std::chrono::duration<double, std::milli>(last - start).count());
-      return last;
+    Clock::time_point deadline;
+    {
+      NotCounted off;
+      if (watch->paints != first && !watch->inFrame) last = std::max(last, watch->frameEnd);
+      deadline = std::max(last, watch->busyEnd) + kQuiet;
+      const auto now = Clock::now();
+      if (now >= deadline && !watch->inFrame && watch->AllExposed()) {
+        if (debug)
+          std::fprintf(stderr, "paints %d in %.2f ms\n", watch->paints - first,
+                       std::chrono::duration<double, std::milli>(last - start).count());
+        return last;
+      }
+      if (now - start > std::chrono::milliseconds(kTimeoutMs)) {
+        std::fprintf(stderr, "bench: the windows did not settle within %d ms\n", kTimeoutMs);
+        return last;
+      }
+      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+      wake.start(int(std::max<int64_t>(2, wait)));
     }
-    if (now - start > std::chrono::milliseconds(kTimeoutMs)) {
-      std::fprintf(stderr, "bench: the windows did not settle within %d ms\n", kTimeoutMs);
-      return last;
-    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
 
-void ResetPainted() {
-  watch->painted.clear();
-  watch->shown.clear();
+void ResetPaintedArea() {
+  for (auto& [w, ww] : watch->windows) {
+    ww.area = 0;
+    ww.shown = false;
+  }
 }
 
-std::optional<std::chrono::steady_clock::time_point> UntilWindowPainted(const QWidget* window, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (!watch->shown.count(window)) {
-    if (t.elapsed() > timeoutMs) return std::nullopt;
-    Round(true);
+double PaintedArea(const QWidget* window) {
+  auto it = watch->windows.find(window);
+  const int64_t whole = int64_t(window->width()) * window->height();
+  return it == watch->windows.end() || whole == 0 ? 0 : double(it->second.area) / double(whole);
+}
+
+double LargestPaintedArea() {
+  const QWidget* most = nullptr;
+  int64_t area = 0;
+  for (const auto& [w, ww] : watch->windows)
+    if (ww.area > area && QApplication::topLevelWidgets().contains(const_cast<QWidget*>(w))) {
+      most = w;
+      area = ww.area;
+    }
+  return most ? PaintedArea(most) : 0;
+}
+
+Clock::time_point UntilFirstFrame(const QWidget* window) {
+  const auto start = Clock::now();
+  QTimer wake;
+  wake.setSingleShot(true);
+  while (!watch->windows[window].shown && Clock::now() - start < std::chrono::milliseconds(kTimeoutMs)) {
+    wake.start(2);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   return watch->frameEnd;
-}
-
-double PeakMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-  return 0;
 }
 
 }  // namespace speed

@@ -1,11 +1,15 @@
 #pragma once
 // What the user waits for ends when the screen shows the result: these wait
-// until the windows an operation changed have been painted and their frames
-// handed to the display (an X server, or the offscreen platform's buffers).
+// until the windows an operation changed have been painted, their last frame
+// included, and their frames handed to the display (an X server, or the
+// offscreen platform's buffers).
+//
+// The watch is one event filter whose work per event is a few comparisons;
+// under callgrind it switches collection off while it runs, so that the
+// instructions counted are the program's.
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 class QWidget;
 
@@ -14,21 +18,27 @@ namespace speed {
 // Watches every paint of the application's windows from now on.
 void InstallPaintWatch();
 
+// Whether callgrind is collecting now: the watch then keeps its own work out
+// of the count.
+void SetCollecting(bool collecting);
+
 // Processes events until what the last operation changed is on screen: every
-// visible window is exposed and no further paint comes (Qt paints a changed
-// window at its next frame, not at once). Returns when the last paint was
-// done: the time the user waited for ends there. An operation whose result
-// was already on screen (the same texts again) ends when it is called.
+// shown window is exposed, and neither a paint nor a handler of any length
+// has run for a quiet period after the event loop last went idle. Returns
+// when the last frame was done: the time the user waited for ends there. An
+// operation whose result was already on screen ends when it is called.
 std::chrono::steady_clock::time_point UntilPainted();
 
-// Processes events until `window` has been painted at least once since the
-// last call of ResetPainted (a window just shown: until its first frame);
-// returns when that frame was done, nothing when it takes longer than
-// timeoutMs.
-void ResetPainted();
-std::optional<std::chrono::steady_clock::time_point> UntilWindowPainted(const QWidget* window, int timeoutMs);
+// The area painted since the last ResetPaintedArea in `window` (its widgets'
+// paint events, a widget under another counted too), as a multiple of the
+// window's area.
+void ResetPaintedArea();
+double PaintedArea(const QWidget* window);
+// The same of the window most painted since ResetPaintedArea (0: none).
+double LargestPaintedArea();
 
-// Peak resident memory of the process so far (VmHWM), in MB.
-double PeakMb();
+// Processes events until `window` has shown its first frame since the last
+// ResetPaintedArea; returns when that frame was done.
+std::chrono::steady_clock::time_point UntilFirstFrame(const QWidget* window);
 
 }  // namespace speed

@@ -1,0 +1,669 @@
+// The program as the user starts and drives it, measured from outside: the
+// installed executable started as a new process on a display, clicked
+// through the X test extension, its frames seen as the X server's damage,
+// and its memory read from /proc. This process links no Qt, no media and no
+// fonts, so that a cold start finds none of the program's files in the file
+// cache: before each cold start every file the program opened in a first
+// run is dropped from the cache (posix_fadvise), which works for every page
+// no running process maps. What stays (pages another running program maps,
+// such as the X server's or another user's Qt program) is measured and
+// printed.
+//
+//   bench_user QUESTIONS PROGRAM HOME BENCH_SPEED [RUNS]
+//
+// HOME is the home folder the program runs with (its Documents folder,
+// HOME/Documents, holds the bank, which `BENCH_SPEED --bank` makes); after
+// the first run `BENCH_SPEED --bare-pages HOME` counts the pages of the bank
+// the least SQL of the launch reads cold, for the cold launch's target.
+// BENCH_USER_TRACE=1 prints the windows, frames and steps as they come.
+// Prints
+//   bench <operation> <questions> program_ms=<median> ...
+//   bench memory <questions> peak_mb=<VmHWM of the program after a session>
+//   target <what> <questions> <figure>=<value> limit=<limit> holds=<yes|no>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The damage and test extensions' client calls (their libraries are
+// installed without their headers).
+extern "C" {
+typedef XID Damage;
+Bool XDamageQueryExtension(Display*, int*, int*);
+Status XDamageQueryVersion(Display*, int*, int*);
+Damage XDamageCreate(Display*, Drawable, int);
+typedef struct {
+  int type;
+  unsigned long serial;
+  Bool send_event;
+  Display* display;
+  Drawable drawable;
+  Damage damage;
+  int level;
+  Bool more;
+  Time timestamp;
+  XRectangle area;
+  XRectangle geometry;
+} XDamageNotifyEvent;
+Bool XTestQueryExtension(Display*, int*, int*, int*, int*);
+int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
+int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
+}
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "bench_user: %s\n", what.c_str());
+  std::exit(2);
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ---------------------------------------------------------------- the file cache
+
+const long kPage = sysconf(_SC_PAGESIZE);
+
+// Pages of a file in the file cache.
+int64_t Resident(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st {};
+  int64_t n = 0;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (map != MAP_FAILED) {
+      std::vector<unsigned char> in(size_t((st.st_size + kPage - 1) / kPage));
+      if (::mincore(map, size_t(st.st_size), in.data()) == 0)
+        for (unsigned char c : in) n += c & 1;
+      ::munmap(map, size_t(st.st_size));
+    }
+  }
+  ::close(fd);
+  return n;
+}
+
+void Evict(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+bool RegularFile(const std::string& path) {
+  struct stat st {};
+  return path.rfind("/proc/", 0) != 0 && path.rfind("/sys/", 0) != 0 && path.rfind("/dev/", 0) != 0 &&
+         ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// What a running process has mapped and open now.
+void Opened(pid_t pid, std::set<std::string>& files) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const size_t slash = line.find('/');
+    if (slash != std::string::npos) files.insert(line.substr(slash));
+  }
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+  for (int fd = 0; fd < 1024; ++fd) {
+    char target[4096];
+    const ssize_t n = ::readlink((fds + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    if (n > 0) files.insert(std::string(target, size_t(n)));
+  }
+}
+
+// The files opened under strace (every open that succeeded, of every thread).
+void OpenedUnderTrace(const std::string& log, std::set<std::string>& files) {
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const size_t q = line.find("open");
+    if (q == std::string::npos || line.find("= -1") != std::string::npos) continue;
+    const size_t a = line.find('"', q), b = a == std::string::npos ? a : line.find('"', a + 1);
+    if (b != std::string::npos) files.insert(line.substr(a + 1, b - a - 1));
+  }
+}
+
+// ---------------------------------------------------------------- the display
+
+bool g_trace = std::getenv("BENCH_USER_TRACE") != nullptr;
+
+struct Display_ {
+  Display* dpy = nullptr;
+  Window root = 0;
+  int damageEvent = 0;
+  Clock::time_point lastDamage;
+  int64_t damagedArea = 0;
+  int damages = 0;
+};
+Display_ x;
+
+// A window can go between the listing of the windows and a question about
+// it: its error is no reason to stop.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+void OpenDisplay() {
+  XSetErrorHandler(IgnoreError);
+  x.dpy = XOpenDisplay(nullptr);
+  if (!x.dpy) Fail("no display");
+  x.root = DefaultRootWindow(x.dpy);
+  int err = 0, major = 0, minor = 0, ev = 0;
+  if (!XDamageQueryExtension(x.dpy, &x.damageEvent, &err)) Fail("the display has no damage extension");
+  major = 1;
+  minor = 1;
+  XDamageQueryVersion(x.dpy, &major, &minor);
+  if (!XTestQueryExtension(x.dpy, &ev, &err, &major, &minor)) Fail("the display has no test extension");
+  // Every drawing on the screen, in any window, as a rectangle.
+  XDamageCreate(x.dpy, x.root, 0 /* raw rectangles */);
+  XSync(x.dpy, False);
+}
+
+void Drain() {
+  while (XPending(x.dpy)) {
+    XEvent e;
+    XNextEvent(x.dpy, &e);
+    if (e.type == x.damageEvent) {
+      const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+      x.lastDamage = Clock::now();
+      if (g_trace)
+        std::fprintf(stderr, "  damage %dx%d+%d+%d at %.1f\n", d.area.width, d.area.height, d.area.x, d.area.y,
+                     Ms(x.lastDamage.time_since_epoch()) );
+      x.damagedArea += int64_t(d.area.width) * d.area.height;
+      ++x.damages;
+    }
+  }
+}
+
+struct TopWindow {
+  Window id = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The topmost shown window of the given width (the windows' design widths
+// differ; a window's menu bar lies above its controls).
+TopWindow Top(int width) {
+  TopWindow found;
+  Window rootReturn, parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return found;
+  for (unsigned i = n; i-- > 0;) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.width != width) continue;
+    found.id = children[i];
+    found.x = a.x;
+    found.y = a.y;
+    found.width = a.width;
+    found.height = a.height;
+    break;
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+void ListWindows() {
+  Window rootReturn, parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return;
+  for (unsigned i = 0; i < n; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable) continue;
+    char* name = nullptr;
+    XFetchName(x.dpy, children[i], &name);
+    std::fprintf(stderr, "  window %lx %dx%d+%d+%d %s\n", children[i], a.width, a.height, a.x, a.y, name ? name : "");
+    if (name) XFree(name);
+  }
+  if (children) XFree(children);
+}
+
+// A click at a control's centre, in a window's design coordinates (the
+// window's design height is counted from its bottom).
+void Click(const TopWindow& w, int designHeight, int left, int top, int width, int height) {
+  const int cx = w.x + left + width / 2, cy = w.y + (w.height - designHeight) + top + height / 2;
+  XTestFakeMotionEvent(x.dpy, -1, cx, cy, 0);
+  XTestFakeButtonEvent(x.dpy, 1, True, 0);
+  XTestFakeButtonEvent(x.dpy, 1, False, 0);
+  XFlush(x.dpy);
+}
+
+// ---------------------------------------------------------------- the program
+
+void Ready();
+
+bool Alive(pid_t pid) {
+  // A child that has ended is reaped by the caller; a zombie counts as ended.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+struct Program {
+  pid_t pid = 0;      // the program
+  pid_t tracer = 0;   // strace, when the program runs under it
+};
+
+Program Start(const std::string& program, const std::string& home, const std::string& trace) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_CONFIG_HOME=", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0 ||
+        v.rfind("XDG_CACHE_HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0)
+      continue;
+    env.push_back(v);
+  }
+  env.push_back("HOME=" + home);
+  std::vector<std::string> args;
+  if (!trace.empty()) args = {"strace", "-f", "-qq", "-e", "trace=open,openat", "-o", trace};
+  args.push_back(program);
+  std::vector<char*> argv, envp;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  Program p;
+  const pid_t pid = ::fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
+    ::execvpe(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (trace.empty()) {
+    p.pid = pid;
+    return p;
+  }
+  // Under strace the program is strace's child.
+  p.tracer = pid;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  char real[4096];
+  const std::string exe = [&] {
+    char* r = ::realpath(program.c_str(), nullptr);
+    std::string e = r ? r : program;
+    std::free(r);
+    return e;
+  }();
+  while (!p.pid && Clock::now() < until) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child = 0; children >> child;) {
+      const ssize_t n = ::readlink(("/proc/" + std::to_string(child) + "/exe").c_str(), real, sizeof real - 1);
+      if (n > 0 && std::string(real, size_t(n)) == exe) p.pid = child;
+    }
+    if (!p.pid) ::usleep(1000);
+  }
+  if (!p.pid) Fail("the program did not start under strace");
+  return p;
+}
+
+void Stop(const Program& p);
+
+// Before a start: the pointer away from where windows open, and the screen
+// quiet (the last program's windows gone).
+void Ready() {
+  XTestFakeMotionEvent(x.dpy, -1, DisplayWidth(x.dpy, 0) - 1, DisplayHeight(x.dpy, 0) - 1, 0);
+  XSync(x.dpy, False);
+  for (auto quietSince = Clock::now(); Clock::now() - quietSince < std::chrono::milliseconds(200);) {
+    const int before = x.damages;
+    ::usleep(10000);
+    Drain();
+    if (x.damages != before) quietSince = Clock::now();
+  }
+}
+
+// Asks every shown window to close, as its close box does.
+void CloseWindows() {
+  const Atom protocols = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
+  const Atom remove = XInternAtom(x.dpy, "WM_DELETE_WINDOW", False);
+  Window rootReturn, parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return;
+  for (unsigned i = n; i-- > 0;) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.override_redirect) continue;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = children[i];
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(remove);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.dpy, children[i], False, NoEventMask, &e);
+  }
+  if (children) XFree(children);
+  XFlush(x.dpy);
+}
+
+// The program quits as a user quits it, its windows closed (the bank is
+// written back and closed as usual, so that the next start finds it as a
+// user's next start does); one that does not end within ten seconds is
+// ended.
+void Stop(const Program& p) {
+  for (auto until = Clock::now() + std::chrono::seconds(10); Alive(p.pid) && Clock::now() < until;) {
+    CloseWindows();
+    for (int i = 0; i < 50 && Alive(p.pid); ++i) {
+      int status = 0;
+      if (!p.tracer && ::waitpid(p.pid, &status, WNOHANG) == p.pid) break;
+      ::usleep(10000);
+    }
+  }
+  if (Alive(p.pid)) {
+    std::fprintf(stderr, "bench_user: the program did not quit when its windows were closed\n");
+    ::kill(p.pid, SIGKILL);
+  }
+  int status = 0;
+  if (!p.tracer) {
+    ::waitpid(p.pid, &status, 0);
+    return;
+  }
+  // strace follows what the program started (a speech server that stays
+  // behind): it is told to let go once the program has gone.
+  const auto until = Clock::now() + std::chrono::seconds(3);
+  while (::waitpid(p.tracer, &status, WNOHANG) == 0) {
+    if (Clock::now() > until) {
+      ::kill(p.tracer, SIGTERM);
+      ::waitpid(p.tracer, &status, 0);
+      return;
+    }
+    ::usleep(10000);
+  }
+}
+
+// The main thread's state and its time on the processor so far, in ns.
+char MainThread(pid_t pid, int64_t& ns) {
+  const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+  std::ifstream stat(task + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t close = line.rfind(')');
+  std::ifstream sched(task + "/schedstat");
+  sched >> ns;
+  return close == std::string::npos || close + 2 >= line.size() ? 'X' : line[close + 2];
+}
+
+
+
+// Waits until the screen shows what the program last did: `ready` (a window
+// shown) and, when `needFrame`, at least one frame drawn since (since
+// `since` without `ready`), then a quiet period without drawing
+// in which the program's main thread neither waited for the disk nor ran
+// for more than a fifth of it (a handler that runs long is no quiet, however
+// long ago the last frame was). Returns the time of the last frame.
+// The first frame of what the last Settle waited for (the window it waited
+// for drawn; a button's pressed look before it is not that frame).
+Clock::time_point g_firstFrame;
+
+Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
+                         const std::function<bool()>& ready = nullptr, int quietMs = 250, int timeoutMs = 30000) {
+  Drain();
+  const int before = x.damages;
+  g_firstFrame = Clock::time_point();
+  Clock::time_point last = since;
+  struct Sample {
+    Clock::time_point at;
+    int64_t ns;
+  };
+  std::vector<Sample> samples;
+  const auto quiet = std::chrono::milliseconds(quietMs);
+  pollfd fd{ConnectionNumber(x.dpy), POLLIN, 0};
+  int readyAt = -1;  // the frames drawn before `ready` first held
+  for (;;) {
+    ::poll(&fd, 1, 5);
+    const int drawn = x.damages;
+    Drain();
+    const auto now = Clock::now();
+    if (x.damages != before) last = std::max(last, x.lastDamage);
+    int64_t ns = 0;
+    const char state = MainThread(pid, ns);
+    samples.push_back({now, ns});
+    // The main thread's time over the last quiet period.
+    const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return now - s.at <= quiet; });
+    const bool covered = first != samples.begin();
+    const double ran = covered ? double(ns - std::prev(first)->ns) / 1e6 : 1e9;
+    if (samples.size() > 4096) samples.erase(samples.begin(), samples.begin() + 2048);
+    if (!Alive(pid)) Fail("the program ended");
+    const bool isReady = !ready || ready();
+    // The window may have been shown and drawn since the last look: the
+    // frames of this look count as drawn after it.
+    if (isReady && readyAt < 0) readyAt = ready ? drawn : before;
+    const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
+    if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
+    if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
+    if (now - since > std::chrono::milliseconds(timeoutMs))
+      Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
+           std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
+           std::to_string(int(ran)) + " ms of the last " + std::to_string(quietMs) + ", ready " +
+           std::to_string(!ready || ready()) + ")");
+  }
+}
+
+// The designs of the windows clicked: width, height and the controls' places.
+constexpr int kSplashW = 850, kSplashH = 626;
+constexpr int kHubW = 1280, kHubH = 778;
+constexpr int kMainW = 1277, kMainH = 765;
+
+std::function<bool()> Shows(int width) {
+  return [width] { return Top(width).id != 0; };
+}
+
+struct StartRun {
+  double splashMs = 0, hubMs = 0;
+  double splashFirstMs = 0, hubFirstMs = 0;  // to the first frame
+  int64_t bankPages = 0;
+};
+
+// A start: the process to the splash's last frame, then, half a second
+// after it (a user's reaction at the soonest), the click on "Launch" to the
+// table of contents' last frame.
+StartRun StartAndLaunch(const Program& p, Clock::time_point started, const std::string& bank) {
+  StartRun r;
+  if (g_trace) std::fprintf(stderr, "start %d at %.1f\n", p.pid, Ms(started.time_since_epoch()));
+  const auto splash = Settle(p.pid, started, true, Shows(kSplashW));
+  r.splashMs = Ms(splash - started);
+  r.splashFirstMs = Ms(g_firstFrame - started);
+  ::usleep(500000);
+  Settle(p.pid, Clock::now(), false);
+  const TopWindow w = Top(kSplashW);
+  const auto click = Clock::now();
+  if (g_trace) std::fprintf(stderr, "click at %.1f\n", Ms(click.time_since_epoch()));
+  Click(w, kSplashH, 13, 585, 122, 21);
+  const auto hub = Settle(p.pid, click, true, [] { return Top(kHubW).id && !Top(kSplashW).id; });
+  r.hubMs = Ms(hub - click);
+  r.hubFirstMs = Ms(g_firstFrame - click);
+  r.bankPages = Resident(bank);
+  return r;
+}
+
+int64_t PeakKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+void Target(const std::string& what, int questions, const char* figure, double value, double limit) {
+  std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", what.c_str(), questions, figure, value, limit,
+              value <= limit ? "yes" : "no");
+}
+
+// A session as a user has one: a chapter chosen and loaded, questions
+// answered, back to the table of contents, all chapters loaded and answered,
+// back, and the score history opened (it speaks and spell-checks its
+// coaching text) and read aloud. Returns the program's peak memory in MB.
+double Session(const Program& p) {
+  int step = 0;
+  auto settle = [&](const std::function<bool()>& ready = nullptr) {
+    if (g_trace) {
+      std::fprintf(stderr, "session step %d\n", ++step);
+      ListWindows();
+    }
+    Settle(p.pid, Clock::now(), false, ready);
+  };
+  settle(Shows(kSplashW));
+  Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
+  settle(Shows(kHubW));
+  auto hub = [] { return Top(kHubW); };
+  auto drill = [&](int answers) {
+    settle(Shows(kMainW));
+    const int tops[] = {201, 298, 397, 500};
+    for (int i = 0; i < answers; ++i) {
+      Click(Top(kMainW), kMainH, 39, tops[i % 4], 21, 28);
+      settle();
+    }
+    Click(Top(kMainW), kMainH, 1205, 686, 55, 20);  // Exit
+    settle([] { return !Top(kMainW).id && Top(kHubW).id; });
+  };
+  Click(hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
+  settle();
+  Click(hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
+  drill(20);
+  Click(hub(), kHubH, 556, 586, 127, 20);  // Load All
+  drill(10);
+  Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
+  settle(Shows(kMainW));
+  Click(Top(kMainW), kMainH, 22, 323, 210, 20);  // Show Me My Worst Chapters
+  settle();
+  Click(Top(kMainW), kMainH, 682, 725, 67, 20);  // Read
+  settle();
+  ::usleep(2000000);  // the speech goes on
+  return double(PeakKb(p.pid)) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: bench_user QUESTIONS PROGRAM HOME BENCH_SPEED [RUNS]\n");
+    return 2;
+  }
+  const int questions = std::atoi(argv[1]);
+  const std::string program = argv[2], home = argv[3], benchSpeed = argv[4];
+  const int runs = argc > 5 ? std::atoi(argv[5]) : 5;
+  const std::string bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
+  if (::access(bank.c_str(), R_OK) != 0) Fail("no bank at " + bank);
+  OpenDisplay();
+
+  // A first run finds every file a start opens: under strace when there is
+  // one, and from what the program maps and holds open at its end.
+  std::set<std::string> files;
+  {
+    const bool traced = std::system("command -v strace >/dev/null 2>&1") == 0;
+    const std::string log = home + "/opened.log";
+    Ready();
+    const Program p = Start(program, home, traced ? log : "");
+    StartAndLaunch(p, Clock::now(), bank);
+    Opened(p.pid, files);
+    Stop(p);
+    if (traced) OpenedUnderTrace(log, files);
+    files.insert(program);
+  }
+  // The least SQL's pages, on the bank as the program left it; that process
+  // has ended before any file is dropped.
+  if (std::system(("'" + benchSpeed + "' --bare-pages '" + home + "'").c_str()) != 0)
+    Fail("the bare pages were not counted");
+  // What every later run maps and holds open is added as it ends.
+  std::vector<std::string> evicted;
+  int64_t evictedPages = 0;
+  auto listEvicted = [&] {
+    evicted.clear();
+    evictedPages = 0;
+    for (const std::string& f : files)
+      if (RegularFile(f)) {
+        evicted.push_back(f);
+        evictedPages += (int64_t(std::ifstream(f, std::ios::ate | std::ios::binary).tellg()) + kPage - 1) / kPage;
+      }
+  };
+  listEvicted();
+
+  std::vector<double> splashCold, hubCold, splashWarm, hubWarm, pagesCold, kept;
+  std::vector<double> splashColdFirst, hubColdFirst, splashWarmFirst, hubWarmFirst;
+  for (int i = 0; i < runs; ++i) {
+    ::sync();
+    for (const std::string& f : evicted) Evict(f);
+    int64_t stayed = 0;
+    for (const std::string& f : evicted) stayed += Resident(f);
+    kept.push_back(double(stayed * kPage) / (1024.0 * 1024.0));
+    Ready();
+    const auto t0 = Clock::now();
+    const Program p = Start(program, home, "");
+    const StartRun r = StartAndLaunch(p, t0, bank);
+    Opened(p.pid, files);
+    Stop(p);
+    listEvicted();
+    splashCold.push_back(r.splashMs);
+    hubCold.push_back(r.hubMs);
+    splashColdFirst.push_back(r.splashFirstMs);
+    hubColdFirst.push_back(r.hubFirstMs);
+    pagesCold.push_back(double(r.bankPages));
+  }
+  for (int i = 0; i < runs; ++i) {
+    Ready();
+    const auto t0 = Clock::now();
+    const Program p = Start(program, home, "");
+    const StartRun r = StartAndLaunch(p, t0, bank);
+    Stop(p);
+    splashWarm.push_back(r.splashMs);
+    hubWarm.push_back(r.hubMs);
+    splashWarmFirst.push_back(r.splashFirstMs);
+    hubWarmFirst.push_back(r.hubFirstMs);
+  }
+  double peak = 0;
+  {
+    Ready();
+    const Program p = Start(program, home, "");
+    peak = Session(p);
+    Stop(p);
+  }
+
+  // Medians: to the last frame (the time judged), the worst run, and to the first frame.
+  auto line = [&](const char* op, const std::vector<double>& v, const std::vector<double>& first) {
+    std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f\n", op, questions, Median(v),
+                *std::max_element(v.begin(), v.end()), Median(first));
+  };
+  line("start-to-splash", splashCold, splashColdFirst);
+  line("start-to-splash-warm", splashWarm, splashWarmFirst);
+  line("launch-to-hub", hubCold, hubColdFirst);
+  line("launch-to-hub-warm", hubWarm, hubWarmFirst);
+  std::printf("bench launch-to-hub-pages %d program_pages=%.0f\n", questions, Median(pagesCold));
+  std::printf("bench cold-start-files %d files=%zu mb=%.1f still_cached_mb=%.1f\n", questions, evicted.size(),
+              double(evictedPages * kPage) / (1024.0 * 1024.0), Median(kept));
+  std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
+
+  Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
+  Target("launch-to-hub-warm-painted", questions, "median_ms", Median(hubWarm), 100);
+  double barePages = 0;
+  std::ifstream(home + "/bare_pages") >> barePages;
+  if (barePages > 0)
+    Target("launch-to-hub-cold-pages", questions, "ratio", Median(pagesCold) / barePages, 2);
+  else
+    std::printf("target launch-to-hub-cold-pages %d ratio=unknown limit=2 holds=unknown (no bare count)\n", questions);
+  Target("start-to-splash-cold", questions, "ms", Median(splashCold), 300);
+  std::fflush(stdout);
+  return 0;
+}
