@@ -11,6 +11,7 @@ PACKAGES=(
   libpugixml-dev libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils pulseaudio valgrind
+  strace libx11-dev libxtst6 libxdamage1
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base gstreamer1.0-plugins-bad
   fonts-dejavu-core fonts-dejavu-extra
 )
