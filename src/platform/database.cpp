@@ -620,6 +620,30 @@ bool RecordSet::DeleteRow(const std::vector<std::string>& columns) {
   return true;
 }
 
+void RecordSet::Arrange(const std::vector<int>& order) {
+  if (total_ >= 0) {
+    pos_ = total_ - 1;
+    ReadUpToCurrent();
+    total_ = -1;
+  }
+  std::vector<std::string> rows;
+  std::vector<int64_t> rowids;
+  rows.reserve(order.size());
+  rowids.reserve(order.size());
+  for (int i : order) {
+    if (i < 0 || i >= int(rows_.size())) continue;
+    rows.push_back(rows_[size_t(i)]);
+    rowids.push_back(rowids_[size_t(i)]);
+  }
+  rows_ = std::move(rows);
+  rowids_ = std::move(rowids);
+  pageSql_.clear();
+  pageParams_.clear();
+  pending_.clear();
+  editing_ = false;
+  pos_ = 0;
+}
+
 void RecordSet::Close() {
   rows_.clear();
   rowids_.clear();

@@ -87,6 +87,10 @@ class RecordSet {
   bool UpdateIfStill(const std::vector<std::string>& columns);
   bool DeleteRecordIfStill(const std::vector<std::string>& columns);
   void Close();
+  // Keeps the rows at these 0-based positions, in this order (a row may come
+  // more than once); positions outside the set are skipped. The set is read
+  // whole first, and then stands on its first row.
+  void Arrange(const std::vector<int>& order);
 
  private:
   friend class Connection;

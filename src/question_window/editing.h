@@ -43,9 +43,6 @@ int64_t NextQuestionID(const platform::ConnectionPtr& db);
 // (the bank's count would repeat one after a chapter was deleted).
 int64_t NextCall(const platform::ConnectionPtr& db);
 
-// The list of the window's key: the whole bank for "All", else the chapter.
-platform::RecordSetPtr SelectKey(class frmMain& w);
-
 // Whether the list loaded is a saved question list: its rows are the Clone
 // copies, not the bank's questions, and the editor does not write them.
 bool SavedListLoaded(class frmMain& w);
@@ -59,21 +56,20 @@ bool AnswerAndLevelValid(class frmMain& w);
 // The chapter's questions in table order, the key compared upper-cased.
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key);
 
-// Puts the session-mark cursor on the Mark row of the list's current
-// position, as the moves keep it. Mark has a fixed set of rows; a list that
-// has grown past them has no row for its last positions, and the cursor then
-// stands past its end: the position reads unanswered and nothing is written.
-void FollowMarks(class frmMain& w);
-
 // Which columns a store of the question shown writes: those of "Update", or
 // those of the hidden second update button.
 enum class Store { Update, HiddenUpdate };
 
-// Writes the window's fields into the current row, commits, reloads the
-// chapter of the key and returns to the question of the same number. False
-// when nothing was stored: the fields hold a new question not yet saved, or
-// the write failed (then the typed text stays on screen).
+// Writes the window's fields into the current row, commits, reads the list
+// again and returns to the question stored. False when nothing was stored:
+// the fields hold a new question not yet saved, or the write failed (then
+// the typed text stays on screen).
 bool StoreShownQuestion(class frmMain& w, Store which);
+// Its two halves, for a road that stores more in the same transaction: the
+// write alone, and then the list read again (with the questions joining it)
+// on the question stored, the editing buttons as after an update.
+bool StoreFields(class frmMain& w, Store which);
+void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining);
 
 // What the draft holds now: a new question for the chapter, its fields as
 // "New" preset them.

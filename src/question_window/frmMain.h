@@ -522,7 +522,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
 
   // The drill's own methods.
   void UpDateMark();      // marks the list position on screen answered
-  // The drill's place (frmMain_place.cpp). Only these two move the list and
+  // The drill's place (frmMain_place.cpp). Only these three move the list and
   // the session-mark cursor; a walk that borrows the list goes through the
   // guard ui::BorrowedList (question_window/borrowed_list.h).
   // Shows a 1-based position of the list: its row, the position label
@@ -537,6 +537,15 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // questions across the bank is a session over "All").
   void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
                 const std::string& sessionKey = "");
+  // Reads the same list again after the editor changed the bank: its
+  // questions, known by ID, in their order and as the bank holds them now;
+  // a question no longer in the bank leaves it, and those joining (a new
+  // question saved, a copy made into the list's chapter) come at its end.
+  // The questions answered in the session carry their session marks on the
+  // positions they now hold, so that none counts twice and every other
+  // position counts once; the session's counts stay as they are. Shows the
+  // question with the ID showId, or else the position (within the list).
+  void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,
@@ -597,8 +606,6 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   bool _RenumberQuestions_Action();
   void LockStuff();
   void UnlockStuff();
-  void ReloadChapter();
-  void ReloadDatabase();
   void GetDataBaseNumber();
   // The editor's draft, what the question fields hold: a new question and
   // the chapter it goes to, or the stored question with this ID (a rowid may

@@ -60,11 +60,6 @@ platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const st
   return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
 }
 
-platform::RecordSetPtr SelectKey(class frmMain& w) {
-  if (!Is(w.txtK().Text(), drill::kAll)) return SelectChapter(w.TQS8D, w.txtK().Text());
-  return w.TQS8D ? w.TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
-}
-
 bool SavedListLoaded(class frmMain& w) { return w.rs && Is(w.rs->SourceTable(), "Clone"); }
 
 bool RefuseSavedList(class frmMain& w) {
@@ -89,13 +84,6 @@ bool AnswerAndLevelValid(class frmMain& w) {
     return false;
   }
   return true;
-}
-
-void FollowMarks(class frmMain& w) {
-  if (!w.wq) return;
-  const int position = w.rs ? w.rs->Position() : 0;
-  w.wq->MoveFirst();
-  for (int i = 0; i < position && !w.wq->AtEnd(); ++i) w.wq->MoveNext();
 }
 
 std::string MediaFile(const std::string& folder, const std::string& name) {

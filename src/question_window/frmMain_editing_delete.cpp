@@ -1,7 +1,9 @@
 // Deleting the question shown and numbering its chapter again without gaps,
-// the Edit menu's two renumbering commands, and the reloads and counts the
-// editor and the transfer panel use.
+// the Edit menu's two renumbering commands, and the counts the editor and
+// the transfer panel use. Each reads the list drilled again afterwards.
 
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include "contents/frmContents.h"
@@ -85,12 +87,6 @@ bool CloseCallGap(class frmMain& w, const std::string& call) {
       {gone});
 }
 
-void ShowFirst(class frmMain& w) {
-  if (w.rs) w.rs->MoveFirst();
-  editing::FollowMarks(w);
-  w.UpdateDisplay();
-}
-
 }  // namespace
 
 // Deletes the question shown, numbers its chapter's QNUM from 1, closes the
@@ -115,20 +111,18 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
     // The bank's count is one less now.
     cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
     txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
-    ReloadChapter();
-    SetMouseCursor(0);
-
     // txtSet still reads the position of the deleted question, which its
     // follower now holds; past the list's end, the last question shows.
-    const int64_t p = platform::ToInteger(platform::Val(txtSet().Text()));
-    if (rs && p > 0 && p <= rs->RecordCount()) {
-      ShowPosition(int(p));
-    } else if (rs && p > rs->RecordCount()) {
-      rs->MoveLast();
-      rs->MoveNext();
-    } else {
-      ShowFirst(*this);
+    ReloadList("", int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+    // A narrower list emptied leaves the chapter's other questions: the
+    // whole chapter is drilled, in the session running.
+    if (rs && rs->RecordCount() == 0) {
+      platform::RecordSetPtr chapter = editing::SelectChapter(TQS8D, txtK().Text());
+      const drill::Session& session = drill::Session::Current();
+      if (chapter && chapter->RecordCount() > 0)
+        LoadList(chapter, txtK().Text(), 1, session.HeldBy(*this) ? session.Key() : std::string());
     }
+    SetMouseCursor(0);
   }
 
   // Past the end of the list: its last question.
@@ -148,8 +142,8 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
   }
 }
 
-// Numbers QNUM within each chapter of the list loaded, and loads the whole
-// chapter of the key.
+// Numbers QNUM within each chapter of the list loaded, and shows the list's
+// first question.
 bool frmMain::_RenumberQuestions_Action() {
   if (Is(txtK().Text(), drill::kAll)) {
     platform::MsgBox(kNotForAll);
@@ -158,22 +152,18 @@ bool frmMain::_RenumberQuestions_Action() {
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
   editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
-  ReloadChapter();
-  txtSet().SetText("1");
+  ReloadList("", 1);
   return false;
 }
 
-// Numbers Call over the whole bank, and loads the whole bank (or the chapter
-// of the key).
+// Numbers Call over the whole bank, and shows the list's first question.
 bool frmMain::_RenumberDatabase_Action() {
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
   SetMouseCursor(1);
   editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
-  ShowFirst(*this);
+  ReloadList("", 1);
   SetMouseCursor(0);
-  ReloadDatabase();
-  txtSet().SetText("1");
   return false;
 }
 
@@ -191,21 +181,6 @@ bool frmMain::DeleteShownQuestion() {
   // A question no longer in the bank has no answer in the session either.
   if (deleted) drill::Session::Current().Forget(id);
   return deleted;
-}
-
-// The whole chapter of the key, its first question shown; txtSet is left as
-// it was (the deletion goes back to that position).
-void frmMain::ReloadChapter() {
-  rs = editing::SelectChapter(TQS8D, txtK().Text());
-  editing::FollowMarks(*this);
-  UpdateDisplay();
-}
-
-void frmMain::ReloadDatabase() {
-  if (Is(txtK().Text(), drill::kAll)) rs = TQS8D ? TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
-  else rs = editing::SelectChapter(TQS8D, txtK().Text());
-  editing::FollowMarks(*this);
-  UpdateDisplay();
 }
 
 // The bank's questions into txtSqlCall and txtDatabaseCount, those of the

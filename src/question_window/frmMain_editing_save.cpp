@@ -32,7 +32,7 @@ constexpr const char* kGone =
 
 namespace editing {
 
-bool StoreShownQuestion(class frmMain& w, Store which) {
+bool StoreFields(class frmMain& w, Store which) {
   // While a new question is composed the fields are not the current row's:
   // writing them there would overwrite the question shown before "New".
   if (w.draft.fresh) {
@@ -54,7 +54,6 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
   if (!AnswerAndLevelValid(w)) return false;
   if (which == Store::Update) w.txtTemp().SetText(w.txtNotes().Text());
   w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
-  const std::string chapter = Trim(w.txtChapter().Text());
 
   row->Edit();
   row->SetField("Question", Trim(w.txtQuestion().Text()));
@@ -86,31 +85,26 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
     return false;
   }
   w.TQS8D->Commit();
-  const int64_t m = WholeNumber(w.txtQNUM().Text());
+  return true;
+}
 
-  // With the whole bank loaded ("All") the whole bank comes back, and the
-  // question is found by its chapter as well as its number.
-  const bool all = Is(w.txtK().Text(), drill::kAll);
-  w.rs = SelectKey(w);
+void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining) {
+  const int64_t m = WholeNumber(w.txtQNUM().Text());
+  // Back to the question stored, found by its ID: copies of a question
+  // share its number within a chapter.
+  const std::string id = w.draft.id;
   if (which == Store::Update) w.SetMouseCursor(1);
-  if (w.rs) {
-    for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
-      if (w.rs->Field("QNUM") != w.lblB().Text()) continue;
-      if (!all || platform::EqualsIgnoreCase(platform::Trim(w.rs->Field("Chapter")), chapter)) break;
-    }
-    // A number that no row carries any more (stored as "07", say) shows the
-    // chapter's first question rather than an empty form.
-    if (w.rs->AtEnd()) w.rs->MoveFirst();
-    // The position counter follows, so that the moves find the list's end.
-    if (w.rs->RecordCount() > 0) w.txtSet().SetText(Format(w.rs->Position() + 1, "0"));
-  }
-  FollowMarks(w);
-  w.UpdateDisplay();
+  w.ReloadList(id, 1, joining);
   w.SetMouseCursor(0);
   w.lblB().SetText(Format(double(m), "0"));
   w.UnlockStuff();
   w.cmdSave2().SetEnabled(false);
   w.cmdNext().SetVisible(true);
+}
+
+bool StoreShownQuestion(class frmMain& w, Store which) {
+  if (!StoreFields(w, which)) return false;
+  ReturnToStored(w, which, {});
   return true;
 }
 
@@ -184,7 +178,8 @@ bool frmMain::SaveNewQuestion() {
   txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
 
   platform::DatabaseRecord r;
-  r.Column("ID", platform::Str(editing::NextQuestionID(TQS8D)));
+  const std::string id = platform::Str(editing::NextQuestionID(TQS8D));
+  r.Column("ID", id);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));
   r.Column("QNUM", Trim(txtQNUM().Text()));
@@ -204,10 +199,8 @@ bool frmMain::SaveNewQuestion() {
   cmdTeach().SetVisible(true);
   cmdSpell().SetVisible(true);
 
-  rs = editing::SelectKey(*this);
-  if (rs) rs->MoveLast();
-  editing::FollowMarks(*this);
-  UpdateDisplay();
+  // The new question joins the list drilled, as its last position.
+  ReloadList(id, rs ? rs->RecordCount() + 1 : 1, {id});
   cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
 
@@ -223,8 +216,6 @@ bool frmMain::SaveNewQuestion() {
   cmdSave().SetEnabled(false);
   cmdDelete().SetEnabled(true);
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
-  UpdateDisplay();
-  txtSet().SetText(txtCount().Text());
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(true);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
@@ -97,7 +98,8 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
 
   using platform::Trim;
   platform::DatabaseRecord r;
-  r.Column("ID", platform::Str(editing::NextQuestionID(TQS8D)));
+  const std::string copyId = platform::Str(editing::NextQuestionID(TQS8D));
+  r.Column("ID", copyId);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));
   r.Column("QNUM", Trim(txtAddChapter().Text()));
@@ -116,13 +118,21 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   const bool savedList = editing::SavedListLoaded(*this);
   if (!savedList && !editing::AnswerAndLevelValid(*this)) return;
   bool stored = true;
-  editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
+  const bool copied = editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
     if (!TQS8D->InsertRecord("Questions", r)) return false;
     // The rows of a saved list are copies themselves, and the bank's
     // question has nothing to store.
-    if (!savedList) stored = editing::StoreShownQuestion(*this, editing::Store::Update);
+    if (!savedList) stored = editing::StoreFields(*this, editing::Store::Update);
     return stored;
   });
+  // Back to the question stored; a copy into the chapter drilled joins the
+  // list at its end.
+  if (copied && !savedList) {
+    const bool joins = drill::Is(txtK().Text(), drill::kAll) ||
+                       platform::UpperASCII(Trim(txtK().Text())) == platform::UpperASCII(Trim(txtSelectChapter().Text()));
+    editing::ReturnToStored(*this, editing::Store::Update, joins ? std::vector<std::string>{copyId}
+                                                                  : std::vector<std::string>{});
+  }
   GetDataBaseNumber();
 }
 

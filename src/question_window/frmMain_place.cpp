@@ -5,6 +5,8 @@
 // the wrong position. Walks that borrow the list use the guard at the end.
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "app/bank.h"
 #include "platform/seams.h"
@@ -91,6 +93,128 @@ void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int 
   // An empty list leaves the editor a new question of the chapter drilled,
   // never one without a chapter.
   if ((!rs || rs->RecordCount() == 0) && !Is(key, kAll)) txtChapter().SetText(key);
+}
+
+namespace {
+
+// A JSON array of texts, for a list of IDs bound as one value.
+std::string JsonTexts(const std::vector<std::string>& texts) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "[";
+  for (const std::string& text : texts) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    for (unsigned char c : text) {
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += char(c);
+      } else if (c < 0x20) {
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      } else {
+        out += char(c);
+      }
+    }
+    out += '"';
+  }
+  return out + "]";
+}
+
+}  // namespace
+
+void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
+  // A saved list's rows are copies: the bank's changes are not theirs.
+  if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
+  const std::string shownBefore = draft.fresh ? std::string() : draft.id;
+
+  // The list's questions in order.
+  std::vector<std::string> ids;
+  if (rs)
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) ids.push_back(rs->Field("ID"));
+  for (const std::string& id : joining)
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+
+  // The same questions as the bank holds them now, put in the list's order;
+  // a question that more than one row carries (a damaged bank) keeps as
+  // many places as it had.
+  platform::RecordSetPtr fresh = TQS8D->SQLSelect(
+      "SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?))", {JsonTexts(ids)});
+  if (!fresh) {
+    app::Saved(false, TQS8D, "The question list");
+    return;
+  }
+  std::map<std::string, std::vector<int>> rowsOf;
+  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
+    rowsOf[fresh->Field("ID")].push_back(fresh->Position());
+  std::map<std::string, size_t> used;
+  std::vector<int> order;
+  for (const std::string& id : ids) {
+    const std::vector<int>& rows = rowsOf[id];
+    size_t& next = used[id];
+    if (next < rows.size()) order.push_back(rows[next++]);
+  }
+  fresh->Arrange(order);
+
+  // The session marks on the positions the questions answered in the
+  // session now hold; only rows whose mark changes are written.
+  const drill::Session& session = drill::Session::Current();
+  std::vector<bool> markAt;  // by 0-based position
+  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
+    markAt.push_back(session.HeldBy(*this) && session.Answered(fresh->Field("ID")));
+  std::vector<int> changes;
+  int rowsInTable = 0;
+  platform::RecordSetPtr marks = TQS8D->SQLSelect("select XX from Mark");
+  if (marks) {
+    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
+      const bool want = rowsInTable < int(markAt.size()) && markAt[size_t(rowsInTable)];
+      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty())) changes.push_back(rowsInTable);
+    }
+  }
+  if (!changes.empty()) {
+    platform::Transaction transaction(TQS8D);
+    bool ok = transaction.Began();
+    for (int row : changes) {
+      if (!ok) break;
+      MoveTo(*marks, row);
+      marks->Edit();
+      marks->SetField("XX", row < int(markAt.size()) && markAt[size_t(row)] ? "X" : "");
+      ok = marks->Update();
+    }
+    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
+  }
+  marksBeyondTable_.clear();
+  for (int p = rowsInTable; p < int(markAt.size()); ++p)
+    if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
+
+  rs = std::move(fresh);
+  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+  const int count = rs->RecordCount();
+  if (!showId.empty())
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
+      if (rs->Field("ID") == showId) {
+        position = rs->Position() + 1;
+        break;
+      }
+  position = std::clamp(position, 1, std::max(count, 1));
+  MoveTo(*rs, position - 1);
+
+  // Another question on screen is a move to it; the question shown before,
+  // or the one the caller returns to (a new question just saved), stays
+  // with its answer area as it was.
+  const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
+  if (AtQuestion() && ((!showId.empty() && shown == showId) || (!shownBefore.empty() && shown == shownBefore))) {
+    txtSet().SetText(platform::Format(position, "0"));
+    PlaceMarkCursor(position);
+    UpdateDisplay();
+    ProgressBar1().SetMaximum(count);
+    ProgressBar1().SetValue(position);
+    cmdTeach2().SetVisible(!txtTeach().Text().empty());
+    cmdPicture().SetVisible(!txtImage().Text().empty());
+    cmdVideo().SetVisible(!txtVideo().Text().empty());
+  } else {
+    ShowPosition(position);
+  }
 }
 
 bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,

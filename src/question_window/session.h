@@ -62,6 +62,9 @@ class Session {
   // The hub renamed a chapter: the session and its answers follow the name.
   void RenameChapter(const std::string& from, const std::string& to);
 
+  // Whether the question with this ID has been answered in the session.
+  bool Answered(const std::string& questionId) const { return answered_.count(questionId) > 0; }
+
   int64_t Right() const;
   int64_t Wrong() const;
   int64_t Answered() const { return Right() + Wrong(); }

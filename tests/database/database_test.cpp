@@ -439,3 +439,31 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   EXPECT_EQ(marks->RecordCount(), 298);
   EXPECT_EQ(docs.Count("Mark"), 298);
 }
+
+// A list arranged in another order, from a whole or a paged read, edits the
+// rows it shows.
+TEST(RecordSet, ArrangedRowsKeepTheirRowsForEdits) {
+  TempDocuments docs("");
+  std::string rows = "BEGIN;";
+  for (int i = 1; i <= 200; ++i)
+    rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
+  docs.Exec(rows + "COMMIT;");
+  auto db = Open(docs);
+  for (bool paged : {false, true}) {
+    SCOPED_TRACE(paged ? "paged" : "whole");
+    auto marks = paged ? db->SQLSelectPaged("select ID, Key, XX from Mark") : db->SQLSelect("select ID, Key, XX from Mark");
+    ASSERT_NE(marks, nullptr);
+    marks->MoveNext();
+    marks->Arrange({199, 2, -1, 500, 0});
+    ASSERT_EQ(marks->RecordCount(), 3);
+    std::string ids;
+    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext()) ids += marks->Field("ID") + ",";
+    EXPECT_EQ(ids, "200,3,1,");
+    marks->MoveFirst();
+    marks->MoveNext();
+    marks->SetField("XX", "X");
+    ASSERT_TRUE(marks->Update()) << db->ErrorMessage();
+    EXPECT_EQ(docs.Value("SELECT group_concat(ID) FROM Mark WHERE XX = 'X'"), "3");
+    ASSERT_TRUE(db->SQLExecute("UPDATE Mark SET XX = ''"));
+  }
+}

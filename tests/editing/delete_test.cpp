@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeleteCase{2, "Drafting lifts water by", "2", "1/1 2/4", "1/2 1/3 2/5"},
                       DeleteCase{3, "A pump that is not primed will", "2", "1/1 2/3", "1/2 1/4 2/5"}));
 
-// A narrower list is left for the whole chapter, numbered from 1.
-TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
+// A narrower list stays what it was; its chapter is numbered whole from 1.
+TEST_F(Editing, DeletingFromANarrowerListKeepsItAndRenumbersTheWholeChapter) {
   Main& w = OpenUnlocked("Pumps");
   w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '1'");
   w.cmdLast().Push();
@@ -78,9 +78,16 @@ TEST_F(Editing, DeletingFromANarrowerListRenumbersTheWholeChapter) {
   F().messages.Answer(true);
   w.cmdDelete().Push();
   EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/4"}));
-  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(w.txtCount().Text(), "1");
+  EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  EXPECT_EQ(w.txtSet().Text(), "1");
+
+  // Emptied, it gives way to the rest of the chapter.
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(w.txtCount().Text(), "1");
   EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
-  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_EQ(F().messages.asked.size(), 2u) << "no offer to fill an empty chapter";
 }
 
 // A list found by Search spans chapters: each question is numbered within
@@ -167,7 +174,7 @@ TEST_F(Editing, DeletingTheOnlyQuestionOffersToAddOne) {
   EXPECT_TRUE(ui::frmContents().Visible());
 }
 
-TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenLoadsTheChapter) {
+TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenShowsItsFirstQuestion) {
   docs.Exec("UPDATE Questions SET QNUM = '9' WHERE Chapter = 'Pumps'");
   Main& w = Open("Pumps");
   EXPECT_FALSE(w.RenumberDatabase().Visible());
@@ -178,13 +185,14 @@ TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenLoadsTheChapter) {
   EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
   EXPECT_EQ(w.txtSet().Text(), "1");
 
-  // A narrower list: its chapter is numbered whole, so that no two of its
-  // questions share a number.
+  // A narrower list, which stays: its chapter is numbered whole, so that no
+  // two of its questions share a number.
   docs.Exec("UPDATE Questions SET QNUM = '9' WHERE Chapter = 'Pumps'");
   w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND ID <> '1'");
   w.RenumberQuestions().Invoke();
   EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
-  EXPECT_EQ(w.txtCount().Text(), "3");
+  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(w.txtQNUM().Text(), "2");
   EXPECT_TRUE(F().messages.shown.empty());
 }
 

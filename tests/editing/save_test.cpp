@@ -211,21 +211,29 @@ TEST_F(Editing, UpdateStoresTheQuestionShownAndReturnsToIt) {
   EXPECT_EQ(platform::Trim(w.txtNotes().Text()), "Check the intake pressure before opening lines.");
 }
 
-// After an update from a narrower list the whole chapter is loaded, and the
-// window stands at the question's place in it.
-TEST_F(Editing, UpdateFromANarrowerListLoadsTheWholeChapter) {
+// A narrower list stays what it was through Update and Save: the question
+// updated keeps its place, and a new question joins the list at its end.
+TEST_F(Editing, UpdateAndSaveKeepANarrowerList) {
   Main& w = OpenUnlocked("Pumps");
-  w.rs = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '2'");
-  w.cmdFirst().Push();
-  ASSERT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  ASSERT_TRUE(w.QuestionsDisplayLevel1QuestionsOnly().Available());
+  w.QuestionsDisplayLevel1QuestionsOnly().Invoke();
+  w.cmdLast().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
   Type(w.txtB(), "!");
   w.cmdSave2().Push();
+  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  EXPECT_EQ(w.txtSet().Text(), "2");
+
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Joined");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
   EXPECT_EQ(w.txtCount().Text(), "3");
-  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
   EXPECT_EQ(w.txtSet().Text(), "3");
+  EXPECT_EQ(w.txtQuestion().Text(), "Joined");
+  w.cmdFirst().Push();
   w.cmdNext().Push();
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
-  w.cmdPrevious().Push();
   EXPECT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
 }
 

@@ -233,8 +233,9 @@ TEST_F(Editing, StoringWithTheWholeBankLoadedReloadsTheWholeBank) {
   EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
 }
 
-// The teaching text stored while the whole bank is loaded (a random test over
-// all chapters leaves the key so while the editor is unlocked).
+// The teaching text stored under the key of the whole bank (a random test
+// over all chapters leaves the key so while the editor is unlocked); the
+// list drilled stays.
 TEST_F(Editing, TheTeachingTextWithTheWholeBankLoaded) {
   Main& w = OpenUnlocked("Pumps");
   w.txtK().SetText("All");
@@ -242,7 +243,7 @@ TEST_F(Editing, TheTeachingTextWithTheWholeBankLoaded) {
   ui::frmTeach().txtTeach().SetText("Prime first.");
   ui::frmTeach().cmdSave().Push();
   EXPECT_EQ(Q(1, "Teach"), "Prime first.");
-  EXPECT_EQ(w.txtCount().Text(), "6");
+  EXPECT_EQ(w.txtCount().Text(), "3");
   EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
   w.cmdTeach().Push();
   ui::frmTeach().txtTeach().SetText("Prime it first.");

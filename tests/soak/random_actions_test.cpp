@@ -57,8 +57,10 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
 #include "question_window/session.h"
+#include "question_window/frmTeach.h"
 #include "soak_support.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -198,6 +200,7 @@ class RandomWalk {
       const Stored storedBefore = StoredSessions();
       const OnShow shownBefore = ShownQuestion();
       const std::set<std::string> chaptersBefore = ChaptersOf(answeredIds_);
+      const StoreTargets targets = StoreTargetsBefore();
       Act();
       platform::DoEvents();
       CheckMessages();
@@ -214,6 +217,7 @@ class RandomWalk {
       }
       if (step_ % 50 == 0 || step_ == steps_) CheckBank();
       CheckEditedBank();
+      CheckTeachingAndPictures(targets);
       if (HasFailure()) break;
       for (platform::Window* w : platform::Registry::Open()) reached_.insert(w->ClassName());
     }
@@ -1164,6 +1168,76 @@ class RandomWalk {
     questionTexts_ = std::move(texts);
   }
 
+  // ---------------------------------------------------------------- teaching texts and pictures
+
+  // The questions a step may store, as they stand before it: the question
+  // the editor's fields hold, and those the teaching-text and picture
+  // windows were opened for ("" where there is none).
+  struct StoreTargets {
+    std::string fields, teach, image;
+  };
+  static StoreTargets StoreTargetsBefore() {
+    StoreTargets t;
+    if (Main* w = QuestionWindow(); w && !w->draft.fresh) t.fields = w->draft.id;
+    if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed())
+      t.teach = static_cast<class ui::frmTeach*>(f)->questionId;
+    if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed())
+      t.image = static_cast<class ui::frmImage*>(f)->questionId;
+    return t;
+  }
+
+  // Each question's teaching text and picture, as a fingerprint by ID (in
+  // hex, so that no text can pass for a separator).
+  std::map<std::string, size_t> TeachingAndPictures() const {
+    std::map<std::string, size_t> out;
+    std::istringstream rows(soak::Value(
+        bank_, "SELECT group_concat(hex(coalesce(ID, '')) || ':' || hex(coalesce(Teach, '')) || ':' || "
+               "hex(coalesce(Picture, '')), ',') FROM Questions"));
+    for (std::string row; std::getline(rows, row, ',');) {
+      const size_t cut = row.find(':');
+      size_t& print = out[row.substr(0, cut)];
+      print = print * 31 + std::hash<std::string>()(cut == std::string::npos ? "" : row.substr(cut + 1));
+    }
+    return out;
+  }
+
+  // A question's teaching text and picture change only in a step that
+  // stores that question: an update of the question in the editor's fields
+  // (its buttons, the notes' Copy, a "save first?" answered Yes), or a save
+  // of the side window opened for it, which stores through the fields when
+  // it was opened for the question they hold.
+  void CheckTeachingAndPictures(const StoreTargets& before) {
+    std::map<std::string, size_t> now = TeachingAndPictures();
+    std::set<std::string> may;
+    bool fieldsStored = false;
+    for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
+      fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
+    askedAtTeachCheck_ = F().messages.asked.size();
+    const std::string prefix = "step " + std::to_string(step_) + ":";
+    for (const std::string& h : history_) {
+      if (h.compare(0, prefix.size(), prefix) != 0) continue;
+      for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy"})
+        fieldsStored = fieldsStored || h.find(s) != std::string::npos;
+      for (const auto& [window, id] : {std::pair{"frmTeach", before.teach}, std::pair{"frmImage", before.image}}) {
+        if (h.find(window) == std::string::npos) continue;
+        if (id.empty() || id == before.fields) fieldsStored = true;
+        else may.insert(id);
+      }
+    }
+    if (fieldsStored && !before.fields.empty()) may.insert(before.fields);
+    for (const auto& [hexId, print] : now) {
+      auto was = teachingAndPictures_.find(hexId);
+      if (was == teachingAndPictures_.end() || was->second == print) continue;
+      const std::string id = QByteArray::fromHex(QByteArray::fromStdString(hexId)).toStdString();
+      if (!may.count(id))
+        ADD_FAILURE() << "step " << step_ << " changed the teaching text or picture of question " << id
+                      << ", which it did not store (it could store: "
+                      << (may.empty() ? std::string("none") : *may.begin()) << ")\n"
+                      << Recent();
+    }
+    teachingAndPictures_ = std::move(now);
+  }
+
   uint32_t seed_;
   int steps_;
   // The walk's own record of the running session: the questions answered
@@ -1178,6 +1252,9 @@ class RandomWalk {
   // Each question's texts by ID as the last step left them (none before the first).
   std::map<std::string, std::string> questionTexts_;
   size_t askedAtLastCheck_ = 0;
+  // Each question's teaching text and picture by ID (in hex), as the last step left them.
+  std::map<std::string, size_t> teachingAndPictures_;
+  size_t askedAtTeachCheck_ = 0;
   std::mt19937 rng_;
   std::mt19937 popupRng_;  // for menus and dialogs answered while they run
   std::vector<std::string> texts_;
