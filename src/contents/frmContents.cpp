@@ -107,8 +107,7 @@ void frmContents::Event_Open() {
   for (; rs && !rs->AtEnd(); rs->MoveNext(), ++chapters) List1().AddRow(rs->Field("Chapter"));
   txtDChapterCount().SetText(platform::Format(chapters, "0"));
 
-  // GetScore makes the last session's chapter the selection and loads the
-  // stored skin name.
+  // GetScore loads the last session and the stored skin name.
   GetTotalTime();
   GetLastScore();
   GetScore();
@@ -122,7 +121,9 @@ void frmContents::Event_Open() {
     ApplyScheme(s->contentsLabelsAtOpen);
   }
 
-  // The high score and study time of the chapter GetScore chose.
+  // The last session's chapter becomes the selection, its row highlighted,
+  // with its high score and study time.
+  SelectChapter(txtChapterLook().Text());
   GetLastScore();
 
   // The first Recall row: the window-size mode, shown at the end of the

@@ -5,6 +5,7 @@
 // colour schemes and the owner-drawn chapter lists.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/change_stamp.h"
@@ -215,6 +216,25 @@ class frmContents : public platform::ScalingWindow {
   platform::MenuItem& mnuMax();
   platform::MenuItem& mnuNormal();
 
+  // The hub's selection: the highlighted row of the chapter list, txtChapter,
+  // txtK and the statistics shown move together, and only through here (a
+  // click in the list, "Find All", "Load All Chapters", a session's end, the
+  // opening). A listed chapter (any case) is highlighted and chosen as a
+  // click on its row chooses it; "All" is the whole bank with no row
+  // highlighted; any other key (a chapter no longer listed, "") leaves no row
+  // and no chapter chosen.
+  void SelectChapter(const std::string& key);
+
+  // The statistics of a key as the hub would show them for it, computed
+  // without touching the hub's selection or fields: for windows that show
+  // statistics of a chapter of their own.
+  struct Statistics {
+    std::string text;  // as staCount shows it
+    std::string hours, minutes, totalQuestions, chapterQuestions, totalAnswered, incorrect, correct, unanswered,
+        scoreAll;
+  };
+  Statistics StatisticsOf(const std::string& key);
+
   // What other windows call on the table of contents.
   void GetScore();
   void GetLastScore();
@@ -228,6 +248,12 @@ class frmContents : public platform::ScalingWindow {
   // window is ended first, as its Exit ends it, and the window opens anew on
   // the hub's chapter.
   class frmMain& LaunchQuestionWindow();
+  // The same on a key of the caller's own (the score history's chapter, the
+  // last session's chapter, an exam category): the hub's selection stays.
+  class frmMain& LaunchQuestionWindow(const std::string& key);
+  // The key a question window being opened loads: the one it is launched on,
+  // otherwise the hub's.
+  std::string QuestionWindowKey() { return launchKey_ ? *launchKey_ : txtK().Text(); }
   void ReadSessionsAgain();
   void CallSettings2();
 
@@ -254,6 +280,11 @@ class frmContents : public platform::ScalingWindow {
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);
   bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);
   bool PaintCellText(platform::EventArgs& a);
+  void SelectWholeBank();
+  void StudyTimeTotal(std::string& hours, std::string& minutes, std::string* lastHours, std::string* lastMinutes);
+
+  std::optional<std::string> launchKey_;  // while a launch on a key of its own opens the window
+  bool selecting_ = false;                // while Select clears the list's highlight
 
   // The selection last counted by cmdGet, and the bank's state before it was
   // read: the same selection of a bank that has not changed since is not

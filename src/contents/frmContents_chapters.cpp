@@ -166,6 +166,8 @@ void Rename(class frmContents& w) {
           static_cast<class frmMain*>(open)->txtK().SetText(target);
       drill::Session::Current().RenameChapter(from, target);
       w.LoadList();
+      // The chapter stays chosen under its new name.
+      w.SelectChapter(target);
     }
   }
   w.cmdCancel().Push();
@@ -396,6 +398,8 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
       });
   if (!deleted) return;
   if (listed) List1().RemoveRow(chosen);
+  // The chapter is gone: no chapter is chosen.
+  SelectChapter("");
   cmdDelete().SetEnabled(false);
 }
 

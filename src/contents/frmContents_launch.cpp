@@ -43,11 +43,8 @@ bool frmContents::CloseQuestionWindow() {
 // The last session's panel, the high score and the statistics, read again
 // after a session's end; the selection stays the user's.
 void frmContents::ReadSessionsAgain() {
-  const std::string key = txtK().Text(), chapter = txtChapter().Text();
   const std::string minutes = txtNewMinutes().Text(), hours = txtNewHours().Text();
   GetScore();
-  txtK().SetText(key);
-  txtChapter().SetText(chapter);
   txtNewMinutes().SetText(minutes);
   txtNewHours().SetText(hours);
   GetLastScore();
@@ -56,6 +53,15 @@ void frmContents::ReadSessionsAgain() {
 
 class frmMain& frmContents::LaunchQuestionWindow() {
   CloseQuestionWindow();
+  return ShowQuestionWindow();
+}
+
+class frmMain& frmContents::LaunchQuestionWindow(const std::string& key) {
+  CloseQuestionWindow();
+  struct Launching {
+    std::optional<std::string>& k;
+    ~Launching() { k.reset(); }
+  } launching{launchKey_ = key};
   return ShowQuestionWindow();
 }
 
@@ -82,17 +88,13 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
 // still there to be drilled.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  cmdLoadChapter().SetEnabled(false);
-  txtK().SetText("All");
-  txtChapter().SetText("All");
-  cmdGet().Push();
+  SelectChapter("All");
   if (txtDTotalQuestions().Text() == "0") {
     platform::MsgBox(
         "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
         "questions.");
     return;
   }
-  txtK().SetText("All");
   HideBehind(LaunchQuestionWindow());
 }
 
@@ -174,14 +176,12 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 // The last session's report. A running session ends first, so that the
 // report is of it; the question window then opens anew on the last
 // session's chapter, a session with nothing answered, which records no
-// score unless the student drills on. The key keeps the session's chapter
-// afterwards, while the chapter on show and its statistics stay.
+// score unless the student drills on. The hub's selection stays as it is.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
-  txtK().SetText(txtChapterLook().Text());
-  ShowQuestionWindow().cmdReport().Push();
+  LaunchQuestionWindow(txtChapterLook().Text()).cmdReport().Push();
 }
 
 // The missed questions of the selection, printed by the question window
@@ -191,10 +191,10 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // A drill running in the question window keeps its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  txtK().SetText(EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtChapter().Text());
+  const std::string key = EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtK().Text();
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();
-  q.ReportMissedQuestions(txtK().Text());
+  q.ReportMissedQuestions(key);
   if (!wasOpen && !q.IsClosed() && !q.Visible()) q.Close();
 }
 

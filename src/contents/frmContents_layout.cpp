@@ -149,7 +149,9 @@ const std::vector<ControlRow>& frmContents::Rows() const {
 
       // 37-46: chapter list
       {Kind::GroupBox, "GroupBox5", "", 13, 18, 363, 534, {{"TabIndex", 25}}, {}},
-      {Kind::TextField, "txtChapter", "GroupBox5", 20, 47, 349, 23, {{"TabIndex", 0}, {"Text", "ALL"}}, {}},
+      // The chapter on show: it names the selection, so it is not typed into.
+      {Kind::TextField, "txtChapter", "GroupBox5", 20, 47, 349, 23,
+       {{"TabIndex", 0}, {"Text", "ALL"}, {"ReadOnly", true}}, {}},
       {Kind::Label, "lblChapter", "GroupBox5", 20, 24, 56, 21,
        {{"TabIndex", 1}, {"Bold", true}, {"Text", "Chapter"}, {"TextColor", RGB(76, 76, 76)}}, {}},
       {Kind::ListBox, "List1", "GroupBox5", 20, 80, 349, 459,

@@ -1,19 +1,23 @@
 // Choosing what the hub shows: a chapter of the list, or the whole bank
-// through "Find All".
+// through "Find All". The highlighted row, txtChapter, txtK and the
+// statistics move together: every road that changes the selection comes here.
 
 #include "contents/frmContents.h"
 #include "platform/text.h"
 
 namespace ui {
 
+using platform::EqualsIgnoreCase;
+
 // The chapter clicked becomes the selection: key, name on show, the subject
 // of chapter management, its high score, study time and statistics.
 void frmContents::List1_Change(platform::ListBox&) {
+  if (selecting_) return;
   const std::string chosen = List1().Text();  // "" when the click left no row selected
   txtChapter().SetText(chosen);
   txtNewChapter().SetText(chosen);
   cmdDelete().SetEnabled(!txtChapter().Text().empty());
-  cmdLoadChapter().SetEnabled(!platform::EqualsIgnoreCase(txtChapter().Text(), "All"));
+  cmdLoadChapter().SetEnabled(!EqualsIgnoreCase(txtChapter().Text(), "All"));
   txtK().SetText(chosen);
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -23,14 +27,32 @@ void frmContents::List1_Change(platform::ListBox&) {
 
 void frmContents::List1_MouseEnter(platform::ListBox&) { List1().SetMouseCursor(2); }
 
-// "Find All": the whole bank. The high score and the chapter's study time
-// shown stay those of the chapter chosen before.
-bool frmContents::Reset_MouseDown(platform::Label&, platform::EventArgs&) {
+// The whole bank: no row stays highlighted. The high score and the chapter's
+// study time shown stay those of the chapter chosen before.
+void frmContents::SelectWholeBank() {
+  selecting_ = true;
+  List1().SetListIndex(-1);
+  selecting_ = false;
   cmdLoadChapter().SetEnabled(false);
   txtK().SetText("All");
   txtChapter().SetText("All");
   GetTotalTime();
   cmdGet().Push();
+}
+
+void frmContents::SelectChapter(const std::string& key) {
+  if (EqualsIgnoreCase(key, "All")) return SelectWholeBank();
+  int row = -1;
+  for (int i = 0; i < List1().ListCount() && row < 0 && !key.empty(); ++i)
+    if (EqualsIgnoreCase(List1().List(i), key)) row = i;
+  // Setting the list's row runs its change handler: the chapter is chosen
+  // as a click chooses it, or nothing is.
+  List1().SetListIndex(row);
+}
+
+// "Find All": the whole bank.
+bool frmContents::Reset_MouseDown(platform::Label&, platform::EventArgs&) {
+  SelectWholeBank();
   return false;
 }
 

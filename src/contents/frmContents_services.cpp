@@ -39,44 +39,54 @@ void frmContents::GetLastScore() {
   lblPercent().SetVisible(hasScore);
 }
 
-// The study time of all chapters. Each row's values pass through the session
-// fields, which nothing reads again before the next session's end writes them.
-void frmContents::GetTotalTime() {
-  txtNewMinutes().SetText("");
-  txtNewHours().SetText("");
-  txtTotalMinutes().SetText("");
-  txtTotalHours().SetText("");
+// The study time of all chapters, summed as stored, and the last chapter's
+// own time as the walk over them leaves it. Empty totals when no chapter has
+// a time.
+void frmContents::StudyTimeTotal(std::string& hours, std::string& minutes, std::string* lastHours,
+                                 std::string* lastMinutes) {
+  hours.clear();
+  minutes.clear();
   int64_t m = 0, h = 0;
-  // The fields end as the walk over the chapters leaves them: the last
-  // chapter's time, and the totals as of the last chapter with one. They are
-  // set once at the end rather than once per chapter, since every statistics
-  // refresh runs this.
-  std::string lastMinutes, lastHours;
+  std::string lastM, lastH;
   bool any = false, counted = false;
-  rs = TQS8D ? TQS8D->SQLSelect("SELECT * FROM Chapters") : nullptr;
-  for (; rs && !rs->AtEnd(); rs->MoveNext(), any = true) {
-    lastMinutes = rs->Field("Minutes");
-    lastHours = rs->Field("Hours");
-    if (lastMinutes.empty()) continue;
-    m += WholeNumber(lastMinutes);
-    h += WholeNumber(lastHours);
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("SELECT Minutes, Hours FROM Chapters") : nullptr;
+  for (; chapters && !chapters->AtEnd(); chapters->MoveNext(), any = true) {
+    lastM = chapters->Field("Minutes");
+    lastH = chapters->Field("Hours");
+    if (lastM.empty()) continue;
+    m += WholeNumber(lastM);
+    h += WholeNumber(lastH);
     if (m >= 60) {
       m -= 60;
       ++h;
     }
     counted = true;
   }
-  if (any) {
-    txtNewMinutes().SetText(lastMinutes);
-    txtNewHours().SetText(lastHours);
-  }
+  if (any && lastHours) *lastHours = lastH;
+  if (any && lastMinutes) *lastMinutes = lastM;
   if (counted) {
-    txtTotalMinutes().SetText(Format(double(m), "0"));
-    txtTotalHours().SetText(Format(double(h), "0"));
+    minutes = Format(double(m), "0");
+    hours = Format(double(h), "0");
   }
 }
 
-// The last session from the settings row; its chapter becomes the selection.
+// The study time of all chapters. Each row's values pass through the session
+// fields, which nothing reads again before the next session's end writes them.
+void frmContents::GetTotalTime() {
+  txtNewMinutes().SetText("");
+  txtNewHours().SetText("");
+  std::string hours, minutes, lastHours, lastMinutes;
+  StudyTimeTotal(hours, minutes, &lastHours, &lastMinutes);
+  // The fields end as the walk over the chapters leaves them: the last
+  // chapter's time, and the totals as of the last chapter with one.
+  txtNewMinutes().SetText(lastMinutes);
+  txtNewHours().SetText(lastHours);
+  txtTotalMinutes().SetText(minutes);
+  txtTotalHours().SetText(hours);
+}
+
+// The last session from the settings row. Its chapter is not made the
+// selection here: the roads that want it selected pass it to Select.
 void frmContents::GetScore() {
   platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
   if (s) s->MoveFirst();
@@ -113,9 +123,6 @@ void frmContents::GetScore() {
   std::string right;
   for (const std::string& v : values) right += v + "\r";
   staScores2().SetText(right);
-
-  txtK().SetText(txtChapterLook().Text());
-  txtChapter().SetText(txtChapterLook().Text());
 }
 
 }  // namespace ui

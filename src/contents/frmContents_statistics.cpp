@@ -38,6 +38,46 @@ std::string Count(int n) { return Format(double(n), "0"); }
 
 int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
 
+// The statistics of one key from its counts: the text staCount shows and
+// each figure the other windows read. `shown` names the selection on the
+// first line; the study time is the chapter's own, or the total for "All".
+frmContents::Statistics Compose(const std::string& shown, bool all, int bankCount, int chapterCount,
+                                int missedCount, int unansweredCount, int answeredCount, int correctCount,
+                                const std::string& chapterHours, const std::string& chapterMinutes,
+                                const std::string& totalHours, const std::string& totalMinutes) {
+  frmContents::Statistics st;
+  // With nothing answered there is no score.
+  const std::string score = answeredCount ? Format(double(correctCount) / answeredCount * 100.0, "0") : "0";
+  st.incorrect = Count(missedCount);
+  st.correct = Count(correctCount);
+  st.totalAnswered = Count(answeredCount);
+  st.unanswered = Count(unansweredCount);
+  st.totalQuestions = Count(bankCount);
+  const std::string n = Count(all ? bankCount : chapterCount);
+  if (!all) st.chapterQuestions = n;
+  std::string text = shown + " has " + n + (n == "1" ? " question." : " questions.") + "\r\r";
+  text += st.incorrect + "  Incorrectly Answered Questions.\r";
+  text += st.correct + "  Correctly Answered Questions." + (all ? "\r\r" : "\r");
+  text += "------------------------------------\r";
+  text += st.totalAnswered + "  Total Questions Answered.\r\r";
+  text += st.unanswered + " Unanswered Questions.\r\r";
+  // The overall score of nothing answered is 0, never an earlier run's.
+  if (answeredCount != 0) text += score + "%  From All Questions Answered\r\r";
+  st.scoreAll = answeredCount != 0 ? score : "0";
+  // No time stored yet is no time spent: 0 hours and 0 minutes.
+  auto orZero = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
+  st.hours = orZero(EqualsIgnoreCase(shown, "All") ? totalHours : chapterHours);
+  st.minutes = orZero(EqualsIgnoreCase(shown, "All") ? totalMinutes : chapterMinutes);
+  text += "Study Time: " + st.hours + " Hours & " + st.minutes + " Minutes\r\r";
+  text += "There are " + st.totalQuestions + " Questions in Vardenmoor Drillmate Version 4.0\r\r";
+  st.text = text;
+  return st;
+}
+
+RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
+  return all ? db.SQLSelect(kCounts) : db.SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+}
+
 }  // namespace
 
 // Counts the selection (txtK: a chapter, or "All" for the whole bank) and
@@ -59,8 +99,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;
     // For "All" the selection is the bank: its count is the bank's size.
-    RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
-                              : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+    RecordSetPtr counts = CountsOf(*TQS8D, all, key);
     RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
     RecordSetPtr missed =
         all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
@@ -69,9 +108,6 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
     counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0};
   }
   const RecordSetPtr counts = counted_.counts, bank = counted_.bank, missed = counted_.missed;
-
-  const int bankCount = CountField(*bank, "Questions");
-  const int chapterCount = CountField(*counts, "Questions");
 
   // Each missed question, followed by an empty row.
   rs = missed;
@@ -91,48 +127,52 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   rs->MoveLast();
   rs->MoveNext();  // past the last, as after listing them
 
-  const int unansweredCount = CountField(*counts, "Unanswered");
-  const int answeredCount = CountField(*counts, "Answered");
-  const int correctCount = CountField(*counts, "Correct");
-  txtCC().SetText(Count(answeredCount));
-  // With nothing answered there is no score; nothing reads txtXX then.
-  txtXX().SetText(answeredCount ? Format(double(correctCount) / answeredCount * 100.0, "0") : "0");
-  txtTC().SetText(Count(correctCount));
-  txtN().SetText(Count(missedCount));
-  txtE().SetText(txtCC().Text());
-
-  const std::string n = Count(all ? bankCount : chapterCount);
-  std::string text = txtChapter().Text() + " has " + n + (n == "1" ? " question." : " questions.") + "\r\r";
-  if (!all) txtDQuestionsChapter().SetText(n);
-  text += txtN().Text() + "  Incorrectly Answered Questions.\r";
-  txtDIncorrect().SetText(txtN().Text());
-  text += txtTC().Text() + "  Correctly Answered Questions." + (all ? "\r\r" : "\r");
-  txtDCorrect().SetText(txtTC().Text());
-  text += "------------------------------------\r";
-  text += txtCC().Text() + "  Total Questions Answered.\r\r";
-  txtDTotalAnswered().SetText(txtCC().Text());
-  text += Count(unansweredCount) + " Unanswered Questions.\r\r";
-  txtUn().SetText(Count(unansweredCount));
-  txtDUnanswered().SetText(Count(unansweredCount));
-  // The overall score of nothing answered is 0, never an earlier run's.
-  if (answeredCount != 0) text += txtXX().Text() + "%  From All Questions Answered\r\r";
-  txtDScoreAll().SetText(answeredCount != 0 ? txtXX().Text() : "0");
-
   // The study time: the chapter's as last loaded, or the total for "All".
   GetTotalTime();
-  const bool allShown = EqualsIgnoreCase(txtChapter().Text(), "All");
-  // No time stored yet is no time spent: 0 hours and 0 minutes.
-  auto shown = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
-  const std::string hours = shown(allShown ? txtTotalHours().Text() : txtHours().Text());
-  const std::string minutes = shown(allShown ? txtTotalMinutes().Text() : txtMinutes().Text());
-  text += "Study Time: " + hours + " Hours & " + minutes + " Minutes\r\r";
-  txtDHours().SetText(hours);
-  txtDMinutes().SetText(minutes);
-  text += "There are " + Count(bankCount) + " Questions in Vardenmoor Drillmate Version 4.0\r\r";
-  txtDTotalQuestions().SetText(Count(bankCount));
-  staCount().SetText(text);
+  const Statistics st =
+      Compose(txtChapter().Text(), all, CountField(*bank, "Questions"), CountField(*counts, "Questions"), missedCount,
+              CountField(*counts, "Unanswered"), CountField(*counts, "Answered"), CountField(*counts, "Correct"),
+              txtHours().Text(), txtMinutes().Text(), txtTotalHours().Text(), txtTotalMinutes().Text());
+  txtCC().SetText(st.totalAnswered);
+  // With nothing answered there is no score; nothing reads txtXX then.
+  txtXX().SetText(st.scoreAll);
+  txtTC().SetText(st.correct);
+  txtN().SetText(st.incorrect);
+  txtE().SetText(txtCC().Text());
+  if (!all) txtDQuestionsChapter().SetText(st.chapterQuestions);
+  txtDIncorrect().SetText(st.incorrect);
+  txtDCorrect().SetText(st.correct);
+  txtDTotalAnswered().SetText(st.totalAnswered);
+  txtUn().SetText(st.unanswered);
+  txtDUnanswered().SetText(st.unanswered);
+  txtDScoreAll().SetText(st.scoreAll);
+  txtDHours().SetText(st.hours);
+  txtDMinutes().SetText(st.minutes);
+  txtDTotalQuestions().SetText(st.totalQuestions);
+  staCount().SetText(st.text);
 
   ScoreLight();
+}
+
+frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
+  const bool all = EqualsIgnoreCase(key, "All");
+  const SqlParams upper = {platform::UpperASCII(key)};
+  if (!TQS8D) return {};
+  RecordSetPtr counts = CountsOf(*TQS8D, all, upper);
+  RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+  RecordSetPtr missed =
+      TQS8D->SQLSelect(all ? "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'"
+                           : "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?",
+                       all ? SqlParams{} : upper);
+  RecordSetPtr chapter =
+      TQS8D->SQLSelect("SELECT Hours, Minutes FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", upper);
+  if (!counts || !bank || !missed || !chapter) return {};
+  std::string totalHours, totalMinutes;
+  StudyTimeTotal(totalHours, totalMinutes, nullptr, nullptr);
+  return Compose(key, all, CountField(*bank, "Questions"), CountField(*counts, "Questions"),
+                 CountField(*missed, "Missed"), CountField(*counts, "Unanswered"), CountField(*counts, "Answered"),
+                 CountField(*counts, "Correct"), platform::StoredFigure(chapter->Field("Hours")),
+                 platform::StoredFigure(chapter->Field("Minutes")), totalHours, totalMinutes);
 }
 
 // Green above 80, yellow from 70 to 80, red below 70, blue while nothing in

@@ -74,12 +74,11 @@ void frmNR::List1_Change(platform::ListBox&) {
   GetScore();
 }
 
-// The chapter becomes the hub's key; a running drill ends first, and the
-// question window opens anew on that chapter. The hub stays as it was.
+// A running drill ends first, and the question window opens anew on the
+// chapter chosen here. The hub stays as it was, its selection included.
 void frmNR::Launch() {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  frmContents().txtK().SetText(txtChapter().Text());
-  frmContents().LaunchQuestionWindow();
+  frmContents().LaunchQuestionWindow(txtChapter().Text());
   Close();
 }
 

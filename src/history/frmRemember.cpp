@@ -98,7 +98,7 @@ void frmRemember::Event_Open() {
   RefreshContentsStatistics("All");
   txtK().SetText("All");
   CallTotalResultsAll();
-  lblTitle().SetText("Study Results For " + Name() + "  -  " + frmContents().txtDScoreAll().Text() + "%" +
+  lblTitle().SetText("Study Results For " + Name() + "  -  " + statistics_.scoreAll + "%" +
                      Period(false));
 }
 
@@ -187,21 +187,17 @@ void frmRemember::ListChapters() {
   }
 }
 
-// Has the table of contents compute its statistics for a key ("All" or a
-// chapter), and copies its statistics text. A chapter's own study time is
-// loaded first, so that the statistics carry it.
+// The statistics for a key ("All" or a chapter), computed as the table of
+// contents computes them, with the chapter's own study time; the table of
+// contents keeps its own selection.
 void frmRemember::RefreshContentsStatistics(const std::string& key) {
-  class frmContents& hub = frmContents();
-  hub.txtChapter().SetText(key);
-  hub.txtK().SetText(key);
-  if (!platform::EqualsIgnoreCase(key, "All")) hub.GetLastScore();
-  hub.cmdGet().Push();
+  statistics_ = frmContents().StatisticsOf(key);
   ShowStatisticsText();
 }
 
 // The statistics text in its place, shown only in the "View Statistics" view.
 void frmRemember::ShowStatisticsText() {
-  staCount().SetText(frmContents().staCount().Text());
+  staCount().SetText(statistics_.text);
   PlaceAt(staCount(), 726, 391);
   staCount().SetVisible(Seg1().Selected() == 2);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/Chart123Canvas.h"
+#include "contents/frmContents.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -165,6 +166,9 @@ class frmRemember : public platform::ScalingWindow {
   void ListChapters();
   void RefreshContentsStatistics(const std::string& key);
   void ShowStatisticsText();
+  // The statistics of the key last refreshed (this window's, not the table
+  // of contents' selection).
+  frmContents::Statistics statistics_;
   std::string Period(bool ofChapter);
   platform::RecordSetPtr ChapterSessions();
   // While the overview lists the chapters, the figures of one chapter (ten

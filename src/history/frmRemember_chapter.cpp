@@ -1,7 +1,6 @@
 // Drilling down into one chapter: a click in the chapter table lists the
-// chapter's last sessions and charts them, refreshes its statistics, points
-// the table of contents at it for its totals, and rewrites the headline and
-// the coaching for it.
+// chapter's last sessions and charts them, refreshes its statistics and its
+// totals, and rewrites the headline and the coaching for it.
 
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
@@ -39,7 +38,6 @@ void frmRemember::List1_Change(platform::ListBox&) {
   // The coaching reads the totals that this refresh has the table of contents compute.
   cmdGetStuff().Push();
   CallTotalResultsChapter();
-  frmContents().GetLastScore();
   txtCount3().SetText(List1().Cell(List1().ListIndex(), 11));
 }
 
@@ -79,7 +77,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   cmdGraph1().Push();
 }
 
-// The chosen chapter's totals from the table of contents, and the headline.
+// The chosen chapter's totals, and the headline.
 void frmRemember::cmdGetStuff_Action(platform::PushButton&) {
   RefreshContentsStatistics(txtK().Text());
   lblTitle().SetText("Chapter Results - " + txtK().Text() + " For " + Name() + Period(true));

@@ -37,7 +37,7 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
     case 2:
       Chart123Canvas1().SetVisible(false);
       lblGraph().SetVisible(false);
-      staCount().SetText(frmContents().staCount().Text());
+      staCount().SetText(statistics_.text);
       staCount().SetVisible(true);
       txtCoach().SetVisible(false);
       break;
@@ -49,55 +49,55 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
 // Queued behind whatever is being spoken.
 void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
 
-// The drill takes the table of contents' key as the last statistics refresh
-// left it: the chosen chapter, or "All". A running drill ends first, and the
-// question window opens anew on that key, whether the drill then finds
-// questions or not. This window stays as it is.
+// The drill takes this window's key: the chapter chosen in its table, or
+// "All". A running drill ends first, and the question window opens anew on
+// that key, whether the drill then finds questions or not. This window and
+// the table of contents' selection stay as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  frmContents().LaunchQuestionWindow().cmdResume3().Push();
+  frmContents().LaunchQuestionWindow(txtK().Text()).cmdResume3().Push();
 }
 
 // ---------------------------------------------------------------- coaching
 
-// The whole record, from the table of contents' statistics for "All", the
+// The whole record, from the statistics for "All", the
 // session total and the first rows of the averages list.
 void frmRemember::CallTotalResultsAll() {
   txtCoach().SetText("");
-  class frmContents& hub = frmContents();
+  const frmContents::Statistics& st = statistics_;
   history::WholeRecord r;
-  r.name = hub.txtEnterName().Text();
+  r.name = frmContents().txtEnterName().Text();
   r.sessions = txtCount3().Text();
-  r.hours = hub.txtDHours().Text();
-  r.minutes = hub.txtDMinutes().Text();
-  r.totalQuestions = hub.txtDTotalQuestions().Text();
-  r.totalAnswered = hub.txtDTotalAnswered().Text();
-  r.incorrect = hub.txtDIncorrect().Text();
-  r.correct = hub.txtDCorrect().Text();
-  r.unanswered = hub.txtDUnanswered().Text();
-  r.score = hub.txtDScoreAll().Text();
+  r.hours = st.hours;
+  r.minutes = st.minutes;
+  r.totalQuestions = st.totalQuestions;
+  r.totalAnswered = st.totalAnswered;
+  r.incorrect = st.incorrect;
+  r.correct = st.correct;
+  r.unanswered = st.unanswered;
+  r.score = st.scoreAll;
   r.listed = txtNum().Text();
   for (int i = 0; i < List2().ListCount() && i < 5; ++i) r.weakest.emplace_back(List2().Cell(i, 1), List2().Cell(i, 2));
   txtCoach().SetText(history::WholeRecordAssessment(r));
 }
 
-// The chapter selected in the chapter table, with the table of contents'
-// statistics for it. With no chapter selected there is nothing to assess.
+// The chapter selected in the chapter table, with the statistics for it.
+// With no chapter selected there is nothing to assess.
 void frmRemember::CallTotalResultsChapter() {
   txtCoach().SetText("");
   const int row = List1().ListIndex();
   if (row < 0) return;
-  class frmContents& hub = frmContents();
+  const frmContents::Statistics& st = statistics_;
   history::ChapterRecord r;
   for (int c = 0; c < 12; ++c) r.row[size_t(c)] = List1().Cell(row, c);
-  r.hours = hub.txtDHours().Text();
-  r.minutes = hub.txtDMinutes().Text();
-  r.questions = hub.txtDQuestionsChapter().Text();
-  r.answered = hub.txtDTotalAnswered().Text();
-  r.incorrect = hub.txtDIncorrect().Text();
-  r.correct = hub.txtDCorrect().Text();
-  r.unanswered = hub.txtDUnanswered().Text();
-  r.score = hub.txtDScoreAll().Text();
+  r.hours = st.hours;
+  r.minutes = st.minutes;
+  r.questions = st.chapterQuestions;
+  r.answered = st.totalAnswered;
+  r.incorrect = st.incorrect;
+  r.correct = st.correct;
+  r.unanswered = st.unanswered;
+  r.score = st.scoreAll;
   history::ChapterAssessment a = history::ChapterAssessmentOf(r);
   if (!a.trend.empty()) txtX().SetText(a.trend);
   txtCoach().SetText(a.text);

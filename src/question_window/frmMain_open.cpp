@@ -117,7 +117,7 @@ void frmMain::Event_Open() {
   // memory reset) would make the first answers count nothing. The new list
   // clears them. The whole bank is read page by page as the drill reaches it,
   // like the session marks: an opening costs its first page, not the bank.
-  const std::string key = frmContents().txtK().Text();
+  const std::string key = frmContents().QuestionWindowKey();
   LoadList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                          : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
            key);
@@ -178,8 +178,8 @@ void frmMain::Event_Open() {
 
   txtLastScore().SetText(frmContents().txtLastScore().Text());
   ShowChoicesForMode();
-  // The review of a chapter is offered only when the hub did not open all chapters.
-  const bool single = !Is(frmContents().txtChapter().Text(), kAll);
+  // The review of a chapter is offered only when the window did not open on all chapters.
+  const bool single = !Is(key, kAll);
   bar3().SetVisible(single);
   OptionsReviewMode().SetVisible(single);
   recTextColor().SetVisible(false);

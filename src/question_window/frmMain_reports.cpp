@@ -58,9 +58,8 @@ constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print
 
 int WholeNumber(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
 
-// The missed questions of the window's key, walked in place of the drill's list.
-void WalkMissedQuestions(class frmMain& w, BorrowedList& walk) {
-  const std::string key = w.txtK().Text();
+// The missed questions of a key, walked in place of the drill's list.
+void WalkMissedQuestions(class frmMain& w, BorrowedList& walk, const std::string& key) {
   if (!w.TQS8D) return walk.Walk(nullptr);
   if (Is(key, kAll)) walk.Walk(w.TQS8D->SQLSelect(kMissedAllQuery));
   else walk.Walk(w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
@@ -131,15 +130,31 @@ class MissedQuestionReport {
   PrintPageLayout layout_;
 };
 
-// The last session's figures, one label and value a line.
-std::string SessionSummary(const std::string& chapterTotal, const std::string& bankCount) {
+// A count of the bank's questions, of one chapter's, or of a chapter's missed
+// ones, as text; "0" when it cannot be read.
+std::string CountOf(class frmMain& w, const std::string& key, bool missed) {
+  std::string sql = "SELECT count(*) AS N FROM Questions";
+  platform::SqlParams params;
+  if (missed) sql += " WHERE UPPER(X) = 'X'";
+  if (!Is(key, kAll)) {
+    sql += missed ? " And UPPER(Chapter) = ?" : " WHERE UPPER(Chapter) = ?";
+    params.push_back(platform::UpperASCII(key));
+  }
+  platform::RecordSetPtr n = w.TQS8D ? w.TQS8D->SQLSelect(sql, params) : nullptr;
+  return platform::Format(double(n ? n->IntField("N") : 0), "0");
+}
+
+// The last session's figures, one label and value a line; the chapter's
+// figures are those of the session's own chapter.
+std::string SessionSummary(const std::string& chapter, const std::string& chapterTotal, const std::string& missed,
+                           const std::string& bankCount) {
   class frmContents& hub = frmContents();
   // The stored last session's counts, clamped when read and summed without overflow.
   const int64_t answered =
       platform::StoredNumber(hub.txtCorrect().Text()) + platform::StoredNumber(hub.txtIncorrect().Text());
   const int64_t notAnswered = std::max<int64_t>(0, platform::StoredNumber(chapterTotal) - answered);
   const std::string cr = kCR, cr2 = cr + cr;
-  return "Chapter Name: " + hub.txtChapterLook().Text() + cr2 +               //
+  return "Chapter Name: " + chapter + cr2 +                                   //
          "Date Of Access:  " + hub.txtDate().Text() + cr +                    //
          "Time Of Access: " + hub.txtTime2().Text() + cr +                    //
          "Time Duration:  " + hub.txtTime().Text() + cr2 +                    //
@@ -149,8 +164,8 @@ std::string SessionSummary(const std::string& chapterTotal, const std::string& b
          "Total Number Of Questions Not Answered:  " + platform::Format(double(notAnswered), "0") + cr2 +
          "Score:  " + hub.txtScore().Text() + cr +  //
          "Last Question Answered:  " + hub.txtCount().Text() + cr2 +
-         hub.txtChapterLook().Text() + " Has A Total Of " + chapterTotal + " Questions." + cr +
-         "Total Number Of Incorrectly Answered Questions Since Last Reset: " + hub.txtN().Text() + cr2 +
+         chapter + " Has A Total Of " + chapterTotal + " Questions." + cr +
+         "Total Number Of Incorrectly Answered Questions Since Last Reset: " + missed + cr2 +
          "Total Number Of Questions In Application:" + bankCount + cr;
 }
 
@@ -179,14 +194,15 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
   txtQNUMLook().SetText(setting("Total"));
   txtChapterLook().SetText(setting("Chapter"));
 
-  // The chapter's size is the list the window loaded for the key, before it
-  // gives way to the missed questions.
-  const std::string chapterTotal = txtCount().Text();
-  WalkMissedQuestions(*this, walk);
+  // The report is of the last session's chapter (or "All"), whatever the
+  // window drills: its size, its missed questions and their count.
+  const std::string chapter = txtChapterLook().Text();
+  const std::string chapterTotal = CountOf(*this, chapter, false), missed = CountOf(*this, chapter, true);
+  WalkMissedQuestions(*this, walk, chapter);
 
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  const std::string summary = SessionSummary(chapterTotal, txtSqlCall().Text());
+  const std::string summary = SessionSummary(chapter, chapterTotal, missed, CountOf(*this, kAll, false));
   MissedQuestionReport report(*page, *this, txtChapter());
   if (frmContents().chkQuestions().Value()) report.Blocks();
   report.ClosingPage(summary);
@@ -204,7 +220,7 @@ void frmMain::cmdReport2_Action(platform::PushButton&) {
 void frmMain::ReportMissedQuestions(const std::string& key) {
   BorrowedList walk(*this);
   txtK().SetText(key);
-  WalkMissedQuestions(*this, walk);
+  WalkMissedQuestions(*this, walk, key);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const std::string statistics = frmContents().staCount().Text();

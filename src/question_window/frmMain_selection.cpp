@@ -90,8 +90,9 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
   w.LoadList(found, w.txtK().Text(), 1, wholeBank ? std::string(kAll) : std::string());
 }
 
-// The hub's own drills follow the hub's key: "All" drills the whole bank.
-bool HubHasAll() { return Is(frmContents().txtK().Text(), kAll); }
+// The hub's own drills follow the key the window was launched on: "All"
+// drills the whole bank.
+bool HubHasAll(Main& w) { return Is(w.txtK().Text(), kAll); }
 
 }  // namespace
 
@@ -99,19 +100,20 @@ bool HubHasAll() { return Is(frmContents().txtK().Text(), kAll); }
 
 void frmMain::cmdUnanswered_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
-  Drill(*this, HubHasAll(), kUnansweredChapter, kUnansweredBank, "You have no unanswered questions currently stored.");
+  Drill(*this, HubHasAll(*this), kUnansweredChapter, kUnansweredBank,
+        "You have no unanswered questions currently stored.");
 }
 
 void frmMain::cmdResume3_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
-  Drill(*this, HubHasAll(), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ", kNoIncorrect);
+  Drill(*this, HubHasAll(*this), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ", kNoIncorrect);
 }
 
 // An empty Elephant memory is no dead end: the whole chapter (or bank) is
 // drilled instead, and the question window stays.
 void frmMain::cmdElephant_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
-  const bool all = HubHasAll();
+  const bool all = HubHasAll(*this);
   const bool loaded = all ? Load(*this, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  ")
                           : Load(*this, kElephantChapter, {Upper(txtK().Text())});
   if (!loaded || !ShowsNothing(*this)) return;

@@ -54,6 +54,7 @@ void frmMain::LeaveToContents() {
   // study time the bank holds for it now.
   class frmContents& hub = frmContents();
   hub.GetScore();
+  hub.SelectChapter(hub.txtChapterLook().Text());
   hub.GetLastScore();
   if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
     hub.lblScore().SetText("New High Score --> ");

@@ -247,7 +247,8 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
     EXPECT_EQ(c->Height(), e.height);
     // The Open handler has filled these from the bank already: the user's
     // name and window-size mode, the last session (on "Hose", which becomes
-    // the selection), that chapter's high score, study time and statistics.
+    // the selection, chosen as a click on its row chooses it), that chapter's
+    // high score, study time and statistics.
     const std::map<std::string, std::string> opened = {
         {"txtEnterName", "Alex"}, {"txtDetect", "Normal"}, {"txtSkin", ""},
         {"staCount",
@@ -263,6 +264,7 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
         {"txtCorrect", "2"}, {"txtIncorrect", "1"}, {"txtScore", "66"}, {"txtCount", "3"}, {"txtQNUMLook", "3"},
         {"txtChapterLook", "Hose"}, {"txtTime", "02:30"}, {"txtDate", "Sunday, December 13, 2026"},
         {"txtTime2", "1:05:09 PM"}, {"txtUser", "Alex Morgan"}, {"txtK", "Hose"}, {"txtChapter", "Hose"},
+        {"txtNewChapter", "Hose"},
         {"txtLastScore", "80"}, {"txtHours", "1"}, {"txtMinutes", "50"}, {"txtTotalHours", "1"},
         {"txtTotalMinutes", "50"}, {"txtDChapterCount", "2"}, {"txtWz", "1"}, {"txtN", "1"}, {"txtCC", "3"}, {"txtTC", "2"},
         {"txtXX", "67"}, {"txtE", "3"}, {"txtUn", "1"}, {"txtDTotalQuestions", "7"}, {"txtDQuestionsChapter", "4"},

@@ -181,10 +181,11 @@ TEST_F(Chapters, AChapterWhoseNameIsNotUtf8IsDeletedByItsRowAndNotDrilled) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-// Without a chapter chosen in the list (or with "Find All" after it) nothing
-// names the chapter to delete.
+// Without a chapter chosen in the list (a click that leaves no row, or "Find
+// All") nothing names the chapter to delete.
 TEST_F(Chapters, DeleteChapterNeedsAChapterChosen) {
   Hub& h = OpenHub();
+  h.List1().SetListIndex(-1);
   h.cmdDelete().Push();
   Choose(h, "Ladders");
   platform::EventArgs a;
@@ -215,7 +216,7 @@ TEST_F(Chapters, AModeShowsTheDestinationAndCancelReturnsToRest) {
 }
 
 // The questions, the chapter row and the score history take the new name,
-// trimmed; the list is filled again with nothing chosen.
+// trimmed; the list is filled again with the chapter chosen under its new name.
 TEST_F(Chapters, RenameRenamesQuestionsRowAndHistory) {
   Hub& h = OpenHub();
   Choose(h, "Officer's Duties");
@@ -228,7 +229,9 @@ TEST_F(Chapters, RenameRenamesQuestionsRowAndHistory) {
   EXPECT_EQ(Table("SELECT COUNT(*) FROM Remember WHERE Chapter = 'Company Officer''s Tasks'"), "2");
   EXPECT_EQ(Table("SELECT Line || '/' || Hours FROM Chapters WHERE Chapter = 'Company Officer''s Tasks'"), "75/2");
   EXPECT_EQ(Listed(h), (std::vector<std::string>{"Pumps", "Company Officer's Tasks", "Ladders", "Empty"}));
-  EXPECT_EQ(h.List1().ListIndex(), -1);
+  EXPECT_EQ(h.List1().ListIndex(), 1);
+  EXPECT_EQ(h.txtK().Text(), "Company Officer's Tasks");
+  EXPECT_EQ(h.txtChapter().Text(), "Company Officer's Tasks");
   EXPECT_TRUE(F().messages.shown.empty());
   ExpectAtRest(h);
 }
@@ -258,6 +261,7 @@ TEST_F(Chapters, RenameRefusals) {
     F().messages.shown.clear();
     h.cmdCancel().Push();
     if (*c.chosen) Choose(h, c.chosen);
+    else h.List1().SetListIndex(-1);
     for (int i = 0; i < c.answers; ++i) F().messages.Answer(true);
     Commit(h, h.cmdInput(), c.typed);
     EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
@@ -337,6 +341,7 @@ TEST_F(Chapters, MergeWithTheCreationDeclined) {
 
 TEST_F(Chapters, MergeNeedsASourceChapter) {
   Hub& h = OpenHub();
+  h.List1().SetListIndex(-1);
   Commit(h, h.cmdMerge(), "Pumps");
   EXPECT_EQ(F().messages.shown,
             std::vector<std::string>{"Please select a chapter from the list to move questions from"});
@@ -371,10 +376,12 @@ TEST_F(Chapters, CopyInsertsCopiesOfEveryQuestion) {
 // The copy asks first, then checks; a refusal keeps Copy mode and the typed name.
 TEST_F(Chapters, CopyAsksBeforeItChecks) {
   Hub& h = OpenHub();
+  platform::EventArgs a;
+  h.Reset().Fire("MouseDown", a);  // "Find All": no chapter to copy
   F().messages.Answer(true);
   Commit(h, h.cmdCopy(), "Hose");
   EXPECT_EQ(F().messages.asked,
-            std::vector<std::string>{"Are you sure you want to copy the questions from Pumps to Hose?"});
+            std::vector<std::string>{"Are you sure you want to copy the questions from All to Hose?"});
   EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please select a chapter on the list to copy."});
   EXPECT_EQ(h.lblSelect().Text(), "Copy");
   EXPECT_EQ(h.txtRename().Text(), "Hose");
@@ -430,16 +437,17 @@ TEST_F(Chapters, ACreatedChapterWithTheCopyDeclinedAnnouncesNothing) {
   EXPECT_EQ(h.lblSelect().Text(), "Copy");
 }
 
-// The statistics and the selection stay as they were until the next choice
-// in the list.
-TEST_F(Chapters, ChapterManagementLeavesTheStatisticsAsTheyWere) {
+// A deleted chapter is chosen no more: no row, no key, no name, and the
+// statistics of no chapter.
+TEST_F(Chapters, DeletingTheChosenChapterLeavesNoneChosen) {
   Hub& h = OpenHub();
   Choose(h, "Pumps");
-  const std::string before = h.staCount().Text();
   F().messages.Answer(true);
   h.cmdDelete().Push();
-  EXPECT_EQ(h.staCount().Text(), before);
-  EXPECT_EQ(h.txtK().Text(), "Pumps");
+  EXPECT_EQ(h.List1().ListIndex(), -1);
+  EXPECT_EQ(h.txtK().Text(), "");
+  EXPECT_EQ(h.txtChapter().Text(), "");
+  EXPECT_EQ(h.staCount().Text().rfind(" has 0 questions.", 0), 0u);
 }
 
 }  // namespace

@@ -42,15 +42,17 @@ TEST_F(HistoryTest, ChoosingAChapterListsAndChartsItsTenNewestSessions) {
   EXPECT_EQ(w.txtLast10().Text(), "82");
   EXPECT_EQ(w.txtLast5().Text(), "84");
 
-  // The table of contents computes the chapter's totals, with its own study time.
+  // The chapter's totals, with its own study time, counted as the table of
+  // contents counts them; the table of contents keeps its own chapter.
   Hub& h = ui::frmContents();
-  EXPECT_EQ(h.txtK().Text(), "Ventilation");
-  EXPECT_EQ(h.txtChapter().Text(), "Ventilation");
-  EXPECT_EQ(h.txtDQuestionsChapter().Text(), "2");
-  EXPECT_EQ(h.txtDHours().Text(), "12");
-  EXPECT_EQ(h.txtLastScore().Text(), "100");
-  EXPECT_EQ(w.staCount().Text(), h.staCount().Text());
-  EXPECT_EQ(w.staCount().Text().rfind("Ventilation has 2 questions.", 0), 0u);
+  EXPECT_EQ(h.txtK().Text(), "Hose");
+  EXPECT_EQ(h.txtChapter().Text(), "Hose");
+  EXPECT_EQ(h.txtLastScore().Text(), "85");
+  EXPECT_EQ(w.staCount().Text(),
+            "Ventilation has 2 questions.\r\r0  Incorrectly Answered Questions.\r2  Correctly Answered Questions.\r"
+            "------------------------------------\r2  Total Questions Answered.\r\r0 Unanswered Questions.\r\r"
+            "100%  From All Questions Answered\r\rStudy Time: 12 Hours & 0 Minutes\r\r"
+            "There are 10 Questions in Vardenmoor Drillmate Version 4.0\r\r");
   EXPECT_FALSE(w.staCount().Visible());
   EXPECT_EQ(w.lblTitle().Text(), "Chapter Results - Ventilation For Alex\n Between 02/01/2026 And 12/13/2026");
   EXPECT_EQ(w.txtCoach().Text().rfind("Statistics For Chapter - Ventilation", 0), 0u);
@@ -85,7 +87,8 @@ TEST_F(HistoryTest, FewerSessionsAreAllListedWithACaptionThatCountsThem) {
     EXPECT_EQ(w.lblGraph().Text(), c.caption);
     EXPECT_EQ(Chart(w).titles, c.numbers);
     EXPECT_EQ(w.txtCount3().Text(), std::to_string(c.numbers.size()));
-    EXPECT_EQ(ui::frmContents().txtK().Text(), c.chapter);
+    EXPECT_EQ(w.staCount().Text().rfind(std::string(c.chapter) + " has ", 0), 0u);
+    EXPECT_EQ(ui::frmContents().txtK().Text(), "Hose");
   }
 }
 
@@ -139,7 +142,7 @@ TEST_F(HistoryTest, ChoosingNoRowOnlyResetsTheKeyAndTheTotal) {
   EXPECT_EQ(ui::frmContents().txtK().Text(), "Hose");
 }
 
-TEST_F(HistoryTest, TheTableOfContentsKeepsTheChosenChapterAfterExit) {
+TEST_F(HistoryTest, TheTableOfContentsKeepsItsOwnChapterAfterExit) {
   History& w = Open();
   Choose(w, "Officer's Duties");
   F().speech.calls.clear();
@@ -148,8 +151,9 @@ TEST_F(HistoryTest, TheTableOfContentsKeepsTheChosenChapterAfterExit) {
   ASSERT_EQ(F().speech.calls.size(), 1u);
   EXPECT_TRUE(F().speech.calls[0].interrupt);
   Hub& h = ui::frmContents();
-  EXPECT_EQ(h.txtK().Text(), "Officer's Duties");
-  EXPECT_EQ(h.txtChapter().Text(), "Officer's Duties");
+  EXPECT_EQ(h.txtK().Text(), "Hose");
+  EXPECT_EQ(h.txtChapter().Text(), "Hose");
+  EXPECT_EQ(h.List1().Text(), "Hose");
   EXPECT_TRUE(h.Visible());  // neither hidden nor shown by the history
   // A new window starts from its layout and lists afresh.
   platform::DoEvents();

@@ -57,12 +57,15 @@ TEST_F(HistoryTest, OpeningListsEveryChapterWithResultsAndItsWeakestFirst) {
   EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Alex");
   EXPECT_EQ(w.lblTitle().Text(), "Study Results For Alex  -  71%\n Between 01/05/2026 And 12/13/2026");
 
-  // The hub now holds "All" and its statistics, copied into the hidden statistics view.
+  // The statistics of "All" in the hidden statistics view; the hub keeps its chapter.
   Hub& h = ui::frmContents();
-  EXPECT_EQ(h.txtK().Text(), "All");
-  EXPECT_EQ(h.txtChapter().Text(), "All");
-  EXPECT_EQ(w.staCount().Text(), h.staCount().Text());
-  EXPECT_NE(w.staCount().Text().find("71%  From All Questions Answered"), std::string::npos);
+  EXPECT_EQ(h.txtK().Text(), "Hose");
+  EXPECT_EQ(h.txtChapter().Text(), "Hose");
+  EXPECT_EQ(w.staCount().Text(),
+            "All has 10 questions.\r\r2  Incorrectly Answered Questions.\r5  Correctly Answered Questions.\r\r"
+            "------------------------------------\r7  Total Questions Answered.\r\r3 Unanswered Questions.\r\r"
+            "71%  From All Questions Answered\r\rStudy Time: 16 Hours & 15 Minutes\r\r"
+            "There are 10 Questions in Vardenmoor Drillmate Version 4.0\r\r");
   EXPECT_EQ(w.staCount().Left(), 726);
   EXPECT_EQ(w.staCount().Top(), 391);
   EXPECT_FALSE(w.staCount().Visible());
@@ -175,7 +178,8 @@ TEST_F(HistoryTest, ShowMeMyWorstChaptersRestoresTheOverviewAfterADrillDown) {
   EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Alex");
   // The rebuilt headline carries no score.
   EXPECT_EQ(w.lblTitle().Text(), "Study Results For Alex\n Between 01/05/2026 And 12/13/2026");
-  EXPECT_EQ(ui::frmContents().txtK().Text(), "All");
+  EXPECT_EQ(w.staCount().Text().rfind("All has 10 questions.", 0), 0u);
+  EXPECT_EQ(ui::frmContents().txtK().Text(), "Hose");
   EXPECT_EQ(w.txtCoach().Text().rfind("Summary And Recommendations For Alex", 0), 0u);
 }
 

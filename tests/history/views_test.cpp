@@ -112,13 +112,52 @@ TEST_F(HistoryTest, TheSegmentsShowOneViewEach) {
   EXPECT_TRUE(w.staCount().Visible());
   EXPECT_EQ(w.staCount().Text().rfind("Hose has 4 questions.", 0), 0u);
   EXPECT_EQ(w.staCount().Left(), 726);
-  // The statistics view copies whatever the table of contents shows now.
+  // The statistics view is of this window's chapter, whatever the table of
+  // contents chooses meanwhile.
   Hub& h = ui::frmContents();
-  h.txtK().SetText("Ventilation");
-  h.txtChapter().SetText("Ventilation");
-  h.cmdGet().Push();
+  h.List1().SetListIndex(4);
+  ASSERT_EQ(h.txtK().Text(), "Ventilation");
   w.Seg1().SetSelected(2);
-  EXPECT_EQ(w.staCount().Text().rfind("Ventilation has 2 questions.", 0), 0u);
+  EXPECT_EQ(w.staCount().Text().rfind("Hose has 4 questions.", 0), 0u);
+}
+
+// The score history counts its chapters on its own: the table of contents
+// keeps the chapter it highlights, with its statistics, and its "Load
+// Chapter" drills that one; the history's own drill button drills what the
+// history names.
+TEST_F(HistoryTest, TheTableOfContentsKeepsItsSelectionThroughTheScoreHistory) {
+  Hub& h = OpenHub();
+  h.List1().SetListIndex(4);
+  ASSERT_EQ(h.List1().Text(), "Ventilation");
+  const std::string statistics = h.staCount().Text();
+  auto expectHubUnmoved = [&] {
+    EXPECT_EQ(h.List1().Text(), "Ventilation");
+    EXPECT_EQ(h.txtChapter().Text(), "Ventilation");
+    EXPECT_EQ(h.txtK().Text(), "Ventilation");
+    EXPECT_EQ(h.staCount().Text(), statistics);
+  };
+  h.cmdCharts().Push();
+  History& w = ui::frmRemember();
+  expectHubUnmoved();
+  EXPECT_NE(w.lblTitle().Text().find("  -  71%"), std::string::npos) << w.lblTitle().Text();  // the whole record's
+  Choose(w, "Officer's Duties");
+  w.Seg1().SetSelected(2);
+  EXPECT_EQ(w.staCount().Text().rfind("Officer's Duties has 2 questions.", 0), 0u);
+  EXPECT_NE(w.staCount().Text().find("Study Time: 1 Hours & 5 Minutes"), std::string::npos);
+  expectHubUnmoved();
+
+  // The history's drill: the chapter it names, whatever the hub highlights.
+  w.PushButton2().Push();
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Officer's Duties");
+  expectHubUnmoved();
+  w.cmdWorst().Push();
+  w.PushButton2().Push();
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "All");
+  EXPECT_EQ(ui::frmMain().txtCount().Text(), "2");  // the bank's missed questions
+  expectHubUnmoved();
+
+  h.cmdLoadChapter().Push();
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Ventilation");
 }
 
 // The statistics text keeps its design place at any size, also when it is

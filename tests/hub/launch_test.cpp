@@ -173,8 +173,10 @@ TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
   ASSERT_TRUE(IsOpen<Main>());
   EXPECT_TRUE(ui::frmMain().Visible());
   EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
-  EXPECT_EQ(w.txtK().Text(), "Hose");
+  // The hub keeps the chapter chosen.
+  EXPECT_EQ(w.txtK().Text(), "Ladders");
   EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+  EXPECT_EQ(w.List1().Text(), "Ladders");
   EXPECT_TRUE(w.Visible());
   // After a count the user's choice stays.
   w.chkQuestions().SetValue(true);
@@ -201,8 +203,8 @@ TEST_F(HubTest, PrintHasTheHiddenQuestionWindowPrintTheMissedQuestionsOfTheSelec
   EXPECT_FALSE(q.Visible());
   EXPECT_TRUE(w.Visible());
 
-  // "ALL" is written back as "All"; the question window keeps its own key.
-  w.txtK().SetText("ALL");
+  // "Find All": the whole bank's; the question window keeps its own key.
+  FindAll(w);
   w.cmdReport2().Push();
   EXPECT_EQ(w.txtK().Text(), "All");
   EXPECT_TRUE(printedTitle("All"));

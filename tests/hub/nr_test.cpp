@@ -104,9 +104,11 @@ TEST_F(HubTest, LaunchingAChapterHandsItToTheQuestionWindow) {
   EXPECT_FALSE(IsOpen<Launcher>());
   ASSERT_TRUE(IsOpen<Main>());
   EXPECT_TRUE(ui::frmMain().Visible());
-  // The chapter, not the whole bank; the hub shows what it showed.
-  EXPECT_EQ(w.txtK().Text(), "NR - All Categories");
+  // The chapter, not the whole bank; the hub keeps its selection.
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "NR - All Categories");
+  EXPECT_EQ(w.txtK().Text(), "Ladders");
   EXPECT_EQ(w.txtChapter().Text(), "Ladders");
+  EXPECT_EQ(w.List1().Text(), "Ladders");
   EXPECT_TRUE(w.Visible());
 }
 
@@ -161,7 +163,8 @@ TEST_F(HubTest, TheLaunchersDoubleClickExitAndRead) {
   again.List1().SetListIndex(2);
   again.List1().Fire("DoubleClick");
   EXPECT_FALSE(IsOpen<Launcher>());
-  EXPECT_EQ(w.txtK().Text(), "NR - Trauma");
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "NR - Trauma");
+  EXPECT_EQ(w.txtK().Text(), "Hose");
   EXPECT_TRUE(ui::frmMain().Visible());
 }
 

@@ -239,7 +239,9 @@ TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
        [](Hub&) {
          ui::frmRemember().Show();
          ui::frmRemember().PushButton2().Push();
-         EXPECT_EQ(ui::frmMain().txtK().Text(), ui::frmContents().txtK().Text());
+         // The history's own key (the whole record); the hub keeps its chapter.
+         EXPECT_EQ(ui::frmMain().txtK().Text(), "All");
+         EXPECT_EQ(ui::frmContents().txtK().Text(), "Hose");
          ui::frmRemember().Close();
        }},
       {"the launcher's Launch Chapter",

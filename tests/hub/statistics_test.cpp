@@ -20,13 +20,14 @@ const std::string kRule = "------------------------------------\r";
 
 TEST_F(HubTest, OpensOnTheLastSessionsChapterWithItsScoresAndStatistics) {
   Hub& w = Open();
-  // The chapters in table order, none chosen.
+  // The chapters in table order.
   ASSERT_EQ(w.List1().ListCount(), 10);
   EXPECT_EQ(w.List1().List(0), "Hose");
   EXPECT_EQ(w.List1().List(2), "Officer's Duties");
   EXPECT_EQ(w.List1().List(9), "NR - All Categories");
-  EXPECT_EQ(w.List1().ListIndex(), -1);
-  // The last session's chapter is the selection, with its high score and time.
+  // The last session's chapter is the selection, its row highlighted, with
+  // its high score and time.
+  EXPECT_EQ(w.List1().ListIndex(), 0);
   EXPECT_EQ(w.txtK().Text(), "Hose");
   EXPECT_EQ(w.txtChapter().Text(), "Hose");
   EXPECT_EQ(w.lblScore().Text(), "High Score -->");

@@ -66,8 +66,8 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
   EXPECT_EQ(q.rs2->Field("User"), "Morgan");
 }
 
-// The chapter total is the list the window loaded for the key, not the
-// missed questions that replace it; more answers than questions leave none
+// The chapter total is the whole chapter, not the missed questions that
+// replace the window's list; more answers than questions leave none
 // unanswered, never a negative figure.
 TEST_F(Reports, TheSummaryCountsAgainstTheWholeChapter) {
   Hub& hub = OpenHub();
@@ -88,6 +88,35 @@ TEST_F(Reports, TheSummaryCountsAgainstTheWholeChapter) {
               std::string::npos);
     EXPECT_NE(summary.find("\rHose Has A Total Of 5 Questions.\r"), std::string::npos);
   }
+}
+
+// The report is of the last session's chapter, whatever the table of
+// contents has chosen since or the question window drills: that chapter's
+// size, its missed questions and their count, and the hub keeps its choice.
+TEST_F(Reports, TheReportIsOfTheLastSessionsChapterWhateverIsChosenOrDrilled) {
+  Hub& hub = OpenHub();
+  hub.chkQuestions().SetValue(true);
+  const std::vector<std::string> hoseBlocks = {"1) " + kHoseMissed[0], "2) " + kHoseMissed[1],
+                                               "3) " + kHoseMissed[2]};
+  // Another chapter chosen in the hub (none of its questions missed).
+  for (int i = 0; i < hub.List1().ListCount(); ++i)
+    if (hub.List1().List(i) == "Ladders") hub.List1().SetListIndex(i);
+  ASSERT_EQ(hub.txtN().Text(), "0");
+  hub.cmdPrint().Push();
+  EXPECT_EQ(Questions(), hoseBlocks);
+  EXPECT_EQ(Drawn().back().text, Summary("3", "2"));
+  EXPECT_EQ(hub.txtK().Text(), "Ladders");
+  EXPECT_EQ(hub.txtChapter().Text(), "Ladders");
+  EXPECT_EQ(hub.List1().Text(), "Ladders");
+
+  // The question window drilling another chapter reports the same.
+  F().printer.calls.clear();
+  Main& q = hub.LaunchQuestionWindow("Chief's Orders");
+  ASSERT_EQ(q.txtK().Text(), "Chief's Orders");
+  q.cmdReport().Push();
+  EXPECT_EQ(Questions(), hoseBlocks);
+  EXPECT_EQ(Drawn().back().text, Summary("3", "2"));
+  EXPECT_EQ(q.txtK().Text(), "Chief's Orders");
 }
 
 TEST_F(Reports, WithTheBoxTheMissedQuestionsComeFirst) {

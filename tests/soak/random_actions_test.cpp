@@ -208,6 +208,7 @@ class RandomWalk {
       CheckStoredSessions(storedBefore, chaptersBefore);
       CheckDrill();
       CheckHubCounts();
+      CheckHubSelection();
       if (HasFailure()) break;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       if (trace_ && ms > 100) std::printf("  (%.0f ms)\n", ms);
@@ -1100,6 +1101,23 @@ class RandomWalk {
     if (correct < 0 || correct > answered || answered > questions)
       Broken("the table of contents counts " + hub.txtDCorrect().Text() + " correct of " +
              hub.txtDTotalAnswered().Text() + " answered of " + hub.txtDTotalQuestions().Text() + " questions");
+  }
+
+  // What the shown table of contents highlights is what its key and the
+  // chapter on show name: one chapter (in any case), or "All" with "All"
+  // shown; no row highlighted goes with no chapter named.
+  void CheckHubSelection() {
+    platform::Window* found = platform::Registry::Find(typeid(Hub));
+    if (!Shown(found)) return;
+    auto& hub = static_cast<Hub&>(*found);
+    const std::string key = hub.txtK().Text(), shown = hub.txtChapter().Text();
+    const int row = hub.List1().ListIndex();
+    const std::string highlighted = row >= 0 ? hub.List1().List(row) : "";
+    const bool same = platform::EqualsIgnoreCase(key, shown) && platform::EqualsIgnoreCase(key, highlighted);
+    const bool all = platform::EqualsIgnoreCase(key, "All") && platform::EqualsIgnoreCase(shown, "All");
+    if (!same && !all)
+      Broken("the table of contents highlights \"" + highlighted + "\" while its key is \"" + key +
+             "\" and it shows \"" + shown + "\"");
   }
 
   // Another program reads the bank beside the walk, as a backup tool would;
