@@ -151,6 +151,10 @@ void Rename(class frmContents& w) {
           if (!MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target)) return false;
           w.RenameRemember();
           if (!historyDone) return false;
+          // The last session stored follows the name (Resume and the reports look it up by it).
+          if (!w.TQS8D->SQLExecute("UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?",
+                                   {target, platform::UpperASCII(w.txtNewChapter().Text())}))
+            return false;
           platform::RecordSetPtr row = Select(w, kChapterRowOf, w.txtNewChapter().Text());
           if (!row) return false;
           if (row->AtEnd()) return true;

@@ -376,6 +376,22 @@ TEST_F(SessionEnd, ARenameOfTheDrilledChapterRenamesTheSession) {
   EXPECT_EQ(docs.Value("SELECT Chapter || ':' || Score FROM Remember ORDER BY rowid DESC LIMIT 1"), "Command:100");
 }
 
+// The last session stored follows its chapter's new name, so that Resume,
+// the hub's score and "Print Test Results" still find its chapter.
+TEST_F(SessionEnd, ARenameCarriesTheStoredLastSessionAlong) {
+  Hub& w = Open();
+  Main& q = DrillOfficersDuties(w);
+  q.cmdExit().Push();
+  ExpectStoredToOfficersDuties();
+  w.Show();
+  Choose(w, "Officer's Duties");
+  w.cmdInput().Push();
+  w.txtRename().SetText("Command");
+  F().messages.Answer(true);
+  w.cmdRename().Push();
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Command|1|100");
+}
+
 // Merging or deleting the chapter being drilled ends the session first, to that chapter.
 TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
   Hub& w = Open();

@@ -1,6 +1,9 @@
 // Saved question lists: "CL" saves the loaded list into Clone, "R" opens the
 // panel that lists, loads and deletes them.
 
+#include <map>
+#include <sstream>
+
 #include "selection_support.h"
 
 namespace selection_test {
@@ -248,6 +251,45 @@ TEST_F(Saved, LoadingAListEndsTheRunningSessionWithItsAnswers) {
   EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Driver's Ed|1|100");
   EXPECT_EQ(docs.Count("Remember"), sessions + 1);
   EXPECT_EQ(w.txtCount1().Text() + w.txtCorrect().Text() + w.txtIncorrect().Text(), "000");
+}
+
+// A saved list of several chapters holds copies without the questions' IDs;
+// each answer still keeps its own chapter, so the session's study time goes
+// to the chapters answered, half to each here, not all of it to the last one.
+TEST_F(Saved, ASavedListOfSeveralChaptersCreditsEachChapterAnswered) {
+  Main& w = Open("All");
+  Save(w);
+  w.cmdRecall().Push();
+  ChooseList(w, "1");
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  auto minutes = [this] {
+    std::map<std::string, int> m;
+    std::stringstream rows(docs.Value("SELECT group_concat(Chapter || '=' || (IFNULL(Hours, 0) * 60 + "
+                                      "IFNULL(Minutes, 0)), '|') FROM Chapters"));
+    for (std::string row; std::getline(rows, row, '|');)
+      m[row.substr(0, row.find('='))] = std::stoi(row.substr(row.find('=') + 1));
+    return m;
+  };
+  const auto before = minutes();
+  auto answer = [&w] {
+    const std::string letter = platform::UpperASCII(w.txtAnswer().Text());
+    (letter == "A" ? w.optA() : letter == "B" ? w.optB() : letter == "C" ? w.optC() : w.optD()).SetValue(true);
+    w.cmdAnswer2().Push();
+  };
+  const std::string first = w.rs->Field("Chapter");
+  answer();
+  for (int i = 0; i < 20 && w.rs->Field("Chapter") == first; ++i) w.cmdNext().Push();
+  const std::string second = w.rs->Field("Chapter");
+  ASSERT_NE(second, first);
+  answer();
+  ASSERT_EQ(w.txtCount1().Text(), "2");
+  F().clock.micros += 4 * 60'000'000LL;
+  w.cmdExit().Push();
+  DoEvents();
+  auto after = minutes();
+  EXPECT_EQ(after[first] - before.at(first), 2) << first;
+  EXPECT_EQ(after[second] - before.at(second), 2) << second;
 }
 
 // Deleting the saved list being drilled leaves the window on its chapter,

@@ -1003,10 +1003,16 @@ class RandomWalk {
   // and every chapter's high score.
   struct Stored {
     std::string lastSession, history;
+    std::string lastChapter, lastRest;  // the last session's chapter, and the rest of its row
     std::map<std::string, std::string> lines;
   };
   Stored StoredSessions() const {
     Stored s;
+    s.lastChapter = platform::UpperASCII(soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1"));
+    s.lastRest = soak::Value(bank_,
+                             "SELECT coalesce(Correct,'') || '|' || coalesce(Incorrect,'') || '|' || "
+                             "coalesce(Score,'') || '|' || coalesce(Count,'') || '|' || coalesce(Date1,'') || '|' || "
+                             "coalesce(Time1,'') FROM Settings1 LIMIT 1");
     s.lastSession = soak::Value(bank_,
                                 "SELECT coalesce(Correct,'') || '|' || coalesce(Incorrect,'') || '|' || "
                                 "coalesce(Score,'') || '|' || coalesce(Count,'') || '|' || coalesce(Chapter,'') || '|' "
@@ -1042,8 +1048,10 @@ class RandomWalk {
   // that clear or rename them change these rows. A merge or a delete of the
   // chapter drilled ends its session first, in the same step: the answers'
   // chapters as they stood before the step tell where that session belongs.
-  void CheckStoredSessions(const Stored& before, const std::set<std::string>& chaptersBefore) {
+  void CheckStoredSessions(const Stored& stored, const std::set<std::string>& chaptersBefore) {
     const Stored now = StoredSessions();
+    Stored before = stored;
+    FollowRename(before, now);
     std::set<std::string> changedLines;
     for (const auto& [chapter, line] : now.lines) {
       auto was = before.lines.find(chapter);
@@ -1067,6 +1075,24 @@ class RandomWalk {
     }
     CheckSessionEnd(AnsweredChapters(), changedLines, before, now);
     ForgetRecord();
+  }
+
+  // A chapter renamed in this step (one name gone from Chapters, one new,
+  // the same count): the copies answered and the stored last session follow
+  // its name, so that the rename alone records no session.
+  void FollowRename(Stored& before, const Stored& now) {
+    if (before.lines.size() != now.lines.size()) return;
+    std::vector<std::string> gone, added;
+    for (const auto& [chapter, line] : before.lines)
+      if (!now.lines.count(chapter)) gone.push_back(chapter);
+    for (const auto& [chapter, line] : now.lines)
+      if (!before.lines.count(chapter)) added.push_back(chapter);
+    if (gone.size() != 1 || added.size() != 1) return;
+    if (copyChapters_.erase(gone[0])) copyChapters_.insert(added[0]);
+    if (before.lastChapter == gone[0] && now.lastChapter == added[0] && before.lastRest == now.lastRest) {
+      before.lastChapter = now.lastChapter;
+      before.lastSession = now.lastSession;
+    }
   }
 
   void CheckSessionEnd(const std::set<std::string>& chapters, const std::set<std::string>& changedLines,
