@@ -167,7 +167,7 @@ void Rename(class frmContents& w) {
       const std::string from = w.txtNewChapter().Text();
       if (drill::Session::Current().Drills(from))
         if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))
-          static_cast<class frmMain*>(open)->txtK().SetText(target);
+          static_cast<class frmMain*>(open)->RenameKey(from, target);
       drill::Session::Current().RenameChapter(from, target);
       w.LoadList();
       // The chapter stays chosen under its new name.

@@ -546,6 +546,9 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // position counts once; the session's counts stay as they are. Shows the
   // question with the ID showId, or else the position (within the list).
   void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
+  // The hub renamed the chapter this list is drilled under: the list goes on
+  // under the new name.
+  void RenameKey(const std::string& from, const std::string& to);
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,

@@ -217,6 +217,10 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   }
 }
 
+void frmMain::RenameKey(const std::string& from, const std::string& to) {
+  if (platform::EqualsIgnoreCase(txtK().Text(), from)) txtK().SetText(to);
+}
+
 bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,
                             const std::string& what) {
   if (!TQS8D || id.empty()) return false;
