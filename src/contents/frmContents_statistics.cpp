@@ -34,6 +34,16 @@ constexpr const char* kCounts =
     "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct "
     "FROM Questions";
 
+// The whole bank's counts, the same sums over the bank's few distinct pairs
+// of markers: one grouped pass over the counting index (Remember, X), which
+// holds both columns, instead of every row's page. Without the index the
+// pairs are grouped from the table, which costs no more than the sums did.
+constexpr const char* kBankCounts =
+    "SELECT sum(n) AS Questions, sum((CAST(Remember AS TEXT) IN ('R', 'r')) * n) AS Unanswered, "
+    "sum((CAST(Remember AS TEXT) IN ('X', 'x')) * n) AS Answered, "
+    "sum((CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) * n) AS Correct "
+    "FROM (SELECT Remember, X, count(*) AS n FROM Questions GROUP BY Remember, X)";
+
 std::string Count(int n) { return Format(double(n), "0"); }
 
 int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
@@ -59,7 +69,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;
     // For "All" the selection is the bank: its count is the bank's size.
-    RecordSetPtr counts = all ? TQS8D->SQLSelect(kCounts)
+    RecordSetPtr counts = all ? TQS8D->SQLSelect(kBankCounts)
                               : TQS8D->SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
     RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
     RecordSetPtr missed =
