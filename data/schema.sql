@@ -157,3 +157,9 @@ CREATE INDEX MarksHeld ON Mark (XX) WHERE XX IS NOT '';
 -- in table order without a read of every question. The program creates it in
 -- a writable bank that lacks it.
 CREATE INDEX QuestionsMissed ON Questions (UPPER(X)) WHERE UPPER(X) = 'X';
+
+-- The statistics of the whole bank count the questions by their answered
+-- (Remember) and missed (X) markers: this index holds both, so that the count
+-- reads it alone, not every question's page. The program creates it in a
+-- writable bank that lacks it.
+CREATE INDEX QuestionsCounted ON Questions (Remember, X);

@@ -71,6 +71,15 @@ void EnsureRememberIndex(platform::Connection& db);
 
 void EnsureMissedIndex(platform::Connection& db);
 
+// The statistics of the whole bank count its questions by their two markers,
+// answered (Remember) and missed (X): this index holds both columns, so that
+// the count is one pass over it, a small part of the bank's pages, not a read
+// of every question. Plain columns, so that the count reads the index alone;
+// no query selects rows by them, so no list comes in its order. Made like the
+// chapter index.
+constexpr const char* kCountedIndex = "QuestionsCounted";
+void EnsureCountedIndex(platform::Connection& db);
+
 // The file whose tables were found whole, by its identity on the disk and
 // its schema's version: a file put in its place, or a table dropped or
 // added, is checked again.
@@ -147,6 +156,7 @@ platform::ConnectionPtr OpenBank() {
     EnsureMarkIndex(*db);
     EnsureRememberIndex(*db);
     EnsureMissedIndex(*db);
+    EnsureCountedIndex(*db);
     // Only a bank found whole is switched: a damaged one is left as it is.
     platform::UseWriteAheadLog(*db);
     RememberChecked(*db);
@@ -236,6 +246,7 @@ void EnsureRememberIndex(platform::Connection& db) { EnsureIndex(db, kRememberIn
 void EnsureMissedIndex(platform::Connection& db) {
   EnsureIndex(db, kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'");
 }
+void EnsureCountedIndex(platform::Connection& db) { EnsureIndex(db, kCountedIndex, "ON Questions (Remember, X)"); }
 }  // namespace
 
 bool IsPlainIdentifier(const std::string& name) {

@@ -34,6 +34,16 @@ constexpr const char* kCounts =
     "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct "
     "FROM Questions";
 
+// The whole bank's counts, the same sums over the bank's few distinct pairs
+// of markers: one grouped pass over the counting index (Remember, X), which
+// holds both columns, instead of every row's page. Without the index the
+// pairs are grouped from the table, which costs no more than the sums did.
+constexpr const char* kBankCounts =
+    "SELECT sum(n) AS Questions, sum((CAST(Remember AS TEXT) IN ('R', 'r')) * n) AS Unanswered, "
+    "sum((CAST(Remember AS TEXT) IN ('X', 'x')) * n) AS Answered, "
+    "sum((CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) * n) AS Correct "
+    "FROM (SELECT Remember, X, count(*) AS n FROM Questions GROUP BY Remember, X)";
+
 std::string Count(int n) { return Format(double(n), "0"); }
 
 int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
@@ -75,7 +85,7 @@ frmContents::Statistics Compose(const std::string& shown, bool all, int bankCoun
 }
 
 RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
-  return all ? db.SQLSelect(kCounts) : db.SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+  return all ? db.SQLSelect(kBankCounts) : db.SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
 }
 
 }  // namespace

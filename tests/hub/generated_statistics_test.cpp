@@ -120,11 +120,12 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
 TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   Generate(200);
   docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex + "; DROP INDEX IF EXISTS " + app::kMarkIndex +
-            "; DROP INDEX IF EXISTS " + app::kMissedIndex);
+            "; DROP INDEX IF EXISTS " + app::kMissedIndex + "; DROP INDEX IF EXISTS QuestionsCounted");
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
-  EXPECT_EQ(docs.Value(indexes), "4");  // the chapter's, the marks', the score history's and the missed questions'
+  // The chapter's, the marks', the score history's, the missed questions' and the counted markers'.
+  EXPECT_EQ(docs.Value(indexes), "5");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
             "1");

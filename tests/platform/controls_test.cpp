@@ -1,6 +1,7 @@
 // Controls as the windows' code uses them: which changes are silent, which
 // run handlers, list sorting and owner drawing, and table mistakes caught early.
 
+#include <functional>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -338,6 +339,44 @@ TEST(TextFields, AHeldFieldShowsOnlyItsLastText) {
     EXPECT_EQ(shown(*f), "last");
     EXPECT_EQ(w.log, "") << "no change handler runs for texts set from code";
   }
+}
+
+// A hidden field keeps the texts set from code aside, gives each back, and
+// shows the last one once it is shown or used, ending as if it had been shown
+// at once: no selection, the caret at the end.
+TEST(TextFields, AHiddenFieldShowsItsLastTextWhenShownOrUsed) {
+  TextField& f = ui::frmLists().txtIn();
+  auto* line = qobject_cast<QLineEdit*>(f.widget());
+  ASSERT_NE(line, nullptr);
+  struct Case {
+    const char* how;
+    std::function<void()> reveal;
+  };
+  const Case cases[] = {{"shown", [&] { f.SetVisible(true); }}, {"used", [&] { f.SetSelLength(0); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    f.SetVisible(true);
+    f.SetText("mine");
+    f.SetSelStart(1);
+    f.SetVisible(false);
+    const std::string last = std::string("last ") + c.how;
+    f.SetText("first");
+    f.SetText(last);
+    EXPECT_EQ(f.Text(), last);
+    EXPECT_EQ(line->text().toStdString(), "mine") << "not laid out while hidden";
+    c.reveal();
+    EXPECT_EQ(line->text().toStdString(), last);
+    EXPECT_FALSE(line->hasSelectedText());
+    EXPECT_EQ(line->cursorPosition(), int(last.size()));
+  }
+  // The text it shows, set again, ends as set at once.
+  f.SetVisible(true);
+  f.SetText("same");
+  f.SetSelStart(1);
+  f.SetVisible(false);
+  f.SetText("same");
+  EXPECT_EQ(line->cursorPosition(), 4);
+  f.SetVisible(true);
 }
 
 // A text set from code that the field shows already is not laid out again,

@@ -1,4 +1,5 @@
 #include "control_base.h"
+#include "text_fields.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -237,7 +238,11 @@ void Control::KeepFocusInside(int windowWidth, int windowHeight) {
 
 bool Control::Visible() const { return widget_ ? !widget_->isHidden() : false; }
 void Control::SetVisible(bool v) {
-  if (widget_) widget_->setVisible(v);
+  if (!widget_) return;
+  // A hidden field's text kept aside goes on screen with it.
+  if (v && widget_->isHidden())
+    if (auto* field = dynamic_cast<TextField*>(this)) field->ShowHeldText();
+  widget_->setVisible(v);
 }
 bool Control::Enabled() const { return widget_ ? widget_->isEnabled() : false; }
 void Control::SetEnabled(bool v) {

@@ -37,6 +37,18 @@ void TextField::SetText(const std::string& t) {
     textHeld_ = true;
     return;
   }
+  // A hidden field keeps another text aside; the text it shows ends the
+  // wait, as set (see "A held display").
+  if (widget_->isHidden() && qobject_cast<QLineEdit*>(widget_)) {
+    std::string kept = HeldForm(t);
+    if (!Shows(kept)) {
+      held_ = std::move(kept);
+      textHeld_ = true;
+      return;
+    }
+    textHeld_ = false;
+    held_.clear();
+  }
   SetShownText(t);
 }
 // The text it shows already is not laid out again (a working field set on
@@ -66,6 +78,14 @@ void TextField::SetShownText(const std::string& t) {
 // is used in any other way (selection, typing from code, spelling, its
 // state). A held text that ends as the one on screen leaves the field
 // untouched: its caret, selection and undo history are as they were.
+//
+// A hidden single-line field keeps the texts set from code aside in the
+// same way: the windows keep their working values in hidden fields (the
+// score history sets thousands of them per overview), and nobody sees their
+// layout. It keeps only a text other than the one it shows, so that the
+// last one set is shown, when the field is shown or used, as it would have
+// been at once (no selection, the caret at the end); the text it shows, set
+// again, is set at once, as on a shown field.
 QLineEdit* TextField::Line() const {
   ShowHeldText();
   return LE(widget_);
@@ -126,6 +146,7 @@ void TextField::SelectAll() {
 void TextField::ApplyProp(const Prop& p) {
   const std::string& k = p.key;
   if (k == "Text") return SetText(AsText(p));
+  ShowHeldText();  // a limit or a form applies to the text as the field has it
   if (k == "TextColor") return SetTextColor(AsColor(p));
   if (k == "BackColor") return SetBackColor(AsColor(p));
   if (k == "ReadOnly") return SetReadOnly(AsBool(p));
