@@ -243,6 +243,11 @@ class frmContents : public platform::ScalingWindow {
   // the hub then reads the sessions again (ReadSessionsAgain). False when
   // none was open.
   bool CloseQuestionWindow();
+  // The question window whose list holds questions of this chapter (the
+  // whole bank, a random test, a search over the bank), or none. A delete
+  // or merge of the chapter asks its unsaved typing first and has it read
+  // its list again after.
+  class frmMain* QuestionListHolding(const std::string& chapter);
   // A drill launched here, or by the simulated-exam launcher and the score
   // history, drills what the hub asks for: a session running in a question
   // window is ended first, as its Exit ends it, and the window opens anew on

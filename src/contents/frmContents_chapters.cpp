@@ -206,9 +206,21 @@ void Merge(class frmContents& w) {
     w.cmdRename().SetEnabled(false);
     const std::string target = Trim(w.txtRename().Text());
     // A drill of the chapter ends first, its results still to the chapter.
-    if (drill::Session::Current().Drills(w.txtK().Text())) w.CloseQuestionWindow();
+    const std::string from = w.txtK().Text();
+    if (drill::Session::Current().Drills(from)) w.CloseQuestionWindow();
+    // A list beside that holds its questions reads them again after the
+    // move, its unsaved typing asked about first.
+    class frmMain* beside = w.QuestionListHolding(from);
+    if (beside && !beside->DraftMayLeave()) {
+      w.cmdCancel().Push();
+      return;
+    }
     moved = editing::AllOrNothing(w.TQS8D, "The questions of " + w.txtChapter().Text() + " were not moved",
                                   [&w, &target] { return MoveRows(Select(w, kQuestionsOf, w.txtK().Text()), target); });
+    if (moved) {
+      drill::Session::Current().MoveChapter(from, target);
+      if (beside) beside->ReadListAgain();
+    }
   }
   w.cmdCancel().Push();
 }
@@ -389,6 +401,10 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
   const std::string key = byRow ? stored : txtK().Text();
   // A drill of the chapter ends first: its results go nowhere else.
   if (drill::Session::Current().Drills(key)) CloseQuestionWindow();
+  // A list beside that holds its questions (the whole bank, a random test)
+  // drops them after the delete, its unsaved typing asked about first.
+  class frmMain* beside = QuestionListHolding(key);
+  if (beside && !beside->DraftMayLeave()) return;
   // The history, the questions and the chapter row, all or none: a failure
   // leaves the chapter listed with its questions, and it can be tried again.
   const bool deleted =
@@ -401,6 +417,8 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
         return row->AtEnd() || row->DeleteRecord();
       });
   if (!deleted) return;
+  drill::Session::Current().ForgetChapter(key);
+  if (beside) beside->ReadListAgain();
   if (listed) List1().RemoveRow(chosen);
   // The chapter is gone: no chapter is chosen.
   SelectChapter("");

@@ -549,6 +549,14 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // The hub renamed the chapter this list is drilled under: the list goes on
   // under the new name.
   void RenameKey(const std::string& from, const std::string& to);
+  // Whether the list holds a question of this chapter (in any case); a saved
+  // list's copies are not the bank's questions.
+  bool ListHoldsChapter(const std::string& chapter);
+  // The hub deleted or moved questions beside this window: the list is read
+  // again in place, so that the questions gone leave it and the others show
+  // their chapter as the bank names it now. The question shown stays when it
+  // is still in the bank; otherwise the one now at its position shows.
+  void ReadListAgain();
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,

@@ -221,6 +221,22 @@ void frmMain::RenameKey(const std::string& from, const std::string& to) {
   if (platform::EqualsIgnoreCase(txtK().Text(), from)) txtK().SetText(to);
 }
 
+bool frmMain::ListHoldsChapter(const std::string& chapter) {
+  if (!rs || !Is(rs->SourceTable(), "Questions")) return false;
+  const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+  bool holds = false;
+  for (rs->MoveFirst(); !rs->AtEnd() && !holds; rs->MoveNext())
+    holds = platform::EqualsIgnoreCase(rs->Field("Chapter"), chapter);
+  MoveTo(*rs, row);
+  return holds;
+}
+
+void frmMain::ReadListAgain() {
+  if (!rs) return;
+  const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
+  ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+}
+
 bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,
                             const std::string& what) {
   if (!TQS8D || id.empty()) return false;

@@ -97,6 +97,26 @@ void Session::RenameChapter(const std::string& from, const std::string& to) {
     if (platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }
 
+namespace {
+// A saved list's copies are counted by their position ("#3"), not by an ID.
+bool IsCopy(const std::string& key) { return !key.empty() && key[0] == '#'; }
+}  // namespace
+
+void Session::ForgetChapter(const std::string& chapter) {
+  if (!Running()) return;
+  const size_t before = answered_.size();
+  for (auto it = answered_.begin(); it != answered_.end();)
+    it = !IsCopy(it->first) && platform::EqualsIgnoreCase(it->second.chapter, chapter) ? answered_.erase(it)
+                                                                                        : std::next(it);
+  if (answered_.size() != before) window_->ShowSessionCounts();
+}
+
+void Session::MoveChapter(const std::string& from, const std::string& to) {
+  if (!Running()) return;
+  for (auto& [id, a] : answered_)
+    if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
+}
+
 int64_t Session::Right() const {
   int64_t n = baseRight_;
   for (const auto& [id, a] : answered_) n += a.right;

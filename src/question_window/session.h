@@ -61,6 +61,13 @@ class Session {
   void Forget(const std::string& questionId);
   // The hub renamed a chapter: the session and its answers follow the name.
   void RenameChapter(const std::string& from, const std::string& to);
+  // The hub deleted a chapter beside the session: the answers to its
+  // questions leave the counts, as a question deleted in the editor does. A
+  // saved list's copies are not the bank's, and keep theirs.
+  void ForgetChapter(const std::string& chapter);
+  // The hub merged a chapter's questions into another beside the session:
+  // their answers go with them. The copies of a saved list stay where they were.
+  void MoveChapter(const std::string& from, const std::string& to);
 
   // Whether the question with this ID has been answered in the session.
   bool Answered(const std::string& questionId) const { return answered_.count(questionId) > 0; }

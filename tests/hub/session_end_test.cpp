@@ -406,6 +406,61 @@ TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
   ExpectStoredToOfficersDuties();
 }
 
+// A delete or merge of another chapter beside a whole-bank drill: the list
+// is read again, so that no answer goes to a question gone or to its old
+// chapter. A deleted question's answer leaves the session, as the editor's
+// delete does; a moved one's goes with it.
+class BesideAWholeBankDrill : public SessionEnd {
+ protected:
+  void Run(bool merge) {
+    Hub& w = Open();
+    const std::string before = docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1");
+    const std::string hose = Chapters("Hours || ':' || Minutes", "Hose");
+    docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    w.cmdLoadAll().Push();
+    Main& q = ui::frmMain();
+    for (int i = 0; i < 10 && q.txtChapter().Text() != "Officer's Duties"; ++i) q.cmdNext().Push();
+    ASSERT_EQ(q.txtChapter().Text(), "Officer's Duties");
+    const std::string letter = q.txtAnswer().Text();
+    (letter == "A" || letter == "a" ? q.optA() : letter == "B" || letter == "b" ? q.optB()
+                                     : letter == "C" || letter == "c"           ? q.optC()
+                                                                                : q.optD())
+        .SetValue(true);
+    ASSERT_EQ(q.txtCount1().Text(), "1");
+    F().clock.micros += 7 * 60'000'000;
+    const int listed = q.rs->RecordCount();
+    const int ofChapter = std::stoi(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Officer''s Duties'"));
+    w.Show();
+    Choose(w, "Officer's Duties");
+    F().messages.Answer(true);
+    if (merge) {
+      w.cmdMerge().Push();
+      w.txtRename().SetText("Hose");
+      w.cmdRename().Push();
+    } else {
+      w.cmdDelete().Push();
+    }
+    ASSERT_FALSE(q.IsClosed());
+    EXPECT_EQ(q.rs->RecordCount(), merge ? listed : listed - ofChapter);
+    EXPECT_FALSE(q.ListHoldsChapter("Officer's Duties"));
+    EXPECT_NE(q.txtChapter().Text(), "Officer's Duties");
+    EXPECT_EQ(q.txtCount1().Text(), merge ? "1" : "0");
+    q.cmdExit().Push();
+    const std::string stored = docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1");
+    if (merge) {
+      // The answer is now Hose's: so is the session's time.
+      EXPECT_EQ(stored, "All|1|100");
+      EXPECT_NE(Chapters("Hours || ':' || Minutes", "Hose"), hose);
+    } else {
+      // Nothing answered is left: nothing is stored but the time.
+      EXPECT_EQ(stored, before);
+    }
+  }
+};
+
+TEST_F(BesideAWholeBankDrill, ADeleteDropsTheChaptersQuestionsAndTheirAnswers) { Run(false); }
+TEST_F(BesideAWholeBankDrill, AMergeMovesTheQuestionsAndTheirAnswers) { Run(true); }
+
 }  // namespace
 
 namespace {
