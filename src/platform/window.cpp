@@ -97,8 +97,17 @@ class ContentWidget : public QWidget {
     // The window's colour (its own, or the frame's it inherits), and over it
     // the backdrop stretched over the whole window.
     const QBrush background = palette().brush(backgroundRole());
-    if (PicturePtr b = w_.Backdrop()) p.drawImage(0, 0, StretchedBackdrops::Get(*b, size(), background));
-    else p.fillRect(rect(), background);
+    if (PicturePtr b = w_.Backdrop()) {
+      // A backdrop made at the window's size is drawn as it is: no copy kept.
+      if (b->image().size() == size()) {
+        p.fillRect(rect(), background);
+        p.drawImage(0, 0, b->image());
+      } else {
+        p.drawImage(0, 0, StretchedBackdrops::Get(*b, size(), background));
+      }
+    } else {
+      p.fillRect(rect(), background);
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     Graphics g(&p, width(), height());
     Guarded([&]() {
