@@ -73,7 +73,10 @@ class PaintWatch : public QObject {
         if (clockRect.contains(painted)) return false;
       }
       ++paints;
-      ww.area += int64_t(rect.width()) * rect.height();
+      // What a paint event paints is its region (the painter is clipped to
+      // it), not the rectangle around it: a widget whose opaque children
+      // cover its middle paints only the border left around them.
+      for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) ww.area += int64_t(r.width()) * r.height();
       inFrame = true;
       framed.insert(window);
       return false;
@@ -217,3 +220,4 @@ Clock::time_point UntilFirstFrame(const QWidget* window) {
 }
 
 }  // namespace speed
+

@@ -29,9 +29,9 @@ void SetCollecting(bool collecting);
 // operation whose result was already on screen ends when it is called.
 std::chrono::steady_clock::time_point UntilPainted();
 
-// The area painted since the last ResetPaintedArea in `window` (its widgets'
-// paint events, a widget under another counted too), as a multiple of the
-// window's area.
+// The area painted since the last ResetPaintedArea in `window` (the regions
+// of its widgets' paint events, a widget under another counted too), as a
+// multiple of the window's area.
 void ResetPaintedArea();
 double PaintedArea(const QWidget* window);
 // The same of the window most painted since ResetPaintedArea (0: none).

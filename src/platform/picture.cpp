@@ -128,6 +128,27 @@ bool Picture::Save(const std::string& path, const char* format, std::string* fai
   return saved;
 }
 
+bool Picture::Opaque() const {
+  const qint64 state = image_->cacheKey();
+  if (state == opaqueChecked_) return opaque_;
+  opaqueChecked_ = state;
+  opaque_ = true;
+  if (image_->hasAlphaChannel()) {
+    const QImage argb = image_->format() == QImage::Format_ARGB32_Premultiplied || image_->format() == QImage::Format_ARGB32
+                            ? *image_
+                            : image_->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height() && opaque_; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(line[x]) != 255) {
+          opaque_ = false;
+          break;
+        }
+    }
+  }
+  return opaque_;
+}
+
 QImage& Picture::image() { return *image_; }
 const QImage& Picture::image() const { return *image_; }
 

@@ -41,8 +41,14 @@ class Picture {
   QImage& image();
   const QImage& image() const;
 
+  // Whether every pixel is fully opaque: drawn, the picture hides what lies
+  // under it. Worked out once for each state of the picture.
+  bool Opaque() const;
+
  private:
   std::unique_ptr<QImage> image_;
+  mutable long long opaqueChecked_ = 0;  // the state of the picture it was worked out for (0: never)
+  mutable bool opaque_ = false;
 };
 
 }  // namespace platform

@@ -147,7 +147,9 @@ void frmMain::DrawMyCanvas() {
   const int w = Canvas1().Width(), h = Canvas1().Height();
   // A missing picture file or a collapsed canvas leaves the canvas as it is.
   if (!source || w <= 0 || h <= 0) return;
-  auto fitted = std::make_shared<platform::Picture>(w, h, 32);
+  // Over an opaque picture nothing of the canvas shows through: the fitted
+  // one is opaque too, and the canvas hides what lies under it.
+  auto fitted = std::make_shared<platform::Picture>(w, h, source->Opaque() ? 24 : 32);
   fitted->NewGraphics()->DrawPictureStretched(*source, 0, 0, w, h);
   Canvas1().SetBackdrop(fitted);
 }

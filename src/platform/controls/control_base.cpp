@@ -292,6 +292,7 @@ void Control::SetFocus() {
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
 void Control::Refresh() {
   if (!widget_) return;
+  Refreshing();
   widget_->update();
   // A scroll area draws its content in its viewport, which a parent's or its
   // own update does not repaint (an opaque child is left as it was).

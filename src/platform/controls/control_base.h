@@ -137,6 +137,8 @@ class Control {
   // A key handler was wired: a control that takes no focus by itself may
   // have to, for the handler to run.
   virtual void KeyHandlerWired() {}
+  // Asked to repaint: what it shows may have changed in place.
+  virtual void Refreshing() {}
   virtual void ApplyFont();
   void InstallFilter();  // key, focus and mouse events of the widget
   ControlHost& host() const { return HostOf(window_); }

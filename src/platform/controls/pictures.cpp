@@ -21,8 +21,19 @@ class CanvasWidget : public QWidget {
  public:
   CanvasWidget(Canvas& c, QWidget* parent) : QWidget(parent), c_(c) {}
 
+  // A canvas whose picture hides all of it is opaque: what lies under it is
+  // not painted first.
+  void FollowCover() { setAttribute(Qt::WA_OpaquePaintEvent, c_.Covered(width(), height())); }
+
  protected:
   void paintEvent(QPaintEvent*) override {
+    // A picture changed in place without a Refresh: what lies under the
+    // canvas shows again from the next frame, once it has been painted.
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !c_.Covered(width(), height())) {
+      setAttribute(Qt::WA_OpaquePaintEvent, false);
+      if (parentWidget()) parentWidget()->update(geometry());
+      return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     Graphics g(&p, width(), height());
@@ -30,6 +41,10 @@ class CanvasWidget : public QWidget {
       c_.PaintContent(g);
       return false;
     });
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    FollowCover();
   }
 
  private:
@@ -41,6 +56,11 @@ QWidget* Canvas::MakeWidget(QWidget* parent) { return new CanvasWidget(*this, pa
 void Canvas::SetBackdrop(PicturePtr p) {
   backdrop_ = std::move(p);
   Refresh();
+}
+void Canvas::Refreshing() { static_cast<CanvasWidget*>(widget_)->FollowCover(); }
+// The backdrop is drawn at its own size from the top left corner.
+bool Canvas::Covered(int width, int height) const {
+  return backdrop_ && backdrop_->Width() >= width && backdrop_->Height() >= height && backdrop_->Opaque();
 }
 void Canvas::SetMouseCursor(int c) {
   cursor_ = c;
@@ -67,6 +87,10 @@ void Canvas::ApplyProp(const Prop& p) {
 void ScalingCanvas::SetSourcePicture(PicturePtr p) {
   source_ = std::move(p);
   Refresh();
+}
+// The source picture is stretched over the whole canvas.
+bool ScalingCanvas::Covered(int width, int height) const {
+  return (source_ && source_->Opaque()) || Canvas::Covered(width, height);
 }
 void ScalingCanvas::PaintContent(Graphics& g) {
   // The source picture is drawn stretched to the canvas's current size.

@@ -16,9 +16,12 @@ class Canvas : public Control {
   void SetMouseCursor(int c);
   void ApplyProp(const Prop& p) override;
   virtual void PaintContent(Graphics& g);
+  // Whether what the canvas paints hides all of a canvas of this size.
+  virtual bool Covered(int width, int height) const;
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
+  void Refreshing() override;
   PicturePtr backdrop_;
   int cursor_ = 0;
 };
@@ -30,6 +33,7 @@ class ScalingCanvas : public Canvas {
   PicturePtr SourcePicture() const { return source_; }
   void SetSourcePicture(PicturePtr p);
   void PaintContent(Graphics& g) override;
+  bool Covered(int width, int height) const override;
   void ApplyProp(const Prop& p) override;
 
  protected:
