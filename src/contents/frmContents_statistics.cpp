@@ -94,8 +94,23 @@ frmContents::Statistics Compose(const std::string& shown, bool all, int bankCoun
   return st;
 }
 
+// A chapter's questions through the chapter's counting index when the bank
+// has it (the count then reads the index alone), else the chapter index.
 RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
-  return all ? db.SQLSelect(kBankCounts) : db.SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+  if (all) return db.SQLSelect(kBankCounts);
+  const char* through = app::HasChapterCountIndex(db) ? " INDEXED BY QuestionsCountedByChapter" : "";
+  return db.SQLSelect(std::string(kCounts) + through + " WHERE UPPER(Chapter) = ?", key);
+}
+
+// A chapter's missed questions in table order. Through the chapter's counting
+// index, which holds their marker, only the missed questions' rows are read.
+RecordSetPtr MissedOf(platform::Connection& db, const SqlParams& key) {
+  if (app::HasChapterCountIndex(db))
+    return db.SQLSelect(
+        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(X) = 'X'  And "
+        "UPPER(Chapter) = ? ORDER BY rowid",
+        key);
+  return db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
 }
 
 }  // namespace
@@ -116,8 +131,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
   auto readMissed = [&] {
-    return all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
-               : TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+    return all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ") : MissedOf(*TQS8D, key);
   };
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
   if (changed || counted_.key != selection || !counted_.counts) {

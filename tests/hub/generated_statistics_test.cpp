@@ -127,18 +127,24 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   }
   ExpectStatistics(w, "All");
   ExpectStatistics(w, "No Such Chapter");
+  // A bank without the chapters' counting index (one that could not be
+  // written) counts the same through the chapter index.
+  docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
+  for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
 TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   Generate(200);
-  docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex + "; DROP INDEX IF EXISTS " + app::kMarkIndex +
-            "; DROP INDEX IF EXISTS " + app::kMissedIndex + "; DROP INDEX IF EXISTS QuestionsCounted");
+  for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                            app::kChapterCountIndex})
+    docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
-  // The chapter's, the marks', the score history's, the missed questions' and the counted markers'.
-  EXPECT_EQ(docs.Value(indexes), "5");
+  // The chapter's, the marks', the score history's, the missed questions', the counted markers' and the
+  // chapters' counted markers'.
+  EXPECT_EQ(docs.Value(indexes), "6");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
             "1");
