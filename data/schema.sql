@@ -163,3 +163,10 @@ CREATE INDEX QuestionsMissed ON Questions (UPPER(X)) WHERE UPPER(X) = 'X';
 -- reads it alone, not every question's page. The program creates it in a
 -- writable bank that lacks it.
 CREATE INDEX QuestionsCounted ON Questions (Remember, X);
+
+-- A chapter's statistics count its questions by the same markers: this index
+-- holds them after the chapter's key, so that the count reads the chapter's
+-- entries alone. Only the statistics name it (INDEXED BY); every other
+-- chapter query keeps the narrower chapter index and its table order. The
+-- program creates it in a writable bank that lacks it.
+CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X);

@@ -79,6 +79,7 @@ void EnsureMissedIndex(platform::Connection& db);
 // chapter index.
 constexpr const char* kCountedIndex = "QuestionsCounted";
 void EnsureCountedIndex(platform::Connection& db);
+void EnsureChapterCountIndex(platform::Connection& db);
 
 // The file whose tables were found whole, by its identity on the disk and
 // its schema's version: a file put in its place, or a table dropped or
@@ -157,6 +158,7 @@ platform::ConnectionPtr OpenBank() {
     EnsureRememberIndex(*db);
     EnsureMissedIndex(*db);
     EnsureCountedIndex(*db);
+    EnsureChapterCountIndex(*db);
     // Only a bank found whole is switched: a damaged one is left as it is.
     platform::UseWriteAheadLog(*db);
     RememberChecked(*db);
@@ -247,7 +249,16 @@ void EnsureMissedIndex(platform::Connection& db) {
   EnsureIndex(db, kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'");
 }
 void EnsureCountedIndex(platform::Connection& db) { EnsureIndex(db, kCountedIndex, "ON Questions (Remember, X)"); }
+void EnsureChapterCountIndex(platform::Connection& db) {
+  EnsureIndex(db, kChapterCountIndex, "ON Questions (UPPER(Chapter), Remember, X)");
+}
 }  // namespace
+
+bool HasChapterCountIndex(platform::Connection& db) {
+  auto rs = db.SQLSelect("SELECT count(*) AS Present FROM sqlite_master WHERE type = 'index' AND name = ?",
+                         {std::string(kChapterCountIndex)});
+  return rs && rs->IntField("Present") > 0;
+}
 
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

@@ -50,6 +50,17 @@ void EnsureMarkIndex(platform::Connection& db);
 // chapter index.
 inline constexpr const char* kMissedIndex = "QuestionsMissed";
 
+// A chapter's statistics count its questions by their markers (Remember, X):
+// this index holds both after the chapter's key, so that the count reads the
+// chapter's index entries alone, not a page of the table per question, and
+// its missed questions are found there before their rows are read. Only the
+// statistics name it (INDEXED BY, their rows put in table order): the
+// narrower chapter index stays the cheaper one for every other chapter
+// query, whose rows come in its order. Made like the chapter index.
+inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
+// Whether the bank open on this connection has that index.
+bool HasChapterCountIndex(platform::Connection& db);
+
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one
 // told; the action's later ones are not), in plain words, never the database

@@ -33,6 +33,7 @@ class frmContents : public platform::ScalingWindow {
   void RegisterHandlers() override;
 
   void Event_Open() override;
+  void Event_Shown() override;
   void Event_Paint(platform::Graphics& g) override;
   void Event_Resized() override;
   void Event_Resizing() override;
@@ -296,13 +297,19 @@ class frmContents : public platform::ScalingWindow {
   // counted again.
   // The missed-question list is filled again only when it no longer shows
   // the missed questions counted.
+  // While "Load All" puts the question window in front of the hub, the
+  // missed questions are counted but not read: the hub reads and lists them
+  // when it shows again (Event_Shown), or at once if it stays in front.
   struct Counted {
     std::string key;
     platform::ChangeStamp stamp;
     platform::RecordSetPtr counts, bank, missed;
     platform::RecordSetPtr listed;  // the missed questions List2 shows
     uint64_t listRevision = 0;      // List2's revision when it was filled
+    bool missedOnlyCounted = false;  // `missed` holds their count, not the questions
   } counted_;
+  bool listLater_ = false;  // while Load All chooses the whole bank
+  void ListMissedQuestionsIfShown();
 };
 
 class frmContents& frmContents();

@@ -92,17 +92,27 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
 }
 
 // Only an empty bank is refused: one whose questions are all answered is
-// still there to be drilled.
+// still there to be drilled. The question window comes in front of the hub:
+// the whole bank's missed questions are read and listed when the hub shows
+// again, not for a hub behind the window.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  SelectChapter("All");
+  {
+    struct Later {
+      bool& later;
+      ~Later() { later = false; }
+    } choosing{listLater_ = true};
+    SelectChapter("All");
+  }
   if (txtDTotalQuestions().Text() == "0") {
+    ListMissedQuestionsIfShown();
     platform::MsgBox(
         "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
         "questions.");
     return;
   }
   HideBehind(LaunchQuestionWindow());
+  ListMissedQuestionsIfShown();  // the hub stays in front when the drill has closed the window
 }
 
 // The first click of the double-click has chosen the chapter already.

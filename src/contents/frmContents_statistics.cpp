@@ -34,15 +34,25 @@ constexpr const char* kCounts =
     "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct "
     "FROM Questions";
 
-// The whole bank's counts, the same sums over the bank's few distinct pairs
-// of markers: one grouped pass over the counting index (Remember, X), which
-// holds both columns, instead of every row's page. Without the index the
-// pairs are grouped from the table, which costs no more than the sums did.
+// The whole bank's counts, the same figures counted over the counting index
+// (Remember, X), which holds both columns: the bank's size as SQLite counts a
+// table (page by page, not row by row), and each marker's questions as a
+// range of the index. Only text and blob markers can match, since the
+// columns are TEXT: text markers are the index ranges themselves, and blob
+// markers, which sort after all text, are cast as the sums above cast them
+// (there are none unless another program wrote them). Without the index the
+// ranges are read from the table.
 constexpr const char* kBankCounts =
-    "SELECT sum(n) AS Questions, sum((CAST(Remember AS TEXT) IN ('R', 'r')) * n) AS Unanswered, "
-    "sum((CAST(Remember AS TEXT) IN ('X', 'x')) * n) AS Answered, "
-    "sum((CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) * n) AS Correct "
-    "FROM (SELECT Remember, X, count(*) AS n FROM Questions GROUP BY Remember, X)";
+    "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
+    "(SELECT count(*) FROM Questions) AS Questions, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X >= x'' AND CAST(X AS TEXT) IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x') "
+    "AND CAST(X AS TEXT) IN ('X', 'x')) AS AnsweredMissed)";
 
 std::string Count(int n) { return Format(double(n), "0"); }
 
@@ -84,8 +94,23 @@ frmContents::Statistics Compose(const std::string& shown, bool all, int bankCoun
   return st;
 }
 
+// A chapter's questions through the chapter's counting index when the bank
+// has it (the count then reads the index alone), else the chapter index.
 RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
-  return all ? db.SQLSelect(kBankCounts) : db.SQLSelect(std::string(kCounts) + " WHERE UPPER(Chapter) = ?", key);
+  if (all) return db.SQLSelect(kBankCounts);
+  const char* through = app::HasChapterCountIndex(db) ? " INDEXED BY QuestionsCountedByChapter" : "";
+  return db.SQLSelect(std::string(kCounts) + through + " WHERE UPPER(Chapter) = ?", key);
+}
+
+// A chapter's missed questions in table order. Through the chapter's counting
+// index, which holds their marker, only the missed questions' rows are read.
+RecordSetPtr MissedOf(platform::Connection& db, const SqlParams& key) {
+  if (app::HasChapterCountIndex(db))
+    return db.SQLSelect(
+        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(X) = 'X'  And "
+        "UPPER(Chapter) = ? ORDER BY rowid",
+        key);
+  return db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
 }
 
 }  // namespace
@@ -105,37 +130,56 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   if (!TQS8D) return;  // the bank did not open
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
+  auto readMissed = [&] {
+    return all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ") : MissedOf(*TQS8D, key);
+  };
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;
     // For "All" the selection is the bank: its count is the bank's size.
     RecordSetPtr counts = CountsOf(*TQS8D, all, key);
     RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+    // A hub going behind the question window counts its missed questions
+    // through their index and reads them when it shows again.
     RecordSetPtr missed =
-        all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
-            : TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+        !listLater_ ? readMissed()
+        : all       ? TQS8D->SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'")
+                    : TQS8D->SQLSelect(
+                          "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?", key);
     if (!bank || !counts || !missed) return;
-    counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0};
+    counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0, listLater_};
+  } else if (counted_.missedOnlyCounted && !listLater_) {
+    // The bank is as it was when they were counted.
+    RecordSetPtr missed = readMissed();
+    if (!missed) return;
+    counted_.missed = missed;
+    counted_.missedOnlyCounted = false;
   }
   const RecordSetPtr counts = counted_.counts, bank = counted_.bank, missed = counted_.missed;
 
-  // Each missed question, followed by an empty row.
-  rs = missed;
-  const int missedCount = rs->RecordCount();
-  if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
-    List2().DeleteAllRows();
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(size_t(2 * missedCount));
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-      rows.push_back({rs->Field("Question")});
-      rows.push_back({""});
+  int missedCount = 0;
+  if (counted_.missedOnlyCounted) {
+    missedCount = CountField(*missed, "Missed");
+    rs = nullptr;
+  } else {
+    // Each missed question, followed by an empty row.
+    rs = missed;
+    missedCount = rs->RecordCount();
+    if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
+      List2().DeleteAllRows();
+      std::vector<std::vector<std::string>> rows;
+      rows.reserve(size_t(2 * missedCount));
+      for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+        rows.push_back({rs->Field("Question")});
+        rows.push_back({""});
+      }
+      List2().AddRows(rows);
+      counted_.listed = missed;
+      counted_.listRevision = List2().Revision();
     }
-    List2().AddRows(rows);
-    counted_.listed = missed;
-    counted_.listRevision = List2().Revision();
+    rs->MoveLast();
+    rs->MoveNext();  // past the last, as after listing them
   }
-  rs->MoveLast();
-  rs->MoveNext();  // past the last, as after listing them
 
   // The study time: the chapter's as last loaded, or the total for "All".
   GetTotalTime();
@@ -163,6 +207,14 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
 
   ScoreLight();
 }
+
+// The missed questions counted while the hub went behind the question window
+// are read and listed before it is painted again.
+void frmContents::ListMissedQuestionsIfShown() {
+  if (counted_.missedOnlyCounted && Visible()) cmdGet().Push();
+}
+
+void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
 
 frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
   const bool all = EqualsIgnoreCase(key, "All");

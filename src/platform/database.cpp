@@ -977,6 +977,15 @@ Connection::WriteBack Connection::WriteBackLog() {
     else SetError(SQLITE_READONLY_DBMOVED, kReplacedInPlace);
     return WriteBack::Replaced;
   }
+  // An empty log holds nothing to write back. A checkpoint would still start
+  // it anew, which every other connection takes for a change of the file:
+  // each figure kept while the bank is unchanged would be counted again.
+  std::error_code ec;
+  if (std::filesystem::file_size(path_ + "-wal", ec) == 0 && !ec) {
+    RememberWrittenBack(path_, StampThroughHandle(db_, place).image);
+    wrote_ = false;
+    return WriteBack::Done;
+  }
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr);
   bool busy = false;

@@ -47,11 +47,9 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
 void frmMain::LeaveToContents() {
   const std::string key = txtK().Text(), line = StoredHighScore(TQS8D, key);
   EndSession();
-  frmContents().Show();
-  Close();
-  // From here on only the table of contents: touching this window would build
-  // a new one. It selects the last session's chapter, with the high score and
-  // study time the bank holds for it now.
+  // The table of contents selects the last session's chapter, with the high
+  // score and study time the bank holds for it now, before it shows: it
+  // shows that chapter's statistics, never the ones it had behind this window.
   class frmContents& hub = frmContents();
   hub.GetScore();
   hub.SelectChapter(hub.txtChapterLook().Text());
@@ -59,6 +57,10 @@ void frmMain::LeaveToContents() {
   if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
     hub.lblScore().SetText("New High Score --> ");
   hub.cmdGet().Push();
+  hub.Show();
+  // From here on only the table of contents: touching this window would build
+  // a new one.
+  Close();
 }
 
 void frmMain::EndSession() {

@@ -159,8 +159,10 @@ bool Session::End() {
 // Inside the transaction: false at the first write refused.
 bool Session::Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch,
                      const std::string& shown) {
-  // No position of the next list counts as answered.
-  if (!db.SQLExecute("update Mark set XX=''")) return false;
+  // No position of the next list counts as answered. Only the marked rows
+  // are written (through the index of marked rows): a session that marked
+  // nothing leaves the bank, and every figure counted from it, unchanged.
+  if (!db.SQLExecute("update Mark set XX='' where XX is not ''")) return false;
 
   // A session in which nothing was answered (a continued one included)
   // leaves the stored results as they are.

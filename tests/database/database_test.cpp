@@ -7,7 +7,9 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/change_stamp.h"
 #include "platform/database.h"
+#include "platform/journal.h"
 #include "platform/text.h"
 #include "support/bank.h"
 
@@ -92,6 +94,30 @@ TEST(Connection, TwoConnectionsWriteInTurn) {
   EXPECT_TRUE(ok) << b->ErrorMessage();
   EXPECT_FALSE(a->Error()) << a->ErrorMessage();
   EXPECT_EQ(docs.Value("SELECT group_concat(Minutes) FROM Chapters"), "2,2");
+}
+
+// Writing the log back is a change of the file for the other connections
+// only when the log held something: figures kept while the bank is
+// unchanged stay kept across a write-back of nothing.
+TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
+  TempDocuments docs;
+  auto a = Open(docs);
+  auto b = Open(docs);
+  ASSERT_TRUE(platform::UseWriteAheadLog(*b));
+  platform::ChangeStamp stamp;
+  platform::ChangedSince(*a, stamp);
+  EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
+  EXPECT_FALSE(platform::ChangedSince(*a, stamp));
+
+  ASSERT_TRUE(b->SQLExecute("UPDATE Chapters SET Line = '55' WHERE Chapter = 'Hose'")) << b->ErrorMessage();
+  EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
+  EXPECT_TRUE(platform::ChangedSince(*a, stamp));
+  EXPECT_EQ(QFileInfo(QString::fromStdString(docs.BankPath() + "-wal")).size(), 0);
+  EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
+  EXPECT_FALSE(platform::ChangedSince(*a, stamp));
+  auto line = a->SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Hose'");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->Field("Line"), "55");
 }
 
 TEST(Connection, CommitIsSafeAnyTime) {

@@ -1,7 +1,8 @@
 // The statistics of a generated bank against counts made here, row by row,
 // without SQL: every chapter (its name spelt in any case) and "All", with
-// marks in either case, blank, NULL or near misses such as " X". Also the
-// chapter index: a bank without it gets it when the hub opens it.
+// marks in either case, blank, NULL, stored as blobs or near misses such as
+// " X". Also the chapter index: a bank without it gets it when the hub opens
+// it.
 
 #include <random>
 
@@ -30,7 +31,18 @@ std::string Upper(std::string s) {
   return s;
 }
 
-std::string Quoted(const char* v) { return v ? "'" + std::string(v) + "'" : "NULL"; }
+// A mark written as "b:..." is stored as a blob of those bytes, as another
+// program may write it; the program's SQL casts it to the same text.
+bool IsBlob(const char* v) { return v && std::string(v).rfind("b:", 0) == 0; }
+std::string Text(const char* v) { return IsBlob(v) ? std::string(v + 2) : std::string(v); }
+std::string Quoted(const char* v) {
+  if (!v) return "NULL";
+  if (!IsBlob(v)) return "'" + std::string(v) + "'";
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char c : Text(v)) hex += {kHex[c >> 4], kHex[c & 15]};
+  return "X'" + hex + "'";
+}
 
 class GeneratedBankTest : public HubTest {
  protected:
@@ -41,8 +53,8 @@ class GeneratedBankTest : public HubTest {
   // Interleaved rows over the chapters, the marks drawn from what a bank holds.
   void Generate(int n) {
     docs.Exec("DELETE FROM Questions");
-    const char* marks[] = {"X", "x", "", nullptr, " X", "XX"};
-    const char* remembers[] = {"R", "r", "X", "x", "", nullptr, "Y"};
+    const char* marks[] = {"X", "x", "", nullptr, " X", "XX", "b:X", "b:x", "b:Y"};
+    const char* remembers[] = {"R", "r", "X", "x", "", nullptr, "Y", "b:R", "b:x", "b:Y"};
     std::mt19937 random(20261213);
     std::string sql = "BEGIN;";
     for (int i = 0; i < n; ++i) {
@@ -51,7 +63,7 @@ class GeneratedBankTest : public HubTest {
       if (random() % 4 == 0) chapter = Upper(chapter);
       else if (random() % 5 == 0)
         for (char& c : chapter) c = char(std::tolower(static_cast<unsigned char>(c)));
-      Row r{"Question " + std::to_string(i + 1), chapter, marks[random() % 6], remembers[random() % 7]};
+      Row r{"Question " + std::to_string(i + 1), chapter, marks[random() % 9], remembers[random() % 10]};
       rows.push_back(r);
       sql += "INSERT INTO Questions (ID, Question, Chapter, X, Remember) VALUES ('" + std::to_string(i + 1) + "', '" +
              r.question + "', '" + platform::EscapeSQLData(r.chapter) + "', " + Quoted(r.x) + ", " +
@@ -66,16 +78,17 @@ class GeneratedBankTest : public HubTest {
     for (const Row& r : rows) {
       if (key != "All" && Upper(r.chapter) != Upper(key)) continue;
       ++e.questions;
-      if (r.x && Upper(r.x) == "X") {
+      const bool missed = r.x && Upper(Text(r.x)) == "X";
+      if (missed) {
         ++e.missed;
         e.missedList.push_back(r.question);
         e.missedList.push_back("");
       }
-      if (r.remember && Upper(r.remember) == "R") ++e.unanswered;
-      if (r.remember && Upper(r.remember) == "X") ++e.answered;
+      if (r.remember && Upper(Text(r.remember)) == "R") ++e.unanswered;
+      if (r.remember && Upper(Text(r.remember)) == "X") ++e.answered;
       // Answered and not missed: a missed question can count as unanswered
       // (its markers cleared apart), and then it is neither.
-      if (r.remember && Upper(r.remember) == "X" && !(r.x && Upper(r.x) == "X")) ++e.correct;
+      if (r.remember && Upper(Text(r.remember)) == "X" && !missed) ++e.correct;
     }
     return e;
   }
@@ -114,18 +127,24 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   }
   ExpectStatistics(w, "All");
   ExpectStatistics(w, "No Such Chapter");
+  // A bank without the chapters' counting index (one that could not be
+  // written) counts the same through the chapter index.
+  docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
+  for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
 TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   Generate(200);
-  docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex + "; DROP INDEX IF EXISTS " + app::kMarkIndex +
-            "; DROP INDEX IF EXISTS " + app::kMissedIndex + "; DROP INDEX IF EXISTS QuestionsCounted");
+  for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                            app::kChapterCountIndex})
+    docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
-  // The chapter's, the marks', the score history's, the missed questions' and the counted markers'.
-  EXPECT_EQ(docs.Value(indexes), "5");
+  // The chapter's, the marks', the score history's, the missed questions', the counted markers' and the
+  // chapters' counted markers'.
+  EXPECT_EQ(docs.Value(indexes), "6");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
             "1");

@@ -186,6 +186,61 @@ TEST_F(SessionEnd, LoadAllChaptersOpensABankAnsweredThrough) {
   EXPECT_EQ(ui::frmMain().rs->RecordCount(), 7);
 }
 
+// "Load All" counts the whole bank's missed questions for the hub going
+// behind the question window and lists them only when the hub shows again:
+// on every road back, the list is that of the hub's selection as the bank
+// holds it then.
+TEST_F(SessionEnd, TheHubShownAgainListsTheMissedQuestionsOfItsSelection) {
+  struct Road {
+    const char* name;
+    std::function<void(Hub&, Main&)> back;
+    const char* selection;
+  };
+  auto wrong = [](Main& q) {
+    const std::string right = platform::UpperASCII(q.txtAnswer().Text());
+    (right == "A" ? q.optB() : q.optA()).SetValue(true);
+  };
+  const Road roads[] = {
+      {"Exit after a wrong answer",
+       [&](Hub&, Main& q) {
+         wrong(q);
+         q.cmdExit().Push();
+       },
+       "All"},
+      {"Exit with nothing answered", [](Hub&, Main& q) { q.cmdExit().Push(); }, "Officer's Duties"},
+      {"the hub shown beside the drill",
+       [&](Hub& w, Main&) {
+         docs.Exec("UPDATE Questions SET X = 'X' WHERE rowid = 1");
+         w.Show();
+       },
+       "All"},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button', Chapter = 'Officer''s Duties'");
+    docs.Exec("UPDATE Questions SET X = CASE WHEN rowid % 3 = 0 THEN 'X' ELSE '' END");
+    Hub& w = Open();
+    Choose(w, "Hose");
+    w.cmdLoadAll().Push();
+    ASSERT_TRUE(IsOpen<Main>());
+    ASSERT_FALSE(w.Visible());
+    road.back(w, ui::frmMain());
+    ASSERT_TRUE(w.Visible());
+    EXPECT_EQ(w.txtK().Text(), road.selection);
+    const std::string where = std::string(road.selection) == "All" ? "" : " AND Chapter = 'Officer''s Duties'";
+    std::string listed;
+    for (int i = 0; i < w.List2().ListCount(); ++i) {
+      if (i % 2) EXPECT_EQ(w.List2().List(i), "");
+      else listed += (listed.empty() ? "" : "|") + w.List2().List(i);
+    }
+    EXPECT_EQ(listed, docs.Value("SELECT ifnull(group_concat(Question, '|'), '') FROM (SELECT Question FROM Questions "
+                                 "WHERE UPPER(X) = 'X'" + where + " ORDER BY rowid)"));
+    EXPECT_EQ(w.txtN().Text(), std::to_string(w.List2().ListCount() / 2));
+    if (IsOpen<Main>()) ui::frmMain().Close();
+  }
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
 // The hub's close box closes the hub; the drill goes on. The program ends
 // with its last window, and a session running then is stored first.
 TEST_F(SessionEnd, TheHubsCloseBoxLeavesTheDrillAndTheProgramsEndStoresIt) {
