@@ -340,6 +340,13 @@ void CheckBare(const Counts& got, int questions, int chapter) {
         "the bare statistics do not match the bank");
 }
 
+// The spares the program makes when it is idle (the question window's after
+// the table of contents is painted and after each close), made before the
+// next measurement: an opening is measured as a user finds it after a pause.
+void SparesMade() {
+  for (int i = 0; i < 1000 && platform::Spares::Pending(); ++i) platform::DoEvents(2);
+}
+
 void CloseAllWindows() {
   for (platform::Window* w : platform::Registry::Open()) w->Close();
   platform::DoEvents();
@@ -362,6 +369,7 @@ void CloseQuestionWindow() {
   if (platform::Window* w = platform::Registry::Find(typeid(class ui::frmMain))) w->Close();
   ui::frmContents().Show();
   platform::DoEvents();
+  SparesMade();
 }
 
 // Rowids of a chapter's questions and of the marks, in table order, for the
@@ -454,12 +462,15 @@ void Launch(int questions) {
 
   // A click on a chapter as soon as the table of contents shows: what the
   // program does once it is up (the spare question window) must wait for
-  // the user's idle time, not delay that click.
+  // the user's idle time, not delay that click. Each run starts as the
+  // program does, without the windows and spares of the run before.
   if (g_instructions || (!g_only.empty() && g_only != "click-after-launch")) return;
   std::vector<double> click;
   const std::string other = ChapterName(kChapterMeasured + 1);
   for (int i = 0; i < 9; ++i) {
     CloseAllWindows();
+    platform::Registry::CloseAll();
+    platform::DoEvents();
     app::Startup();
     speed::UntilPainted();
     speed::ResetPaintedArea();
