@@ -341,34 +341,45 @@ TEST(TextFields, AHeldFieldShowsOnlyItsLastText) {
   }
 }
 
-// A hidden field keeps the texts set from code aside, gives each back, and
-// shows the last one once it is shown or used, ending as if it had been shown
-// at once: no selection, the caret at the end.
+// A hidden field, or one lying wholly outside its window, keeps the texts
+// set from code aside, gives each back, and shows the last one once it is
+// shown, comes into the window or is used, ending as if it had been shown at
+// once: no selection, the caret at the end.
 TEST(TextFields, AHiddenFieldShowsItsLastTextWhenShownOrUsed) {
-  TextField& f = ui::frmLists().txtIn();
+  auto& w = ui::frmLists();
+  TextField& f = w.txtIn();
   auto* line = qobject_cast<QLineEdit*>(f.widget());
   ASSERT_NE(line, nullptr);
+  auto inside = [&] { f.SetBounds(0, 190, 120, 22); };
   struct Case {
     const char* how;
-    std::function<void()> reveal;
+    std::function<void()> conceal, reveal;
   };
-  const Case cases[] = {{"shown", [&] { f.SetVisible(true); }}, {"used", [&] { f.SetSelLength(0); }}};
+  const Case cases[] = {
+      {"shown", [&] { f.SetVisible(false); }, [&] { f.SetVisible(true); }},
+      {"used", [&] { f.SetVisible(false); }, [&] { f.SetSelLength(0); }},
+      {"moved in", [&] { f.SetBounds(0, 400, 120, 22); }, inside},
+      {"window grown", [&] { f.SetBounds(310, 190, 120, 22); }, [&] { w.SetSize(500, 300); }},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     f.SetVisible(true);
+    inside();
     f.SetText("mine");
     f.SetSelStart(1);
-    f.SetVisible(false);
+    c.conceal();
     const std::string last = std::string("last ") + c.how;
     f.SetText("first");
     f.SetText(last);
     EXPECT_EQ(f.Text(), last);
-    EXPECT_EQ(line->text().toStdString(), "mine") << "not laid out while hidden";
+    EXPECT_EQ(line->text().toStdString(), "mine") << "not laid out while out of sight";
     c.reveal();
     EXPECT_EQ(line->text().toStdString(), last);
     EXPECT_FALSE(line->hasSelectedText());
     EXPECT_EQ(line->cursorPosition(), int(last.size()));
   }
+  w.SetSize(300, 300);
+  inside();
   // The text it shows, set again, ends as set at once.
   f.SetVisible(true);
   f.SetText("same");
