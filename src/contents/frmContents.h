@@ -303,6 +303,14 @@ class frmContents : public platform::ScalingWindow {
     platform::RecordSetPtr listed;  // the missed questions List2 shows
     uint64_t listRevision = 0;      // List2's revision when it was filled
   } counted_;
+  // The statistics StatisticsOf gave last, for its key, and the bank's state
+  // before they were read.
+  struct StatisticsKept {
+    std::string key;
+    platform::ChangeStamp stamp;
+    Statistics statistics;
+    bool valid = false;
+  } statisticsKept_;
 };
 
 class frmContents& frmContents();

@@ -141,17 +141,32 @@ bool frmRemember::OpenConnection() {
 }
 
 // One row of the chapter table and one of the averages list for every
-// chapter whose high score is not "E", in table order.
+// chapter whose high score is not "E", in table order. The sessions of all
+// chapters are read in one pass, and the fields on screen that the walk sets
+// for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListChapters() {
-  struct SessionsShared {
-    class frmRemember& w;
-    explicit SessionsShared(class frmRemember& window) : w(window) { w.reuseSessions_ = true; }
-    ~SessionsShared() {
-      w.reuseSessions_ = false;
-      w.sessions_ = nullptr;
-      w.scores_ = {};
+  std::unordered_map<std::string, ChapterRecord> grouped;
+  if (platform::RecordSetPtr all = TQS8D->SQLSelect("SELECT * FROM Remember WHERE Chapter IS NOT NULL")) {
+    ChapterRecord every = Read(*all);
+    for (size_t i = 0; i < every.sessions.size(); ++i) {
+      ChapterRecord& r = grouped[platform::UpperASCII(every.sessions[i].chapter)];
+      r.sessions.push_back(std::move(every.sessions[i]));
+      r.whole.push_back(every.whole[i]);
     }
-  } shared(*this);
+    grouped_ = &grouped;
+  }
+  struct Listing {
+    class frmRemember& w;
+    explicit Listing(class frmRemember& window) : w(window) {
+      w.txtK().HoldDisplay();
+      w.txtCount3().HoldDisplay();
+    }
+    ~Listing() {
+      w.grouped_ = nullptr;
+      w.txtK().ReleaseDisplay();
+      w.txtCount3().ReleaseDisplay();
+    }
+  } listing(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
@@ -206,10 +221,18 @@ void frmRemember::ShowStatisticsText() {
 // whole record, or of the chapter in txtK) to today. Without any session
 // there is no period to tell, and the headline keeps its first line only.
 std::string frmRemember::Period(bool ofChapter) {
-  // Only the first session is read.
-  platform::RecordSetPtr first = ofChapter ? ChapterSessions() : TQS8D->SQLSelect("select * from Remember LIMIT 1");
-  if (!first || first->AtEnd()) return "";
-  return std::string(kEndOfLine) + " Between " + first->Field("Date") + " And " + platform::Now().ShortDate();
+  std::string date;
+  if (ofChapter) {
+    const ChapterRecord* r = ChapterSessions();
+    if (!r || r->sessions.empty()) return "";
+    date = r->sessions.front().date;
+  } else {
+    // Only the first session is read.
+    platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember LIMIT 1");
+    if (!first || first->AtEnd()) return "";
+    date = first->Field("Date");
+  }
+  return std::string(kEndOfLine) + " Between " + date + " And " + platform::Now().ShortDate();
 }
 
 void frmRemember::GetTotalSessionNumber() {
