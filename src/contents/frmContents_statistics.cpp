@@ -123,14 +123,17 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   rs = missed;
   const int missedCount = rs->RecordCount();
   if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
-    List2().DeleteAllRows();
+    // Emptied and refilled as one change: rows that stay are not drawn again.
     std::vector<std::vector<std::string>> rows;
     rows.reserve(size_t(2 * missedCount));
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
       rows.push_back({rs->Field("Question")});
       rows.push_back({""});
     }
+    List2().HoldRows();
+    List2().DeleteAllRows();
     List2().AddRows(rows);
+    List2().ReleaseRows();
     counted_.listed = missed;
     counted_.listRevision = List2().Revision();
   }

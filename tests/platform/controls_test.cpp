@@ -217,6 +217,52 @@ TEST(Controls, AHeadingClickSortsAndTheSelectedRowStaysSelected) {
   EXPECT_EQ(w.log, "") << "the same row stays chosen: no change";
 }
 
+// Rows emptied and refilled while held: the copy reads back as the list
+// (cells set, rows sorted by the compare handler) while the list still shows
+// the old rows; at the release the list takes them as one change, nothing
+// chosen, no change handler run, and a row that came back as it was is the
+// very row it was (not drawn again). Many rows gone: the list is refilled.
+TEST(Controls, RowsRefilledWhileHeldAreTakenInOneChange) {
+  auto& w = ui::frmLists();
+  ListBox& list = w.List1();
+  auto* tree = static_cast<QTreeWidget*>(list.widget());
+  list.DeleteAllRows();
+  for (auto [term, n] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "3"}}) list.AddRow(std::vector<std::string>{term, n});
+  list.SetListIndex(1);
+  w.log.clear();
+  QTreeWidgetItem* first = tree->topLevelItem(0);
+
+  list.HoldRows();
+  list.DeleteAllRows();
+  for (auto [term, n] : {std::pair{"b", "20"}, {"a", "1"}, {"d", "4"}}) list.AddRow(std::vector<std::string>{term, n});
+  list.SetCell(2, 0, "c");
+  list.SetSortedColumn(1);
+  list.SetColumnSortDirection(1, 1);
+  list.Sort();  // by number: 1, 4, 20
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.Cell(1, 0), "c");
+  EXPECT_EQ(list.Cell(2, 1), "20");
+  EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "b") << "the list shows the old rows while held";
+  list.ReleaseRows();
+
+  ASSERT_EQ(tree->topLevelItemCount(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(tree->topLevelItem(r)->text(1).toStdString(), list.Cell(r, 1));
+  EXPECT_EQ(tree->topLevelItem(1)->text(1).toStdString(), "4");
+  EXPECT_EQ(tree->topLevelItem(0), first) << "an unchanged row is left as it is";
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(w.log, "");
+
+  std::vector<std::vector<std::string>> many(200, std::vector<std::string>{"x", "1"});
+  list.AddRows(many);
+  list.HoldRows();
+  list.DeleteAllRows();
+  list.AddRow(std::vector<std::string>{"y", "2"});
+  list.ReleaseRows();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(list.Cell(0, 0), "y");
+  EXPECT_EQ(list.Cell(0, 1), "2");
+}
+
 TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {
   auto& w = ui::frmLists();
   w.Show();
