@@ -179,10 +179,19 @@ Counts BareStatistics(sqlite3* db, const std::string& key) {
   return c;
 }
 
-// The whole bank's counts in one grouped pass, without texts.
+// The whole bank's counts in one grouped pass over the counting index
+// (Remember, X) the bank has, without texts, summed here.
 void BareBankCounts(sqlite3* db) {
-  Query(db,
-        "SELECT count(*), sum(UPPER(Remember) = 'R'), sum(UPPER(Remember) = 'X'), sum(UPPER(X) = 'X') FROM Questions");
+  int64_t questions = 0, unanswered = 0, answered = 0, missed = 0;
+  Query(db, "SELECT Remember, X, count(*) FROM Questions GROUP BY Remember, X", {}, [&](sqlite3_stmt* st) {
+    const int64_t n = Int(st, 2);
+    const std::string remember = Upper(Text(st, 0));
+    questions += n;
+    unanswered += remember == "R" ? n : 0;
+    answered += remember == "X" ? n : 0;
+    missed += Upper(Text(st, 1)) == "X" ? n : 0;
+  });
+  if (questions == 0 || unanswered + answered > questions || missed > questions) Fail("the bank's counts");
 }
 
 // What a display of kept figures reads: whether the bank changed since.

@@ -6,6 +6,7 @@
 // Like every window it keeps its working state in its controls, as text.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -195,6 +196,12 @@ class frmRemember : public platform::ScalingWindow {
   std::string singleKey_;
   std::optional<ChapterRecord> single_;
   void ShowSession(const Session& s);
+  // The table the chart was last drawn with: its data and each row's title
+  // and value.
+  struct Charted {
+    std::shared_ptr<charts::Chart123Data> data;
+    std::vector<std::pair<std::string, double>> table;
+  } charted_;
   void AverageOfNewest(int most, platform::TextField& result);
   void CountBand(int64_t low, int64_t high, platform::TextField& result);
 };

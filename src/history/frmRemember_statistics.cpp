@@ -196,7 +196,8 @@ void frmRemember::cmdNext_Action(platform::PushButton&) {
 }
 
 // A 3D column chart of the first ten rows of List2: titled by the "#" column
-// and as high as the score column. Every run charts a fresh table.
+// and as high as the score column. Every run charts a fresh table; the same
+// table as the one on the chart already is not drawn again.
 void frmRemember::cmdGraph1_Action(platform::PushButton&) {
   const int n = List2().ListCount();
   txtListCount().SetText(Digits(n));
@@ -204,17 +205,23 @@ void frmRemember::cmdGraph1_Action(platform::PushButton&) {
   data->SetColumns(1);
   data->ColumnTitle[0] = "Sales";
   std::vector<double> value(1);
+  std::vector<std::pair<std::string, double>> table;
   for (int k = 0; k < std::min(n, 10); ++k) {
     txtMe().SetText(List2().Cell(k, 2));
     txtColNum().SetText(List2().Cell(k, 0));
     value[0] = platform::Val(txtMe().Text());
     data->AddRow(txtColNum().Text(), "", value);
+    table.emplace_back(txtColNum().Text(), value[0]);
   }
   // The control makes its chart when it opens, before the window's own Open.
   charts::Chart123Canvas& canvas = Chart123Canvas1();
   if (!canvas.iChart123) return;
+  if (canvas.pblp && canvas.iChart123->ChartType == 10 && canvas.iChart123->ChartData &&
+      canvas.iChart123->ChartData == charted_.data && table == charted_.table)
+    return;
   canvas.iChart123->ChartType = 10;
   canvas.iChart123->ChartData = data;
+  charted_ = {data, std::move(table)};
   canvas.Redraw();
 }
 
