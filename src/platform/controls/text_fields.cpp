@@ -106,6 +106,8 @@ void TextField::ReleaseDisplay() {
 }
 std::string TextField::HeldForm(const std::string& t) const {
   const int most = LE(widget_)->maxLength();
+  // A text of no more bytes than the limit has no more characters either.
+  if (t.size() <= size_t(std::max(most, 0))) return t;
   const QString q = QS(t);
   return q.size() > most ? q.left(most).toStdString() : t;
 }
