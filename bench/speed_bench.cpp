@@ -284,6 +284,13 @@ void Collect(bool on) {
   speed::SetCollecting(on);
 }
 
+// The spares the program makes when it is idle (the question window's after
+// the table of contents is painted and after each close), made before the
+// next measurement: an opening is measured as a user finds it after a pause.
+void SparesMade() {
+  for (int i = 0; i < 1000 && platform::Spares::Pending(); ++i) platform::DoEvents(2);
+}
+
 // Runs `program` and `bare` `runs` times each, alternating; `prepare` runs
 // before each program run outside the measurement. The program's time ends
 // with the last frame of what it changed. An operation the others add is
@@ -296,6 +303,7 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
   if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
+    SparesMade();
     speed::UntilPainted();
     speed::ResetPaintedArea();
     // Under callgrind (--collect-atstart=no) only the program's side of the
@@ -347,13 +355,6 @@ void CheckBare(const Counts& got, int questions, int chapter) {
   const Counts e = Expected(questions, chapter);
   Check(got.answered == e.answered && got.missed == e.missed && got.unanswered == e.unanswered,
         "the bare statistics do not match the bank");
-}
-
-// The spares the program makes when it is idle (the question window's after
-// the table of contents is painted and after each close), made before the
-// next measurement: an opening is measured as a user finds it after a pause.
-void SparesMade() {
-  for (int i = 0; i < 1000 && platform::Spares::Pending(); ++i) platform::DoEvents(2);
 }
 
 void CloseAllWindows() {

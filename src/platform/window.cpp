@@ -256,8 +256,9 @@ std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Windo
   return r;
 }
 
-// No frame and no input for this long: the program is idle.
-constexpr int kQuietMs = 20;
+// No frame and no input for this long: the program is idle (a user's next
+// click comes later than this after what they clicked is on screen).
+constexpr int kQuietMs = 100;
 // The longest slice of making; input waits at most this long for it.
 constexpr std::chrono::milliseconds kSlice(4);
 
