@@ -220,47 +220,48 @@ TEST(Controls, AHeadingClickSortsAndTheSelectedRowStaysSelected) {
 // Rows emptied and refilled while held: the copy reads back as the list
 // (cells set, rows sorted by the compare handler) while the list still shows
 // the old rows; at the release the list takes them as one change, nothing
-// chosen, no change handler run, and a row that came back as it was is the
-// very row it was (not drawn again). Many rows gone: the list is refilled.
+// chosen, no change handler run, and rows that came back as they were are
+// the very rows they were (not drawn again). Most rows new: filled anew.
 TEST(Controls, RowsRefilledWhileHeldAreTakenInOneChange) {
   auto& w = ui::frmLists();
   ListBox& list = w.List1();
   auto* tree = static_cast<QTreeWidget*>(list.widget());
+  auto row = [](int i) { return std::vector<std::string>{"t" + std::to_string(i), std::to_string(i)}; };
   list.DeleteAllRows();
-  for (auto [term, n] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "3"}}) list.AddRow(std::vector<std::string>{term, n});
+  for (int i = 0; i < 16; ++i) list.AddRow(row(i));
   list.SetListIndex(1);
   w.log.clear();
   QTreeWidgetItem* first = tree->topLevelItem(0);
 
   list.HoldRows();
   list.DeleteAllRows();
-  for (auto [term, n] : {std::pair{"b", "20"}, {"a", "1"}, {"d", "4"}}) list.AddRow(std::vector<std::string>{term, n});
-  list.SetCell(2, 0, "c");
+  for (int i = 15; i >= 0; --i) list.AddRow(row(i));
+  list.SetCell(12, 0, "changed");  // the row of 3
   list.SetSortedColumn(1);
   list.SetColumnSortDirection(1, 1);
-  list.Sort();  // by number: 1, 4, 20
-  EXPECT_EQ(list.ListCount(), 3);
-  EXPECT_EQ(list.Cell(1, 0), "c");
-  EXPECT_EQ(list.Cell(2, 1), "20");
-  EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "b") << "the list shows the old rows while held";
+  list.Sort();  // by number: 0 to 15 again
+  EXPECT_EQ(list.ListCount(), 16);
+  EXPECT_EQ(list.Cell(3, 0), "changed");
+  EXPECT_EQ(list.Cell(15, 1), "15");
+  EXPECT_EQ(tree->topLevelItem(3)->text(0).toStdString(), "t3") << "the list shows the old rows while held";
   list.ReleaseRows();
 
-  ASSERT_EQ(tree->topLevelItemCount(), 3);
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(tree->topLevelItem(r)->text(1).toStdString(), list.Cell(r, 1));
-  EXPECT_EQ(tree->topLevelItem(1)->text(1).toStdString(), "4");
+  ASSERT_EQ(tree->topLevelItemCount(), 16);
+  EXPECT_EQ(tree->topLevelItem(3)->text(0).toStdString(), "changed");
+  EXPECT_EQ(tree->topLevelItem(15)->text(1).toStdString(), "15");
   EXPECT_EQ(tree->topLevelItem(0), first) << "an unchanged row is left as it is";
   EXPECT_EQ(list.ListIndex(), -1);
   EXPECT_EQ(w.log, "");
 
-  std::vector<std::vector<std::string>> many(200, std::vector<std::string>{"x", "1"});
-  list.AddRows(many);
   list.HoldRows();
   list.DeleteAllRows();
   list.AddRow(std::vector<std::string>{"y", "2"});
+  list.AddRow(row(1));
   list.ReleaseRows();
-  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
   EXPECT_EQ(list.Cell(0, 0), "y");
-  EXPECT_EQ(list.Cell(0, 1), "2");
+  EXPECT_EQ(list.Cell(1, 0), "t1");
+  EXPECT_EQ(list.ListIndex(), -1);
 }
 
 TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {

@@ -301,10 +301,10 @@ void ListBox::ReleaseRows() {
   if (rowHolds_ > 0 && --rowHolds_ == 0) TakeHeldRows();
 }
 // The list emptied and refilled as one change: nothing stays chosen and the
-// first row is at the top, as after emptying it; a row whose cells are the same is left as it is, and
-// one that differs has only its changed cells set. When many rows go, the
-// list is emptied and filled anew instead, which costs less than removing
-// them one by one.
+// first row is at the top, as after emptying it; when most rows come back
+// as they were, those are left as they are and only the cells that differ
+// are set. Otherwise the list is emptied and filled anew, which costs less
+// than changing or removing row after row, and is drawn once.
 void ListBox::TakeHeldRows() const {
   if (!rowsHeld_) return;
   rowsHeld_ = false;
@@ -315,7 +315,21 @@ void ListBox::TakeHeldRows() const {
   auto* t = TW(widget_);
   const int before = t->topLevelItemCount(), after = int(rows.size());
   const int kept = std::min(before, after);
-  if (after == 0 || before - after > std::max(kept, 64)) {
+  auto cellText = [&](int r, int c) {
+    const std::vector<std::string>& cells = rows[size_t(r)];
+    return c < int(cells.size()) ? QS(cells[size_t(c)]) : QString();
+  };
+  auto differs = [&](int r) {
+    QTreeWidgetItem* item = t->topLevelItem(r);
+    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
+    for (int c = 0; c < columns; ++c)
+      if (item->text(c) != cellText(r, c)) return true;
+    return false;
+  };
+  // Changes beyond a few rows in eight: filled anew.
+  int changes = std::abs(before - after);
+  for (int r = 0; r < kept && changes <= kept / 8; ++r) changes += differs(r) ? 1 : 0;
+  if (after == 0 || changes > kept / 8) {
     t->clear();
     self->AddRows(rows);
     return;
@@ -324,10 +338,9 @@ void ListBox::TakeHeldRows() const {
   t->scrollToTop();
   for (int r = 0; r < kept; ++r) {
     QTreeWidgetItem* item = t->topLevelItem(r);
-    const std::vector<std::string>& cells = rows[size_t(r)];
-    const int columns = std::max(item->columnCount(), int(cells.size()));
+    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c) {
-      const QString text = c < int(cells.size()) ? QS(cells[size_t(c)]) : QString();
+      const QString text = cellText(r, c);
       if (item->text(c) != text) item->setText(c, text);
     }
   }
