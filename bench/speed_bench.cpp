@@ -179,10 +179,19 @@ Counts BareStatistics(sqlite3* db, const std::string& key) {
   return c;
 }
 
-// The whole bank's counts in one grouped pass, without texts.
+// The whole bank's counts in one grouped pass over the counting index
+// (Remember, X) the bank has, without texts, summed here.
 void BareBankCounts(sqlite3* db) {
-  Query(db,
-        "SELECT count(*), sum(UPPER(Remember) = 'R'), sum(UPPER(Remember) = 'X'), sum(UPPER(X) = 'X') FROM Questions");
+  int64_t questions = 0, unanswered = 0, answered = 0, missed = 0;
+  Query(db, "SELECT Remember, X, count(*) FROM Questions GROUP BY Remember, X", {}, [&](sqlite3_stmt* st) {
+    const int64_t n = Int(st, 2);
+    const std::string remember = Upper(Text(st, 0));
+    questions += n;
+    unanswered += remember == "R" ? n : 0;
+    answered += remember == "X" ? n : 0;
+    missed += Upper(Text(st, 1)) == "X" ? n : 0;
+  });
+  if (questions == 0 || unanswered + answered > questions || missed > questions) Fail("the bank's counts");
 }
 
 // What a display of kept figures reads: whether the bank changed since.
@@ -275,6 +284,13 @@ void Collect(bool on) {
   speed::SetCollecting(on);
 }
 
+// The spares the program makes when it is idle (the question window's after
+// the table of contents is painted and after each close), made before the
+// next measurement: an opening is measured as a user finds it after a pause.
+void SparesMade() {
+  for (int i = 0; i < 1000 && platform::Spares::Pending(); ++i) platform::DoEvents(2);
+}
+
 // Runs `program` and `bare` `runs` times each, alternating; `prepare` runs
 // before each program run outside the measurement. The program's time ends
 // with the last frame of what it changed. An operation the others add is
@@ -287,6 +303,7 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
   if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
+    SparesMade();
     speed::UntilPainted();
     speed::ResetPaintedArea();
     // Under callgrind (--collect-atstart=no) only the program's side of the
@@ -362,6 +379,7 @@ void CloseQuestionWindow() {
   if (platform::Window* w = platform::Registry::Find(typeid(class ui::frmMain))) w->Close();
   ui::frmContents().Show();
   platform::DoEvents();
+  SparesMade();
 }
 
 // Rowids of a chapter's questions and of the marks, in table order, for the
@@ -454,12 +472,15 @@ void Launch(int questions) {
 
   // A click on a chapter as soon as the table of contents shows: what the
   // program does once it is up (the spare question window) must wait for
-  // the user's idle time, not delay that click.
+  // the user's idle time, not delay that click. Each run starts as the
+  // program does, without the windows and spares of the run before.
   if (g_instructions || (!g_only.empty() && g_only != "click-after-launch")) return;
   std::vector<double> click;
   const std::string other = ChapterName(kChapterMeasured + 1);
   for (int i = 0; i < 9; ++i) {
     CloseAllWindows();
+    platform::Registry::CloseAll();
+    platform::DoEvents();
     app::Startup();
     speed::UntilPainted();
     speed::ResetPaintedArea();

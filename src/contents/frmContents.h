@@ -310,6 +310,14 @@ class frmContents : public platform::ScalingWindow {
   } counted_;
   bool listLater_ = false;  // while Load All chooses the whole bank
   void ListMissedQuestionsIfShown();
+  // The statistics StatisticsOf gave last, for its key, and the bank's state
+  // before they were read.
+  struct StatisticsKept {
+    std::string key;
+    platform::ChangeStamp stamp;
+    Statistics statistics;
+    bool valid = false;
+  } statisticsKept_;
 };
 
 class frmContents& frmContents();

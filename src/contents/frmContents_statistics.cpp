@@ -166,14 +166,17 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
     rs = missed;
     missedCount = rs->RecordCount();
     if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
-      List2().DeleteAllRows();
+      // Emptied and refilled as one change: rows that stay are not drawn again.
       std::vector<std::vector<std::string>> rows;
       rows.reserve(size_t(2 * missedCount));
       for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
         rows.push_back({rs->Field("Question")});
         rows.push_back({""});
       }
+      List2().HoldRows();
+      List2().DeleteAllRows();
       List2().AddRows(rows);
+      List2().ReleaseRows();
       counted_.listed = missed;
       counted_.listRevision = List2().Revision();
     }
@@ -216,10 +219,16 @@ void frmContents::ListMissedQuestionsIfShown() {
 
 void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
 
+// Kept for the key last asked, and read again only when the bank may have
+// changed since (a write through any connection, in this process or another).
 frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
   const bool all = EqualsIgnoreCase(key, "All");
   const SqlParams upper = {platform::UpperASCII(key)};
   if (!TQS8D) return {};
+  // The stamp is taken before the counts are read, as for the hub's own.
+  const bool changed = platform::ChangedSince(*TQS8D, statisticsKept_.stamp);
+  if (!changed && statisticsKept_.valid && statisticsKept_.key == key) return statisticsKept_.statistics;
+  statisticsKept_.valid = false;
   RecordSetPtr counts = CountsOf(*TQS8D, all, upper);
   RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
   RecordSetPtr missed =
@@ -231,10 +240,14 @@ frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
   if (!counts || !bank || !missed || !chapter) return {};
   std::string totalHours, totalMinutes;
   StudyTimeTotal(totalHours, totalMinutes, nullptr, nullptr);
-  return Compose(key, all, CountField(*bank, "Questions"), CountField(*counts, "Questions"),
-                 CountField(*missed, "Missed"), CountField(*counts, "Unanswered"), CountField(*counts, "Answered"),
-                 CountField(*counts, "Correct"), platform::StoredFigure(chapter->Field("Hours")),
-                 platform::StoredFigure(chapter->Field("Minutes")), totalHours, totalMinutes);
+  statisticsKept_.statistics =
+      Compose(key, all, CountField(*bank, "Questions"), CountField(*counts, "Questions"),
+              CountField(*missed, "Missed"), CountField(*counts, "Unanswered"), CountField(*counts, "Answered"),
+              CountField(*counts, "Correct"), platform::StoredFigure(chapter->Field("Hours")),
+              platform::StoredFigure(chapter->Field("Minutes")), totalHours, totalMinutes);
+  statisticsKept_.key = key;
+  statisticsKept_.valid = true;
+  return statisticsKept_.statistics;
 }
 
 // Green above 80, yellow from 70 to 80, red below 70, blue while nothing in

@@ -31,6 +31,20 @@ std::string Name() { return frmContents().txtEnterName().Text(); }
 // Two-line titles break with the platform's own line ending.
 constexpr const char* kEndOfLine = "\n";
 
+// The overview's two lists emptied and refilled as one change each: the
+// rows that come back as they were are not drawn again.
+struct RowsRefilled {
+  class frmRemember& w;
+  explicit RowsRefilled(class frmRemember& window) : w(window) {
+    w.List1().HoldRows();
+    w.List2().HoldRows();
+  }
+  ~RowsRefilled() {
+    w.List1().ReleaseRows();
+    w.List2().ReleaseRows();
+  }
+};
+
 }  // namespace
 
 void frmRemember::RegisterHandlers() {
@@ -72,13 +86,18 @@ void frmRemember::Event_Open() {
   txtTitle().SetText("Lowest Scored Chapters For " + Name());
   if (!OpenConnection()) return;
 
-  ListChapters();
+  {
+    RowsRefilled refilled(*this);
+    ListChapters();
+    if (List1().ListCount() > 0) {
+      List2().SetSortedColumn(2);
+      List2().SetColumnSortDirection(2, 1);
+      List2().Sort();
+    }
+  }
   lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
   if (List1().ListCount() > 0) {
     txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
-    List2().SetSortedColumn(2);
-    List2().SetColumnSortDirection(2, 1);
-    List2().Sort();
     cmdGraph1().Push();
     lblGraph().SetText("Lowest Scored Chapters For " + Name());
   } else {
@@ -107,18 +126,21 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
   platform::Speak(" ", true);
   txtCount3().SetText("");
   cmdClearChapter().SetEnabled(false);
-  List1().DeleteAllRows();
-  List2().DeleteAllRows();
-  List2().SetHeading(3, "Sessions");
-  List2().SetHeading(2, "Avg. Score");
-  txtTitle().SetText("Lowest Scored Chapters For " + Name());
-  if (!OpenConnection()) return;
+  {
+    RowsRefilled refilled(*this);
+    List1().DeleteAllRows();
+    List2().DeleteAllRows();
+    List2().SetHeading(3, "Sessions");
+    List2().SetHeading(2, "Avg. Score");
+    txtTitle().SetText("Lowest Scored Chapters For " + Name());
+    if (!OpenConnection()) return;
 
-  ListChapters();
-  txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
-  List2().SetSortedColumn(2);
-  List2().SetColumnSortDirection(2, 1);
-  List2().Sort();
+    ListChapters();
+    txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
+    List2().SetSortedColumn(2);
+    List2().SetColumnSortDirection(2, 1);
+    List2().Sort();
+  }
   cmdGraph1().Push();
   lblGraph().SetText("Lowest Scored Chapters For " + Name());
   RefreshContentsStatistics("All");
@@ -141,17 +163,36 @@ bool frmRemember::OpenConnection() {
 }
 
 // One row of the chapter table and one of the averages list for every
-// chapter whose high score is not "E", in table order.
+// chapter whose high score is not "E", in table order. The sessions of all
+// chapters are read in one pass, and the fields on screen that the walk sets
+// for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListChapters() {
-  struct SessionsShared {
-    class frmRemember& w;
-    explicit SessionsShared(class frmRemember& window) : w(window) { w.reuseSessions_ = true; }
-    ~SessionsShared() {
-      w.reuseSessions_ = false;
-      w.sessions_ = nullptr;
-      w.scores_ = {};
+  std::unordered_map<std::string, ChapterRecord> grouped;
+  if (platform::RecordSetPtr all =
+          TQS8D->SQLSelect("SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL")) {
+    // Each spelling of a chapter's name is matched to its chapter once.
+    std::unordered_map<std::string, ChapterRecord*> spelled;
+    for (all->MoveFirst(); !all->AtEnd(); all->MoveNext()) {
+      Session s{all->IdxField(1), all->IdxField(2), all->IdxField(3)};
+      ChapterRecord*& r = spelled[s.chapter];
+      if (!r) r = &grouped[platform::UpperASCII(s.chapter)];
+      r->whole.push_back(platform::StoredNumber(s.score));
+      r->sessions.push_back(std::move(s));
     }
-  } shared(*this);
+    grouped_ = &grouped;
+  }
+  struct Listing {
+    class frmRemember& w;
+    explicit Listing(class frmRemember& window) : w(window) {
+      w.txtK().HoldDisplay();
+      w.txtCount3().HoldDisplay();
+    }
+    ~Listing() {
+      w.grouped_ = nullptr;
+      w.txtK().ReleaseDisplay();
+      w.txtCount3().ReleaseDisplay();
+    }
+  } listing(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
@@ -206,10 +247,18 @@ void frmRemember::ShowStatisticsText() {
 // whole record, or of the chapter in txtK) to today. Without any session
 // there is no period to tell, and the headline keeps its first line only.
 std::string frmRemember::Period(bool ofChapter) {
-  // Only the first session is read.
-  platform::RecordSetPtr first = ofChapter ? ChapterSessions() : TQS8D->SQLSelect("select * from Remember LIMIT 1");
-  if (!first || first->AtEnd()) return "";
-  return std::string(kEndOfLine) + " Between " + first->Field("Date") + " And " + platform::Now().ShortDate();
+  std::string date;
+  if (ofChapter) {
+    const ChapterRecord* r = ChapterSessions();
+    if (!r || r->sessions.empty()) return "";
+    date = r->sessions.front().date;
+  } else {
+    // Only the first session is read.
+    platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember LIMIT 1");
+    if (!first || first->AtEnd()) return "";
+    date = first->Field("Date");
+  }
+  return std::string(kEndOfLine) + " Between " + date + " And " + platform::Now().ShortDate();
 }
 
 void frmRemember::GetTotalSessionNumber() {

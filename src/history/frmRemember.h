@@ -6,7 +6,10 @@
 // Like every window it keeps its working state in its controls, as text.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "charts/Chart123Canvas.h"
@@ -29,8 +32,9 @@ class frmRemember : public platform::ScalingWindow {
 
   void Event_Open() override;
 
-  // The window's own connection; `rs` holds the latest single-chapter query,
-  // `rm` what a listing or a multi-row edit walks. `rs2` and `SSS` carry nothing.
+  // The window's own connection; `rs` holds the latest single-chapter query
+  // (the overview reads every chapter's sessions in one pass instead), `rm`
+  // what a listing or a multi-row edit walks. `rs2` and `SSS` carry nothing.
   platform::ConnectionPtr TQS8D;
   platform::RecordSetPtr rs, rs2, rm;
   int32_t SSS = 0;
@@ -170,27 +174,34 @@ class frmRemember : public platform::ScalingWindow {
   // of contents' selection).
   frmContents::Statistics statistics_;
   std::string Period(bool ofChapter);
-  platform::RecordSetPtr ChapterSessions();
-  // While the overview lists the chapters, the figures of one chapter (ten
-  // of them) share one selection of its sessions instead of one each: on a
-  // long score history that is a scan of the table per chapter, not ten.
+  // A chapter's sessions in table order (the newest last), with their scores
+  // as whole numbers, read once for all the figures that go through them.
   struct Session {
     std::string chapter, date, score;
   };
-  Session CurrentSession() const;  // rs's current row
-  void ShowSession(const Session& s);
-  bool reuseSessions_ = false;
-  std::string sessionsKey_;
-  platform::RecordSetPtr sessions_;
-  // The scores of a selection of sessions as whole numbers, in row order,
-  // read once for all the figures that go through every session; the text
-  // of the last one. Kept while the selection is shared.
-  struct Scores {
-    platform::RecordSetPtr rows;
+  struct ChapterRecord {
+    std::vector<Session> sessions;
     std::vector<int64_t> whole;
-    std::string last;
-  } scores_;
-  const Scores& ScoresOf(const platform::RecordSetPtr& rows);
+  };
+  // The sessions of the chapter in txtK, matched without regard to case;
+  // null when they cannot be read. While the overview lists the chapters,
+  // every chapter's come from one pass over the table (`grouped_`, by key);
+  // while one chapter's figures are refreshed together, one reading serves
+  // them all; otherwise each call reads them afresh (into rs).
+  const ChapterRecord* ChapterSessions();
+  platform::RecordSetPtr SelectSessions(const std::string& key);
+  static ChapterRecord Read(platform::RecordSet& rows);
+  const std::unordered_map<std::string, ChapterRecord>* grouped_ = nullptr;
+  bool sharing_ = false;
+  std::string singleKey_;
+  std::optional<ChapterRecord> single_;
+  void ShowSession(const Session& s);
+  // The table the chart was last drawn with: its data and each row's title
+  // and value.
+  struct Charted {
+    std::shared_ptr<charts::Chart123Data> data;
+    std::vector<std::pair<std::string, double>> table;
+  } charted_;
   void AverageOfNewest(int most, platform::TextField& result);
   void CountBand(int64_t low, int64_t high, platform::TextField& result);
 };

@@ -24,6 +24,15 @@ void frmRemember::List1_Change(platform::ListBox&) {
   txtK().SetText(List1().Text());
   if (txtK().Text().empty()) return;
 
+  // The chapter's sessions are read once for all its figures.
+  struct Sharing {
+    class frmRemember& w;
+    explicit Sharing(class frmRemember& window) : w(window) { w.sharing_ = true; }
+    ~Sharing() {
+      w.sharing_ = false;
+      w.single_.reset();
+    }
+  } sharing(*this);
   // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
   txtHighScore().SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
@@ -48,7 +57,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   List2().SetHeading(3, "Date");
   List2().SetHeading(2, "Score");
   List2().DeleteAllRows();
-  rm = ChapterSessions();
+  rm = SelectSessions(platform::UpperASCII(txtK().Text()));
   if (!rm) return;
   txtCount2().SetText(Digits(rm->RecordCount()));
   // A chapter listed without sessions has nothing to list or chart.

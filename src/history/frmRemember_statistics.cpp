@@ -27,18 +27,43 @@ int64_t Average(int64_t sum, int64_t count) { return count > 0 ? platform::ToInt
 
 }  // namespace
 
-// Chapter names match without regard to case. Every user of the rows moves
-// to the first or last row itself and none edits them, so that while the
-// overview lists the chapters one selection serves all figures of a chapter.
-platform::RecordSetPtr frmRemember::ChapterSessions() {
-  const std::string key = platform::UpperASCII(txtK().Text());
-  if (reuseSessions_ && sessions_ && sessionsKey_ == key) return sessions_;
-  platform::RecordSetPtr rows = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {key});
-  if (reuseSessions_) {
-    sessions_ = rows;
-    sessionsKey_ = key;
+// Every user of a chapter's sessions goes to the first or last one itself
+// and none edits them, so that one reading serves all figures of a chapter.
+platform::RecordSetPtr frmRemember::SelectSessions(const std::string& key) {
+  return TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {key});
+}
+
+frmRemember::ChapterRecord frmRemember::Read(platform::RecordSet& rows) {
+  ChapterRecord r;
+  int chapter = 0, date = 0, score = 0;
+  for (int i = 1; i <= rows.FieldCount(); ++i) {
+    const std::string name = rows.FieldName(i);
+    if (platform::EqualsIgnoreCase(name, "Chapter") && !chapter) chapter = i;
+    else if (platform::EqualsIgnoreCase(name, "Date") && !date) date = i;
+    else if (platform::EqualsIgnoreCase(name, "Score") && !score) score = i;
   }
-  return rows;
+  r.sessions.reserve(size_t(rows.RecordCount()));
+  r.whole.reserve(size_t(rows.RecordCount()));
+  for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+    r.sessions.push_back({rows.IdxField(chapter), rows.IdxField(date), rows.IdxField(score)});
+    r.whole.push_back(Whole(r.sessions.back().score));
+  }
+  return r;
+}
+
+const frmRemember::ChapterRecord* frmRemember::ChapterSessions() {
+  const std::string key = platform::UpperASCII(txtK().Text());
+  if (grouped_) {
+    static const ChapterRecord none;
+    auto it = grouped_->find(key);
+    return it == grouped_->end() ? &none : &it->second;
+  }
+  if (sharing_ && single_ && singleKey_ == key) return &*single_;
+  rs = SelectSessions(key);
+  if (!rs) return nullptr;
+  single_ = Read(*rs);
+  singleKey_ = key;
+  return &*single_;
 }
 
 // A failed query leaves the result field as it was rather than write a
@@ -49,42 +74,19 @@ platform::RecordSetPtr frmRemember::ChapterSessions() {
 // session on the way: on a long score history that is thousands of field
 // updates per chapter.
 
-frmRemember::Session frmRemember::CurrentSession() const {
-  return {rs->Field("Chapter"), rs->Field("Date"), rs->Field("Score")};
-}
-
 void frmRemember::ShowSession(const Session& s) {
   txtChapter().SetText(s.chapter);
   txtDate().SetText(s.date);
   txtScore().SetText(s.score);
 }
 
-const frmRemember::Scores& frmRemember::ScoresOf(const platform::RecordSetPtr& rows) {
-  if (scores_.rows == rows) {
-    rows->MoveLast();
-    rows->MoveNext();  // past the last session, as after reading them
-    return scores_;
-  }
-  scores_ = {reuseSessions_ ? rows : nullptr, {}, ""};
-  scores_.whole.reserve(size_t(rows->RecordCount()));
-  for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) {
-    scores_.last = rows->Field("Score");
-    scores_.whole.push_back(Whole(scores_.last));
-  }
-  return scores_;
-}
-
 void frmRemember::CalculateAverage() {
-  rs = ChapterSessions();
-  if (!rs) return;
-  txtCount2().SetText(Digits(rs->RecordCount()));
+  const ChapterRecord* r = ChapterSessions();
+  if (!r) return;
+  txtCount2().SetText(Digits(int64_t(r->sessions.size())));
   int64_t sum = 0;
-  for (int64_t s : ScoresOf(rs).whole) sum += s;
-  if (rs->RecordCount() > 0) {
-    rs->MoveLast();
-    ShowSession(CurrentSession());
-  }
-  rs->MoveNext();  // past the last session, as after going through them all
+  for (int64_t s : r->whole) sum += s;
+  if (!r->sessions.empty()) ShowSession(r->sessions.back());
   txtAllSessions().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
 }
 
@@ -93,30 +95,28 @@ void frmRemember::Average5() { AverageOfNewest(5, txtLast5()); }
 
 // The newest sessions backwards, up to the first without a score.
 void frmRemember::AverageOfNewest(int most, platform::TextField& result) {
-  rs = ChapterSessions();
-  if (!rs) return;
+  const ChapterRecord* r = ChapterSessions();
+  if (!r) return;
   int64_t sum = 0, count = 0;
-  rs->MoveLast();
-  Session last;
-  bool any = false;
-  for (int i = 0; i < most && !rs->BOF() && !rs->AtEnd(); ++i, rs->MovePrevious()) {
-    last = CurrentSession();
-    any = true;
-    if (last.score.empty()) break;
-    sum += Whole(last.score);
+  const Session* last = nullptr;
+  const size_t n = r->sessions.size();
+  for (size_t i = 0; i < size_t(most) && i < n; ++i) {
+    const size_t at = n - 1 - i;
+    last = &r->sessions[at];
+    if (last->score.empty()) break;
+    sum += r->whole[at];
     ++count;
   }
-  if (any) ShowSession(last);
+  if (last) ShowSession(*last);
   result.SetText(Digits(Average(sum, count)));
 }
 
 void frmRemember::GetLowScore() {
-  rs = ChapterSessions();
-  if (!rs) return;
-  const Scores& scores = ScoresOf(rs);
+  const ChapterRecord* r = ChapterSessions();
+  if (!r) return;
   int64_t low = 100;
-  for (int64_t s : scores.whole) low = std::min(low, s);
-  if (!scores.whole.empty()) txtScore().SetText(scores.last);
+  for (int64_t s : r->whole) low = std::min(low, s);
+  if (!r->sessions.empty()) txtScore().SetText(r->sessions.back().score);
   txtLowScore().SetText(Digits(low));
 }
 
@@ -130,13 +130,12 @@ void frmRemember::Over90() { CountBand(80, 99, txtOver90()); }
 void frmRemember::Got100() { CountBand(100, 100, txt100()); }
 
 void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& result) {
-  rs = ChapterSessions();
-  if (!rs) return;
-  const Scores& scores = ScoresOf(rs);
+  const ChapterRecord* r = ChapterSessions();
+  if (!r) return;
   int64_t n = 0;
-  for (int64_t s : scores.whole)
+  for (int64_t s : r->whole)
     if (s >= low && s <= high) ++n;
-  if (!scores.whole.empty()) txtScore().SetText(scores.last);
+  if (!r->sessions.empty()) txtScore().SetText(r->sessions.back().score);
   result.SetText(Digits(n));
 }
 
@@ -160,19 +159,14 @@ void frmRemember::DoItBaby() {
 // Appends the row of the chapter in txtK: its listing number, its name as its
 // last session stored it, its average and its number of sessions.
 void frmRemember::cmdCalculate_Action(platform::PushButton&) {
-  rs = ChapterSessions();
-  if (!rs) return;
-  txtCount2().SetText(Digits(rs->RecordCount()));
+  const ChapterRecord* r = ChapterSessions();
+  if (!r) return;
+  txtCount2().SetText(Digits(int64_t(r->sessions.size())));
   // A chapter listed without sessions shows its own name.
-  if (rs->RecordCount() == 0) txtChapter().SetText(txtK().Text());
+  if (r->sessions.empty()) txtChapter().SetText(txtK().Text());
   int64_t sum = 0;
-  Session last;
-  bool any = false;
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), any = true) {
-    last = CurrentSession();
-    sum += Whole(last.score);
-  }
-  if (any) ShowSession(last);
+  for (int64_t s : r->whole) sum += s;
+  if (!r->sessions.empty()) ShowSession(r->sessions.back());
   txtAverage().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
   List2().AddRow("");
   const int row = List2().LastIndex();
@@ -202,7 +196,8 @@ void frmRemember::cmdNext_Action(platform::PushButton&) {
 }
 
 // A 3D column chart of the first ten rows of List2: titled by the "#" column
-// and as high as the score column. Every run charts a fresh table.
+// and as high as the score column. Every run charts a fresh table; the same
+// table as the one on the chart already is not drawn again.
 void frmRemember::cmdGraph1_Action(platform::PushButton&) {
   const int n = List2().ListCount();
   txtListCount().SetText(Digits(n));
@@ -210,17 +205,23 @@ void frmRemember::cmdGraph1_Action(platform::PushButton&) {
   data->SetColumns(1);
   data->ColumnTitle[0] = "Sales";
   std::vector<double> value(1);
+  std::vector<std::pair<std::string, double>> table;
   for (int k = 0; k < std::min(n, 10); ++k) {
     txtMe().SetText(List2().Cell(k, 2));
     txtColNum().SetText(List2().Cell(k, 0));
     value[0] = platform::Val(txtMe().Text());
     data->AddRow(txtColNum().Text(), "", value);
+    table.emplace_back(txtColNum().Text(), value[0]);
   }
   // The control makes its chart when it opens, before the window's own Open.
   charts::Chart123Canvas& canvas = Chart123Canvas1();
   if (!canvas.iChart123) return;
+  if (canvas.pblp && canvas.iChart123->ChartType == 10 && canvas.iChart123->ChartData &&
+      canvas.iChart123->ChartData == charted_.data && table == charted_.table)
+    return;
   canvas.iChart123->ChartType = 10;
   canvas.iChart123->ChartData = data;
+  charted_ = {data, std::move(table)};
   canvas.Redraw();
 }
 

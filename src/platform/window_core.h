@@ -36,6 +36,8 @@ struct BuildToken {
   friend W& Instance();
   template <class W>
   friend void PrepareSpare();
+  template <class W>
+  friend void KeepReady();
   friend class WindowTestAccess;
 };
 
@@ -153,6 +155,9 @@ class Window : public ControlHost {
   // from the tables, the window hidden and not yet open. Nothing of it
   // depends on the program's state, so a spare can be made ahead.
   void MakeControls();
+  // The same in steps: makes controls until `timeUp` says so (never, when
+  // empty); true once every control is made.
+  bool MakeSomeControls(const std::function<bool()>& timeUp);
   // True while the window waits as a spare: its timers do not run and no
   // handler of it runs.
   bool IsSpare() const { return spare_; }
@@ -198,6 +203,8 @@ class Window : public ControlHost {
   bool dying_ = false;
   bool built_ = false;
   bool made_ = false;
+  bool begun_ = false;     // the record applied and the handlers registered
+  size_t rowsMade_ = 0;    // controls made so far, in the order of the rows
   bool spare_ = false;
 };
 
@@ -216,22 +223,35 @@ class Registry {
 };
 
 // Windows made ahead: a window class's next instance can have its controls
-// created while the program waits (after a window has painted, or once its
-// last instance has closed), so that the access that opens it only has to
-// run its opening. A spare is not open: the registry does not list it, it
-// shows nothing and runs no handler until it is taken.
+// created while the program is idle (after a window has painted, or once its
+// last instance has closed, when no frame is being painted and no input
+// waits), so that the access that opens it only has to run its opening. A
+// spare is not open: the registry does not list it, it shows nothing and runs
+// no handler until it is taken.
 class Spares {
  public:
-  // Makes the new window's controls and keeps it as the class's spare (a
-  // class has at most one). A window whose tables fail is dropped.
-  static void Make(const std::type_info& type, std::unique_ptr<Window> w);
+  // Makes the class's spare now, with all its controls (a class has at most
+  // one; one begun while idle is finished). A window whose tables fail is
+  // dropped.
+  static void Make(const std::type_info& type, const std::function<std::unique_ptr<Window>()>& make);
+  // Works on the class's spare until `timeUp` says so (never, when empty),
+  // beginning it with `make` or the kept-ready class's own; true when there
+  // is nothing more to do for it (made, the class open, or a failure).
+  static bool MakeSome(const std::type_info& type, const std::function<bool()>& timeUp,
+                       const std::function<std::unique_ptr<Window>()>& make = nullptr);
+  // The class's spare, finished or not (the access makes the rest).
   static std::unique_ptr<Window> Take(const std::type_info& type);
+  // Whether a spare of the class waits with all its controls made.
   static bool Has(const std::type_info& type);
+  // Whether a kept-ready class's spare is still to be made (the program has
+  // not been idle long enough yet).
+  static bool Pending();
   // From now on a spare of the class is made whenever none is waiting and
-  // no instance is open: at once (from the event loop) and after each close.
-  static void KeepReady(const std::type_info& type, std::function<void()> prepare);
+  // no instance is open: as soon as the program is idle, and again once
+  // it is idle after each close.
+  static void KeepReady(const std::type_info& type, std::function<std::unique_ptr<Window>()> make);
   // An instance of the class has closed: a kept-ready class makes its next
-  // spare from the event loop.
+  // spare when the program is idle.
   static void Closed(const std::type_info& type);
   // Deletes every spare and forgets the kept-ready classes (with the
   // registry's final release).
@@ -242,13 +262,12 @@ class Spares {
 // whose tables fail leaves no spare: the access that opens it reports it.
 template <class W>
 void PrepareSpare() {
-  if (Registry::Find(typeid(W)) || Spares::Has(typeid(W))) return;
-  Spares::Make(typeid(W), std::unique_ptr<Window>(new W(BuildToken())));
+  Spares::Make(typeid(W), [] { return std::unique_ptr<Window>(new W(BuildToken())); });
 }
 
 template <class W>
 void KeepReady() {
-  Spares::KeepReady(typeid(W), [] { PrepareSpare<W>(); });
+  Spares::KeepReady(typeid(W), [] { return std::unique_ptr<Window>(new W(BuildToken())); });
 }
 
 template <class W>

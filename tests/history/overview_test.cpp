@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "history.h"
 
 namespace history_test {
@@ -181,6 +183,37 @@ TEST_F(HistoryTest, ShowMeMyWorstChaptersRestoresTheOverviewAfterADrillDown) {
   EXPECT_EQ(w.staCount().Text().rfind("All has 10 questions.", 0), 0u);
   EXPECT_EQ(ui::frmContents().txtK().Text(), "Hose");
   EXPECT_EQ(w.txtCoach().Text().rfind("Summary And Recommendations For Alex", 0), 0u);
+}
+
+// The whole bank's statistics are counted again for a rebuild after a
+// write through any connection: the table of contents', the window's own,
+// or another program's.
+TEST_F(HistoryTest, ARebuildCountsAgainAfterAWriteThroughAnyConnection) {
+  History& w = Open();
+  struct Case {
+    const char* through;
+    std::function<void(const std::string&)> exec;
+  };
+  const Case cases[] = {
+      {"the table of contents", [](const std::string& sql) { EXPECT_TRUE(ui::frmContents().TQS8D->SQLExecute(sql)); }},
+      {"the window's own connection", [&](const std::string& sql) { EXPECT_TRUE(w.TQS8D->SQLExecute(sql)); }},
+      {"another program", [&](const std::string& sql) { docs.Exec(sql); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.through);
+    w.cmdWorst().Push();
+    const std::string before = w.staCount().Text();
+    const std::string missed = docs.Value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'");
+    // One question's memory turned over: one more or one fewer missed.
+    c.exec("UPDATE Questions SET X = CASE WHEN UPPER(X) = 'X' THEN '' ELSE 'X' END "
+           "WHERE rowid = (SELECT min(rowid) FROM Questions)");
+    const std::string now = docs.Value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'");
+    ASSERT_NE(now, missed);
+    w.cmdWorst().Push();
+    EXPECT_NE(w.staCount().Text(), before);
+    EXPECT_NE(w.staCount().Text().find("\r" + now + "  Incorrectly Answered Questions."), std::string::npos)
+        << w.staCount().Text();
+  }
 }
 
 TEST_F(HistoryTest, ARebuildWithoutItsBankSaysSoAndQuits) {

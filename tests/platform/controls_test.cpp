@@ -217,6 +217,53 @@ TEST(Controls, AHeadingClickSortsAndTheSelectedRowStaysSelected) {
   EXPECT_EQ(w.log, "") << "the same row stays chosen: no change";
 }
 
+// Rows emptied and refilled while held: the copy reads back as the list
+// (cells set, rows sorted by the compare handler) while the list still shows
+// the old rows; at the release the list takes them as one change, nothing
+// chosen, no change handler run, and rows that came back as they were are
+// the very rows they were (not drawn again). Most rows new: filled anew.
+TEST(Controls, RowsRefilledWhileHeldAreTakenInOneChange) {
+  auto& w = ui::frmLists();
+  ListBox& list = w.List1();
+  auto* tree = static_cast<QTreeWidget*>(list.widget());
+  auto row = [](int i) { return std::vector<std::string>{"t" + std::to_string(i), std::to_string(i)}; };
+  list.DeleteAllRows();
+  for (int i = 0; i < 16; ++i) list.AddRow(row(i));
+  list.SetListIndex(1);
+  w.log.clear();
+  QTreeWidgetItem* first = tree->topLevelItem(0);
+
+  list.HoldRows();
+  list.DeleteAllRows();
+  for (int i = 15; i >= 0; --i) list.AddRow(row(i));
+  list.SetCell(12, 0, "changed");  // the row of 3
+  list.SetSortedColumn(1);
+  list.SetColumnSortDirection(1, 1);
+  list.Sort();  // by number: 0 to 15 again
+  EXPECT_EQ(list.ListCount(), 16);
+  EXPECT_EQ(list.Cell(3, 0), "changed");
+  EXPECT_EQ(list.Cell(15, 1), "15");
+  EXPECT_EQ(tree->topLevelItem(3)->text(0).toStdString(), "t3") << "the list shows the old rows while held";
+  list.ReleaseRows();
+
+  ASSERT_EQ(tree->topLevelItemCount(), 16);
+  EXPECT_EQ(tree->topLevelItem(3)->text(0).toStdString(), "changed");
+  EXPECT_EQ(tree->topLevelItem(15)->text(1).toStdString(), "15");
+  EXPECT_EQ(tree->topLevelItem(0), first) << "an unchanged row is left as it is";
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(w.log, "");
+
+  list.HoldRows();
+  list.DeleteAllRows();
+  list.AddRow(std::vector<std::string>{"y", "2"});
+  list.AddRow(row(1));
+  list.ReleaseRows();
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(list.Cell(0, 0), "y");
+  EXPECT_EQ(list.Cell(1, 0), "t1");
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
 TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {
   auto& w = ui::frmLists();
   w.Show();
@@ -341,34 +388,45 @@ TEST(TextFields, AHeldFieldShowsOnlyItsLastText) {
   }
 }
 
-// A hidden field keeps the texts set from code aside, gives each back, and
-// shows the last one once it is shown or used, ending as if it had been shown
-// at once: no selection, the caret at the end.
+// A hidden field, or one lying wholly outside its window, keeps the texts
+// set from code aside, gives each back, and shows the last one once it is
+// shown, comes into the window or is used, ending as if it had been shown at
+// once: no selection, the caret at the end.
 TEST(TextFields, AHiddenFieldShowsItsLastTextWhenShownOrUsed) {
-  TextField& f = ui::frmLists().txtIn();
+  auto& w = ui::frmLists();
+  TextField& f = w.txtIn();
   auto* line = qobject_cast<QLineEdit*>(f.widget());
   ASSERT_NE(line, nullptr);
+  auto inside = [&] { f.SetBounds(0, 190, 120, 22); };
   struct Case {
     const char* how;
-    std::function<void()> reveal;
+    std::function<void()> conceal, reveal;
   };
-  const Case cases[] = {{"shown", [&] { f.SetVisible(true); }}, {"used", [&] { f.SetSelLength(0); }}};
+  const Case cases[] = {
+      {"shown", [&] { f.SetVisible(false); }, [&] { f.SetVisible(true); }},
+      {"used", [&] { f.SetVisible(false); }, [&] { f.SetSelLength(0); }},
+      {"moved in", [&] { f.SetBounds(0, 400, 120, 22); }, inside},
+      {"window grown", [&] { f.SetBounds(310, 190, 120, 22); }, [&] { w.SetSize(500, 300); }},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     f.SetVisible(true);
+    inside();
     f.SetText("mine");
     f.SetSelStart(1);
-    f.SetVisible(false);
+    c.conceal();
     const std::string last = std::string("last ") + c.how;
     f.SetText("first");
     f.SetText(last);
     EXPECT_EQ(f.Text(), last);
-    EXPECT_EQ(line->text().toStdString(), "mine") << "not laid out while hidden";
+    EXPECT_EQ(line->text().toStdString(), "mine") << "not laid out while out of sight";
     c.reveal();
     EXPECT_EQ(line->text().toStdString(), last);
     EXPECT_FALSE(line->hasSelectedText());
     EXPECT_EQ(line->cursorPosition(), int(last.size()));
   }
+  w.SetSize(300, 300);
+  inside();
   // The text it shows, set again, ends as set at once.
   f.SetVisible(true);
   f.SetText("same");

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMainWindow>
@@ -24,6 +26,14 @@
 
 using namespace platform;
 using testing_support::F;
+
+namespace platform {
+// Builds a window outside its accessor, as the spares' maker is handed one.
+class WindowTestAccess {
+ public:
+  static BuildToken Token() { return BuildToken(); }
+};
+}  // namespace platform
 
 namespace ui {
 
@@ -163,7 +173,7 @@ class frmScaled& frmScaled() { return Instance<class frmScaled>(); }
 // A window with a timer that runs from its making.
 class frmReady : public Window {
  public:
-  explicit frmReady(BuildToken t) : Window(t) {}
+  explicit frmReady(BuildToken t) : Window(t) { ++made; }
   const char* ClassName() const override { return "frmReady"; }
   const WindowRecord& Record() const override {
     static const WindowRecord r = testing_support::HiddenRecord(200, 100);
@@ -180,9 +190,10 @@ class frmReady : public Window {
   void Event_Open() override { ++opens; }
   void Timer1_Action(Timer&) { ++ticks; }
   TextField& txtNote() { return Get<TextField>("txtNote"); }
-  static int opens, ticks;
+  static int opens, ticks, made;
 };
 int frmReady::opens = 0;
+int frmReady::made = 0;
 int frmReady::ticks = 0;
 class frmReady& frmReady() { return Instance<class frmReady>(); }
 
@@ -594,10 +605,18 @@ TEST_F(WindowRuntime, WorkBeforeQuitRunsOnceUnlessTakenBack) {
   EXPECT_EQ(F().quit.statuses, (std::vector<int>{0, 0, 0}));
 }
 
+// Runs the event loop until the class's spare waits, made; false after two
+// seconds without it.
+bool SpareMade(const std::type_info& type) {
+  for (int i = 0; i < 400 && !Spares::Has(type); ++i) DoEvents(5);
+  return Spares::Has(type);
+}
+
 // A window made ahead waits unseen: not open, no timer or handler of it
 // runs. The next access opens that very window, once, and its timer runs.
-// A class kept ready has its next spare made after each close, with fresh
-// contents; the final release deletes the spare and ends the keeping.
+// A class kept ready has its next spare made after each close, once the
+// program is idle, with fresh contents; the final release deletes the spare
+// and ends the keeping.
 TEST_F(WindowRuntime, ASpareWaitsUnopenedAndTheNextAccessOpensIt) {
   ui::frmReady::opens = ui::frmReady::ticks = 0;
   PrepareSpare<class ui::frmReady>();
@@ -615,22 +634,51 @@ TEST_F(WindowRuntime, ASpareWaitsUnopenedAndTheNextAccessOpensIt) {
   EXPECT_GT(ui::frmReady::ticks, 0);
 
   KeepReady<class ui::frmReady>();  // open: nothing is made
-  DoEvents();
+  DoEvents(100);
   EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
   ui::frmReady().Close();
-  DoEvents();
-  ASSERT_TRUE(Spares::Has(typeid(class ui::frmReady)));
+  ASSERT_TRUE(SpareMade(typeid(class ui::frmReady)));
   EXPECT_EQ(ui::frmReady().txtNote().Text(), "");
   EXPECT_EQ(ui::frmReady::opens, 2);
 
   ui::frmReady().Close();
-  DoEvents();
-  EXPECT_TRUE(Spares::Has(typeid(class ui::frmReady)));
+  EXPECT_TRUE(SpareMade(typeid(class ui::frmReady)));
   Registry::CloseAll();
   EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
   ui::frmReady().Close();
-  DoEvents();
+  DoEvents(100);
   EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
+}
+
+// The spare is made only while the program is idle: not while input keeps
+// coming, and in slices, so that an access in the middle takes the window
+// as far as it is made and makes the rest, without making another.
+TEST_F(WindowRuntime, ASpareIsMadeWhenIdleAndAnAccessFinishesAHalfMadeOne) {
+  ui::frmProbe().Show();
+  QWidget* typedInto = ui::frmProbe().txtState().widget();
+  KeepReady<class ui::frmReady>();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 200) {
+    QCoreApplication::postEvent(typedInto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+    DoEvents(5);
+  }
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady))) << "made while the user typed";
+  EXPECT_TRUE(SpareMade(typeid(class ui::frmReady))) << "not made once the typing stopped";
+  Registry::CloseAll();
+
+  // Half made: the record and the first control; the access makes the timer.
+  ui::frmReady::opens = ui::frmReady::ticks = ui::frmReady::made = 0;
+  int steps = 0;
+  EXPECT_FALSE(Spares::MakeSome(typeid(class ui::frmReady), [&] { return ++steps > 1; },
+                                [] { return std::unique_ptr<Window>(new class ui::frmReady(WindowTestAccess::Token())); }));
+  EXPECT_FALSE(Spares::Has(typeid(class ui::frmReady)));
+  EXPECT_EQ(ui::frmReady().txtNote().Text(), "");
+  EXPECT_EQ(ui::frmReady::made, 1);
+  EXPECT_EQ(ui::frmReady::opens, 1);
+  DoEvents(30);
+  EXPECT_GT(ui::frmReady::ticks, 0);
+  Registry::CloseAll();
 }
 
 }  // namespace

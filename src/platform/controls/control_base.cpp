@@ -233,6 +233,9 @@ void Control::KeepFocusInside(int windowWidth, int windowHeight) {
     if (widget_->hasFocus()) widget_->clearFocus();
   } else {
     widget_->setFocusPolicy(Qt::FocusPolicy(ownFocusPolicy_));
+    // A field's text kept aside while it lay outside comes into view with it.
+    if (!widget_->isHidden())
+      if (auto* field = dynamic_cast<TextField*>(this)) field->ShowHeldText();
   }
 }
 

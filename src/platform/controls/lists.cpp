@@ -246,17 +246,19 @@ void ListBox::SetHeading(int column, const std::string& text) {
   TW(widget_)->headerItem()->setText(column, QS(text));
 }
 
-int ListBox::ListCount() const { return TW(widget_)->topLevelItemCount(); }
+int ListBox::ListCount() const { return rowsHeld_ ? int(heldRows_.size()) : TW(widget_)->topLevelItemCount(); }
 void ListBox::AddRow(const std::string& text) { AddRow(std::vector<std::string>{text}); }
 void ListBox::AddRow(const std::vector<std::string>& cells) {
-  SilentScope s(*this);
   ++revision_;
+  if (rowsHeld_) return heldRows_.push_back(cells);
+  SilentScope s(*this);
   auto* item = new QTreeWidgetItem(TW(widget_));
   for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
 }
 void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
-  SilentScope s(*this);
   ++revision_;
+  if (rowsHeld_) return heldRows_.insert(heldRows_.end(), rows.begin(), rows.end()), void();
+  SilentScope s(*this);
   // Items made without their list and handed over together: the list's model
   // announces one insertion instead of one per row and per cell.
   QList<QTreeWidgetItem*> items;
@@ -269,6 +271,7 @@ void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   TW(widget_)->addTopLevelItems(items);
 }
 void ListBox::InsertRow(int row, const std::string& text) {
+  TakeHeldRows();
   SilentScope s(*this);
   ++revision_;
   auto* item = new QTreeWidgetItem();
@@ -276,29 +279,102 @@ void ListBox::InsertRow(int row, const std::string& text) {
   TW(widget_)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
 }
 void ListBox::RemoveRow(int row) {
+  TakeHeldRows();
   SilentScope s(*this);
   ++revision_;
   if (row >= 0 && row < ListCount()) delete TW(widget_)->takeTopLevelItem(row);
 }
 void ListBox::DeleteAllRows() {
-  SilentScope s(*this);
   ++revision_;
+  if (rowHolds_ > 0) {
+    rowsHeld_ = true;
+    heldRows_.clear();
+    return;
+  }
+  SilentScope s(*this);
   TW(widget_)->clear();
 }
+void ListBox::HoldRows() {
+  if (rowHolds_++ == 0 && !rowsHeld_ && TW(widget_)->topLevelItemCount() == 0) rowsHeld_ = true;
+}
+void ListBox::ReleaseRows() {
+  if (rowHolds_ > 0 && --rowHolds_ == 0) TakeHeldRows();
+}
+// The list emptied and refilled as one change: nothing stays chosen and the
+// first row is at the top, as after emptying it; when most rows come back
+// as they were, those are left as they are and only the cells that differ
+// are set. Otherwise the list is emptied and filled anew, which costs less
+// than changing or removing row after row, and is drawn once.
+void ListBox::TakeHeldRows() const {
+  if (!rowsHeld_) return;
+  rowsHeld_ = false;
+  std::vector<std::vector<std::string>> rows = std::move(heldRows_);
+  heldRows_.clear();
+  auto* self = const_cast<ListBox*>(this);
+  SilentScope s(*self);
+  auto* t = TW(widget_);
+  const int before = t->topLevelItemCount(), after = int(rows.size());
+  const int kept = std::min(before, after);
+  auto cellText = [&](int r, int c) {
+    const std::vector<std::string>& cells = rows[size_t(r)];
+    return c < int(cells.size()) ? QS(cells[size_t(c)]) : QString();
+  };
+  auto differs = [&](int r) {
+    QTreeWidgetItem* item = t->topLevelItem(r);
+    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
+    for (int c = 0; c < columns; ++c)
+      if (item->text(c) != cellText(r, c)) return true;
+    return false;
+  };
+  // Changes beyond a few rows in eight: filled anew.
+  int changes = std::abs(before - after);
+  for (int r = 0; r < kept && changes <= kept / 8; ++r) changes += differs(r) ? 1 : 0;
+  if (after == 0 || changes > kept / 8) {
+    t->clear();
+    self->AddRows(rows);
+    return;
+  }
+  t->selectionModel()->clear();
+  t->scrollToTop();
+  for (int r = 0; r < kept; ++r) {
+    QTreeWidgetItem* item = t->topLevelItem(r);
+    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
+    for (int c = 0; c < columns; ++c) {
+      const QString text = cellText(r, c);
+      if (item->text(c) != text) item->setText(c, text);
+    }
+  }
+  while (t->topLevelItemCount() > after) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+  if (after > before) self->AddRows({rows.begin() + before, rows.end()});
+}
 std::string ListBox::Cell(int row, int column) const {
+  if (rowsHeld_) {
+    if (row < 0 || row >= int(heldRows_.size()) || column < 0) return "";
+    const std::vector<std::string>& cells = heldRows_[size_t(row)];
+    return column < int(cells.size()) ? cells[size_t(column)] : "";
+  }
   auto* item = TW(widget_)->topLevelItem(row);
   return item ? item->text(column).toStdString() : "";
 }
 void ListBox::SetCell(int row, int column, const std::string& text) {
-  SilentScope s(*this);
   ++revision_;
+  if (rowsHeld_) {
+    if (row < 0 || row >= int(heldRows_.size()) || column < 0) return;
+    std::vector<std::string>& cells = heldRows_[size_t(row)];
+    if (column >= int(cells.size())) cells.resize(size_t(column) + 1);
+    cells[size_t(column)] = text;
+    return;
+  }
+  SilentScope s(*this);
   if (auto* item = TW(widget_)->topLevelItem(row)) item->setText(column, QS(text));
 }
 int ListBox::ListIndex() const {
+  TakeHeldRows();
   auto sel = TW(widget_)->selectedItems();
   return sel.isEmpty() ? -1 : TW(widget_)->indexOfTopLevelItem(sel.first());
 }
 void ListBox::SetListIndex(int row) {
+  TakeHeldRows();
   {
     SilentScope s(*this);
     auto* t = TW(widget_);
@@ -311,6 +387,7 @@ void ListBox::SetListIndex(int row) {
   Fire("Change");
 }
 bool ListBox::Selected(int row) const {
+  TakeHeldRows();
   auto* item = TW(widget_)->topLevelItem(row);
   return item && item->isSelected();
 }
@@ -328,13 +405,12 @@ void ListBox::SetColumnAlignment(int column, int align) {
   Refresh();
 }
 
-void ListBox::Sort() {
-  if (sortColumn_ < 0) return;
-  int col = sortColumn_;
-  int dir = ColumnSortDirection(col) < 0 ? -1 : 1;
-  int n = ListCount();
-  std::vector<int> order(n);
-  for (int i = 0; i < n; ++i) order[i] = i;
+// The rows' order by the sorted column, asking the CompareRows handler first.
+void ListBox::SortOrder(std::vector<int>& order) {
+  const int col = sortColumn_;
+  const int dir = ColumnSortDirection(col) < 0 ? -1 : 1;
+  order.resize(size_t(ListCount()));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   auto less = [&](int a, int b) {
     EventArgs args;
     args.row = a;
@@ -349,8 +425,26 @@ void ListBox::Sort() {
     return dir > 0 ? r < 0 : r > 0;
   };
   std::stable_sort(order.begin(), order.end(), less);
-  SilentScope s(*this);
+}
+
+void ListBox::Sort() {
+  if (sortColumn_ < 0) return;
+  std::vector<int> order;
+  SortOrder(order);
   ++revision_;
+  const int n = int(order.size());
+  if (rowsHeld_) {
+    std::vector<std::vector<std::string>> sorted;
+    sorted.reserve(order.size());
+    for (int i : order) sorted.push_back(std::move(heldRows_[size_t(i)]));
+    heldRows_ = std::move(sorted);
+    return;
+  }
+  // Rows already in order stay as they are.
+  bool moved = false;
+  for (int i = 0; i < n && !moved; ++i) moved = order[size_t(i)] != i;
+  if (!moved) return;
+  SilentScope s(*this);
   auto* t = TW(widget_);
   // Taking the rows out drops the selection; the rows selected before are
   // selected again wherever they move, and no Change runs: the choice is the same.
@@ -359,7 +453,7 @@ void ListBox::Sort() {
   std::vector<QTreeWidgetItem*> items;
   for (int i = 0; i < n; ++i) items.push_back(t->topLevelItem(i));
   while (t->topLevelItemCount()) t->takeTopLevelItem(0);
-  for (int i : order) t->addTopLevelItem(items[i]);
+  for (int i : order) t->addTopLevelItem(items[size_t(i)]);
   if (current) t->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* item : selected) item->setSelected(true);
   if (current) t->scrollToItem(current);
@@ -379,9 +473,13 @@ int ListBox::DefaultRowHeight() const {
   return QFontMetrics(t->font()).height() + 4;
 }
 void ListBox::ScrollToRow(int row) {
+  TakeHeldRows();
   if (auto* item = TW(widget_)->topLevelItem(row)) TW(widget_)->scrollToItem(item);
 }
-PicturePtr ListBox::Render() { return std::make_shared<Picture>(widget_->grab().toImage()); }
+PicturePtr ListBox::Render() {
+  TakeHeldRows();
+  return std::make_shared<Picture>(widget_->grab().toImage());
+}
 
 void ListBox::ApplyProp(const Prop& p) {
   const std::string& k = p.key;

@@ -57,6 +57,13 @@ class ListBox : public Control {
   // Moves on whenever a row is added, removed, changed or moved: a list
   // whose revision is the same still shows the rows it showed then.
   uint64_t Revision() const { return revision_; }
+  // Rows filled in one operation: a list empty when held, or emptied while
+  // held, is filled on a copy (rows added, cells set, the rows sorted) that
+  // reads back as the list, and the list takes the result when the last
+  // hold ends, as one change: rows that end as they were are left as they
+  // are, not drawn again. Any other use of the rows takes them at once.
+  void HoldRows();
+  void ReleaseRows();
   // Draws the visible rows into a picture the list's size (as the screen shows them).
   PicturePtr Render();
   void ApplyProp(const Prop& p) override;
@@ -73,6 +80,13 @@ class ListBox : public Control {
   int cursor_ = 0;
   uint64_t revision_ = 0;
   friend class ListDelegate;
+
+ private:
+  void TakeHeldRows() const;
+  void SortOrder(std::vector<int>& order);
+  int rowHolds_ = 0;
+  mutable bool rowsHeld_ = false;  // heldRows_ stands for the list's rows
+  mutable std::vector<std::vector<std::string>> heldRows_;
 };
 
 }  // namespace platform

@@ -37,9 +37,10 @@ void TextField::SetText(const std::string& t) {
     textHeld_ = true;
     return;
   }
-  // A hidden field keeps another text aside; the text it shows ends the
-  // wait, as set (see "A held display").
-  if (widget_->isHidden() && qobject_cast<QLineEdit*>(widget_)) {
+  // A hidden field, or one that lies wholly outside its window, keeps
+  // another text aside; the text it shows ends the wait, as set (see "A held
+  // display").
+  if ((widget_->isHidden() || LiesOutside()) && qobject_cast<QLineEdit*>(widget_)) {
     std::string kept = HeldForm(t);
     if (!Shows(kept)) {
       held_ = std::move(kept);
@@ -82,10 +83,12 @@ void TextField::SetShownText(const std::string& t) {
 // A hidden single-line field keeps the texts set from code aside in the
 // same way: the windows keep their working values in hidden fields (the
 // score history sets thousands of them per overview), and nobody sees their
-// layout. It keeps only a text other than the one it shows, so that the
-// last one set is shown, when the field is shown or used, as it would have
-// been at once (no selection, the caret at the end); the text it shows, set
-// again, is set at once, as on a shown field.
+// layout. So does a shown one that lies wholly outside its window, where
+// the windows keep the rest of them. It keeps only a text other than the
+// one it shows, so that the last one set is shown, when the field is shown,
+// comes into the window or is used, as it would have been at once (no
+// selection, the caret at the end); the text it shows, set again, is set at
+// once, as on a shown field.
 QLineEdit* TextField::Line() const {
   ShowHeldText();
   return LE(widget_);
@@ -103,6 +106,8 @@ void TextField::ReleaseDisplay() {
 }
 std::string TextField::HeldForm(const std::string& t) const {
   const int most = LE(widget_)->maxLength();
+  // A text of no more bytes than the limit has no more characters either.
+  if (t.size() <= size_t(std::max(most, 0))) return t;
   const QString q = QS(t);
   return q.size() > most ? q.left(most).toStdString() : t;
 }
