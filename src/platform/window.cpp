@@ -42,50 +42,6 @@ bool IsContextualClick() { return contextualClick; }
 
 // ---------------------------------------------------------------- host widgets
 
-// The backdrop stretched over a window's background, at the window's size:
-// stretching smoothly costs far more than drawing, so the result is kept and
-// drawn as it is until the size, the picture or the colour changes. The few
-// last results are shared by all windows, so that a window made anew (the
-// question window at each drill) finds its backdrop ready.
-class StretchedBackdrops {
- public:
-  // The picture stretched over an area of `size`, over the background.
-  static const QImage& Get(const Picture& picture, QSize size, const QBrush& background) {
-    const QImage& source = picture.image();
-    auto& all = Entries();
-    for (auto it = all.begin(); it != all.end(); ++it)
-      if (it->source == source.cacheKey() && it->size == size && it->background == background) {
-        // The one asked for last goes first: the oldest is dropped.
-        std::rotate(all.begin(), it, it + 1);
-        return all.front().image;
-      }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    {
-      QPainter p(&image);
-      p.fillRect(image.rect(), background);
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(image.rect(), source);
-    }
-    if (all.size() >= kKept) all.pop_back();
-    all.insert(all.begin(), Entry{source.cacheKey(), size, background, std::move(image)});
-    return all.front().image;
-  }
-
- private:
-  // The table of contents and the question window, each at one size.
-  static constexpr size_t kKept = 2;
-  struct Entry {
-    qint64 source;
-    QSize size;
-    QBrush background;
-    QImage image;
-  };
-  static std::vector<Entry>& Entries() {
-    static std::vector<Entry> e;
-    return e;
-  }
-};
-
 // The window's content paints its whole area itself, background included,
 // so that the frame's own background is not painted under it first.
 class ContentWidget : public QWidget {
@@ -98,18 +54,14 @@ class ContentWidget : public QWidget {
     // The window's colour (its own, or the frame's it inherits), and over it
     // the backdrop stretched over the whole window.
     const QBrush background = palette().brush(backgroundRole());
-    if (PicturePtr b = w_.Backdrop()) {
-      // A backdrop made at the window's size is drawn as it is: no copy kept.
-      if (b->image().size() == size()) {
-        p.fillRect(rect(), background);
-        p.drawImage(0, 0, b->image());
-      } else {
-        p.drawImage(0, 0, StretchedBackdrops::Get(*b, size(), background));
-      }
-    } else {
-      p.fillRect(rect(), background);
-    }
+    p.fillRect(rect(), background);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Stretched at each paint, over the area painted only: a stretched copy
+    // kept for the window's size would cost megabytes for each window.
+    if (PicturePtr b = w_.Backdrop()) {
+      if (b->image().size() == size()) p.drawImage(0, 0, b->image());
+      else p.drawImage(rect(), b->image());
+    }
     Graphics g(&p, width(), height());
     Guarded([&]() {
       w_.Event_Paint(g);
