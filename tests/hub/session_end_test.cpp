@@ -17,17 +17,21 @@ namespace {
 
 class SessionEnd : public HubTest {
  protected:
+  // The right choice of the question shown, chosen.
+  static void AnswerShownRight(Main& q) {
+    const std::string letter = q.txtAnswer().Text();
+    (letter == "A" || letter == "a" ? q.optA() : letter == "B" || letter == "b" ? q.optB()
+                                     : letter == "C" || letter == "c"           ? q.optC()
+                                                                                : q.optD())
+        .SetValue(true);
+  }
   // A session on Officer's Duties with its first question answered right.
   Main& DrillOfficersDuties(Hub& w) {
     docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
     Choose(w, "Officer's Duties");
     w.cmdLoadChapter().Push();
     Main& q = ui::frmMain();
-    const std::string letter = q.txtAnswer().Text();
-    (letter == "A" || letter == "a" ? q.optA() : letter == "B" || letter == "b" ? q.optB()
-                                     : letter == "C" || letter == "c"           ? q.optC()
-                                                                                : q.optD())
-        .SetValue(true);
+    AnswerShownRight(q);
     EXPECT_EQ(q.txtScore().Text(), "100");
     F().clock.micros += 7 * 60'000'000;  // seven minutes of study
     return q;
@@ -476,11 +480,7 @@ class BesideAWholeBankDrill : public SessionEnd {
     Main& q = ui::frmMain();
     for (int i = 0; i < 10 && q.txtChapter().Text() != "Officer's Duties"; ++i) q.cmdNext().Push();
     ASSERT_EQ(q.txtChapter().Text(), "Officer's Duties");
-    const std::string letter = q.txtAnswer().Text();
-    (letter == "A" || letter == "a" ? q.optA() : letter == "B" || letter == "b" ? q.optB()
-                                     : letter == "C" || letter == "c"           ? q.optC()
-                                                                                : q.optD())
-        .SetValue(true);
+    AnswerShownRight(q);
     ASSERT_EQ(q.txtCount1().Text(), "1");
     F().clock.micros += 7 * 60'000'000;
     const int listed = q.rs->RecordCount();
