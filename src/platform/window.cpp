@@ -48,11 +48,9 @@ class ContentWidget : public QWidget {
  public:
   ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    // The window's colour (its own, or the frame's it inherits), and over it
-    // the backdrop stretched over the whole window.
+  // The window's colour (its own, or the frame's it inherits), over it the
+  // backdrop stretched over the whole window, and what the window draws.
+  void PaintBackground(QPainter& p) {
     const QBrush background = palette().brush(backgroundRole());
     p.fillRect(rect(), background);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -67,6 +65,12 @@ class ContentWidget : public QWidget {
       w_.Event_Paint(g);
       return false;
     });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    PaintBackground(p);
   }
   void mousePressEvent(QMouseEvent* e) override {
     QPoint pos = e->position().toPoint();
@@ -85,6 +89,29 @@ class ContentWidget : public QWidget {
  private:
   Window& w_;
 };
+
+bool ContentUnderneath(const QWidget* child) {
+  const QWidget* parent = child->parentWidget();
+  if (!dynamic_cast<const ContentWidget*>(parent)) return false;
+  // A control lower in the stacking order that overlaps the child shows
+  // through it too.
+  const QRect area = child->geometry();
+  for (const QObject* o : parent->children()) {
+    if (o == child) break;
+    const auto* sibling = qobject_cast<const QWidget*>(o);
+    if (sibling && !sibling->isWindow() && sibling->isVisibleTo(parent) && sibling->geometry().intersects(area)) return false;
+  }
+  return true;
+}
+
+void PaintContentUnderneath(const QWidget* child, QPainter& p) {
+  auto* content = dynamic_cast<ContentWidget*>(child->parentWidget());
+  if (!content) return;
+  p.save();
+  p.translate(-child->pos());
+  content->PaintBackground(p);
+  p.restore();
+}
 
 // A live resize by the user arrives as a run of resizes from the window
 // system; the run is over once none has come for this long.

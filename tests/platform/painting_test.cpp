@@ -1,14 +1,22 @@
 // A window paints its own background and a canvas hides what lies under it
 // only where its picture covers it: what shows must follow the pictures as
-// they are now, also after they were drawn into or replaced.
+// they are now, also after they were drawn into or replaced. A group box
+// paints what lies under it itself where only the window does, and a list
+// is not painted again when its window is activated.
 
+#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QPaintEvent>
+#include <QTreeWidget>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/graphics.h"
 #include "platform/picture.h"
 #include "platform/window.h"
 #include "support/windows.h"
@@ -16,6 +24,8 @@
 using namespace platform;
 
 namespace ui {
+
+constexpr Color kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
 
 class frmPaint : public Window {
  public:
@@ -33,6 +43,32 @@ class frmPaint : public Window {
 };
 class frmPaint& frmPaint() { return Instance<class frmPaint>(); }
 
+// Group boxes on the window's content, one with a control under it, and a list.
+class frmUnder : public Window {
+ public:
+  explicit frmUnder(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmUnder"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = testing_support::HiddenRecord(200, 100);
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::Rectangle, "shpUnder", "", 150, 60, 40, 30, {{"FillColor", kRed}}, {}},
+        {Kind::GroupBox, "grpOn", "", 90, 10, 50, 80, {}, {}},
+        {Kind::GroupBox, "grpOver", "", 140, 50, 55, 45, {}, {}},
+        {Kind::ListBox, "List1", "", 5, 70, 80, 28, {}, {}},
+    };
+    return rows;
+  }
+  // What the window draws over its backdrop: a strip inside grpOn.
+  void Event_Paint(Graphics& g) override {
+    g.SetForeColor(kGreen);
+    g.FillRect(110, 0, 10, g.Height());
+  }
+};
+class frmUnder& frmUnder() { return Instance<class frmUnder>(); }
+
 }  // namespace ui
 
 namespace {
@@ -45,7 +81,7 @@ PicturePtr Filled(int width, int height, Color c, int depth = 24) {
 }
 
 // The colour shown at a point of the window's content area.
-Color Shown(class ui::frmPaint& w, int x, int y) {
+Color Shown(Window& w, int x, int y) {
   DoEvents();
   const QImage shot = w.host()->grab().toImage();
   const QPoint at = w.content()->mapTo(w.host(), QPoint(x, y));
@@ -53,7 +89,9 @@ Color Shown(class ui::frmPaint& w, int x, int y) {
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
-constexpr Color kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+using ui::kBlue;
+using ui::kGreen;
+using ui::kRed;
 
 TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
   auto& w = ui::frmPaint();
@@ -95,6 +133,58 @@ TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
     EXPECT_EQ(Shown(w, 20, 20).rgb, c.inside.rgb);
     EXPECT_EQ(Shown(w, 79, 59).rgb, c.corner.rgb);
   }
+  w.Close();
+  DoEvents();
+}
+
+// Counts what a widget is asked to paint.
+class PaintLog : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A group box's frame shades its inside a little.
+bool Near(Color shown, Color c) {
+  return std::abs(shown.Red() - c.Red()) < 16 && std::abs(shown.Green() - c.Green()) < 16 &&
+         std::abs(shown.Blue() - c.Blue()) < 16;
+}
+
+TEST(Painting, WhatLiesUnderAGroupBoxShowsAndIsPaintedOnce) {
+  auto& w = ui::frmUnder();
+  w.Show();
+  w.SetBackdrop(Filled(2, 2, kBlue));
+  DoEvents();
+  PaintLog content, list;
+  w.content()->installEventFilter(&content);
+  auto* view = static_cast<QTreeWidget*>(w.Get<ListBox>("List1").widget());
+  view->viewport()->installEventFilter(&list);
+  w.Refresh();
+  // Inside each box: the backdrop, what the window draws, and a control
+  // lower in the stacking order.
+  EXPECT_TRUE(Near(Shown(w, 100, 50), kBlue));
+  EXPECT_TRUE(Near(Shown(w, 115, 50), kGreen));
+  EXPECT_TRUE(Near(Shown(w, 170, 75), kRed));
+  EXPECT_TRUE(Near(Shown(w, 185, 55), kBlue));
+  // The window's content was not painted under the box it lies bare under,
+  // and was under the one with a control beneath it.
+  EXPECT_FALSE(content.painted.intersects(QRect(95, 25, 40, 60)));
+  EXPECT_TRUE(content.painted.intersects(QRect(145, 55, 45, 35)));
+  EXPECT_FALSE(list.painted.isEmpty());
+
+  // A window activated or deactivated shows its list's rows as they were.
+  list.painted = QRegion();
+  for (QEvent::Type type : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+    QEvent e(type);
+    QApplication::sendEvent(w.host(), &e);
+  }
+  DoEvents();
+  EXPECT_TRUE(list.painted.isEmpty());
+  w.content()->removeEventFilter(&content);
+  view->viewport()->removeEventFilter(&list);
   w.Close();
   DoEvents();
 }

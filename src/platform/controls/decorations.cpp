@@ -1,5 +1,6 @@
 #include "decorations.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -59,7 +60,46 @@ void Label::ApplyProp(const Prop& p) {
 
 // ------------------------------------------------------------------ GroupBox
 
-QWidget* GroupBox::MakeWidget(QWidget* parent) { return new QGroupBox(parent); }
+namespace {
+
+// A group box draws only its frame and caption over the window's backdrop.
+// Lying straight on the window's content with nothing under it, it paints
+// that backdrop itself, so that the window does not paint it under the box
+// first: the box's area is painted once.
+class SeeThroughGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ParentChange:
+        FollowUnderneath();
+        break;
+      default: break;
+    }
+    return QGroupBox::event(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+      QPainter p(this);
+      PaintContentUnderneath(this, p);
+    }
+    QGroupBox::paintEvent(e);
+  }
+
+ private:
+  void FollowUnderneath() {
+    setAttribute(Qt::WA_OpaquePaintEvent, !autoFillBackground() && ContentUnderneath(this));
+  }
+};
+
+}  // namespace
+
+QWidget* GroupBox::MakeWidget(QWidget* parent) { return new SeeThroughGroupBox(parent); }
 std::string GroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
 void GroupBox::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widget_)->setTitle(QS(c)); }
 void GroupBox::ApplyProp(const Prop& p) {

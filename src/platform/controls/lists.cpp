@@ -70,6 +70,15 @@ class ListWidget : public QTreeWidget {
       itemDelegate()->paint(p, o, cell);
     }
   }
+  // A view repaints its rows whenever its window is activated or deactivated,
+  // for the selection's colours; where the palette gives both states the same
+  // colours, that repaint shows nothing new.
+  bool viewportEvent(QEvent* e) override {
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
+        viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+      return false;
+    return QTreeWidget::viewportEvent(e);
+  }
   QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override {
     auto* m = new QMimeData;
     if (!items.isEmpty()) m->setText(items.first()->text(0));

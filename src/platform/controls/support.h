@@ -3,6 +3,7 @@
 // an event from the user reaches a control's handler.
 
 #include <QColor>
+#include <QPainter>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,12 @@
 #include "control_base.h"
 
 namespace platform {
+
+// Whether a see-through control lies straight on its window's content with
+// nothing else under it, so that it can paint what shows through itself;
+// and that painting, in the child's coordinates.
+bool ContentUnderneath(const QWidget* child);
+void PaintContentUnderneath(const QWidget* child, QPainter& p);
 
 inline QString QS(const std::string& s) { return QString::fromStdString(s); }
 inline QColor QC(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
