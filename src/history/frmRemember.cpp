@@ -168,18 +168,24 @@ bool frmRemember::OpenConnection() {
 // for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListChapters() {
   std::unordered_map<std::string, ChapterRecord> grouped;
-  if (platform::RecordSetPtr all =
-          TQS8D->SQLSelect("SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL")) {
+  {
     // Each spelling of a chapter's name is matched to its chapter once.
-    std::unordered_map<std::string, ChapterRecord*> spelled;
-    for (all->MoveFirst(); !all->AtEnd(); all->MoveNext()) {
-      Session s{all->IdxField(1), all->IdxField(2), all->IdxField(3)};
-      ChapterRecord*& r = spelled[s.chapter];
-      if (!r) r = &grouped[platform::UpperASCII(s.chapter)];
-      r->whole.push_back(platform::StoredNumber(s.score));
-      r->sessions.push_back(std::move(s));
-    }
-    grouped_ = &grouped;
+    struct Hash {
+      using is_transparent = void;
+      size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, ChapterRecord*, Hash, std::equal_to<>> spelled;
+    // The newest first, as a chapter's record takes them.
+    const bool read = TQS8D->ReadRows(
+        "SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL ORDER BY rowid DESC", {},
+        [&](const platform::Connection::Row& row) {
+          const std::string_view chapter = row.IdxField(1);
+          auto it = spelled.find(chapter);
+          if (it == spelled.end())
+            it = spelled.emplace(std::string(chapter), &grouped[platform::UpperASCII(std::string(chapter))]).first;
+          it->second->AddOlder(chapter, row.IdxField(2), row.IdxField(3));
+        });
+    if (read) grouped_ = &grouped;
   }
   struct Listing {
     class frmRemember& w;
@@ -250,8 +256,8 @@ std::string frmRemember::Period(bool ofChapter) {
   std::string date;
   if (ofChapter) {
     const ChapterRecord* r = ChapterSessions();
-    if (!r || r->sessions.empty()) return "";
-    date = r->sessions.front().date;
+    if (!r || r->newest.empty()) return "";
+    date = r->firstDate;
   } else {
     // Only the first session is read.
     platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember LIMIT 1");
