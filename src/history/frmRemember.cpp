@@ -200,37 +200,41 @@ void frmRemember::ListChapters() {
     }
   } listing(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
+  // The controls the walk fills for every chapter, looked up once.
+  platform::ListBox& list1 = List1();
+  platform::TextField &e = txtE(), &num = txtNum(), &k = txtK(), &high = txtHighScore();
+  platform::PushButton& calculate = cmdCalculate();
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
-    txtE().SetText(rm->Field("Line"));
-    if (platform::EqualsIgnoreCase(txtE().Text(), "E")) continue;
-    txtNum().SetText(Digits(++listed));
-    List1().AddRow(rm->Field("Chapter"));
-    const int row = List1().LastIndex();
-    txtK().SetText(rm->Field("Chapter"));
+    e.SetText(rm->Field("Line"));
+    if (platform::EqualsIgnoreCase(e.Text(), "E")) continue;
+    num.SetText(Digits(++listed));
+    list1.AddRow(rm->Field("Chapter"));
+    const int row = list1.LastIndex();
+    k.SetText(rm->Field("Chapter"));
     GetLowScore();
-    List1().SetCell(row, 1, txtLowScore().Text());
-    txtHighScore().SetText(platform::StoredFigure(rm->Field("Line")));
-    List1().SetCell(row, 2, txtHighScore().Text());
+    list1.SetCell(row, 1, txtLowScore().Text());
+    high.SetText(platform::StoredFigure(rm->Field("Line")));
+    list1.SetCell(row, 2, high.Text());
     Average10();
-    List1().SetCell(row, 3, txtLast10().Text());
+    list1.SetCell(row, 3, txtLast10().Text());
     Average5();
-    List1().SetCell(row, 4, txtLast5().Text());
+    list1.SetCell(row, 4, txtLast5().Text());
     CalculateAverage();
-    List1().SetCell(row, 5, txtAllSessions().Text());
+    list1.SetCell(row, 5, txtAllSessions().Text());
     Calculate50();
-    List1().SetCell(row, 6, txtUnder50().Text());
+    list1.SetCell(row, 6, txtUnder50().Text());
     Calculate70();
-    List1().SetCell(row, 7, txtUnder70().Text());
+    list1.SetCell(row, 7, txtUnder70().Text());
     Over80();
-    List1().SetCell(row, 8, txtOver80().Text());
+    list1.SetCell(row, 8, txtOver80().Text());
     Over90();
-    List1().SetCell(row, 9, txtOver90().Text());
+    list1.SetCell(row, 9, txtOver90().Text());
     Got100();
-    List1().SetCell(row, 10, txt100().Text());
+    list1.SetCell(row, 10, txt100().Text());
     GetTotalSessionNumber();
-    List1().SetCell(row, 11, txtCount2().Text());
-    cmdCalculate().Push();
+    list1.SetCell(row, 11, txtCount2().Text());
+    calculate.Push();
   }
 }
 
