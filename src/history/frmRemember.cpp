@@ -168,18 +168,24 @@ bool frmRemember::OpenConnection() {
 // for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListChapters() {
   std::unordered_map<std::string, ChapterRecord> grouped;
-  if (platform::RecordSetPtr all =
-          TQS8D->SQLSelect("SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL")) {
+  {
     // Each spelling of a chapter's name is matched to its chapter once.
-    std::unordered_map<std::string, ChapterRecord*> spelled;
-    for (all->MoveFirst(); !all->AtEnd(); all->MoveNext()) {
-      Session s{all->IdxField(1), all->IdxField(2), all->IdxField(3)};
-      ChapterRecord*& r = spelled[s.chapter];
-      if (!r) r = &grouped[platform::UpperASCII(s.chapter)];
-      r->whole.push_back(platform::StoredNumber(s.score));
-      r->sessions.push_back(std::move(s));
-    }
-    grouped_ = &grouped;
+    struct Hash {
+      using is_transparent = void;
+      size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, ChapterRecord*, Hash, std::equal_to<>> spelled;
+    // The newest first, as a chapter's record takes them.
+    const bool read = TQS8D->ReadRows(
+        "SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL ORDER BY rowid DESC", {},
+        [&](const platform::Connection::Row& row) {
+          const std::string_view chapter = row.IdxField(1);
+          auto it = spelled.find(chapter);
+          if (it == spelled.end())
+            it = spelled.emplace(std::string(chapter), &grouped[platform::UpperASCII(std::string(chapter))]).first;
+          it->second->AddOlder(chapter, row.IdxField(2), row.IdxField(3));
+        });
+    if (read) grouped_ = &grouped;
   }
   struct Listing {
     class frmRemember& w;
@@ -194,37 +200,41 @@ void frmRemember::ListChapters() {
     }
   } listing(*this);
   rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
+  // The controls the walk fills for every chapter, looked up once.
+  platform::ListBox& list1 = List1();
+  platform::TextField &e = txtE(), &num = txtNum(), &k = txtK(), &high = txtHighScore();
+  platform::PushButton& calculate = cmdCalculate();
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
-    txtE().SetText(rm->Field("Line"));
-    if (platform::EqualsIgnoreCase(txtE().Text(), "E")) continue;
-    txtNum().SetText(Digits(++listed));
-    List1().AddRow(rm->Field("Chapter"));
-    const int row = List1().LastIndex();
-    txtK().SetText(rm->Field("Chapter"));
+    e.SetText(rm->Field("Line"));
+    if (platform::EqualsIgnoreCase(e.Text(), "E")) continue;
+    num.SetText(Digits(++listed));
+    list1.AddRow(rm->Field("Chapter"));
+    const int row = list1.LastIndex();
+    k.SetText(rm->Field("Chapter"));
     GetLowScore();
-    List1().SetCell(row, 1, txtLowScore().Text());
-    txtHighScore().SetText(platform::StoredFigure(rm->Field("Line")));
-    List1().SetCell(row, 2, txtHighScore().Text());
+    list1.SetCell(row, 1, txtLowScore().Text());
+    high.SetText(platform::StoredFigure(rm->Field("Line")));
+    list1.SetCell(row, 2, high.Text());
     Average10();
-    List1().SetCell(row, 3, txtLast10().Text());
+    list1.SetCell(row, 3, txtLast10().Text());
     Average5();
-    List1().SetCell(row, 4, txtLast5().Text());
+    list1.SetCell(row, 4, txtLast5().Text());
     CalculateAverage();
-    List1().SetCell(row, 5, txtAllSessions().Text());
+    list1.SetCell(row, 5, txtAllSessions().Text());
     Calculate50();
-    List1().SetCell(row, 6, txtUnder50().Text());
+    list1.SetCell(row, 6, txtUnder50().Text());
     Calculate70();
-    List1().SetCell(row, 7, txtUnder70().Text());
+    list1.SetCell(row, 7, txtUnder70().Text());
     Over80();
-    List1().SetCell(row, 8, txtOver80().Text());
+    list1.SetCell(row, 8, txtOver80().Text());
     Over90();
-    List1().SetCell(row, 9, txtOver90().Text());
+    list1.SetCell(row, 9, txtOver90().Text());
     Got100();
-    List1().SetCell(row, 10, txt100().Text());
+    list1.SetCell(row, 10, txt100().Text());
     GetTotalSessionNumber();
-    List1().SetCell(row, 11, txtCount2().Text());
-    cmdCalculate().Push();
+    list1.SetCell(row, 11, txtCount2().Text());
+    calculate.Push();
   }
 }
 
@@ -250,8 +260,8 @@ std::string frmRemember::Period(bool ofChapter) {
   std::string date;
   if (ofChapter) {
     const ChapterRecord* r = ChapterSessions();
-    if (!r || r->sessions.empty()) return "";
-    date = r->sessions.front().date;
+    if (!r || r->newest.empty()) return "";
+    date = r->firstDate;
   } else {
     // Only the first session is read.
     platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember LIMIT 1");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -174,14 +175,21 @@ class frmRemember : public platform::ScalingWindow {
   // of contents' selection).
   frmContents::Statistics statistics_;
   std::string Period(bool ofChapter);
-  // A chapter's sessions in table order (the newest last), with their scores
-  // as whole numbers, read once for all the figures that go through them.
+  // A chapter's sessions, read once for all the figures that go through
+  // them: every score as a whole number, and the texts of the newest ones
+  // as far back as a figure looks (ten), the newest first.
   struct Session {
     std::string chapter, date, score;
+    int64_t whole = 0;
   };
+  static constexpr size_t kNewestKept = 10;
   struct ChapterRecord {
-    std::vector<Session> sessions;
-    std::vector<int64_t> whole;
+    std::vector<int64_t> whole;    // every session's score, in no particular order
+    std::vector<Session> newest;   // at most kNewestKept, the newest first
+    std::string firstDate;         // the oldest session's date
+    size_t Count() const { return whole.size(); }
+    // Takes the sessions one by one from the newest to the oldest.
+    void AddOlder(std::string_view chapter, std::string_view date, std::string_view score);
   };
   // The sessions of the chapter in txtK, matched without regard to case;
   // null when they cannot be read. While the overview lists the chapters,

@@ -33,6 +33,13 @@ platform::RecordSetPtr frmRemember::SelectSessions(const std::string& key) {
   return TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {key});
 }
 
+void frmRemember::ChapterRecord::AddOlder(std::string_view chapter, std::string_view date, std::string_view score) {
+  const int64_t n = platform::StoredNumber(score);
+  whole.push_back(n);
+  if (newest.size() < kNewestKept) newest.push_back({std::string(chapter), std::string(date), std::string(score), n});
+  firstDate.assign(date);
+}
+
 frmRemember::ChapterRecord frmRemember::Read(platform::RecordSet& rows) {
   ChapterRecord r;
   int chapter = 0, date = 0, score = 0;
@@ -42,12 +49,9 @@ frmRemember::ChapterRecord frmRemember::Read(platform::RecordSet& rows) {
     else if (platform::EqualsIgnoreCase(name, "Date") && !date) date = i;
     else if (platform::EqualsIgnoreCase(name, "Score") && !score) score = i;
   }
-  r.sessions.reserve(size_t(rows.RecordCount()));
   r.whole.reserve(size_t(rows.RecordCount()));
-  for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
-    r.sessions.push_back({rows.IdxField(chapter), rows.IdxField(date), rows.IdxField(score)});
-    r.whole.push_back(Whole(r.sessions.back().score));
-  }
+  for (rows.MoveLast(); !rows.BOF(); rows.MovePrevious())
+    r.AddOlder(rows.IdxField(chapter), rows.IdxField(date), rows.IdxField(score));
   return r;
 }
 
@@ -83,10 +87,10 @@ void frmRemember::ShowSession(const Session& s) {
 void frmRemember::CalculateAverage() {
   const ChapterRecord* r = ChapterSessions();
   if (!r) return;
-  txtCount2().SetText(Digits(int64_t(r->sessions.size())));
+  txtCount2().SetText(Digits(int64_t(r->Count())));
   int64_t sum = 0;
   for (int64_t s : r->whole) sum += s;
-  if (!r->sessions.empty()) ShowSession(r->sessions.back());
+  if (!r->newest.empty()) ShowSession(r->newest.front());
   txtAllSessions().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
 }
 
@@ -99,12 +103,10 @@ void frmRemember::AverageOfNewest(int most, platform::TextField& result) {
   if (!r) return;
   int64_t sum = 0, count = 0;
   const Session* last = nullptr;
-  const size_t n = r->sessions.size();
-  for (size_t i = 0; i < size_t(most) && i < n; ++i) {
-    const size_t at = n - 1 - i;
-    last = &r->sessions[at];
+  for (size_t i = 0; i < size_t(most) && i < r->newest.size(); ++i) {
+    last = &r->newest[i];
     if (last->score.empty()) break;
-    sum += r->whole[at];
+    sum += last->whole;
     ++count;
   }
   if (last) ShowSession(*last);
@@ -116,7 +118,7 @@ void frmRemember::GetLowScore() {
   if (!r) return;
   int64_t low = 100;
   for (int64_t s : r->whole) low = std::min(low, s);
-  if (!r->sessions.empty()) txtScore().SetText(r->sessions.back().score);
+  if (!r->newest.empty()) txtScore().SetText(r->newest.front().score);
   txtLowScore().SetText(Digits(low));
 }
 
@@ -135,7 +137,7 @@ void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& resu
   int64_t n = 0;
   for (int64_t s : r->whole)
     if (s >= low && s <= high) ++n;
-  if (!r->sessions.empty()) txtScore().SetText(r->sessions.back().score);
+  if (!r->newest.empty()) txtScore().SetText(r->newest.front().score);
   result.SetText(Digits(n));
 }
 
@@ -161,12 +163,12 @@ void frmRemember::DoItBaby() {
 void frmRemember::cmdCalculate_Action(platform::PushButton&) {
   const ChapterRecord* r = ChapterSessions();
   if (!r) return;
-  txtCount2().SetText(Digits(int64_t(r->sessions.size())));
+  txtCount2().SetText(Digits(int64_t(r->Count())));
   // A chapter listed without sessions shows its own name.
-  if (r->sessions.empty()) txtChapter().SetText(txtK().Text());
+  if (r->newest.empty()) txtChapter().SetText(txtK().Text());
   int64_t sum = 0;
   for (int64_t s : r->whole) sum += s;
-  if (!r->sessions.empty()) ShowSession(r->sessions.back());
+  if (!r->newest.empty()) ShowSession(r->newest.front());
   txtAverage().SetText(Digits(Average(sum, Whole(txtCount2().Text()))));
   List2().AddRow("");
   const int row = List2().LastIndex();

@@ -1091,6 +1091,58 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
   return rs;
 }
 
+// The text of a value as a record set holds it: whole numbers in SQLite's
+// decimal form, which is std::to_string's; reals and blobs as their text.
+// The column is looked up once, as RowWriter::AddColumn does.
+std::string_view Connection::Row::IdxField(int index) const {
+  if (index < 1 || index > count_) return {};
+  sqlite3_value* value = sqlite3_column_value(stmt_, index - 1);
+  const unsigned char* p = sqlite3_value_text(value);
+  if (!p) return {};
+  return {reinterpret_cast<const char*>(p), size_t(sqlite3_value_bytes(value))};
+}
+
+bool Connection::ReadRows(const std::string& sql, const SqlParams& params, const std::function<void(const Row&)>& row) {
+  if (!Ready()) return false;
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  const int prepared = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &raw, &tail);
+  // Finalized however the read ends, also when a row's reader throws.
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+  if (prepared != SQLITE_OK) {
+    SetSqliteError("");
+    return false;
+  }
+  if (!raw) {
+    SetError(SQLITE_MISUSE, "ReadRows: no statement");
+    return false;
+  }
+  if (!OnlyBlanksAndSemicolons(tail)) {
+    SetError(SQLITE_MISUSE, "ReadRows: one statement only");
+    return false;
+  }
+  const int count = sqlite3_bind_parameter_count(raw);
+  if (size_t(count) != params.size()) {
+    SetError(SQLITE_RANGE, "ReadRows: " + std::to_string(params.size()) + " values for " + std::to_string(count) +
+                               " parameters");
+    return false;
+  }
+  if (BindAll(raw, params, 0, count) != SQLITE_OK) {
+    SetSqliteError("ReadRows");
+    return false;
+  }
+  const Row current(raw, sqlite3_column_count(raw));
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) row(current);
+  AfterStatement();
+  if (rc != SQLITE_DONE) {
+    SetSqliteError("");
+    return false;
+  }
+  ClearError();
+  return true;
+}
+
 RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams& params) {
   if (!Ready()) return nullptr;
   std::string table;

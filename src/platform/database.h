@@ -4,8 +4,10 @@
 // last error. Every value is bound as a parameter.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -171,6 +173,25 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // read would hold the file against writers). Any other statement is
   // selected as SQLSelect does.
   RecordSetPtr SQLSelectPaged(const std::string& sql, const SqlParams& params = {});
+  // A query's rows read once, in order, without holding them: `row` is
+  // called for each with its fields, each as the text a record set's field
+  // gives. For a pass that takes what it needs of each row and keeps none of
+  // them. False (and an error) when the query fails, also halfway, after the
+  // rows before the failure.
+  class Row {
+   public:
+    int FieldCount() const { return count_; }
+    // 1-based, as RecordSet::IdxField; "" outside the range and for NULL.
+    // Valid only while the row is read.
+    std::string_view IdxField(int index) const;
+
+   private:
+    friend class Connection;
+    Row(sqlite3_stmt* stmt, int count) : stmt_(stmt), count_(count) {}
+    sqlite3_stmt* stmt_;
+    int count_;
+  };
+  bool ReadRows(const std::string& sql, const SqlParams& params, const std::function<void(const Row&)>& row);
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);

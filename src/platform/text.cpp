@@ -110,8 +110,22 @@ int64_t ToInteger(double v) {
   return int64_t(std::trunc(v));
 }
 
-int64_t StoredNumber(const std::string& text) {
-  return std::clamp<int64_t>(ToInteger(Val(text)), 0, kLargestStoredNumber);
+int64_t StoredNumber(std::string_view text) {
+  // Digits alone, as the program stores its numbers, are their own figure
+  // (nine of them are within the bounds): a pass over thousands of stored
+  // scores reads them without parsing.
+  if (!text.empty() && text.size() <= 9) {
+    int64_t n = 0;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        n = -1;
+        break;
+      }
+      n = n * 10 + (c - '0');
+    }
+    if (n >= 0) return n;
+  }
+  return std::clamp<int64_t>(ToInteger(Val(std::string(text))), 0, kLargestStoredNumber);
 }
 
 std::string StoredFigure(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -31,7 +32,7 @@ int64_t ToInteger(double v);
 // damaged or hand-edited bank shows no negative figure, and sums of them in
 // int64_t cannot overflow (it would take 9 * 10^9 of them).
 constexpr int64_t kLargestStoredNumber = 999'999'999;
-int64_t StoredNumber(const std::string& text);
+int64_t StoredNumber(std::string_view text);
 // Such a number as a window shows it: text that begins with a number (after
 // blanks, a sign, digit or dot) becomes StoredNumber's figure; anything else
 // ("", "E" for no result yet) is shown as stored.

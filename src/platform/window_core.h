@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/control_base.h"
@@ -192,7 +193,8 @@ class Window : public ControlHost {
   WindowHost* host_ = nullptr;
   QWidget* content_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*> byName_;
+  // Looked up at every use of a control by name: hashed.
+  std::unordered_map<std::string, Control*> byName_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   PicturePtr backdrop_;

@@ -493,3 +493,43 @@ TEST(RecordSet, ArrangedRowsKeepTheirRowsForEdits) {
     ASSERT_TRUE(db->SQLExecute("UPDATE Mark SET XX = ''"));
   }
 }
+
+// A forward read gives each row's fields as a record set holds them, in the
+// same order; a statement that fails reports it like a select.
+TEST(Connection, ReadRowsGivesTheFieldsARecordSetGives) {
+  TempDocuments docs;
+  auto db = Open(docs);
+  const std::pair<const char*, platform::SqlParams> queries[] = {
+      {"SELECT 7, -2.5, NULL, 'text', x'4142', 12345678901234", {}},
+      {"SELECT Chapter, Line FROM Chapters ORDER BY rowid DESC", {}},
+      {"SELECT * FROM Chapters WHERE Line = ?", {std::string("E")}},
+  };
+  for (const auto& [sql, params] : queries) {
+    SCOPED_TRACE(sql);
+    auto whole = db->SQLSelect(sql, params);
+    ASSERT_NE(whole, nullptr);
+    std::vector<std::vector<std::string>> read;
+    ASSERT_TRUE(db->ReadRows(sql, params, [&](const Connection::Row& row) {
+      std::vector<std::string> fields;
+      for (int i = 0; i <= row.FieldCount() + 1; ++i) fields.emplace_back(row.IdxField(i));
+      read.push_back(fields);
+    })) << db->ErrorMessage();
+    ASSERT_EQ(int(read.size()), whole->RecordCount());
+    for (whole->MoveFirst(); !whole->AtEnd(); whole->MoveNext()) {
+      const auto& fields = read[size_t(whole->Position())];
+      ASSERT_EQ(int(fields.size()), whole->FieldCount() + 2);
+      for (int i = 0; i <= whole->FieldCount() + 1; ++i) EXPECT_EQ(fields[size_t(i)], whole->IdxField(i)) << "field " << i;
+    }
+  }
+
+  int rows = 0;
+  EXPECT_FALSE(db->ReadRows("SELECT * FROM NoSuchTable", {}, [&](const Connection::Row&) { ++rows; }));
+  EXPECT_NE(db->ErrorMessage().find("NoSuchTable"), std::string::npos) << db->ErrorMessage();
+  EXPECT_FALSE(db->ReadRows("SELECT * FROM Chapters WHERE Line = ?", {}, [&](const Connection::Row&) { ++rows; }));
+  EXPECT_FALSE(db->ReadRows("SELECT * FROM Chapters; DELETE FROM Chapters", {}, [&](const Connection::Row&) { ++rows; }));
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(docs.Count("Chapters"), 2);
+  ASSERT_TRUE(db->ReadRows("SELECT 1", {}, [&](const Connection::Row&) { ++rows; }));
+  EXPECT_FALSE(db->Error());
+  EXPECT_EQ(rows, 1);
+}

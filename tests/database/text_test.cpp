@@ -50,6 +50,21 @@ TEST(Text, ToInteger) {
   EXPECT_EQ(ToInteger(9007199254740993.0), 9007199254740992);
 }
 
+// Digits alone read straight; anything else as Val reads it; all within 0 ..
+// kLargestStoredNumber.
+TEST(Text, StoredNumber) {
+  struct Case {
+    const char* text;
+    int64_t value;
+  } cases[] = {
+      {"", 0},          {"0", 0},          {"70", 70},             {"0070", 70},       {"999999999", 999999999},
+      {"1000000000", kLargestStoredNumber}, {"12345678901234567890", kLargestStoredNumber},
+      {" 85", 85},      {"85 ", 85},       {"85.9", 85},           {"-5", 0},          {"+7", 7},
+      {"1e3", 1000},    {"1e19", kLargestStoredNumber},           {"E", 0},           {"&h10", 16},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StoredNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(Text, Format) {
   struct Case {
     double v;

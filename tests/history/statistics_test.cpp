@@ -34,6 +34,9 @@ const StatisticsCase kCases[] = {
     {"Outsized", "Outsized", {"5000000000000000000", "1e19", "90"},
      {"90", "666666696", "666666696", "666666696", "0", "0", "0", "1", "0", "3"},
      "outsized scores read as the largest stored number: the averages stay above every score, no overflow"},
+    {"Twelve", "Twelve", {"0", "0", "100", "100", "100", "100", "100", "50", "50", "50", "50", "50"},
+     {"0", "75", "50", "62", "2", "5", "0", "0", "5", "12"},
+     "the recent averages stop at the ten newest; the others take all twelve"},
 };
 
 TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
@@ -64,8 +67,8 @@ TEST_F(HistoryTest, EachChapterRowCarriesItsSessionStatistics) {
     EXPECT_EQ(w.List2().Cell(averages, 2), c.expected[3]);
     EXPECT_EQ(w.List2().Cell(averages, 3), c.expected[9]);
   }
-  // 18 from the fixture and 30 here.
-  EXPECT_EQ(w.txtCount3().Text(), "48");
+  // 18 from the fixture and 42 here.
+  EXPECT_EQ(w.txtCount3().Text(), "60");
 }
 
 // The last-ten and last-five averages take the newest sessions, which are the
