@@ -9,7 +9,8 @@ namespace platform {
 
 class Window;
 
-// Runs `work` once, after the window's first frame has been painted, from the
+// Runs `work` once, after the window's first frame has been painted (and the
+// frame of its activation, when it comes within a moment), from the
 // event loop (never while a handler runs). Nothing runs when the window is
 // closed first. Returns at once.
 void AfterFirstPaint(Window& window, std::function<void()> work);

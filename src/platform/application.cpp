@@ -64,7 +64,7 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   QApplication::setQuitOnLastWindowClosed(false);
   // Edit commands follow the focus.
   QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
-  impl_->media = MakeQtMedia();
+  impl_->media = MakeQtMediaOnFirstUse();
   SetDefaultMedia(impl_->media.get());
   // The layouts were drawn for a 12-pixel system font; keep the family.
   QFont f = QApplication::font();

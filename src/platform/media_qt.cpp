@@ -179,3 +179,5 @@ class QtMedia : public MediaSeam {
 std::unique_ptr<MediaSeam> MakeQtMedia() { return std::make_unique<QtMedia>(); }
 
 }  // namespace platform
+
+extern "C" platform::MediaSeam* DrillmateMakeMedia() { return platform::MakeQtMedia().release(); }

@@ -98,3 +98,18 @@ TEST(QtMedia, MovieSizeFromTheFile) {
   media->Stop(7);
   media->Release(7);
 }
+
+// The program's media come from the library beside the program, loaded at the
+// first movie or sound. Beside this test there is none: every call is
+// silence, as with a missing movie, and nothing fails.
+TEST(QtMedia, WithoutTheMediaLibraryEveryMovieIsSilence) {
+  auto media = MakeQtMediaOnFirstUse();
+  std::string video = Child(Child(F().folders.application, "Video"), "sample_video.avi");
+  int w = 0, h = 0;
+  EXPECT_FALSE(media->MovieSize(video, w, h));
+  media->Play(3, video, nullptr, true);
+  media->SetMuted(3, true);
+  media->Step(3, 1);
+  media->Stop(3);
+  media->Release(3);
+}
