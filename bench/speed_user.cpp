@@ -15,7 +15,9 @@
 // HOME/Documents, holds the bank, which `BENCH_SPEED --bank` makes); after
 // the first run `BENCH_SPEED --bare-pages HOME` counts the pages of the bank
 // the least SQL of the launch reads cold, for the cold launch's target.
-// BENCH_USER_TRACE=1 prints the windows, frames and steps as they come.
+// BENCH_USER_TRACE=1 prints the windows, frames and steps as they come;
+// BENCH_USER_MEMORY=1 prints the program's resident and peak memory after
+// each step of the session. RUNS of 0 runs the session alone, for its memory.
 // Prints
 //   bench <operation> <questions> program_ms=<median> ...
 //   bench memory <questions> peak_mb=<VmHWM of the program after a session>
@@ -500,11 +502,23 @@ StartRun StartAndLaunch(const Program& p, Clock::time_point started, const std::
   return r;
 }
 
-int64_t PeakKb(pid_t pid) {
+int64_t StatusKb(pid_t pid, const char* field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const size_t n = std::strlen(field);
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10);
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+      return std::strtoll(line.c_str() + n + 1, nullptr, 10);
   return 0;
+}
+
+int64_t PeakKb(pid_t pid) { return StatusKb(pid, "VmHWM"); }
+
+bool g_stepMemory = std::getenv("BENCH_USER_MEMORY") != nullptr;
+
+void StepMemory(pid_t pid, const char* step) {
+  std::fprintf(stderr, "session %s rss_mb=%.1f anon_mb=%.1f file_mb=%.1f peak_mb=%.1f\n", step,
+               StatusKb(pid, "VmRSS") / 1024.0, StatusKb(pid, "RssAnon") / 1024.0, StatusKb(pid, "RssFile") / 1024.0,
+               PeakKb(pid) / 1024.0);
 }
 
 void Target(const std::string& what, int questions, const char* figure, double value, double limit) {
@@ -519,11 +533,14 @@ void Target(const std::string& what, int questions, const char* figure, double v
 double Session(const Program& p) {
   int step = 0;
   auto settle = [&](const std::function<bool()>& ready = nullptr) {
+    ++step;
     if (g_trace) {
-      std::fprintf(stderr, "session step %d\n", ++step);
+      std::fprintf(stderr, "session step %d\n", step);
       ListWindows();
     }
     Settle(p.pid, Clock::now(), false, ready);
+    if (g_stepMemory)
+      StepMemory(p.pid, ("step " + std::to_string(step)).c_str());
   };
   settle(Shows(kSplashW));
   Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
@@ -552,6 +569,8 @@ double Session(const Program& p) {
   Click(Top(kMainW), kMainH, 682, 725, 67, 20);  // Read
   settle();
   ::usleep(2000000);  // the speech goes on
+  if (g_stepMemory)
+    StepMemory(p.pid, "end");
   return double(PeakKb(p.pid)) / 1024.0;
 }
 
@@ -568,6 +587,16 @@ int main(int argc, char** argv) {
   const std::string bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
   if (::access(bank.c_str(), R_OK) != 0) Fail("no bank at " + bank);
   OpenDisplay();
+  if (runs == 0) {
+    Ready();
+    const Program p = Start(program, home, "");
+    const double peak = Session(p);
+    Stop(p);
+    std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
+    Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
+    std::fflush(stdout);
+    return 0;
+  }
 
   // A first run finds every file a start opens: under strace when there is
   // one, and from what the program maps and holds open at its end.

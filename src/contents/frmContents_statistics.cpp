@@ -128,11 +128,14 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
+  // The whole bank's missed questions lie on pages all through it, each read
+  // once: a pass that leaves the page cache to the pages read again.
+  auto readMissed = [&] {
+    return all ? TQS8D->SQLSelectPassing("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
+               : MissedOf(*TQS8D, key);
+  };
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
-  auto readMissed = [&] {
-    return all ? TQS8D->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ") : MissedOf(*TQS8D, key);
-  };
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;

@@ -927,8 +927,29 @@ int64_t PageCacheKiB(const std::string& path) {
 }
 
 void Connection::SizePageCache() {
-  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(PageCacheKiB(path_));
+  cacheKiB_ = PageCacheKiB(path_);
+  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(cacheKiB_);
   sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
+}
+
+void Connection::ReleaseCache() {
+  if (db_) sqlite3_db_release_memory(db_);
+}
+
+// The pass keeps a few hundred pages: the table's and index's inner pages,
+// which every row's lookup passes through, stay among them.
+RecordSetPtr Connection::SQLSelectPassing(const std::string& sql, const SqlParams& params) {
+  constexpr int64_t kPassingKiB = 2048;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
+  if (!db_ || ec || int64_t(bytes / 1024) <= cacheKiB_) return SQLSelect(sql, params);
+  const std::string passing = "PRAGMA cache_size = -" + std::to_string(kPassingKiB);
+  sqlite3_exec(db_, passing.c_str(), nullptr, nullptr, nullptr);
+  RecordSetPtr rows = SQLSelect(sql, params);
+  sqlite3_db_release_memory(db_);
+  const std::string whole = "PRAGMA cache_size = -" + std::to_string(cacheKiB_);
+  sqlite3_exec(db_, whole.c_str(), nullptr, nullptr, nullptr);
+  return rows;
 }
 
 bool Connection::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }

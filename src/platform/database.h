@@ -192,6 +192,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     int count_;
   };
   bool ReadRows(const std::string& sql, const SqlParams& params, const std::function<void(const Row&)>& row);
+  // The same rows as SQLSelect, for a query that passes once over pages
+  // spread through the file (rows scattered over a large table, each page
+  // read once): on a file larger than the page cache such a pass would push
+  // every page out of the cache and leave it full of pages read once, so it
+  // is read through a small cache, and the cache's memory is given back.
+  // On a file the cache holds it is SQLSelect, and its pages stay cached.
+  RecordSetPtr SQLSelectPassing(const std::string& sql, const SqlParams& params = {});
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);
@@ -230,6 +237,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   sqlite3* handle() const { return db_; }
 
+  // Gives back the memory of the pages this connection has cached (they come
+  // back from the file when read again): for a window that is about to close.
+  void ReleaseCache();
+
   // Writes the write-ahead log back into the file and empties it. The file is
   // checked first: when it was deleted, renamed over, or had another file
   // copied over it in place since the program last wrote it back, nothing is
@@ -252,6 +263,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void ClearError();
   bool Ready();
   void SizePageCache();
+  int64_t cacheKiB_ = 0;  // the page cache's size, as SizePageCache set it
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
   // One statement of the row writes (record-set updates and deletes,

@@ -47,6 +47,9 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
 void frmMain::LeaveToContents() {
   const std::string key = txtK().Text(), line = StoredHighScore(TQS8D, key);
   EndSession();
+  // This window closes once the table of contents shows: the pages its
+  // connection cached are given back before the table of contents lists.
+  if (TQS8D) TQS8D->ReleaseCache();
   // The table of contents selects the last session's chapter, with the high
   // score and study time the bank holds for it now, before it shows: it
   // shows that chapter's statistics, never the ones it had behind this window.
