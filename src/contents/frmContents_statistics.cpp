@@ -137,11 +137,16 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
+  if (changed) counted_.bank = nullptr;
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;
-    // For "All" the selection is the bank: its count is the bank's size.
+    // For "All" the selection is the bank: its count is the bank's size. The
+    // bank's size stays while the bank does, whatever is chosen; it is
+    // counted over a whole index, whose pages are read once for it.
     RecordSetPtr counts = CountsOf(*TQS8D, all, key);
-    RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+    RecordSetPtr bank = all              ? counts
+                        : counted_.bank ? counted_.bank
+                                        : TQS8D->SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
     // A hub going behind the question window counts its missed questions
     // through their index and reads them when it shows again.
     RecordSetPtr missed =

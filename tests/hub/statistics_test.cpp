@@ -194,6 +194,22 @@ TEST_F(HubTest, TheStatisticsFollowEveryChangeToTheBank) {
   EXPECT_EQ(rows(), listed);
 }
 
+// The bank's size is kept while the bank stays as it was, whatever is chosen,
+// and counted again once it changed, also when only the choice changes then.
+TEST_F(HubTest, TheBanksSizeFollowsTheBankWhateverIsChosen) {
+  Hub& w = Open();
+  FindAll(w);
+  Choose(w, "Ladders");
+  EXPECT_EQ(w.txtDTotalQuestions().Text(), "7");
+  docs.Exec("DELETE FROM Questions WHERE Chapter = 'Officer''s Duties'");
+  Choose(w, "Empty");
+  EXPECT_EQ(w.txtDTotalQuestions().Text(), "5");
+  EXPECT_NE(w.staCount().Text().find("There are 5 Questions"), std::string::npos);
+  ASSERT_TRUE(w.TQS8D->SQLExecute("DELETE FROM Questions WHERE Chapter = 'Ladders'"));
+  Choose(w, "Officer's Duties");
+  EXPECT_EQ(w.txtDTotalQuestions().Text(), "4");
+}
+
 // A chapter "Drill" of 100 questions; `answered` of them answered, the first
 // `missed` of them carrying the missed mark (more than answered is possible:
 // the marks are reset apart).
