@@ -1,8 +1,11 @@
 // A window paints its own background and a canvas hides what lies under it
 // only where its picture covers it: what shows must follow the pictures as
-// they are now, also after they were drawn into or replaced.
+// they are now, also after they were drawn into or replaced. A group box
+// draws its frame exactly as the style does.
 
+#include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QMainWindow>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -32,6 +35,30 @@ class frmPaint : public Window {
   Canvas& Canvas1() { return Get<Canvas>("Canvas1"); }
 };
 class frmPaint& frmPaint() { return Instance<class frmPaint>(); }
+
+// Group boxes with and without a title, large and small, one with a child
+// that hides part of it.
+class frmBoxes : public Window {
+ public:
+  explicit frmBoxes(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmBoxes"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = testing_support::HiddenRecord(900, 700);
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::GroupBox, "Plain", "", 10, 10, 828, 562, {}, {}},
+        {Kind::Label, "Inside", "Plain", 30, 60, 200, 100, {{"Text", std::string("inside")}}, {}},
+        {Kind::GroupBox, "Titled", "", 10, 580, 331, 44, {{"Caption", std::string("Navigate")}}, {}},
+        {Kind::GroupBox, "Narrow", "", 350, 580, 13, 25, {}, {}},
+        {Kind::GroupBox, "Tiny", "", 370, 580, 10, 10, {}, {}},
+        {Kind::GroupBox, "Flat", "", 390, 580, 48, 100, {{"Caption", std::string("A")}}, {}},
+    };
+    return rows;
+  }
+};
+class frmBoxes& frmBoxes() { return Instance<class frmBoxes>(); }
 
 }  // namespace ui
 
@@ -94,6 +121,41 @@ TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
     }
     EXPECT_EQ(Shown(w, 20, 20).rgb, c.inside.rgb);
     EXPECT_EQ(Shown(w, 79, 59).rgb, c.corner.rgb);
+  }
+  w.Close();
+  DoEvents();
+}
+
+// A group box over a backdrop that varies, whole and through a region with
+// a hole (as when a child covers part of it), against the style's own
+// drawing of a plain group box of the same size, title, font and colours.
+TEST(Painting, AGroupBoxLooksAsTheStyleDrawsIt) {
+  auto& w = ui::frmBoxes();
+  w.Find("Inside")->widget()->hide();  // the reference has no child
+  for (const char* name : {"Plain", "Titled", "Narrow", "Tiny", "Flat"}) {
+    SCOPED_TRACE(name);
+    QWidget* ours = w.Find(name)->widget();
+    if (std::string(name) == "Flat") static_cast<QGroupBox*>(ours)->setFlat(true);
+    QGroupBox reference;
+    reference.setTitle(static_cast<QGroupBox*>(ours)->title());
+    reference.setFlat(static_cast<QGroupBox*>(ours)->isFlat());
+    reference.setFont(ours->font());
+    reference.setPalette(ours->palette());
+    reference.resize(ours->size());
+    const QRect all(QPoint(0, 0), ours->size());
+    const QRegion holed = QRegion(all).subtracted(QRect(all.center() - QPoint(3, 3), QSize(7, 7)));
+    for (const QRegion& region : {QRegion(all), holed}) {
+      auto shot = [&](QWidget* box) {
+        QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        for (int y = 0; y < image.height(); ++y)
+          p.fillRect(0, y, image.width(), 1, QColor::fromHsv((y * 7) % 360, 90 + y % 100, 120 + (y * 3) % 130));
+        p.end();
+        box->render(&image, QPoint(), region, QWidget::DrawChildren);
+        return image;
+      };
+      EXPECT_TRUE(shot(ours) == shot(&reference));
+    }
   }
   w.Close();
   DoEvents();
