@@ -1,10 +1,13 @@
 // A window paints its own background and a canvas hides what lies under it
 // only where its picture covers it: what shows must follow the pictures as
 // they are now, also after they were drawn into or replaced. A group box
-// draws its frame exactly as the style does.
+// draws its frame exactly as the style does, and a list cell its text as
+// Qt's plain drawing of the cut text does.
 
 #include <QGroupBox>
 #include <QImage>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QMainWindow>
 #include <QPixmap>
@@ -12,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/controls/lists.h"
 #include "platform/picture.h"
 #include "platform/window.h"
 #include "support/windows.h"
@@ -159,6 +163,47 @@ TEST(Painting, AGroupBoxLooksAsTheStyleDrawsIt) {
   }
   w.Close();
   DoEvents();
+}
+
+// Texts that fit, texts cut with an ellipsis, pairs the font kerns, accents,
+// a script the font lacks, a tab; each drawn twice (the second time from
+// what was kept), at two widths and in two fonts, against drawText of
+// elidedText.
+TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
+  const QString texts[] = {
+      QStringLiteral("Chapter 12"),
+      QStringLiteral("AVATAR Te Yo To: WAVE, \"quoted\" - fire; LT. VA"),
+      QStringLiteral("Which of the following is the most common cause of a backdraft in a closed compartment fire?"),
+      QStringLiteral("Caf\u00e9 na\u00efve r\u00e9sum\u00e9 \u00c5ngstr\u00f6m"),
+      QStringLiteral("Mixed \u05e9\u05dc\u05d5\u05dd \u4e2d\u6587 text"),
+      QStringLiteral("a\tb"),
+  };
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPixelSize(15);
+  CellTexts cells;
+  for (const QFont& font : {QApplication::font(), bold})
+    for (int width : {500, 120})
+      for (int round = 0; round < 2; ++round)
+        for (const QString& text : texts) {
+          SCOPED_TRACE(text.toStdString() + " width " + std::to_string(width));
+          auto shot = [&](bool ours) {
+            QImage image(520, 30, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(250, 240, 200));
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(QColor(20, 40, 160));
+            const int baseline = 20;
+            if (ours) cells.Draw(p, font, text, 2, baseline, width);
+            else p.drawText(2, baseline, QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+            return image;
+          };
+          const QImage drawn = shot(false);
+          QImage blank(drawn.size(), drawn.format());
+          blank.fill(QColor(250, 240, 200));
+          EXPECT_FALSE(drawn == blank) << "nothing drawn";
+          EXPECT_TRUE(shot(true) == drawn);
+        }
 }
 
 }  // namespace
