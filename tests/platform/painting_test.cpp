@@ -177,13 +177,16 @@ TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
       QStringLiteral("Caf\u00e9 na\u00efve r\u00e9sum\u00e9 \u00c5ngstr\u00f6m"),
       QStringLiteral("Mixed \u05e9\u05dc\u05d5\u05dd \u4e2d\u6587 text"),
       QStringLiteral("a\tb"),
+      QStringLiteral("ends in blanks   "),
+      QStringLiteral("Short\u009cvariant"),
+      QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
   };
   QFont bold = QApplication::font();
   bold.setBold(true);
   bold.setPixelSize(15);
   CellTexts cells;
   for (const QFont& font : {QApplication::font(), bold})
-    for (int width : {500, 120})
+    for (int width : {500, 120, 60})
       for (int round = 0; round < 2; ++round)
         for (const QString& text : texts) {
           SCOPED_TRACE(text.toStdString() + " width " + std::to_string(width));

@@ -183,16 +183,30 @@ void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x,
   }
   std::shared_ptr<QTextLayout>& layout = kept_->layouts[qMakePair(text, width)];
   if (!layout) {
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
-    layout = std::make_shared<QTextLayout>(shown, font, p.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (line.isValid()) line.setPosition(QPointF(0, 0));
-    layout->endLayout();
+    auto laidOut = [&](const QString& shown) {
+      auto l = std::make_shared<QTextLayout>(shown, font, p.device());
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      l->setTextOption(option);
+      l->setCacheEnabled(true);
+      l->beginLayout();
+      QTextLine line = l->createLine();
+      if (line.isValid()) line.setPosition(QPointF(0, 0));
+      l->endLayout();
+      return l;
+    };
+    // A text that fits with room to spare is shown whole, as elidedText
+    // gives it back: laid out once, not measured first. Tried only for a
+    // text that looks short enough, so that a long one is not laid out
+    // twice; one that ends in blanks (not counted in the line's width) or
+    // holds the mark of a text's variants is measured as elidedText does.
+    const QFontMetrics metrics(font);
+    if (!text.back().isSpace() && !text.contains(QChar(0x9c)) &&
+        qint64(text.size()) * metrics.averageCharWidth() <= width) {
+      layout = laidOut(text);
+      if (layout->lineCount() != 1 || layout->lineAt(0).naturalTextWidth() + 1 > width) layout = nullptr;
+    }
+    if (!layout) layout = laidOut(metrics.elidedText(text, Qt::ElideRight, width));
   }
   if (layout->lineCount() == 0) return;
   // Placed so that the line's baseline lies on `baseline`, as drawText places it.
