@@ -149,6 +149,11 @@ class ListDelegate : public QStyledItemDelegate {
     if (!textDone) {
       p->setFont(option.font);
       p->setPen(QColor(g.ForeColor().Red(), g.ForeColor().Green(), g.ForeColor().Blue()));
+      // The texts of rows the list no longer holds are not kept.
+      if (box_.Revision() != textsRevision_) {
+        texts_.Forget();
+        textsRevision_ = box_.Revision();
+      }
       texts_.Draw(*p, option.font, index.data().toString(), x, y, r.width() - 4);
     }
     p->restore();
@@ -157,6 +162,7 @@ class ListDelegate : public QStyledItemDelegate {
  private:
   ListBox& box_;
   mutable CellTexts texts_;
+  mutable uint64_t textsRevision_ = 0;
 };
 
 // ------------------------------------------------------------------ CellTexts
@@ -170,11 +176,12 @@ struct CellTexts::Kept {
 
 CellTexts::CellTexts() : kept_(std::make_unique<Kept>()) {}
 CellTexts::~CellTexts() = default;
+void CellTexts::Forget() { kept_->layouts.clear(); }
 
 void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width) {
   if (text.isEmpty()) return;
   // A few screens of rows; more would only be kept for rows scrolled away.
-  constexpr int kMostKept = 256;
+  constexpr int kMostKept = 128;
   const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
   if (!(font == kept_->font) || dpi != kept_->dpi || kept_->layouts.size() >= kMostKept) {
     kept_->layouts.clear();

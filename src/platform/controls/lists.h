@@ -25,6 +25,8 @@ class CellTexts {
   ~CellTexts();
   // `baseline` is the y of the text's baseline; `width` the room it has.
   void Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width);
+  // Lets go of what was kept (the list's rows changed).
+  void Forget();
 
  private:
   struct Kept;
