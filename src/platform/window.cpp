@@ -1,5 +1,6 @@
 #include "window_core.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,6 +9,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -520,6 +523,31 @@ bool Window::MakeSomeControls(const std::function<bool()>& timeUp) {
     CreateControl(rows[rowsMade_++]);
   }
   ApplyTabOrder();
+  // Qt sends each widget its first move and resize when its window first
+  // shows, and a text area lays its text out again then: a spare's controls
+  // get theirs now, while the program is idle, parents before children as
+  // Qt sends them. The window and its content area get theirs at the show,
+  // when the window's own handlers may run; so do lists, which place their
+  // scroll bars for the rows they are given by then.
+  auto inList = [this](QWidget* w) {
+    for (; w && w != content_; w = w->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(w)) return true;
+    return false;
+  };
+  if (spare_)
+    for (QWidget* w : content_->findChildren<QWidget*>()) {
+      if (inList(w)) continue;
+      if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent e(w->pos(), QPoint());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingMoveEvent, false);
+      }
+      if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+      }
+    }
   made_ = true;
   return true;
 }

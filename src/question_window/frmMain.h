@@ -6,6 +6,7 @@
 // its control. Menu entries of its bar have accessors of their own.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -672,6 +673,8 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   double studyStart_ = 0;
   // An answer's writes to the bank are one transaction; set while it is open.
   bool answerWrites_ = false;
+  // The canvas picture DrawMyCanvas fitted last, and the picture it fitted.
+  std::weak_ptr<platform::Picture> fitted_, fittedFrom_;
 
   // The entry of the window's menu bar by name.
   platform::MenuItem& MenuEntry(const std::string& name) const;

@@ -147,11 +147,19 @@ void frmMain::DrawMyCanvas() {
   const int w = Canvas1().Width(), h = Canvas1().Height();
   // A missing picture file or a collapsed canvas leaves the canvas as it is.
   if (!source || w <= 0 || h <= 0) return;
+  // A resize made by the program runs both resize handlers: the canvas that
+  // still shows this picture fitted to this size is left as it is.
+  const platform::PicturePtr shown = fitted_.lock();
+  if (shown && shown == Canvas1().Backdrop() && fittedFrom_.lock() == source && shown->Width() == w &&
+      shown->Height() == h)
+    return;
   // Over an opaque picture nothing of the canvas shows through: the fitted
   // one is opaque too, and the canvas hides what lies under it.
   auto fitted = std::make_shared<platform::Picture>(w, h, source->Opaque() ? 24 : 32);
   fitted->NewGraphics()->DrawPictureStretched(*source, 0, 0, w, h);
   Canvas1().SetBackdrop(fitted);
+  fitted_ = fitted;
+  fittedFrom_ = source;
 }
 
 // ---------------------------------------------------------------- label schemes

@@ -3,6 +3,7 @@
 // random test's count.
 
 #include <algorithm>
+#include <vector>
 
 #include "app/bank.h"
 #include "contents/frmContents.h"
@@ -95,7 +96,9 @@ void frmMain::Event_Open() {
   // The chapter list, behind its placeholder row, which stays selected.
   rs = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
   if (rs) {
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) cmb1().AddRow(rs->Field("Chapter"));
+    std::vector<std::string> chapters;
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) chapters.push_back(rs->Field("Chapter"));
+    cmb1().AddRows(chapters);
   }
 
   // The stopwatch stands at zero; it starts when the window is shown.

@@ -155,6 +155,33 @@ TEST(Controls, CodeChangesAreSilentExceptSelectingRows) {
   EXPECT_EQ(w.List1().Heading(1), "Def");
 }
 
+// Rows added to a popup together end as the same rows added one by one: in
+// an empty popup nothing is chosen, a chosen row stays chosen, and no Change runs.
+TEST(Controls, RowsAddedTogetherLeaveAPopupAsRowsAddedOneByOne) {
+  auto& w = ui::frmLists();
+  PopupMenu& pick = w.cmbPick();
+  const std::vector<std::string> rows = {"Four", "Five", "Six"};
+  for (bool chosenFirst : {false, true}) {
+    SCOPED_TRACE(chosenFirst ? "a row chosen" : "empty");
+    auto state = [&](bool together) {
+      pick.DeleteAllRows();
+      if (chosenFirst) {
+        pick.AddRow("One");
+        pick.SetListIndex(0);
+      }
+      w.log.clear();
+      if (together) pick.AddRows(rows);
+      else
+        for (const std::string& r : rows) pick.AddRow(r);
+      std::string shown = w.log + "|" + std::to_string(pick.ListIndex()) + "|" + pick.Text();
+      for (int i = 0; i < pick.ListCount(); ++i) shown += "|" + pick.List(i);
+      return shown;
+    };
+    EXPECT_EQ(state(true), state(false));
+    EXPECT_EQ(w.log, "");
+  }
+}
+
 // A closed popup is passed by: a wheel turn, an arrow, a page key or a
 // letter over it chooses nothing and runs no Change. Only a row picked from
 // its open list does.

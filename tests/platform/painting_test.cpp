@@ -1,11 +1,16 @@
 // A window paints its own background and a canvas hides what lies under it
 // only where its picture covers it: what shows must follow the pictures as
 // they are now, also after they were drawn into or replaced. A group box
-// paints what lies under it itself where only the window does, and a list
-// is not painted again when its window is activated.
+// draws its frame exactly as the style does and paints what lies under it
+// itself where only the window does, a list cell draws its text as Qt's plain
+// drawing of the cut text does, and a list is not painted again when its
+// window is activated.
 
-#include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTreeWidget>
@@ -17,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/graphics.h"
+#include "platform/controls/lists.h"
 #include "platform/picture.h"
 #include "platform/window.h"
 #include "support/windows.h"
@@ -42,6 +48,30 @@ class frmPaint : public Window {
   Canvas& Canvas1() { return Get<Canvas>("Canvas1"); }
 };
 class frmPaint& frmPaint() { return Instance<class frmPaint>(); }
+
+// Group boxes with and without a title, large and small, one with a child
+// that hides part of it.
+class frmBoxes : public Window {
+ public:
+  explicit frmBoxes(BuildToken t) : Window(t) {}
+  const char* ClassName() const override { return "frmBoxes"; }
+  const WindowRecord& Record() const override {
+    static const WindowRecord r = testing_support::HiddenRecord(900, 700);
+    return r;
+  }
+  const std::vector<ControlRow>& Rows() const override {
+    static const std::vector<ControlRow> rows = {
+        {Kind::GroupBox, "Plain", "", 10, 10, 828, 562, {}, {}},
+        {Kind::Label, "Inside", "Plain", 30, 60, 200, 100, {{"Text", std::string("inside")}}, {}},
+        {Kind::GroupBox, "Titled", "", 10, 580, 331, 44, {{"Caption", std::string("Navigate")}}, {}},
+        {Kind::GroupBox, "Narrow", "", 350, 580, 13, 25, {}, {}},
+        {Kind::GroupBox, "Tiny", "", 370, 580, 10, 10, {}, {}},
+        {Kind::GroupBox, "Flat", "", 390, 580, 48, 100, {{"Caption", std::string("A")}}, {}},
+    };
+    return rows;
+  }
+};
+class frmBoxes& frmBoxes() { return Instance<class frmBoxes>(); }
 
 // Group boxes on the window's content, one with a control under it, and a list.
 class frmUnder : public Window {
@@ -137,15 +167,86 @@ TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
   DoEvents();
 }
 
-// Counts what a widget is asked to paint.
-class PaintLog : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-    return false;
+// A group box over a backdrop that varies, whole and through a region with
+// a hole (as when a child covers part of it), against the style's own
+// drawing of a plain group box of the same size, title, font and colours.
+TEST(Painting, AGroupBoxLooksAsTheStyleDrawsIt) {
+  auto& w = ui::frmBoxes();
+  w.Find("Inside")->widget()->hide();  // the reference has no child
+  for (const char* name : {"Plain", "Titled", "Narrow", "Tiny", "Flat"}) {
+    SCOPED_TRACE(name);
+    QWidget* ours = w.Find(name)->widget();
+    // The frame alone: not what lies under the box on the window.
+    ours->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (std::string(name) == "Flat") static_cast<QGroupBox*>(ours)->setFlat(true);
+    QGroupBox reference;
+    reference.setTitle(static_cast<QGroupBox*>(ours)->title());
+    reference.setFlat(static_cast<QGroupBox*>(ours)->isFlat());
+    reference.setFont(ours->font());
+    reference.setPalette(ours->palette());
+    reference.resize(ours->size());
+    const QRect all(QPoint(0, 0), ours->size());
+    const QRegion holed = QRegion(all).subtracted(QRect(all.center() - QPoint(3, 3), QSize(7, 7)));
+    for (const QRegion& region : {QRegion(all), holed}) {
+      auto shot = [&](QWidget* box) {
+        QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        for (int y = 0; y < image.height(); ++y)
+          p.fillRect(0, y, image.width(), 1, QColor::fromHsv((y * 7) % 360, 90 + y % 100, 120 + (y * 3) % 130));
+        p.end();
+        box->render(&image, QPoint(), region, QWidget::DrawChildren);
+        return image;
+      };
+      EXPECT_TRUE(shot(ours) == shot(&reference));
+    }
   }
-  QRegion painted;
-};
+  w.Close();
+  DoEvents();
+}
+
+// Texts that fit, texts cut with an ellipsis, pairs the font kerns, accents,
+// a script the font lacks, a tab; each drawn twice (the second time from
+// what was kept), at two widths and in two fonts, against drawText of
+// elidedText.
+TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
+  const QString texts[] = {
+      QStringLiteral("Chapter 12"),
+      QStringLiteral("AVATAR Te Yo To: WAVE, \"quoted\" - fire; LT. VA"),
+      QStringLiteral("Which of the following is the most common cause of a backdraft in a closed compartment fire?"),
+      QStringLiteral("Caf\u00e9 na\u00efve r\u00e9sum\u00e9 \u00c5ngstr\u00f6m"),
+      QStringLiteral("Mixed \u05e9\u05dc\u05d5\u05dd \u4e2d\u6587 text"),
+      QStringLiteral("a\tb"),
+      QStringLiteral("ends in blanks   "),
+      QStringLiteral("Short\u009cvariant"),
+      QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
+  };
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPixelSize(15);
+  CellTexts cells;
+  for (const QFont& font : {QApplication::font(), bold})
+    for (int width : {500, 120, 60})
+      for (int round = 0; round < 2; ++round)
+        for (const QString& text : texts) {
+          SCOPED_TRACE(text.toStdString() + " width " + std::to_string(width));
+          auto shot = [&](bool ours) {
+            QImage image(520, 30, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(250, 240, 200));
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(QColor(20, 40, 160));
+            const int baseline = 20;
+            if (ours) cells.Draw(p, font, text, 2, baseline, width);
+            else p.drawText(2, baseline, QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+            return image;
+          };
+          const QImage drawn = shot(false);
+          QImage blank(drawn.size(), drawn.format());
+          blank.fill(QColor(250, 240, 200));
+          EXPECT_FALSE(drawn == blank) << "nothing drawn";
+          EXPECT_TRUE(shot(true) == drawn);
+        }
+}
 
 // A group box's frame shades its inside a little.
 bool Near(Color shown, Color c) {

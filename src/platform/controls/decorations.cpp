@@ -2,10 +2,15 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "support.h"
 
@@ -62,11 +67,45 @@ void Label::ApplyProp(const Prop& p) {
 
 namespace {
 
+// The style draws a group box's frame by stretching its nine-part picture
+// over the box, and the middle part, blended pixel by pixel through a scaled
+// picture over the whole box, costs more than everything else a window's
+// group boxes paint. That part is one translucent black: it is filled with
+// that colour instead, which blends the same values. The corners and the
+// edges are drawn from the picture as the style draws them. A picture whose
+// middle is not such a colour is left to the style.
+struct FramePicture {
+  QPixmap pixmap;
+  int margin = 6;
+  QColor middle;
+  bool usable = false;
+};
+
+const FramePicture& GroupBoxFramePicture() {
+  static const FramePicture f = [] {
+    FramePicture f;
+    f.pixmap = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    const QImage image = f.pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int m = f.margin, w = image.width(), h = image.height();
+    if (w <= 2 * m || h <= 2 * m) return f;
+    const QRgb middle = image.pixel(m, m);
+    for (int y = m; y < h - m; ++y)
+      for (int x = m; x < w - m; ++x)
+        if (image.pixel(x, y) != middle) return f;
+    // Black blends alike through a fill and through a picture.
+    if (qRed(middle) || qGreen(middle) || qBlue(middle)) return f;
+    f.middle = QColor(0, 0, 0, qAlpha(middle));
+    f.usable = true;
+    return f;
+  }();
+  return f;
+}
+
 // A group box draws only its frame and caption over the window's backdrop.
 // Lying straight on the window's content with nothing under it, it paints
 // that backdrop itself, so that the window does not paint it under the box
 // first: the box's area is painted once.
-class SeeThroughGroupBox : public QGroupBox {
+class GroupBoxWidget : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
 
@@ -83,23 +122,62 @@ class SeeThroughGroupBox : public QGroupBox {
     }
     return QGroupBox::event(e);
   }
-  void paintEvent(QPaintEvent* e) override {
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-      QPainter p(this);
-      PaintContentUnderneath(this, p);
-    }
-    QGroupBox::paintEvent(e);
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintContentUnderneath(this, p);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if ((option.subControls & QStyle::SC_GroupBoxFrame) && DrawFrame(p, option))
+      option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    p.drawComplexControl(QStyle::CC_GroupBox, option);
   }
 
  private:
   void FollowUnderneath() {
     setAttribute(Qt::WA_OpaquePaintEvent, !autoFillBackground() && ContentUnderneath(this));
   }
+  // The frame as the style places it: below the title's line, or a few
+  // pixels down without a title.
+  bool DrawFrame(QPainter& p, const QStyleOptionGroupBox& option) {
+    const FramePicture& f = GroupBoxFramePicture();
+    if (!f.usable || isCheckable() || isFlat() || style()->name() != QLatin1String("fusion")) return false;
+    constexpr int kTopMargin = 3;
+    const int top = title().isEmpty() ? kTopMargin
+                                      : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                                 option.fontMetrics.height()) +
+                                            kTopMargin;
+    const QRect target =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this).adjusted(0, top, 0, 0);
+    const int m = f.margin, sw = f.pixmap.width(), sh = f.pixmap.height();
+    const int left = target.left(), right = target.left() + target.width();
+    const int y0 = target.top(), y1 = target.top() + target.height();
+    const int middleWidth = target.width() - 2 * m, middleHeight = target.height() - 2 * m;
+    if (middleWidth <= 0 || middleHeight <= 0) return false;
+    // The corners and the edges, as the style places them.
+    auto fragment = [&](double x0, double x1, double ya, double yb, int sx, int sy, int w, int h) {
+      return QPainter::PixmapFragment::create(QPointF(0.5 * (x0 + x1), 0.5 * (ya + yb)), QRectF(sx, sy, w, h),
+                                              (x1 - x0) / w, (yb - ya) / h);
+    };
+    const int cl = left + m, cr = right - m, ct = y0 + m, cb = y1 - m;
+    const QPainter::PixmapFragment parts[] = {
+        fragment(left, cl, y0, ct, 0, 0, m, m),
+        fragment(cr, right, y0, ct, sw - m, 0, m, m),
+        fragment(left, cl, cb, y1, 0, sh - m, m, m),
+        fragment(cr, right, cb, y1, sw - m, sh - m, m, m),
+        fragment(cl, cr, y0, ct, m, 0, sw - 2 * m, m),
+        fragment(cl, cr, cb, y1, m, sh - m, sw - 2 * m, m),
+        fragment(left, cl, ct, cb, 0, m, m, sh - 2 * m),
+        fragment(cr, right, ct, cb, sw - m, m, m, sh - 2 * m),
+    };
+    p.drawPixmapFragments(parts, int(std::size(parts)), f.pixmap);
+    p.fillRect(cl, ct, middleWidth, middleHeight, f.middle);
+    return true;
+  }
 };
 
 }  // namespace
 
-QWidget* GroupBox::MakeWidget(QWidget* parent) { return new SeeThroughGroupBox(parent); }
+QWidget* GroupBox::MakeWidget(QWidget* parent) { return new GroupBoxWidget(parent); }
 std::string GroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
 void GroupBox::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widget_)->setTitle(QS(c)); }
 void GroupBox::ApplyProp(const Prop& p) {

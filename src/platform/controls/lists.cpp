@@ -1,13 +1,18 @@
 #include "lists.h"
 
 #include <QDropEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "../graphics.h"
 #include "../picture.h"
@@ -145,7 +150,6 @@ class ListDelegate : public QStyledItemDelegate {
       QStyledItemDelegate::paint(p, o, index);
       return;
     }
-    std::string text = index.data().toString().toStdString();
     QFontMetrics fm(option.font);
     int x = 2, y = (r.height() + fm.ascent() - fm.descent()) / 2;
     a.x = x;
@@ -154,14 +158,76 @@ class ListDelegate : public QStyledItemDelegate {
     if (!textDone) {
       p->setFont(option.font);
       p->setPen(QColor(g.ForeColor().Red(), g.ForeColor().Green(), g.ForeColor().Blue()));
-      p->drawText(x, y, fm.elidedText(QString::fromStdString(text), Qt::ElideRight, r.width() - 4));
+      // The texts of rows the list no longer holds are not kept.
+      if (box_.Revision() != textsRevision_) {
+        texts_.Forget();
+        textsRevision_ = box_.Revision();
+      }
+      texts_.Draw(*p, option.font, index.data().toString(), x, y, r.width() - 4);
     }
     p->restore();
   }
 
  private:
   ListBox& box_;
+  mutable CellTexts texts_;
+  mutable uint64_t textsRevision_ = 0;
 };
+
+// ------------------------------------------------------------------ CellTexts
+
+struct CellTexts::Kept {
+  QFont font;
+  int dpi = 0;
+  // By text and room: the line as drawn, laid out.
+  QHash<QPair<QString, int>, std::shared_ptr<QTextLayout>> layouts;
+};
+
+CellTexts::CellTexts() : kept_(std::make_unique<Kept>()) {}
+CellTexts::~CellTexts() = default;
+void CellTexts::Forget() { kept_->layouts.clear(); }
+
+void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width) {
+  if (text.isEmpty()) return;
+  // A few screens of rows; more would only be kept for rows scrolled away.
+  constexpr int kMostKept = 128;
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+  if (!(font == kept_->font) || dpi != kept_->dpi || kept_->layouts.size() >= kMostKept) {
+    kept_->layouts.clear();
+    kept_->font = font;
+    kept_->dpi = dpi;
+  }
+  std::shared_ptr<QTextLayout>& layout = kept_->layouts[qMakePair(text, width)];
+  if (!layout) {
+    auto laidOut = [&](const QString& shown) {
+      auto l = std::make_shared<QTextLayout>(shown, font, p.device());
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      l->setTextOption(option);
+      l->setCacheEnabled(true);
+      l->beginLayout();
+      QTextLine line = l->createLine();
+      if (line.isValid()) line.setPosition(QPointF(0, 0));
+      l->endLayout();
+      return l;
+    };
+    // A text that fits with room to spare is shown whole, as elidedText
+    // gives it back: laid out once, not measured first. Tried only for a
+    // text that looks short enough, so that a long one is not laid out
+    // twice; one that ends in blanks (not counted in the line's width) or
+    // holds the mark of a text's variants is measured as elidedText does.
+    const QFontMetrics metrics(font);
+    if (!text.back().isSpace() && !text.contains(QChar(0x9c)) &&
+        qint64(text.size()) * metrics.averageCharWidth() <= width) {
+      layout = laidOut(text);
+      if (layout->lineCount() != 1 || layout->lineAt(0).naturalTextWidth() + 1 > width) layout = nullptr;
+    }
+    if (!layout) layout = laidOut(metrics.elidedText(text, Qt::ElideRight, width));
+  }
+  if (layout->lineCount() == 0) return;
+  // Placed so that the line's baseline lies on `baseline`, as drawText places it.
+  layout->draw(&p, QPointF(x, baseline - layout->lineAt(0).ascent()));
+}
 
 static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QWheelEvent>
 
 #include "support.h"
@@ -70,6 +71,20 @@ void PopupMenu::AddRow(const std::string& text) {
   QString keep = c->currentText();
   c->addItem(QS(text));
   if (!editable) c->setCurrentIndex(c->count() == 1 ? -1 : c->currentIndex());
+  if (editable) c->setEditText(keep);
+}
+void PopupMenu::AddRows(const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  SilentScope s(*this);
+  auto* c = CB(widget_);
+  const bool editable = c->isEditable(), wasEmpty = c->count() == 0;
+  const QString keep = c->currentText();
+  QStringList rows;
+  rows.reserve(qsizetype(texts.size()));
+  for (const std::string& t : texts) rows.append(QS(t));
+  c->addItems(rows);
+  // As after AddRow of each: rows added to an empty box leave nothing chosen.
+  if (!editable && wasEmpty) c->setCurrentIndex(-1);
   if (editable) c->setEditText(keep);
 }
 void PopupMenu::InsertRow(int row, const std::string& text) {

@@ -13,6 +13,8 @@ class PopupMenu : public Control {
   PopupMenu(Window& w, std::string name, Kind k = Kind::PopupMenu) : Control(w, k, std::move(name)) {}
   int ListCount() const;
   void AddRow(const std::string& text);  // silent
+  // Many rows at the end in one change, as AddRow adds them one by one; silent.
+  void AddRows(const std::vector<std::string>& texts);
   void InsertRow(int row, const std::string& text);
   void RemoveRow(int row);
   void DeleteAllRows();  // silent
