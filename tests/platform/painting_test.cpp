@@ -176,7 +176,10 @@ TEST(Painting, AGroupBoxLooksAsTheStyleDrawsIt) {
   for (const char* name : {"Plain", "Titled", "Narrow", "Tiny", "Flat"}) {
     SCOPED_TRACE(name);
     QWidget* ours = w.Find(name)->widget();
-    // The frame alone: not what lies under the box on the window.
+    // The frame alone, not what lies under the box on the window: once the
+    // box's first move and resize (sent by a first rendering) are delivered.
+    QImage first(ours->size(), QImage::Format_ARGB32_Premultiplied);
+    ours->render(&first);
     ours->setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (std::string(name) == "Flat") static_cast<QGroupBox*>(ours)->setFlat(true);
     QGroupBox reference;
@@ -247,6 +250,16 @@ TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
           EXPECT_TRUE(shot(true) == drawn);
         }
 }
+
+// Counts what a widget is asked to paint.
+class PaintLog : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion painted;
+};
 
 // A group box's frame shades its inside a little.
 bool Near(Color shown, Color c) {
