@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 
+#include "controls/support.h"
 #include "graphics.h"
 #include "menu.h"
 #include "picture.h"
@@ -50,6 +52,42 @@ bool IsContextualClick() { return contextualClick; }
 class ContentWidget : public QWidget {
  public:
   ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+  // A control that paints the window under itself does so only while no
+  // other control lies under it: each control shown or hidden, moved or
+  // resized is watched for the ones it overlaps.
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded)
+      if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) child->installEventFilter(this);
+    return QWidget::event(e);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (underneath_.empty() || !o->isWidgetType() || o->parent() != this) return false;
+    auto* w = static_cast<QWidget*>(o);
+    QRect changed = w->geometry();
+    switch (e->type()) {
+      case QEvent::ShowToParent:
+      case QEvent::HideToParent:
+        break;
+      case QEvent::Move:
+        changed |= QRect(static_cast<QMoveEvent*>(e)->oldPos(), changed.size());
+        break;
+      case QEvent::Resize:
+        changed |= QRect(changed.topLeft(), static_cast<QResizeEvent*>(e)->oldSize());
+        break;
+      default:
+        return false;
+    }
+    for (const QPointer<QWidget>& c : underneath_)
+      if (c && c != w && c->geometry().intersects(changed)) FollowContentUnderneath(c);
+    return false;
+  }
+  void WatchUnderneath(QWidget* child) {
+    for (const QPointer<QWidget>& c : underneath_)
+      if (c == child) return;
+    std::erase_if(underneath_, [](const QPointer<QWidget>& c) { return c.isNull(); });
+    underneath_.push_back(child);
+  }
 
   // The window's colour (its own, or the frame's it inherits), over it the
   // backdrop stretched over the whole window, and what the window draws.
@@ -91,6 +129,7 @@ class ContentWidget : public QWidget {
 
  private:
   Window& w_;
+  std::vector<QPointer<QWidget>> underneath_;  // the controls that paint the window under them
 };
 
 bool ContentUnderneath(const QWidget* child) {
@@ -105,6 +144,11 @@ bool ContentUnderneath(const QWidget* child) {
     if (sibling && !sibling->isWindow() && sibling->isVisibleTo(parent) && sibling->geometry().intersects(area)) return false;
   }
   return true;
+}
+
+void FollowContentUnderneath(QWidget* child) {
+  if (auto* content = dynamic_cast<ContentWidget*>(child->parentWidget())) content->WatchUnderneath(child);
+  child->setAttribute(Qt::WA_OpaquePaintEvent, !child->autoFillBackground() && ContentUnderneath(child));
 }
 
 void PaintContentUnderneath(const QWidget* child, QPainter& p) {

@@ -289,6 +289,24 @@ TEST(Painting, WhatLiesUnderAGroupBoxShowsAndIsPaintedOnce) {
   EXPECT_TRUE(content.painted.intersects(QRect(145, 55, 45, 35)));
   EXPECT_FALSE(list.painted.isEmpty());
 
+  // A control under a box that is shown after the box was: it shows through.
+  w.Get<Rectangle>("shpUnder").SetVisible(false);
+  QWidget* over = w.Get<GroupBox>("grpOver").widget();
+  over->move(141, 50);  // moved as by a resize: the box then lies bare
+  over->move(140, 50);
+  DoEvents();
+  EXPECT_TRUE(over->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_TRUE(Near(Shown(w, 170, 75), kBlue));
+  w.Get<Rectangle>("shpUnder").SetVisible(true);
+  EXPECT_FALSE(over->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_TRUE(Near(Shown(w, 170, 75), kRed));
+  // Moved away from under the box, and back.
+  w.Get<Rectangle>("shpUnder").widget()->move(5, 5);
+  EXPECT_TRUE(over->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_TRUE(Near(Shown(w, 170, 75), kBlue));
+  w.Get<Rectangle>("shpUnder").widget()->move(150, 60);
+  EXPECT_TRUE(Near(Shown(w, 170, 75), kRed));
+
   // A window activated or deactivated shows its list's rows as they were.
   list.painted = QRegion();
   for (QEvent::Type type : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {

@@ -124,7 +124,9 @@ class GroupBoxWidget : public QGroupBox {
   }
   void paintEvent(QPaintEvent*) override {
     QStylePainter p(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintContentUnderneath(this, p);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+      PaintContentUnderneath(this, p);
+    }
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     if ((option.subControls & QStyle::SC_GroupBoxFrame) && DrawFrame(p, option))
@@ -133,9 +135,7 @@ class GroupBoxWidget : public QGroupBox {
   }
 
  private:
-  void FollowUnderneath() {
-    setAttribute(Qt::WA_OpaquePaintEvent, !autoFillBackground() && ContentUnderneath(this));
-  }
+  void FollowUnderneath() { FollowContentUnderneath(this); }
   // The frame as the style places it: below the title's line, or a few
   // pixels down without a title.
   bool DrawFrame(QPainter& p, const QStyleOptionGroupBox& option) {

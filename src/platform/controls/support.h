@@ -21,6 +21,9 @@ namespace platform {
 // and that painting, in the child's coordinates.
 bool ContentUnderneath(const QWidget* child);
 void PaintContentUnderneath(const QWidget* child, QPainter& p);
+// Makes the child opaque while it lies bare on the window's content, and
+// keeps it so as the controls around it change.
+void FollowContentUnderneath(QWidget* child);
 
 inline QString QS(const std::string& s) { return QString::fromStdString(s); }
 inline QColor QC(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
