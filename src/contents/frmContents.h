@@ -310,6 +310,14 @@ class frmContents : public platform::ScalingWindow {
   } counted_;
   bool listLater_ = false;  // while Load All chooses the whole bank
   void ListMissedQuestionsIfShown();
+  // The bank's size (its field "Questions"), kept while the bank is
+  // unchanged, for the hub's statistics and StatisticsOf alike; null when it
+  // could not be counted.
+  platform::RecordSetPtr BankCount();
+  struct {
+    platform::ChangeStamp stamp;
+    platform::RecordSetPtr count;
+  } bankCount_;
   // The statistics StatisticsOf gave last, for its key, and the bank's state
   // before they were read.
   struct StatisticsKept {

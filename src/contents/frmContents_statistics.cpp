@@ -137,16 +137,11 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
-  if (changed) counted_.bank = nullptr;
   if (changed || counted_.key != selection || !counted_.counts) {
     counted_.counts = nullptr;
-    // For "All" the selection is the bank: its count is the bank's size. The
-    // bank's size stays while the bank does, whatever is chosen; it is
-    // counted over a whole index, whose pages are read once for it.
+    // For "All" the selection is the bank: its count is the bank's size.
     RecordSetPtr counts = CountsOf(*TQS8D, all, key);
-    RecordSetPtr bank = all              ? counts
-                        : counted_.bank ? counted_.bank
-                                        : TQS8D->SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
+    RecordSetPtr bank = all ? counts : BankCount();
     // A hub going behind the question window counts its missed questions
     // through their index and reads them when it shows again.
     RecordSetPtr missed =
@@ -227,6 +222,15 @@ void frmContents::ListMissedQuestionsIfShown() {
 
 void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
 
+// The bank's size stays while the bank does, whatever is chosen; it is
+// counted over a whole index, whose pages are read once for it. The stamp is
+// taken before the count is read.
+RecordSetPtr frmContents::BankCount() {
+  if (platform::ChangedSince(*TQS8D, bankCount_.stamp) || !bankCount_.count)
+    bankCount_.count = TQS8D->SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
+  return bankCount_.count;
+}
+
 // Kept for the key last asked, and read again only when the bank may have
 // changed since (a write through any connection, in this process or another).
 frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
@@ -238,7 +242,7 @@ frmContents::Statistics frmContents::StatisticsOf(const std::string& key) {
   if (!changed && statisticsKept_.valid && statisticsKept_.key == key) return statisticsKept_.statistics;
   statisticsKept_.valid = false;
   RecordSetPtr counts = CountsOf(*TQS8D, all, upper);
-  RecordSetPtr bank = all ? counts : TQS8D->SQLSelect("SELECT count(*) AS Questions FROM Questions");
+  RecordSetPtr bank = all ? counts : BankCount();
   RecordSetPtr missed =
       TQS8D->SQLSelect(all ? "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'"
                            : "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?",

@@ -928,7 +928,11 @@ int64_t PageCacheKiB(const std::string& path) {
 
 void Connection::SizePageCache() {
   cacheKiB_ = PageCacheKiB(path_);
-  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(cacheKiB_);
+  SetCacheKiB(cacheKiB_);
+}
+
+void Connection::SetCacheKiB(int64_t kib) {
+  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
   sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
@@ -943,12 +947,10 @@ RecordSetPtr Connection::SQLSelectPassing(const std::string& sql, const SqlParam
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
   if (!db_ || ec || int64_t(bytes / 1024) <= cacheKiB_) return SQLSelect(sql, params);
-  const std::string passing = "PRAGMA cache_size = -" + std::to_string(kPassingKiB);
-  sqlite3_exec(db_, passing.c_str(), nullptr, nullptr, nullptr);
+  SetCacheKiB(kPassingKiB);
   RecordSetPtr rows = SQLSelect(sql, params);
-  sqlite3_db_release_memory(db_);
-  const std::string whole = "PRAGMA cache_size = -" + std::to_string(cacheKiB_);
-  sqlite3_exec(db_, whole.c_str(), nullptr, nullptr, nullptr);
+  ReleaseCache();
+  SetCacheKiB(cacheKiB_);
   return rows;
 }
 

@@ -263,6 +263,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void ClearError();
   bool Ready();
   void SizePageCache();
+  void SetCacheKiB(int64_t kib);
   int64_t cacheKiB_ = 0;  // the page cache's size, as SizePageCache set it
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
