@@ -57,6 +57,20 @@ struct Application::Impl {
   std::unique_ptr<MediaSeam> media;  // released before the application
 };
 
+namespace {
+
+// The layouts were drawn for a 12-pixel system font. Latin text is drawn
+// glyph after glyph, kerned by the font's pairs, without the font's
+// substitution and positioning rules, which change nothing a reader sees in
+// it and cost more than drawing it; a script that needs them keeps them.
+void UseSystemFont(QFont f) {
+  f.setPixelSize(kSystemTextPixels);
+  f.setStyleStrategy(QFont::PreferNoShaping);
+  QApplication::setFont(f);
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
@@ -66,11 +80,9 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
   impl_->media = MakeQtMediaOnFirstUse();
   SetDefaultMedia(impl_->media.get());
-  // The layouts were drawn for a 12-pixel system font; keep the family.
   QFont f = QApplication::font();
   if (QFontDatabase::hasFamily(kSystemFamily)) f.setFamily(kSystemFamily);
-  f.setPixelSize(kSystemTextPixels);
-  QApplication::setFont(f);
+  UseSystemFont(f);
 }
 
 Application::~Application() {
@@ -96,11 +108,7 @@ int Application::Run(const std::function<void()>& startup) {
 
 void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowClosed(false); }
 
-void Application::FixResolution() {
-  QFont f(kSystemFamily);
-  f.setPixelSize(kSystemTextPixels);
-  QApplication::setFont(f);
-}
+void Application::FixResolution() { UseSystemFont(QFont(kSystemFamily)); }
 
 void DoEvents(int milliseconds) {
   QElapsedTimer t;

@@ -92,12 +92,13 @@ class ContentWidget : public QWidget {
   // The window's colour (its own, or the frame's it inherits), over it the
   // backdrop stretched over the whole window, and what the window draws.
   void PaintBackground(QPainter& p) {
-    const QBrush background = palette().brush(backgroundRole());
-    p.fillRect(rect(), background);
+    // An opaque backdrop hides the colour: it is not painted under it.
+    const PicturePtr b = w_.Backdrop();
+    if (!b || b->image().isNull() || !b->Opaque()) p.fillRect(rect(), palette().brush(backgroundRole()));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Stretched at each paint, over the area painted only: a stretched copy
     // kept for the window's size would cost megabytes for each window.
-    if (PicturePtr b = w_.Backdrop()) {
+    if (b) {
       if (b->image().size() == size()) p.drawImage(0, 0, b->image());
       else p.drawImage(rect(), b->image());
     }
