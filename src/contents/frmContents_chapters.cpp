@@ -312,7 +312,9 @@ void frmContents::RenameRemember() {
 void frmContents::LoadList() {
   List1().DeleteAllRows();
   rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
-  for (; rs && !rs->AtEnd(); rs->MoveNext()) List1().AddRow(rs->Field("Chapter"));
+  std::vector<std::vector<std::string>> chapters;
+  for (; rs && !rs->AtEnd(); rs->MoveNext()) chapters.push_back({rs->Field("Chapter")});
+  List1().AddRows(chapters);
 }
 
 void frmContents::CallMessage() { platform::MsgBox("Cannot Delete Or Rename A Core Chapter"); }

@@ -71,12 +71,14 @@ namespace {
 // over the box, and the middle part, blended pixel by pixel through a scaled
 // picture over the whole box, costs more than everything else a window's
 // group boxes paint. That part is one translucent black: it is filled with
-// that colour instead, which blends the same values. The corners and the
-// edges are drawn from the picture as the style draws them. A picture whose
-// middle is not such a colour is left to the style.
+// that colour instead, which blends the same values, and so are the lines of
+// the edges and the corners next to it that have its colour. The rest of the
+// corners and the edges are drawn from the picture as the style draws them.
+// A picture whose middle is not such a colour is left to the style.
 struct FramePicture {
-  QPixmap pixmap;
-  int margin = 6;
+  QPixmap pixmap;  // without the corners' parts that the middle's fill covers
+  int margin = 6;  // the corners' and the edges' size
+  int inset = 6;   // the middle's fill reaches this close to the box's sides
   QColor middle;
   bool usable = false;
 };
@@ -84,17 +86,28 @@ struct FramePicture {
 const FramePicture& GroupBoxFramePicture() {
   static const FramePicture f = [] {
     FramePicture f;
-    f.pixmap = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-    const QImage image = f.pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QPixmap source(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int m = f.margin, w = image.width(), h = image.height();
     if (w <= 2 * m || h <= 2 * m) return f;
     const QRgb middle = image.pixel(m, m);
-    for (int y = m; y < h - m; ++y)
-      for (int x = m; x < w - m; ++x)
-        if (image.pixel(x, y) != middle) return f;
+    auto plain = [&](int x0, int y0, int x1, int y1) {
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          if (image.pixel(x, y) != middle) return false;
+      return true;
+    };
+    if (!plain(m, m, w - m, h - m)) return f;
     // Black blends alike through a fill and through a picture.
     if (qRed(middle) || qGreen(middle) || qBlue(middle)) return f;
     f.middle = QColor(0, 0, 0, qAlpha(middle));
+    // How close to the sides the middle's colour reaches, edges and corners alike.
+    while (f.inset > 1 && plain(f.inset - 1, f.inset - 1, w - f.inset + 1, h - f.inset + 1)) --f.inset;
+    QImage drawn = source.toImage();
+    const int k = f.inset;
+    for (int y = k; y < h - k; ++y)
+      for (int x = k; x < w - k; ++x) drawn.setPixel(x, y, 0);
+    f.pixmap = QPixmap::fromImage(drawn);
     f.usable = true;
     return f;
   }();
@@ -148,12 +161,11 @@ class GroupBoxWidget : public QGroupBox {
                                             kTopMargin;
     const QRect target =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this).adjusted(0, top, 0, 0);
-    const int m = f.margin, sw = f.pixmap.width(), sh = f.pixmap.height();
+    const int m = f.margin, k = f.inset, sw = f.pixmap.width(), sh = f.pixmap.height();
     const int left = target.left(), right = target.left() + target.width();
     const int y0 = target.top(), y1 = target.top() + target.height();
-    const int middleWidth = target.width() - 2 * m, middleHeight = target.height() - 2 * m;
-    if (middleWidth <= 0 || middleHeight <= 0) return false;
-    // The corners and the edges, as the style places them.
+    if (target.width() <= 2 * m || target.height() <= 2 * m) return false;
+    // The corners and the edges' outer lines, as the style places them.
     auto fragment = [&](double x0, double x1, double ya, double yb, int sx, int sy, int w, int h) {
       return QPainter::PixmapFragment::create(QPointF(0.5 * (x0 + x1), 0.5 * (ya + yb)), QRectF(sx, sy, w, h),
                                               (x1 - x0) / w, (yb - ya) / h);
@@ -164,13 +176,14 @@ class GroupBoxWidget : public QGroupBox {
         fragment(cr, right, y0, ct, sw - m, 0, m, m),
         fragment(left, cl, cb, y1, 0, sh - m, m, m),
         fragment(cr, right, cb, y1, sw - m, sh - m, m, m),
-        fragment(cl, cr, y0, ct, m, 0, sw - 2 * m, m),
-        fragment(cl, cr, cb, y1, m, sh - m, sw - 2 * m, m),
-        fragment(left, cl, ct, cb, 0, m, m, sh - 2 * m),
-        fragment(cr, right, ct, cb, sw - m, m, m, sh - 2 * m),
+        fragment(cl, cr, y0, y0 + k, m, 0, sw - 2 * m, k),
+        fragment(cl, cr, y1 - k, y1, m, sh - k, sw - 2 * m, k),
+        fragment(left, left + k, ct, cb, 0, m, k, sh - 2 * m),
+        fragment(right - k, right, ct, cb, sw - k, m, k, sh - 2 * m),
     };
+    // The middle, with the edges' and the corners' parts of its colour.
+    p.fillRect(left + k, y0 + k, right - left - 2 * k, y1 - y0 - 2 * k, f.middle);
     p.drawPixmapFragments(parts, int(std::size(parts)), f.pixmap);
-    p.fillRect(cl, ct, middleWidth, middleHeight, f.middle);
     return true;
   }
 };
