@@ -6,6 +6,9 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,6 +24,7 @@
 #include <exception>
 #include <functional>
 
+#include "after_paint.h"
 #include "controls/support.h"
 #include "graphics.h"
 #include "menu.h"
@@ -95,12 +99,15 @@ class ContentWidget : public QWidget {
     // An opaque backdrop hides the colour: it is not painted under it.
     const PicturePtr b = w_.Backdrop();
     if (!b || b->image().isNull() || !b->Opaque()) p.fillRect(rect(), palette().brush(backgroundRole()));
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Stretched at each paint, over the area painted only: a stretched copy
-    // kept for the window's size would cost megabytes for each window.
     if (b) {
-      if (b->image().size() == size()) p.drawImage(0, 0, b->image());
-      else p.drawImage(rect(), b->image());
+      if (b->image().size() == size()) {
+        p.drawImage(0, 0, b->image());
+      } else if (keepStretched_) {
+        p.drawImage(0, 0, Stretched(b->image()));
+      } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), b->image());
+      }
     }
     Graphics g(&p, width(), height());
     Guarded([&]() {
@@ -110,6 +117,14 @@ class ContentWidget : public QWidget {
   }
 
  protected:
+  // The backdrop is kept stretched for the frames of the window's opening,
+  // which paint all of it; the later paints are small, and the copy costs
+  // megabytes.
+  void showEvent(QShowEvent*) override {
+    keepStretched_ = true;
+    AfterFirstPaint(w_, [this] { LetGoOfStretched(); });
+  }
+  void hideEvent(QHideEvent*) override { LetGoOfStretched(); }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     PaintBackground(p);
@@ -129,8 +144,30 @@ class ContentWidget : public QWidget {
   }
 
  private:
+  // The backdrop stretched to the window's size: each paint of the opening
+  // copies its part, where stretching the picture again for each control
+  // over it cost more than all the rest the window paints.
+  void LetGoOfStretched() {
+    keepStretched_ = false;
+    stretched_ = QImage();
+  }
+  const QImage& Stretched(const QImage& image) {
+    if (stretched_.size() != size() || stretchedFrom_ != image.cacheKey()) {
+      stretched_ = QImage(size(), image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+      stretched_.fill(Qt::transparent);
+      QPainter q(&stretched_);
+      q.setRenderHint(QPainter::SmoothPixmapTransform);
+      q.drawImage(stretched_.rect(), image);
+      stretchedFrom_ = image.cacheKey();
+    }
+    return stretched_;
+  }
+
   Window& w_;
   std::vector<QPointer<QWidget>> underneath_;  // the controls that paint the window under them
+  QImage stretched_;
+  qint64 stretchedFrom_ = 0;
+  bool keepStretched_ = false;
 };
 
 bool ContentUnderneath(const QWidget* child) {
