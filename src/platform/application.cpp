@@ -60,9 +60,9 @@ struct Application::Impl {
 namespace {
 
 // The layouts were drawn for a 12-pixel system font. Latin text is drawn
-// glyph after glyph, kerned by the font's pairs, without the font's
-// substitution and positioning rules, which change nothing a reader sees in
-// it and cost more than drawing it; a script that needs them keeps them.
+// glyph after glyph at the font's own advances: the font's substitution,
+// positioning and kerning rules cost more than drawing the text and change
+// nothing a reader needs in it. A script that needs them keeps them.
 void UseSystemFont(QFont f) {
   f.setPixelSize(kSystemTextPixels);
   f.setStyleStrategy(QFont::PreferNoShaping);

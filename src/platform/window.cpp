@@ -99,15 +99,12 @@ class ContentWidget : public QWidget {
     // An opaque backdrop hides the colour: it is not painted under it.
     const PicturePtr b = w_.Backdrop();
     if (!b || b->image().isNull() || !b->Opaque()) p.fillRect(rect(), palette().brush(backgroundRole()));
+    // Pictures, the backdrop and what the window draws, are stretched smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (b) {
-      if (b->image().size() == size()) {
-        p.drawImage(0, 0, b->image());
-      } else if (keepStretched_) {
-        p.drawImage(0, 0, Stretched(b->image()));
-      } else {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), b->image());
-      }
+      if (b->image().size() == size()) p.drawImage(0, 0, b->image());
+      else if (keepStretched_) p.drawImage(0, 0, Stretched(b->image()));
+      else p.drawImage(rect(), b->image());
     }
     Graphics g(&p, width(), height());
     Guarded([&]() {

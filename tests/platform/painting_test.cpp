@@ -207,10 +207,10 @@ TEST(Painting, AGroupBoxLooksAsTheStyleDrawsIt) {
   DoEvents();
 }
 
-// Texts that fit, texts cut with an ellipsis, pairs the font kerns, accents,
-// a script the font lacks, a tab; each drawn twice (the second time from
-// what was kept), at two widths and in two fonts, against drawText of
-// elidedText.
+// Texts that fit, texts cut with an ellipsis, pairs the font kerns, quotes
+// and dashes, accents, a script the font lacks, a tab, one and two letters;
+// each drawn twice (the second time from what was kept), at widths down to
+// less than "…" and in two fonts, against drawText of elidedText.
 TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
   const QString texts[] = {
       QStringLiteral("Chapter 12"),
@@ -222,13 +222,17 @@ TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
       QStringLiteral("ends in blanks   "),
       QStringLiteral("Short\u009cvariant"),
       QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
+      QStringLiteral("\u201cLadders\u201d \u2013 the fire\u2019s spread: VAT, AV, To, Yo; a question that runs well past "
+                     "the end of its cell, as long ones do"),
+      QStringLiteral("i"),
+      QStringLiteral("Wi"),
   };
   QFont bold = QApplication::font();
   bold.setBold(true);
   bold.setPixelSize(15);
   CellTexts cells;
   for (const QFont& font : {QApplication::font(), bold})
-    for (int width : {500, 120, 60})
+    for (int width : {500, 120, 60, 23, 11, 4})
       for (int round = 0; round < 2; ++round)
         for (const QString& text : texts) {
           SCOPED_TRACE(text.toStdString() + " width " + std::to_string(width));
@@ -246,7 +250,8 @@ TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
           const QImage drawn = shot(false);
           QImage blank(drawn.size(), drawn.format());
           blank.fill(QColor(250, 240, 200));
-          EXPECT_FALSE(drawn == blank) << "nothing drawn";
+          if (!QFontMetrics(font).elidedText(text, Qt::ElideRight, width).isEmpty())
+            EXPECT_FALSE(drawn == blank) << "nothing drawn";
           EXPECT_TRUE(shot(true) == drawn);
         }
 }

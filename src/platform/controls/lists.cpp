@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
@@ -176,28 +178,119 @@ class ListDelegate : public QStyledItemDelegate {
 
 // ------------------------------------------------------------------ CellTexts
 
+namespace {
+
+// A cell's line as drawn: its glyphs placed, or, for a text the font alone
+// cannot show glyph by glyph, the line laid out.
+struct CellLine {
+  bool placed = false;  // glyph by glyph, in `glyphs` (none for a text cut to nothing)
+  QGlyphRun glyphs;
+  std::shared_ptr<QTextLayout> layout;
+};
+
+// Latin text with its quotes and dashes: one glyph per character; nothing
+// that changes direction, joins, is drawn only at a line's end, or stands
+// for a text's variants.
+bool PlainLatin(const QString& text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool latin = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x180 && u != 0xad);
+    if (!latin && (u < 0x2010 || u > 0x2027)) return false;
+  }
+  return true;
+}
+
+// The glyphs of `text` in the font's own face and their advances; false when
+// the face lacks one of them.
+bool FaceGlyphs(const QRawFont& face, const QString& text, QList<quint32>* glyphs, QList<QPointF>* advances) {
+  *glyphs = face.glyphIndexesForString(text);
+  if (glyphs->size() != text.size() || glyphs->contains(0u)) return false;
+  *advances = face.advancesForGlyphIndexes(*glyphs, QRawFont::SeparateAdvances);
+  return advances->size() == glyphs->size();
+}
+
+// A Latin text's line as QFontMetrics::elidedText and drawText give it: the
+// text whole when it fits, otherwise the characters before the one whose end
+// reaches past the room left beside "…" (the last one at the most, a text of
+// one character never cut), and "…". Measured and placed glyph after glyph
+// at the face's own advances, as the text engine places such a text in the
+// program's fonts, without laying it out. False where the face lacks a glyph.
+bool PlaceLatin(const QRawFont& face, const QString& text, int width, QGlyphRun* run) {
+  QList<quint32> glyphs;
+  QList<QPointF> advances;
+  if (!FaceGlyphs(face, text, &glyphs, &advances)) return false;
+  qreal whole = 0;
+  for (const QPointF& a : advances) whole += a.x();
+  if (whole > width && text.size() > 1) {
+    QList<quint32> dots;
+    QList<QPointF> dotAdvance;
+    if (!FaceGlyphs(face, QString(QChar(0x2026)), &dots, &dotAdvance)) return false;
+    const qreal room = width - dotAdvance[0].x();
+    if (room < 0) {
+      *run = QGlyphRun();
+      return true;
+    }
+    qreal end = 0;
+    qsizetype kept = 0;
+    while (kept < text.size() - 1) {
+      end += advances[kept].x();
+      if (end >= room) break;
+      ++kept;
+    }
+    if (!FaceGlyphs(face, text.left(kept) + QChar(0x2026), &glyphs, &advances)) return false;
+  }
+  QList<QPointF> positions;
+  positions.reserve(glyphs.size());
+  qreal x = 0;
+  for (const QPointF& a : advances) {
+    positions.append(QPointF(x, 0));
+    x += a.x();
+  }
+  run->setRawFont(face);
+  run->setGlyphIndexes(glyphs);
+  run->setPositions(positions);
+  return true;
+}
+
+}  // namespace
+
 struct CellTexts::Kept {
   QFont font;
   int dpi = 0;
-  // By text and room: the line as drawn, laid out.
-  QHash<QPair<QString, int>, std::shared_ptr<QTextLayout>> layouts;
+  QRawFont face;  // the font's own face, for Latin texts
+  // By text and room: the line as drawn.
+  QHash<QPair<QString, int>, CellLine> lines;
 };
 
 CellTexts::CellTexts() : kept_(std::make_unique<Kept>()) {}
 CellTexts::~CellTexts() = default;
-void CellTexts::Forget() { kept_->layouts.clear(); }
+void CellTexts::Forget() { kept_->lines.clear(); }
 
 void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width) {
   if (text.isEmpty()) return;
   // A few screens of rows; more would only be kept for rows scrolled away.
   constexpr int kMostKept = 128;
   const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
-  if (!(font == kept_->font) || dpi != kept_->dpi || kept_->layouts.size() >= kMostKept) {
-    kept_->layouts.clear();
+  if (!(font == kept_->font) || dpi != kept_->dpi) {
     kept_->font = font;
     kept_->dpi = dpi;
+    kept_->face = QRawFont::fromFont(font);
+    kept_->lines.clear();
   }
-  std::shared_ptr<QTextLayout>& layout = kept_->layouts[qMakePair(text, width)];
+  if (kept_->lines.size() >= kMostKept) kept_->lines.clear();
+  CellLine& line = kept_->lines[qMakePair(text, width)];
+  // A font that shapes its text, or draws lines through or under it, is laid out.
+  const bool glyphByGlyph = (font.styleStrategy() & QFont::PreferNoShaping) && !font.underline() &&
+                            !font.strikeOut() && !font.overline() && kept_->face.isValid();
+  if (!line.placed && !line.layout)
+    line.placed = glyphByGlyph && !text.back().isSpace() && PlainLatin(text) &&
+                  PlaceLatin(kept_->face, text, width, &line.glyphs);
+  if (line.placed) {
+    // The baseline's y, as drawText places it.
+    if (!line.glyphs.isEmpty()) p.drawGlyphRun(QPointF(x, baseline), line.glyphs);
+    return;
+  }
+  std::shared_ptr<QTextLayout>& layout = line.layout;
   if (!layout) {
     auto laidOut = [&](const QString& shown) {
       auto l = std::make_shared<QTextLayout>(shown, font, p.device());
