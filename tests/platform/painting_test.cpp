@@ -14,6 +14,10 @@
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTreeWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -254,6 +258,73 @@ TEST(Painting, AListCellDrawsItsTextAsPlainDrawingDoes) {
             EXPECT_FALSE(drawn == blank) << "nothing drawn";
           EXPECT_TRUE(shot(true) == drawn);
         }
+}
+
+// A widget drawn over rows of many colours, as it shows on a window.
+QImage OverRows(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  for (int y = 0; y < image.height(); ++y)
+    p.fillRect(0, y, image.width(), 1, QColor::fromHsv((y * 23) % 360, 90 + y % 100, 120 + (y * 5) % 130));
+  p.end();
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// The program's style draws captions and the frames of fields as Qt's own
+// style does: captions exactly, in every alignment, fitting or not, wrapped,
+// with a shortcut, in another script; a field's frame to within one step of
+// a colour where its smoothed corner meets its inner shadow.
+TEST(Painting, CaptionsAndFieldFramesLookAsTheStyleDrawsThem) {
+  std::unique_ptr<QStyle> qt(QStyleFactory::create(QStringLiteral("fusion")));
+  ASSERT_TRUE(qt);
+  const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
+                                  Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom,
+                                  Qt::AlignLeft | Qt::AlignVCenter};
+  const char* texts[] = {"Last Chapter Accessed -", "Ave", "Number Of Questions Answered Incorrectly - and more",
+                         "&File", "Caf\u00e9 \u201cquoted\u201d \u2013 dash", "Mixed \u05e9\u05dc\u05d5\u05dd",
+                         "Two\nlines"};
+  for (const char* text : texts)
+    for (Qt::Alignment align : aligns)
+      for (bool wrap : {false, true}) {
+        SCOPED_TRACE(std::string(text) + (wrap ? " wrapped" : "") + " alignment " + std::to_string(int(align)));
+        QLabel ours(QString::fromUtf8(text)), theirs(QString::fromUtf8(text));
+        theirs.setStyle(qt.get());
+        for (QLabel* l : {&ours, &theirs}) {
+          l->setTextFormat(Qt::PlainText);
+          l->setAlignment(align);
+          l->setWordWrap(wrap);
+          l->resize(170, 40);
+        }
+        EXPECT_TRUE(OverRows(ours) == OverRows(theirs));
+      }
+  for (const char* text : {"Load Chapter", "Load Unanswered Questions Only", "&Exit"}) {
+    SCOPED_TRACE(text);
+    QPushButton ours(QString::fromUtf8(text)), theirs(QString::fromUtf8(text));
+    theirs.setStyle(qt.get());
+    ours.resize(130, 24);
+    theirs.resize(130, 24);
+    EXPECT_TRUE(OverRows(ours) == OverRows(theirs));
+  }
+  for (bool enabled : {true, false}) {
+    QLineEdit ours(QStringLiteral("Fire Hose")), theirs(QStringLiteral("Fire Hose"));
+    theirs.setStyle(qt.get());
+    for (QLineEdit* e : {&ours, &theirs}) {
+      e->setEnabled(enabled);
+      e->resize(140, 22);
+    }
+    for (int twice = 0; twice < 2; ++twice) {  // drawn, then from what was kept
+      const QImage a = OverRows(ours), b = OverRows(theirs);
+      int worst = 0;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+          const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+          worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                            std::abs(qBlue(p) - qBlue(q))});
+        }
+      EXPECT_LE(worst, 1) << (enabled ? "enabled" : "disabled");
+    }
+  }
 }
 
 // Counts what a widget is asked to paint.

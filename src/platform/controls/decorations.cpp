@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "../style.h"
 #include "support.h"
 
 namespace platform {
@@ -153,7 +154,7 @@ class GroupBoxWidget : public QGroupBox {
   // pixels down without a title.
   bool DrawFrame(QPainter& p, const QStyleOptionGroupBox& option) {
     const FramePicture& f = GroupBoxFramePicture();
-    if (!f.usable || isCheckable() || isFlat() || style()->name() != QLatin1String("fusion")) return false;
+    if (!f.usable || isCheckable() || isFlat() || DrawingStyleName(style()) != QLatin1String("fusion")) return false;
     constexpr int kTopMargin = 3;
     const int top = title().isEmpty() ? kTopMargin
                                       : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),

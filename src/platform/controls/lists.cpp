@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../glyph_lines.h"
 #include "../graphics.h"
 #include "../picture.h"
 #include "support.h"
@@ -188,27 +189,6 @@ struct CellLine {
   std::shared_ptr<QTextLayout> layout;
 };
 
-// Latin text with its quotes and dashes: one glyph per character; nothing
-// that changes direction, joins, is drawn only at a line's end, or stands
-// for a text's variants.
-bool PlainLatin(const QString& text) {
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    const bool latin = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x180 && u != 0xad);
-    if (!latin && (u < 0x2010 || u > 0x2027)) return false;
-  }
-  return true;
-}
-
-// The glyphs of `text` in the font's own face and their advances; false when
-// the face lacks one of them.
-bool FaceGlyphs(const QRawFont& face, const QString& text, QList<quint32>* glyphs, QList<QPointF>* advances) {
-  *glyphs = face.glyphIndexesForString(text);
-  if (glyphs->size() != text.size() || glyphs->contains(0u)) return false;
-  *advances = face.advancesForGlyphIndexes(*glyphs, QRawFont::SeparateAdvances);
-  return advances->size() == glyphs->size();
-}
-
 // A Latin text's line as QFontMetrics::elidedText and drawText give it: the
 // text whole when it fits, otherwise the characters before the one whose end
 // reaches past the room left beside "…" (the last one at the most, a text of
@@ -239,16 +219,7 @@ bool PlaceLatin(const QRawFont& face, const QString& text, int width, QGlyphRun*
     }
     if (!FaceGlyphs(face, text.left(kept) + QChar(0x2026), &glyphs, &advances)) return false;
   }
-  QList<QPointF> positions;
-  positions.reserve(glyphs.size());
-  qreal x = 0;
-  for (const QPointF& a : advances) {
-    positions.append(QPointF(x, 0));
-    x += a.x();
-  }
-  run->setRawFont(face);
-  run->setGlyphIndexes(glyphs);
-  run->setPositions(positions);
+  *run = PlacedRun(face, glyphs, advances);
   return true;
 }
 
@@ -257,7 +228,7 @@ bool PlaceLatin(const QRawFont& face, const QString& text, int width, QGlyphRun*
 struct CellTexts::Kept {
   QFont font;
   int dpi = 0;
-  QRawFont face;  // the font's own face, for Latin texts
+  QRawFont face;  // the font's own face, where it places Latin texts glyph after glyph
   // By text and room: the line as drawn.
   QHash<QPair<QString, int>, CellLine> lines;
 };
@@ -274,16 +245,13 @@ void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x,
   if (!(font == kept_->font) || dpi != kept_->dpi) {
     kept_->font = font;
     kept_->dpi = dpi;
-    kept_->face = QRawFont::fromFont(font);
+    kept_->face = GlyphByGlyphFace(font);
     kept_->lines.clear();
   }
   if (kept_->lines.size() >= kMostKept) kept_->lines.clear();
   CellLine& line = kept_->lines[qMakePair(text, width)];
-  // A font that shapes its text, or draws lines through or under it, is laid out.
-  const bool glyphByGlyph = (font.styleStrategy() & QFont::PreferNoShaping) && !font.underline() &&
-                            !font.strikeOut() && !font.overline() && kept_->face.isValid();
   if (!line.placed && !line.layout)
-    line.placed = glyphByGlyph && !text.back().isSpace() && PlainLatin(text) &&
+    line.placed = kept_->face.isValid() && !text.back().isSpace() && PlainLatin(text) &&
                   PlaceLatin(kept_->face, text, width, &line.glyphs);
   if (line.placed) {
     // The baseline's y, as drawText places it.
