@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
 
 namespace platform {
 
@@ -23,6 +25,10 @@ QRawFont GlyphByGlyphFace(const QFont& font) {
   if (it != faces.constEnd()) return *it;
   if (faces.size() >= 64) faces.clear();
   return faces.insert(font, QRawFont::fromFont(font)).value();
+}
+
+bool DrawsOneToOne(const QPainter& p) {
+  return p.transform().type() <= QTransform::TxTranslate && (!p.device() || p.device()->devicePixelRatio() == 1.0);
 }
 
 bool FaceGlyphs(const QRawFont& face, const QString& text, QList<quint32>* glyphs, QList<QPointF>* advances) {

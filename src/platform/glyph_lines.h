@@ -10,6 +10,7 @@
 #include <QString>
 
 class QFont;
+class QPainter;
 
 namespace platform {
 
@@ -21,6 +22,10 @@ bool PlainLatin(const QString& text);
 // The font's own face, where its text is placed glyph after glyph: the font
 // shapes no text and draws no line under or through it. Invalid otherwise.
 QRawFont GlyphByGlyphFace(const QFont& font);
+
+// Whether the painter draws pixel for pixel: moved at the most, on a device
+// of one pixel per point.
+bool DrawsOneToOne(const QPainter& p);
 
 // The glyphs of `text` in `face` and their advances; false when the face
 // lacks one of them.

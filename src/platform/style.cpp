@@ -39,7 +39,7 @@ class ProgramStyle : public QProxyStyle {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const QSize size = option->rect.size();
     if (!frame || size.isEmpty() || size.width() > 4096 || size.height() > 4096 || p->opacity() != 1.0 ||
-        p->compositionMode() != QPainter::CompositionMode_SourceOver || p->transform().type() > QTransform::TxTranslate)
+        p->compositionMode() != QPainter::CompositionMode_SourceOver || !DrawsOneToOne(*p))
       return false;
     const QString key = QStringLiteral("drillmate-line-edit-frame-%1x%2-%3-%4")
                             .arg(size.width())
@@ -69,8 +69,7 @@ class ProgramStyle : public QProxyStyle {
                                 Qt::TextExpandTabs | Qt::TextWordWrap | Qt::TextSingleLine | Qt::TextDontClip |
                                 Qt::TextForceLeftToRight;
     const bool leftToRight = (flags & Qt::TextForceLeftToRight) || p->layoutDirection() == Qt::LeftToRight;
-    if (text.isEmpty() || (flags & ~kPlainFlags) || !leftToRight || p->transform().type() > QTransform::TxTranslate)
-      return false;
+    if (text.isEmpty() || (flags & ~kPlainFlags) || !leftToRight || !DrawsOneToOne(*p)) return false;
     // Blanks at the ends count differently in the line's width and placing;
     // "&" marks a shortcut.
     if (text.front().isSpace() || text.back().isSpace() || text.contains(QLatin1Char('&')) || !PlainLatin(text))

@@ -251,7 +251,7 @@ void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x,
   if (kept_->lines.size() >= kMostKept) kept_->lines.clear();
   CellLine& line = kept_->lines[qMakePair(text, width)];
   if (!line.placed && !line.layout)
-    line.placed = kept_->face.isValid() && !text.back().isSpace() && PlainLatin(text) &&
+    line.placed = kept_->face.isValid() && DrawsOneToOne(p) && !text.back().isSpace() && PlainLatin(text) &&
                   PlaceLatin(kept_->face, text, width, &line.glyphs);
   if (line.placed) {
     // The baseline's y, as drawText places it.
