@@ -138,9 +138,7 @@ class GroupBoxWidget : public QGroupBox {
   }
   void paintEvent(QPaintEvent*) override {
     QStylePainter p(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-      PaintContentUnderneath(this, p);
-    }
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintContentUnderneath(this, p);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     if ((option.subControls & QStyle::SC_GroupBoxFrame) && DrawFrame(p, option))
