@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#if BENCH_HAS_XCB
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply
+#endif
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -15,6 +19,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
@@ -208,6 +213,36 @@ double LargestPaintedArea() {
   return most ? PaintedArea(most) : 0;
 }
 
+namespace {
+
+// Processes events until the X server has taken every frame handed to it so
+// far (a round trip's reply): only then is the window on the screen, where a
+// user can see it and click it. Until then the program goes on with what it
+// does between clicks, as it would.
+void UntilTaken() {
+#if BENCH_HAS_XCB
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;  // the offscreen platform: its buffers are the screen
+  xcb_connection_t* c = x11->connection();
+  const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+  xcb_flush(c);
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  QTimer wake;
+  wake.setSingleShot(true);
+  const auto start = Clock::now();
+  while (!xcb_poll_for_reply(c, cookie.sequence, &reply, &error) &&
+         Clock::now() - start < std::chrono::milliseconds(kTimeoutMs)) {
+    wake.start(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  std::free(reply);
+  std::free(error);
+#endif
+}
+
+}  // namespace
+
 Clock::time_point UntilFirstFrame(const QWidget* window) {
   const auto start = Clock::now();
   QTimer wake;
@@ -216,7 +251,9 @@ Clock::time_point UntilFirstFrame(const QWidget* window) {
     wake.start(2);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  return watch->frameEnd;
+  const auto frame = watch->frameEnd;
+  UntilTaken();
+  return frame;
 }
 
 }  // namespace speed

@@ -38,7 +38,8 @@ double PaintedArea(const QWidget* window);
 double LargestPaintedArea();
 
 // Processes events until `window` has shown its first frame since the last
-// ResetPaintedArea; returns when that frame was done.
+// ResetPaintedArea and the display has taken it (the soonest a user can see
+// the window and click it); returns when that frame was done.
 std::chrono::steady_clock::time_point UntilFirstFrame(const QWidget* window);
 
 }  // namespace speed
