@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -215,6 +216,18 @@ double LargestPaintedArea() {
 
 namespace {
 
+// Processes events until `done`, looking at it at least every `tickMs`, and
+// for kTimeoutMs at the most.
+void ProcessUntil(const std::function<bool()>& done, int tickMs) {
+  const auto start = Clock::now();
+  QTimer wake;
+  wake.setSingleShot(true);
+  while (!done() && Clock::now() - start < std::chrono::milliseconds(kTimeoutMs)) {
+    wake.start(tickMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
 // Processes events until the X server has taken every frame handed to it so
 // far (a round trip's reply): only then is the window on the screen, where a
 // user can see it and click it. Until then the program goes on with what it
@@ -228,14 +241,7 @@ void UntilTaken() {
   xcb_flush(c);
   void* reply = nullptr;
   xcb_generic_error_t* error = nullptr;
-  QTimer wake;
-  wake.setSingleShot(true);
-  const auto start = Clock::now();
-  while (!xcb_poll_for_reply(c, cookie.sequence, &reply, &error) &&
-         Clock::now() - start < std::chrono::milliseconds(kTimeoutMs)) {
-    wake.start(1);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
+  ProcessUntil([&] { return xcb_poll_for_reply(c, cookie.sequence, &reply, &error) != 0; }, 1);
   std::free(reply);
   std::free(error);
 #endif
@@ -244,13 +250,7 @@ void UntilTaken() {
 }  // namespace
 
 Clock::time_point UntilFirstFrame(const QWidget* window) {
-  const auto start = Clock::now();
-  QTimer wake;
-  wake.setSingleShot(true);
-  while (!watch->windows[window].shown && Clock::now() - start < std::chrono::milliseconds(kTimeoutMs)) {
-    wake.start(2);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
+  ProcessUntil([window] { return watch->windows[window].shown; }, 2);
   const auto frame = watch->frameEnd;
   UntilTaken();
   return frame;

@@ -103,10 +103,7 @@ void frmContents::Event_Open() {
 
   // The chapters in table order, none selected.
   rs = TQS8D->SQLSelect("select * from Chapters");
-  std::vector<std::vector<std::string>> chapters;
-  for (; rs && !rs->AtEnd(); rs->MoveNext()) chapters.push_back({rs->Field("Chapter")});
-  List1().AddRows(chapters);
-  txtDChapterCount().SetText(platform::Format(double(chapters.size()), "0"));
+  txtDChapterCount().SetText(platform::Format(double(ListChapters()), "0"));
 
   // GetScore loads the last session and the stored skin name.
   GetTotalTime();

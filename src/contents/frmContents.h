@@ -272,6 +272,7 @@ class frmContents : public platform::ScalingWindow {
   void RenameRemember();
   void DeleteRemember();
   void LoadList();
+  size_t ListChapters();
   void CallMessage();
 
  private:

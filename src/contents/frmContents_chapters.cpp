@@ -312,9 +312,15 @@ void frmContents::RenameRemember() {
 void frmContents::LoadList() {
   List1().DeleteAllRows();
   rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  ListChapters();
+}
+
+// The chapters of rs, a row each, added to the list in one change; how many.
+size_t frmContents::ListChapters() {
   std::vector<std::vector<std::string>> chapters;
   for (; rs && !rs->AtEnd(); rs->MoveNext()) chapters.push_back({rs->Field("Chapter")});
   List1().AddRows(chapters);
+  return chapters.size();
 }
 
 void frmContents::CallMessage() { platform::MsgBox("Cannot Delete Or Rename A Core Chapter"); }
