@@ -398,10 +398,15 @@ std::vector<int64_t> ChapterRowids(sqlite3* db, const std::string& chapter, cons
 
 // ---------------------------------------------------------------- operations
 
-// Selects a chapter of the hub's list, as a click on its row does.
-void Choose(class ui::frmContents& hub, const std::string& chapter) {
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == chapter) return hub.List1().SetListIndex(i);
+// Selects a chapter of the hub's list, as a click on its row does. The hub
+// is taken through its accessor at each use, never kept from an earlier
+// step: a step that closes it (a launch starting afresh, the closing of
+// every window) deletes it once the events run, and a kept reference then
+// reads freed memory.
+void Choose(const std::string& chapter) {
+  platform::ListBox& list = ui::frmContents().List1();
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == chapter) return list.SetListIndex(i);
   Fail("no chapter row " + chapter);
 }
 
@@ -414,11 +419,10 @@ void BareChapterLine(sqlite3* db, const std::string& chapter) {
 // bank's through "Find All". Each counted (the other selection counted
 // before) and again with the bank and the selection unchanged (kept).
 void Statistics(int questions, sqlite3* bare) {
-  auto& hub = ui::frmContents();
   const std::string measured = ChapterName(kChapterMeasured), other = ChapterName(kChapterMeasured + 1);
   Counts got;
   Measure(
-      "stats-chapter", 21, [&] { Choose(hub, other); }, [&] { Choose(ui::frmContents(), measured); },
+      "stats-chapter", 21, [&] { Choose(other); }, [&] { Choose(measured); },
       [&] {
         BareChapterLine(bare, measured);
         got = BareStatistics(bare, measured);
@@ -436,12 +440,12 @@ void Statistics(int questions, sqlite3* bare) {
     h.cmdGet().Push();
   };
   Measure(
-      "stats-all", 11, [&] { Choose(hub, measured); }, all, [&] { got = BareStatistics(bare, ""); });
+      "stats-all", 11, [&] { Choose(measured); }, all, [&] { got = BareStatistics(bare, ""); });
   CheckStatistics(questions, 0);
   CheckBare(got, questions, 0);
   Measure("stats-all-cached", 11, nullptr, all, [&] { BareUnchanged(bare); });
   CheckStatistics(questions, 0);
-  Choose(hub, measured);
+  Choose(measured);
 }
 
 // From the splash's Launch button to the table of contents with its
@@ -488,11 +492,11 @@ void Launch(int questions) {
     ui::frmSplash().cmdLaunch().Push();
     speed::UntilFirstFrame(ui::frmContents().host());
     const auto t0 = Clock::now();
-    Choose(ui::frmContents(), i % 2 ? ChapterName(kChapterMeasured) : other);
+    Choose(i % 2 ? ChapterName(kChapterMeasured) : other);
     click.push_back(Ms(speed::UntilPainted() - t0));
   }
   g_results.push_back({"click-after-launch", Median(click), 0, *std::max_element(click.begin(), click.end()), 0});
-  Choose(ui::frmContents(), ChapterName(kChapterMeasured));
+  Choose(ChapterName(kChapterMeasured));
 }
 
 // The question window opened on a chapter and on all chapters, the latter
@@ -913,12 +917,11 @@ class YesMessages : public platform::MessageSeam {
 
 void HubOperation(platform::PushButton& (ui::frmContents::*mode)(), const std::string& source,
                   const std::string& target) {
-  auto& hub = ui::frmContents();
-  hub.cmdCancel().Push();
-  Choose(hub, source);
-  (hub.*mode)().Push();
-  hub.txtRename().SetText(target);
-  hub.cmdRename().Push();
+  ui::frmContents().cmdCancel().Push();
+  Choose(source);
+  (ui::frmContents().*mode)().Push();
+  ui::frmContents().txtRename().SetText(target);
+  ui::frmContents().cmdRename().Push();
 }
 
 int ChapterSize(sqlite3* db, const std::string& chapter) {
@@ -969,9 +972,8 @@ void RunChapterOperations(int questions) {
     Exec(bare, "COMMIT");
   };
 
-  auto& hub = ui::frmContents();
-  hub.Show();
-  hub.LoadList();
+  ui::frmContents().Show();
+  ui::frmContents().LoadList();
   std::vector<Result> results;
   auto measure = [&](const std::string& op, const std::function<void()>& prepare, const std::function<void()>& program,
                      const std::function<void()>& bareSide, const std::function<void()>& after) {
@@ -993,7 +995,7 @@ void RunChapterOperations(int questions) {
       "chapter-rename",
       [&] {
         if (ChapterSize(bare, kBareName) > 0) BareRename(bare, kBareName, kBig);
-        hub.LoadList();
+        ui::frmContents().LoadList();
       },
       [] { HubOperation(&ui::frmContents::cmdInput, kBig, kBigRenamed); }, [&] { BareRename(bare, kBig, kBareName); },
       [&] {
@@ -1002,7 +1004,7 @@ void RunChapterOperations(int questions) {
       });
   // The bare rename is undone before the next run.
   BareRename(bare, kBareName, kBig);
-  hub.LoadList();
+  ui::frmContents().LoadList();
 
   measure(
       "chapter-merge",
@@ -1030,13 +1032,12 @@ void RunChapterOperations(int questions) {
       "chapter-delete",
       [&] {
         restore();
-        hub.LoadList();
+        ui::frmContents().LoadList();
       },
       [] {
-        auto& h = ui::frmContents();
-        h.cmdCancel().Push();
-        Choose(h, kBig);
-        h.cmdDelete().Push();
+        ui::frmContents().cmdCancel().Push();
+        Choose(kBig);
+        ui::frmContents().cmdDelete().Push();
       },
       [&] { BareDeleteChapter(bare, kBig); },
       [&] {
@@ -1044,7 +1045,7 @@ void RunChapterOperations(int questions) {
         restore();
       });
   restore();
-  hub.LoadList();
+  ui::frmContents().LoadList();
 
   // In the question window, unlocked, half way down the chapter.
   auto openBig = [&] {

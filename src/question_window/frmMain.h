@@ -513,6 +513,10 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
 
   // What other windows call on the question window.
   void UpdateDisplay();
+  // Its texts alone: the row's fields, the count and the session mark, as a
+  // walk over the list reads them (the typeface, the light and the editor's
+  // draft are the shown question's, and the walk's guard gives them back).
+  void ShowRowTexts();
   void FindNew();
   void FindChange();
   void FindScene();
@@ -675,6 +679,16 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   bool answerWrites_ = false;
   // The canvas picture DrawMyCanvas fitted last, and the picture it fitted.
   std::weak_ptr<platform::Picture> fitted_, fittedFrom_;
+  // The fields a row's texts go into, each with its column: the fields
+  // looked up once, the columns' places once per list (a walk over a list
+  // of thousands shows every row).
+  struct RowField {
+    platform::TextField* field;
+    const char* column;
+    int index;  // 1-based place in the list's row, 0 when the list has no such column
+  };
+  std::vector<RowField> rowFields_;
+  std::weak_ptr<platform::RecordSet> rowFieldsOf_;
 
   // The entry of the window's menu bar by name.
   platform::MenuItem& MenuEntry(const std::string& name) const;

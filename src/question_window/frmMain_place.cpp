@@ -5,6 +5,7 @@
 // the wrong position. Walks that borrow the list use the guard at the end.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -128,25 +129,47 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
   const std::string shownBefore = draft.fresh ? std::string() : draft.id;
 
-  // The list's questions in order.
+  // The list's questions in order, and its chapters.
   std::vector<std::string> ids;
+  std::set<std::string> chapterSet;
   if (rs)
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) ids.push_back(rs->Field("ID"));
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+      ids.push_back(rs->Field("ID"));
+      chapterSet.insert(platform::UpperASCII(rs->Field("Chapter")));
+    }
   for (const std::string& id : joining)
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  std::map<std::string, size_t> places;
+  for (const std::string& id : ids) ++places[id];
 
   // The same questions as the bank holds them now, put in the list's order;
   // a question that more than one row carries (a damaged bank) keeps as
-  // many places as it had.
-  platform::RecordSetPtr fresh = TQS8D->SQLSelect(
-      "SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?))", {JsonTexts(ids)});
-  if (!fresh) {
-    app::Saved(false, TQS8D, "The question list");
-    return;
-  }
+  // many places as it had. They are looked for in the list's own chapters
+  // first, through the chapter index; the whole bank (a pass over every
+  // question, the ID having no index) is read for them only when one is
+  // not found there: its chapter changed, or a chapter was renamed.
   std::map<std::string, std::vector<int>> rowsOf;
-  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
-    rowsOf[fresh->Field("ID")].push_back(fresh->Position());
+  auto found = [&](const platform::RecordSetPtr& rows) {
+    rowsOf.clear();
+    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) rowsOf[rows->Field("ID")].push_back(rows->Position());
+    for (const auto& [id, n] : places)
+      if (rowsOf[id].size() < n) return false;
+    return true;
+  };
+  const std::vector<std::string> chapters(chapterSet.begin(), chapterSet.end());
+  platform::RecordSetPtr fresh = TQS8D->SQLSelect(
+      "SELECT * FROM Questions WHERE UPPER(Chapter) IN (SELECT value FROM json_each(?)) AND ifnull(ID, '') IN "
+      "(SELECT value FROM json_each(?)) ORDER BY rowid",
+      {JsonTexts(chapters), JsonTexts(ids)});
+  if (!fresh || !found(fresh)) {
+    fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?))",
+                             {JsonTexts(ids)});
+    if (!fresh) {
+      app::Saved(false, TQS8D, "The question list");
+      return;
+    }
+    found(fresh);
+  }
   std::map<std::string, size_t> used;
   std::vector<int> order;
   for (const std::string& id : ids) {
@@ -162,24 +185,43 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   std::vector<bool> markAt;  // by 0-based position
   for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
     markAt.push_back(session.HeldBy(*this) && session.Answered(fresh->Field("ID")));
-  std::vector<int> changes;
+  // The Mark rows of the list's positions, and the marked rows after them
+  // (the partial index holds the few marked rows): a bank's Mark table has
+  // a row for every question, and the rows past the list need no reading
+  // unless they carry a mark to clear.
+  struct MarkChange {
+    platform::RecordSetPtr rows;
+    int row;
+    bool mark;
+  };
+  std::vector<MarkChange> changes;
   int rowsInTable = 0;
-  platform::RecordSetPtr marks = TQS8D->SQLSelect("select XX from Mark");
+  platform::RecordSetPtr marks =
+      TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark ORDER BY rowid LIMIT ?", {int64_t(markAt.size())});
+  int64_t lastRow = INT64_MIN;
   if (marks) {
     for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
-      const bool want = rowsInTable < int(markAt.size()) && markAt[size_t(rowsInTable)];
-      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty())) changes.push_back(rowsInTable);
+      const bool want = markAt[size_t(rowsInTable)];
+      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty()))
+        changes.push_back({marks, rowsInTable, want});
+      lastRow = marks->IntField("MarkRow");
     }
   }
+  platform::RecordSetPtr later = marks ? TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark WHERE XX IS NOT ''")
+                                       : nullptr;
+  if (later)
+    for (later->MoveFirst(); !later->AtEnd(); later->MoveNext())
+      if (later->IntField("MarkRow") > lastRow && Is(later->Field("XX"), "X"))
+        changes.push_back({later, later->Position(), false});
   if (!changes.empty()) {
     platform::Transaction transaction(TQS8D);
     bool ok = transaction.Began();
-    for (int row : changes) {
+    for (const MarkChange& change : changes) {
       if (!ok) break;
-      MoveTo(*marks, row);
-      marks->Edit();
-      marks->SetField("XX", row < int(markAt.size()) && markAt[size_t(row)] ? "X" : "");
-      ok = marks->Update();
+      MoveTo(*change.rows, change.row);
+      change.rows->Edit();
+      change.rows->SetField("XX", change.mark ? "X" : "");
+      ok = change.rows->Update();
     }
     if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
   }
@@ -317,16 +359,19 @@ void BorrowedList::Walk(platform::RecordSetPtr rows) {
   First();
 }
 
+// Each step loads the texts only: a walk reads them, and the rest of a
+// display (the typeface, the light, the editor's draft) stays the shown
+// question's, which the guard gives back in any case.
 void BorrowedList::First() {
   if (w_.rs) w_.rs->MoveFirst();
-  w_.UpdateDisplay();
+  w_.ShowRowTexts();
 }
 
-void BorrowedList::Here() { w_.UpdateDisplay(); }
+void BorrowedList::Here() { w_.ShowRowTexts(); }
 
 void BorrowedList::Next() {
   if (w_.rs) w_.rs->MoveNext();
-  w_.UpdateDisplay();
+  w_.ShowRowTexts();
 }
 
 bool BorrowedList::AtEnd() const { return !w_.rs || w_.rs->AtEnd(); }

@@ -12,28 +12,32 @@ namespace ui {
 // cursor's row, into the window's fields. Without a current row (an empty
 // list, or a walk past an end) the fields come out empty.
 void frmMain::UpdateDisplay() {
-  auto field = [this](const char* column) { return rs ? rs->Field(column) : std::string(); };
-  txtQuestion().SetText(field("Question"));
-  txtA().SetText(field("A"));
-  txtB().SetText(field("B"));
-  txtC().SetText(field("C"));
-  txtD().SetText(field("D"));
-  txtAnswer().SetText(field("Answer"));
-  txtChapter().SetText(field("Chapter"));
-  txtQNUM().SetText(field("QNUM"));
-  txtCall().SetText(field("Call"));
-  txtLevel().SetText(field("FF"));
-  txtNotes().SetText(field("Memo"));
-  txtX().SetText(field("X"));
-  txtElephant().SetText(field("Elephant"));
-  txtE().SetText(field("E"));
-  txtSnoop().SetText(field("Snoop"));
-  txtRemember().SetText(field("Remember"));
-  txtTeach().SetText(field("Teach"));
-  txtImage().SetText(field("Picture"));
-  txtVideo().SetText(field("Video"));
-  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
+  ShowRowTexts();
   CallFonts();
+  GetLights();
+  DraftShowsStored();
+}
+
+void frmMain::ShowRowTexts() {
+  static constexpr std::pair<const char*, const char*> kRowFields[] = {
+      {"txtQuestion", "Question"}, {"txtA", "A"},         {"txtB", "B"},           {"txtC", "C"},
+      {"txtD", "D"},               {"txtAnswer", "Answer"}, {"txtChapter", "Chapter"}, {"txtQNUM", "QNUM"},
+      {"txtCall", "Call"},         {"txtLevel", "FF"},    {"txtNotes", "Memo"},    {"txtX", "X"},
+      {"txtElephant", "Elephant"}, {"txtE", "E"},         {"txtSnoop", "Snoop"},   {"txtRemember", "Remember"},
+      {"txtTeach", "Teach"},       {"txtImage", "Picture"}, {"txtVideo", "Video"}};
+  if (rowFields_.empty())
+    for (const auto& [name, column] : kRowFields) rowFields_.push_back({&Get<platform::TextField>(name), column, 0});
+  if (rs && rowFieldsOf_.lock() != rs) {
+    for (RowField& f : rowFields_) {
+      f.index = 0;
+      for (int i = 1; i <= rs->FieldCount() && !f.index; ++i)
+        if (platform::EqualsIgnoreCase(rs->FieldName(i), f.column)) f.index = i;
+    }
+    rowFieldsOf_ = rs;
+  }
+  for (const RowField& f : rowFields_) f.field->SetText(rs && f.index ? rs->IdxField(f.index) : std::string());
+  auto field = [this](const char* column) { return rs ? rs->Field(column) : std::string(); };
+  txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
   if (wq && !wq->BOF() && !wq->AtEnd()) {
     lblX().SetText(wq->Field("XX"));
     txtKey().SetText(wq->Field("ID"));
@@ -51,8 +55,6 @@ void frmMain::UpdateDisplay() {
     txtLastClone().SetText(field("MarkLast"));
   }
   txtCloneTell().SetText("");
-  GetLights();
-  DraftShowsStored();
 }
 
 }  // namespace ui

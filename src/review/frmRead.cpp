@@ -82,15 +82,19 @@ void frmRead::ReviewWalk(const Builder& b) {
   std::string text = txtRead().Text();
   if (b.fromFirst) walk.First();
   else walk.Here();
+  // The fields read at every entry, looked up once.
+  auto& n = q.txtN();
+  auto& question = q.txtQuestion();
+  auto& teach = q.txtTeach();
   for (; !walk.AtEnd(); walk.Next()) {
     ++number;
-    q.txtN().SetText(platform::Format(number, "0"));
+    n.SetText(platform::Format(number, "0"));
     std::string entry;
-    if (b.numbered) entry += q.txtN().Text() + ") ";
-    entry += q.txtQuestion().Text() + " " + kCR + kCR;
+    if (b.numbered) entry += n.Text() + ") ";
+    entry += question.Text() + " " + kCR + kCR;
     if (b.choiceList) entry += ChoiceList(q);
     entry += AnswerPiece(q, b.allAbove);
-    if (!q.txtTeach().Text().empty()) entry += q.txtTeach().Text() + kCR + kCR + kCR;
+    if (!teach.Text().empty()) entry += teach.Text() + kCR + kCR + kCR;
     text += entry;
     if (b.speak) platform::Speak(entry, false);
   }

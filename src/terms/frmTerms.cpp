@@ -102,20 +102,22 @@ void frmTerms::Event_Open() {
     std::vector<int64_t> rows;
     size_t taken = 0;
   };
-  std::unordered_map<std::string, SameText> byText;
+  std::unordered_map<std::string_view, SameText> byText;  // keys: the texts read, kept to the end
+  byText.reserve(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) byText[texts[i][0]].rows.push_back(tableRows[i]);
   platform::ListBox& list = List1();
   list.HoldRows();
   list.AddRows(texts);
-  texts.clear();
   list.SetSortedColumn(0);
   list.SetColumnSortDirection(0, 1);
   list.Sort();
   rows_.clear();
   rows_.reserve(tableRows.size());
   for (int i = 0; i < list.ListCount(); ++i) {
-    SameText& same = byText[list.List(i)];
-    rows_.push_back(same.taken < same.rows.size() ? same.rows[same.taken++] : 0);
+    auto same = byText.find(list.List(i));
+    rows_.push_back(same != byText.end() && same->second.taken < same->second.rows.size()
+                        ? same->second.rows[same->second.taken++]
+                        : 0);
   }
   list.ReleaseRows();
   txtCount().SetText(platform::Str(int64_t(tableRows.size())));

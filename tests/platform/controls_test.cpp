@@ -1,6 +1,7 @@
 // Controls as the windows' code uses them: which changes are silent, which
 // run handlers, list sorting and owner drawing, and table mistakes caught early.
 
+#include <algorithm>
 #include <functional>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -45,6 +46,7 @@ class frmLists : public Window {
          {{"Change", "cmbPick_Change"}}},
         {Kind::TextField, "txtIn", "", 0, 190, 120, 22, {}, {{"TextChange", "txtIn_TextChange"}}},
         {Kind::TextArea, "txtLong", "", 0, 220, 200, 60, {}, {}},
+        {Kind::ListBox, "List2", "", 210, 0, 80, 150, {}, {}},
     };
     return rows;
   }
@@ -56,6 +58,7 @@ class frmLists : public Window {
     On("List1_CellBackgroundPaint", &frmLists::List1_CellBackgroundPaint);
   }
   ListBox& List1() { return Get<ListBox>("List1"); }
+  ListBox& List2() { return Get<ListBox>("List2"); }
   PopupMenu& cmbPick() { return Get<PopupMenu>("cmbPick"); }
   TextField& txtIn() { return Get<TextField>("txtIn"); }
   TextArea& txtLong() { return Get<TextArea>("txtLong"); }
@@ -219,6 +222,41 @@ TEST(Controls, SortingAsksTheCompareHandlerFirst) {
   w.List1().Sort();  // default text order, descending
   EXPECT_EQ(w.List1().Cell(0, 0), "c");
   EXPECT_EQ(w.List1().Cell(2, 0), "a");
+}
+
+// Without a compare handler the rows sort as Qt compares texts without regard
+// to case, equal texts keeping their order, whether the texts are ASCII or
+// not, in either direction, on the list or on rows held.
+TEST(Controls, TheDefaultSortIsQtsTextOrderWithoutRegardToCase) {
+  const std::vector<std::string> rows = {
+      "wye",    "Wye",   "WYE", "_under", "Zebra", "[bracket",    "zebra",  "",       "\u00C9lan",    "elan",
+      "ELAN",   "eclair", "e\u0301tage", "\u00DF", "SS", "ss", "\u212Aelvin", "kelvin", "Kelvin", "\u00C5ngstr\u00F6m",
+      "angstrom", "a b", "a",   "ab",     "A",     "10",          "9",      "\u00C4rger", "arger", "\u00E9tage"};
+  for (int direction : {1, -1}) {
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const int r = QString::compare(QString::fromStdString(rows[size_t(a)]), QString::fromStdString(rows[size_t(b)]),
+                                     Qt::CaseInsensitive);
+      return direction > 0 ? r < 0 : r > 0;
+    });
+    std::vector<std::string> expected;
+    for (int i : order) expected.push_back(rows[size_t(i)]);
+    for (bool held : {false, true}) {
+      SCOPED_TRACE(std::string(direction > 0 ? "ascending" : "descending") + (held ? ", held" : ""));
+      ListBox& list = ui::frmLists().List2();
+      list.DeleteAllRows();
+      if (held) list.HoldRows();
+      for (const std::string& r : rows) list.AddRow(r);
+      list.SetSortedColumn(0);
+      list.SetColumnSortDirection(0, direction);
+      list.Sort();
+      if (held) list.ReleaseRows();
+      std::vector<std::string> shown;
+      for (int i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
+      EXPECT_EQ(shown, expected);
+    }
+  }
 }
 
 TEST(Controls, AHeadingClickSortsAndTheSelectedRowStaysSelected) {

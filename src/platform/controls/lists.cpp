@@ -547,13 +547,49 @@ void ListBox::SortOrder(std::vector<int>& order) {
   const int dir = ColumnSortDirection(col) < 0 ? -1 : 1;
   order.resize(size_t(ListCount()));
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  if (!IsWired("CompareRows")) {
+    // Each cell's text prepared once, not at every comparison: a list of
+    // tens of thousands of rows compares each row some twenty times. Two
+    // texts of ASCII alone compare as Qt compares them without regard to
+    // case (A to Z fold to a to z, nothing else folds) with their letters
+    // lowered, byte by byte; any other pair goes through Qt.
+    struct Key {
+      bool ascii = true;
+      std::string lowered;  // ASCII: the text with A to Z lowered
+      QString text;         // otherwise
+    };
+    std::vector<Key> keys(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      Key& k = keys[i];
+      k.lowered = Cell(int(i), col);
+      for (char& c : k.lowered) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          k.ascii = false;
+          break;
+        }
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+      }
+      if (!k.ascii) {
+        k.text = QS(Cell(int(i), col));
+        k.lowered.clear();
+      }
+    }
+    auto text = [&](int row) { return keys[size_t(row)].ascii ? QS(Cell(row, col)) : keys[size_t(row)].text; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const Key &ka = keys[size_t(a)], &kb = keys[size_t(b)];
+      const int r = ka.ascii && kb.ascii ? ka.lowered.compare(kb.lowered)
+                                         : QString::compare(text(a), text(b), Qt::CaseInsensitive);
+      return dir > 0 ? r < 0 : r > 0;
+    });
+    return;
+  }
   auto less = [&](int a, int b) {
     EventArgs args;
     args.row = a;
     args.row2 = b;
     args.column = col;
     int r;
-    if (IsWired("CompareRows") && Fire("CompareRows", args)) {
+    if (Fire("CompareRows", args)) {
       r = args.result;
     } else {
       r = QString::compare(QS(Cell(a, col)), QS(Cell(b, col)), Qt::CaseInsensitive);
