@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/bank.h"
 #include "app/pictures.h"
@@ -95,16 +95,15 @@ void frmTerms::Event_Open() {
   UpDateDisplay();
 
   // The rows sorted as one change, and each sorted row paired with its
-  // Terms row: the sort is stable, so rows of one exact text keep their
-  // table order, and each sorted row takes the first row of its text not
-  // yet taken.
-  struct SameText {
-    std::vector<int64_t> rows;
-    size_t taken = 0;
-  };
-  std::unordered_map<std::string_view, SameText> byText;  // keys: the texts read, kept to the end
-  byText.reserve(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) byText[texts[i][0]].rows.push_back(tableRows[i]);
+  // Terms row: the list's sort is stable, so rows of one exact text keep
+  // their table order, and each sorted row takes the first row of its text
+  // not yet taken. The rows of one text are found side by side in the table
+  // rows ordered by their texts' bytes.
+  std::vector<int> byText(texts.size());
+  std::iota(byText.begin(), byText.end(), 0);
+  auto textOf = [&](int row) -> const std::string& { return texts[size_t(row)][0]; };
+  std::stable_sort(byText.begin(), byText.end(), [&](int a, int b) { return textOf(a) < textOf(b); });
+  std::vector<int> taken(texts.size(), 0);  // at the first place of each text in byText
   platform::ListBox& list = List1();
   list.HoldRows();
   list.AddRows(texts);
@@ -114,10 +113,17 @@ void frmTerms::Event_Open() {
   rows_.clear();
   rows_.reserve(tableRows.size());
   for (int i = 0; i < list.ListCount(); ++i) {
-    auto same = byText.find(list.List(i));
-    rows_.push_back(same != byText.end() && same->second.taken < same->second.rows.size()
-                        ? same->second.rows[same->second.taken++]
-                        : 0);
+    const std::string text = list.List(i);
+    const size_t first = size_t(std::lower_bound(byText.begin(), byText.end(), text,
+                                                 [&](int row, const std::string& t) { return textOf(row) < t; }) -
+                                byText.begin());
+    const size_t next = first < byText.size() ? first + size_t(taken[first]) : byText.size();
+    if (next < byText.size() && textOf(byText[next]) == text) {
+      rows_.push_back(tableRows[size_t(byText[next])]);
+      ++taken[first];
+    } else {
+      rows_.push_back(0);
+    }
   }
   list.ReleaseRows();
   txtCount().SetText(platform::Str(int64_t(tableRows.size())));

@@ -283,6 +283,10 @@ bool TextArea::Shows(const std::string& t) const {
 // As the document gives a plain text back: line and paragraph breaks as
 // line feeds, no-break spaces as spaces. A text only partly shown is kept whole.
 std::string TextArea::HeldForm(const std::string& t) const {
+  // ASCII without a carriage return is its own held form (a walk over a
+  // list sets thousands of such texts): nothing below changes it.
+  if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; }))
+    return t;
   QString q = QS(t);
   if (q.size() > kShownCharacters) return t;
   q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
