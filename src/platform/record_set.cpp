@@ -180,7 +180,7 @@ bool RecordSet::CurrentRowWritable(const char* what) {
 
 bool RecordSet::RowCondition(const std::vector<std::string>& columns, std::string& sql, SqlParams& params) const {
   sql += " WHERE rowid = ?";
-  params.push_back(rowids_[size_t(pos_)]);
+  params.emplace_back(rowids_[size_t(pos_)]);
   const std::string& row = rows_[size_t(pos_)];
   for (const std::string& name : columns) {
     const int c = Column(name);

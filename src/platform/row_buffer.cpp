@@ -23,30 +23,6 @@ int BindAll(sqlite3_stmt* stmt, const SqlParams& params, size_t first, int count
   return SQLITE_OK;
 }
 
-SqlValue CellValue(const Cell& c) {
-  switch (c.type) {
-    case kNull:
-      return nullptr;
-    case kInteger: {
-      int64_t v;
-      std::memcpy(&v, c.data, sizeof v);
-      return v;
-    }
-    case kReal: {
-      double v;
-      std::memcpy(&v, c.data, sizeof v);
-      return v;
-    }
-    case kColor: {
-      uint32_t v;
-      std::memcpy(&v, c.data, sizeof v);
-      return Color(v);
-    }
-    default:
-      return std::string(c.data, c.size);
-  }
-}
-
 std::string ValueText(const SqlValue& v) {
   if (auto s = std::get_if<std::string>(&v)) return *s;
   if (auto n = std::get_if<int64_t>(&v)) return std::to_string(*n);

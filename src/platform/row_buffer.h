@@ -91,7 +91,30 @@ class RowWriter {
   std::string buf_;
 };
 
-SqlValue CellValue(const Cell& c);
+inline SqlValue CellValue(const Cell& c) {
+  switch (c.type) {
+    case kNull:
+      return nullptr;
+    case kInteger: {
+      int64_t v;
+      std::memcpy(&v, c.data, sizeof v);
+      return v;
+    }
+    case kReal: {
+      double v;
+      std::memcpy(&v, c.data, sizeof v);
+      return v;
+    }
+    case kColor: {
+      uint32_t v;
+      std::memcpy(&v, c.data, sizeof v);
+      return Color(v);
+    }
+    default:
+      return std::string(c.data, c.size);
+  }
+}
+
 std::string ValueText(const SqlValue& v);
 // A colour stored as text: decimal, "&hRRGGBB" or "#RRGGBB".
 Color TextColor(const std::string& text);
