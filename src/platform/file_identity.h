@@ -29,7 +29,9 @@ struct FileStamp {
   bool wal = false;
   uint32_t counter = 0;
   bool header = false;  // the header was read
-  std::string image;    // the header's first 100 bytes, as read
+  std::string image{};  // the header's first 100 bytes, as read
+  // (Every member has its initializer: a stamp is often written as its
+  // place alone, {true, device, inode}, and the rest stays empty.)
 };
 
 // The place on disk of the file at path (stat only: nothing is opened).

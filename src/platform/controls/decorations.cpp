@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "../backdrop.h"
 #include "../style.h"
 #include "support.h"
 
@@ -76,6 +77,12 @@ namespace {
 // the edges and the corners next to it that have its colour. The rest of the
 // corners and the edges are drawn from the picture as the style draws them.
 // A picture whose middle is not such a colour is left to the style.
+//
+// This follows Qt's own drawing of the frame in the Fusion style: its
+// picture (fusion_groupbox.png, read from Qt's resources), its parts' margin
+// of 6 pixels, and the frame's place, 3 pixels below the title's line.
+// Checked against Qt 6.4.2; with another Qt, compare the picture and those
+// constants in its Fusion style before trusting the screenshots.
 struct FramePicture {
   QPixmap pixmap;  // without the corners' parts that the middle's fill covers
   int margin = 6;  // the corners' and the edges' size

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "cell_texts.h"
 #include "control_base.h"
 
 class QFont;
@@ -13,27 +14,6 @@ class QPainter;
 class QString;
 
 namespace platform {
-
-// A list cell's text drawn on one line, cut to the cell's width with an
-// ellipsis, exactly as QPainter::drawText draws QFontMetrics::elidedText.
-// A Latin text is placed glyph after glyph from the font's face, without the
-// text engine; another is laid out. The lines of the cells drawn last are
-// kept: a list paints the same rows again and again (when its window comes
-// to the front, a row is chosen, it scrolls back), and placing a text costs
-// more than drawing it.
-class CellTexts {
- public:
-  CellTexts();
-  ~CellTexts();
-  // `baseline` is the y of the text's baseline; `width` the room it has.
-  void Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width);
-  // Lets go of what was kept (the list's rows changed).
-  void Forget();
-
- private:
-  struct Kept;
-  std::unique_ptr<Kept> kept_;
-};
 
 class ListBox : public Control {
  public:

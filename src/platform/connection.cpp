@@ -1,0 +1,248 @@
+#include "connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "busy_wait.h"
+#include "database_internal.h"
+#include "file_identity.h"
+#include "journal.h"
+#include "opened_file.h"
+#include "text.h"
+
+namespace platform {
+
+namespace database_internal {
+bool readOnlyConnections = false;
+}  // namespace database_internal
+
+using namespace database_internal;
+
+void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
+
+// --------------------------------------------------------------- Connection
+
+std::shared_ptr<Connection> Connection::New() { return std::shared_ptr<Connection>(new Connection()); }
+
+Connection::~Connection() { Close(); }
+
+void Connection::SetError(int code, const std::string& message) {
+  errorCode_ = code == 0 ? SQLITE_ERROR : code;
+  errorMessage_ = message;
+}
+
+void Connection::SetSqliteError(const std::string& context) {
+  // A file put in the bank's place makes SQLite fail in ways of its own (a
+  // damaged page, a constraint) before any commit is tried; the reason the
+  // user needs is that the file is not the one opened.
+  if (refusedCommit_ || (db_ && !StillTheFileOpened())) {
+    refusedCommit_ = false;
+    SetError(SQLITE_READONLY_DBMOVED, "The database file is no longer the one opened: " + path_);
+    return;
+  }
+  int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
+  std::string msg = db_ ? sqlite3_errmsg(db_) : "not connected";
+  SetError(code, context.empty() ? msg : context + ": " + msg);
+}
+
+Connection::Failure Connection::LastFailure() const {
+  if (errorCode_ == SQLITE_READONLY_DBMOVED) return PlaceOf(path_).exists ? Failure::Replaced : Failure::Deleted;
+  switch (errorCode_ & 0xff) {
+    case SQLITE_OK:
+      return Failure::None;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::ReadOnly;
+    case SQLITE_CANTOPEN:
+      // Once connected, a file that cannot be opened is the journal beside
+      // the bank: its folder may not be written.
+      return db_ ? Failure::ReadOnly : Failure::Other;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
+    case SQLITE_FULL:
+      return Failure::DiskFull;
+    case SQLITE_NOTFOUND:  // no current row, or the row is gone
+      return Failure::NoRow;
+    default:
+      return Failure::Other;
+  }
+}
+
+void Connection::ClearError() {
+  errorCode_ = 0;
+  errorMessage_.clear();
+}
+
+bool Connection::Ready() {
+  if (db_) return true;
+  SetError(SQLITE_MISUSE, "The database is not connected");
+  return false;
+}
+
+namespace {
+// The program's open connections, so that the last one closed writes its
+// file back and all can be closed when the program ends.
+std::set<Connection*>& LiveConnections() {
+  static std::set<Connection*> live;
+  return live;
+}
+}  // namespace
+
+bool Connection::Connect() {
+  Close();
+  FileStamp opened;
+  const bool known = KnownFile(path_, &opened);
+  const FileStamp place = PlaceOf(path_);
+  if (!place.exists) {
+    if (known) SetError(SQLITE_READONLY_DBMOVED, "The database file was deleted since it was opened: " + path_);
+    else SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
+    return false;
+  }
+  const std::string replaced = "The database file was replaced or changed since it was opened: " + path_;
+  if (known && (place.device != opened.device || place.inode != opened.inode)) {
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
+    return false;
+  }
+  if (std::string why = DamagedFile(path_); !why.empty()) {
+    SetError(SQLITE_NOTADB, "Cannot open the database: " + why);
+    return false;
+  }
+  sqlite3* db = nullptr;
+  // The program has one thread: no mutex around every call into SQLite. A
+  // file in the log's mode in a folder that cannot be written (a read-only
+  // medium) can have no -shm beside it, without which SQLite refuses even a
+  // read: it is opened as a file nobody changes, read-only.
+  const bool immutable = ReadOnlyInLogMode(path_);
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                     : sqlite3_open_v2(path_.c_str(), &db,
+                                       (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                           SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_close_v2(db);
+    return false;
+  }
+  sqlite3_busy_handler(db, BusyWait, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  // A double-quoted word is a name, never a string literal: a misspelt column
+  // in "..." is then an error instead of a silently constant value.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // Opening is lazy: read the schema now so that a file that is not a
+  // database (or is encrypted) fails here and not at the first query.
+  char* err = nullptr;
+  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot read the database: ") + (err ? err : sqlite3_errstr(rc)));
+    sqlite3_free(err);
+    sqlite3_close_v2(db);
+    return false;
+  }
+  // The header is read through the handle just opened: the file it has open,
+  // without a descriptor of our own beside it.
+  const FileStamp now = StampThroughHandle(db, PlaceOf(path_));
+  if (known && !SameFile(opened, now)) {
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
+    sqlite3_close_v2(db);
+    return false;
+  }
+  db_ = db;
+  static int64_t openings = 0;
+  handleNumber_ = ++openings;
+  closedByEncrypt_ = false;
+  const bool wal = FollowWriteAheadLog(db_);
+  if (!known) {
+    RememberFile(path_, now);
+    RememberWrittenBack(path_, now.image);
+  }
+  device_ = now.device;
+  inode_ = now.inode;
+  NoteConnection(db_, now);
+  LiveConnections().insert(this);
+  sqlite3_commit_hook(db_, CommitHook, this);
+  SizePageCache();
+  if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
+  ClearError();
+  return true;
+}
+
+// SQLite's default page cache (2 MB) is smaller than a large bank, so every
+// scan of the whole bank would read it again from the system. The cache is
+// sized for the whole file, within a bound; pages take memory only once they
+// are read. Every window has a connection of its own, and on a bank of
+// hundreds of thousands of questions each would fill its cache: the bound
+// keeps them together within the program's memory (pages beyond it come
+// back from the system's file cache).
+int64_t PageCacheKiB(const std::string& path) {
+  constexpr int64_t kMinKiB = 2048, kMaxKiB = 24 * 1024;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(path), ec);
+  return ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
+}
+
+void Connection::SizePageCache() {
+  cacheKiB_ = PageCacheKiB(path_);
+  SetCacheKiB(cacheKiB_);
+}
+
+void Connection::SetCacheKiB(int64_t kib) {
+  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+  sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
+}
+
+void Connection::ReleaseCache() {
+  if (db_) sqlite3_db_release_memory(db_);
+}
+
+// The pass keeps a few hundred pages: the table's and index's inner pages,
+// which every row's lookup passes through, stay among them.
+RecordSetPtr Connection::SQLSelectPassing(const std::string& sql, const SqlParams& params) {
+  constexpr int64_t kPassingKiB = 2048;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
+  if (!db_ || ec || int64_t(bytes / 1024) <= cacheKiB_) return SQLSelect(sql, params);
+  SetCacheKiB(kPassingKiB);
+  RecordSetPtr rows = SQLSelect(sql, params);
+  ReleaseCache();
+  SetCacheKiB(cacheKiB_);
+  return rows;
+}
+
+bool Connection::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+void Connection::Close() {
+  FinalizeKept();
+  if (!db_) return;
+  LiveConnections().erase(this);
+  // The last connection of the process to its file writes the log back and
+  // leaves the file in the rollback journal's mode: the file alone is then
+  // the whole bank, to be copied or moved while the program does not run.
+  bool settled = false;
+  // A window that wrote to the bank writes its log back as it goes.
+  if (wrote_) WriteBackLog();
+  ForgetConnection(db_);
+  const FileStamp place{true, device_, inode_};
+  if (!HasConnectionOn(place) && Writable(db_) && InLogMode(db_)) {
+    NoteConnection(db_, place);  // read through this handle until it closes
+    settled = WriteBackLog() == WriteBack::Done &&
+              sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ForgetConnection(db_);
+  }
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (settled) AcceptDatabaseFile(path_);
+}
+
+void CloseAllConnections() {
+  while (!LiveConnections().empty()) (*LiveConnections().begin())->Close();
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "journal.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+
+#include <unistd.h>
+
+#include "database_internal.h"
+#include "file_identity.h"
+#include "opened_file.h"
+#include "text.h"
+
+namespace platform {
+
+namespace database_internal {
+
+// A bank in write-ahead-log mode (see journal.h) commits without waiting for
+// the disk on every connection: the mode is kept in the file, the
+// synchronous level is each connection's own. The log is written back into
+// the file only when the program says so (Connection::WriteBackLog): never by
+// SQLite on its own, after so many pages or when a connection closes, so that
+// the program can check first that the file is still its bank.
+bool InLogMode(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  bool wal = false;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* mode = sqlite3_column_text(st, 0);
+    wal = mode && EqualsIgnoreCase(reinterpret_cast<const char*>(mode), "wal");
+  }
+  sqlite3_finalize(st);
+  return wal;
+}
+
+bool FollowWriteAheadLog(sqlite3* db) {
+  const bool wal = InLogMode(db);
+  if (wal) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  return wal;
+}
+
+bool Writable(sqlite3* db) { return db && !readOnlyConnections && sqlite3_db_readonly(db, "main") == 0; }
+
+// The files the program put in the log's mode: it puts them back into it
+// when it opens them again after its last connection had written them back
+// and left them in the rollback journal's mode.
+std::set<std::string>& LogModeFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
+// A file in the log's mode that this process may not write beside: no -shm
+// there, and none can be made (a folder that cannot be written, or the
+// program's connections read-only). Every connection of the process to it
+// is then opened so.
+bool ReadOnlyInLogMode(const std::string& path) {
+  const FileStamp place = PlaceOf(path);
+  if (!place.exists || PlaceOf(path + "-shm").exists) return false;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (!readOnlyConnections && ::access(folder.c_str(), W_OK) == 0) return false;
+  const FileStamp stamp = StampOf(path);
+  return stamp.header && stamp.wal;
+}
+
+// "file:" and the path with every byte that could be read as part of the URI
+// escaped, then "?immutable=1".
+std::string ImmutableUri(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace database_internal
+
+using namespace database_internal;
+
+namespace {
+const char kReplacedInPlace[] = "The question bank was replaced by another file while the program ran";
+}  // namespace
+
+bool UseWriteAheadLog(Connection& connection) {
+  sqlite3* db = connection.handle();
+  if (!Writable(db)) return false;
+  LogModeFiles().insert(connection.DatabaseFile());
+  if (InLogMode(db)) return FollowWriteAheadLog(db);
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  FollowWriteAheadLog(db);
+  // The header now says so: that is the file as the program knows it.
+  AcceptDatabaseFile(connection.DatabaseFile());
+  return true;
+}
+
+Connection::WriteBack Connection::WriteBackLog() {
+  if (!Ready()) return WriteBack::Failed;
+  if (!Writable(db_) || !InLogMode(db_)) return WriteBack::NotInLog;
+  // A file put in the bank's place, or copied over it, must not take the
+  // program's log: SQLite would write the log's pages into another bank, now
+  // or, from the log left beside it, when the file is next opened.
+  const FileStamp place = PlaceOf(path_);
+  std::string image;
+  const bool moved = !place.exists || place.device != device_ || place.inode != inode_;
+  if (moved || (WrittenBack(path_, &image) && StampThroughHandle(db_, place).image != image)) {
+    // From now on no connection opens the file there and no commit reaches it.
+    RememberFile(path_, FileStamp{true, 0, 0});
+    for (const char* side : {"-wal", "-shm"}) ::unlink((path_ + side).c_str());
+    if (moved) SetSqliteError("");
+    else SetError(SQLITE_READONLY_DBMOVED, kReplacedInPlace);
+    return WriteBack::Replaced;
+  }
+  // An empty log holds nothing to write back. A checkpoint would still start
+  // it anew, which every other connection takes for a change of the file:
+  // each figure kept while the bank is unchanged would be counted again.
+  std::error_code ec;
+  if (std::filesystem::file_size(path_ + "-wal", ec) == 0 && !ec) {
+    RememberWrittenBack(path_, StampThroughHandle(db_, place).image);
+    wrote_ = false;
+    return WriteBack::Done;
+  }
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr);
+  bool busy = false;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      busy = sqlite3_column_int(st, 0) != 0;
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+    SetSqliteError("");
+    return WriteBack::Failed;
+  }
+  RememberWrittenBack(path_, StampThroughHandle(db_, place).image);
+  if (!busy && rc == SQLITE_OK) wrote_ = false;
+  // Another program reading an older state holds back the rest: written back
+  // at the next time.
+  return busy || rc != SQLITE_OK ? WriteBack::Busy : WriteBack::Done;
+}
+
+}  // namespace platform
