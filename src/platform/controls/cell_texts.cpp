@@ -4,69 +4,18 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QTextLayout>
 #include <memory>
-
-#include "../glyph_lines.h"
 
 namespace platform {
 
 // ------------------------------------------------------------------ CellTexts
 
-namespace {
-
-// A cell's line as drawn: its glyphs placed, or, for a text the font alone
-// cannot show glyph by glyph, the line laid out.
-struct CellLine {
-  bool placed = false;  // glyph by glyph, in `glyphs` (none for a text cut to nothing)
-  QGlyphRun glyphs;
-  std::shared_ptr<QTextLayout> layout;
-};
-
-// A Latin text's line as QFontMetrics::elidedText and drawText give it: the
-// text whole when it fits, otherwise the characters before the one whose end
-// reaches past the room left beside "…" (the last one at the most, a text of
-// one character never cut), and "…". Measured and placed glyph after glyph
-// at the face's own advances, as the text engine places such a text in the
-// program's fonts, without laying it out. False where the face lacks a glyph.
-bool PlaceLatin(const QRawFont& face, const QString& text, int width, QGlyphRun* run) {
-  QList<quint32> glyphs;
-  QList<QPointF> advances;
-  if (!FaceGlyphs(face, text, &glyphs, &advances)) return false;
-  qreal whole = 0;
-  for (const QPointF& a : advances) whole += a.x();
-  if (whole > width && text.size() > 1) {
-    QList<quint32> dots;
-    QList<QPointF> dotAdvance;
-    if (!FaceGlyphs(face, QString(QChar(0x2026)), &dots, &dotAdvance)) return false;
-    const qreal room = width - dotAdvance[0].x();
-    if (room < 0) {
-      *run = QGlyphRun();
-      return true;
-    }
-    qreal end = 0;
-    qsizetype kept = 0;
-    while (kept < text.size() - 1) {
-      end += advances[kept].x();
-      if (end >= room) break;
-      ++kept;
-    }
-    if (!FaceGlyphs(face, text.left(kept) + QChar(0x2026), &glyphs, &advances)) return false;
-  }
-  *run = PlacedRun(face, glyphs, advances);
-  return true;
-}
-
-}  // namespace
-
 struct CellTexts::Kept {
   QFont font;
   int dpi = 0;
-  QRawFont face;  // the font's own face, where it places Latin texts glyph after glyph
-  // By text and room: the line as drawn.
-  QHash<QPair<QString, int>, CellLine> lines;
+  // By text and room: the line as laid out.
+  QHash<QPair<QString, int>, std::shared_ptr<QTextLayout>> lines;
 };
 
 CellTexts::CellTexts() : kept_(std::make_unique<Kept>()) {}
@@ -81,20 +30,10 @@ void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x,
   if (!(font == kept_->font) || dpi != kept_->dpi) {
     kept_->font = font;
     kept_->dpi = dpi;
-    kept_->face = GlyphByGlyphFace(font);
     kept_->lines.clear();
   }
   if (kept_->lines.size() >= kMostKept) kept_->lines.clear();
-  CellLine& line = kept_->lines[qMakePair(text, width)];
-  if (!line.placed && !line.layout)
-    line.placed = kept_->face.isValid() && DrawsOneToOne(p) && !text.back().isSpace() && PlainLatin(text) &&
-                  PlaceLatin(kept_->face, text, width, &line.glyphs);
-  if (line.placed) {
-    // The baseline's y, as drawText places it.
-    if (!line.glyphs.isEmpty()) p.drawGlyphRun(QPointF(x, baseline), line.glyphs);
-    return;
-  }
-  std::shared_ptr<QTextLayout>& layout = line.layout;
+  std::shared_ptr<QTextLayout>& layout = kept_->lines[qMakePair(text, width)];
   if (!layout) {
     auto laidOut = [&](const QString& shown) {
       auto l = std::make_shared<QTextLayout>(shown, font, p.device());

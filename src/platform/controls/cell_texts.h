@@ -11,11 +11,9 @@ namespace platform {
 
 // A list cell's text drawn on one line, cut to the cell's width with an
 // ellipsis, exactly as QPainter::drawText draws QFontMetrics::elidedText.
-// A Latin text is placed glyph after glyph from the font's face, without the
-// text engine; another is laid out. The lines of the cells drawn last are
-// kept: a list paints the same rows again and again (when its window comes
-// to the front, a row is chosen, it scrolls back), and placing a text costs
-// more than drawing it.
+// The lines of the cells drawn last are kept laid out: a list paints the
+// same rows again and again (when its window comes to the front, a row is
+// chosen, it scrolls back), and laying a text out costs more than drawing it.
 class CellTexts {
  public:
   CellTexts();

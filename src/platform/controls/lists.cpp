@@ -8,15 +8,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#include "../glyph_lines.h"
 #include "../graphics.h"
 #include "../picture.h"
 #include "support.h"
