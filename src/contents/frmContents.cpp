@@ -171,6 +171,10 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
   List1().Refresh();
   List2().Refresh();
   Refresh();
+  // The question window paints the table of contents' skin: open beside it,
+  // it shows the new picture at once and whole, not piece by piece as its
+  // controls happen to be painted again.
+  if (platform::Window* drill = platform::Registry::Find(typeid(class frmMain))) drill->Refresh();
 }
 
 void frmContents::Event_Paint(platform::Graphics& g) {
