@@ -104,15 +104,13 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
 
 void CloseBare(sqlite3* db) { sqlite3_close(db); }
 
-// A connection as the program's: the same page cache, and commits as
+// A connection as the program's: SQLite's own page cache, and commits as
 // durable as its own (synchronous=NORMAL in the write-ahead log).
 sqlite3* OpenBareFile(const std::string& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     Fail("open bank", db);
   sqlite3_busy_timeout(db, 5000);
-  const std::string cache = "PRAGMA cache_size = -" + std::to_string(platform::PageCacheKiB(path));
-  sqlite3_exec(db, cache.c_str(), nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("read bank", db);

@@ -129,7 +129,7 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
   // The whole bank's missed questions lie on pages all through it, each read
-  // once: a pass that leaves the page cache to the pages read again.
+  // once: the cache they would fill is given back.
   auto readMissed = [&] {
     return all ? TQS8D->SQLSelectPassing("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
                : MissedOf(*TQS8D, key);
@@ -223,8 +223,8 @@ void frmContents::ListMissedQuestionsIfShown() {
 void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
 
 // The bank's size stays while the bank does, whatever is chosen; it is
-// counted over a whole index, whose pages are read once for it. The stamp is
-// taken before the count is read.
+// counted over a whole index, whose pages are read once for it (and not
+// kept in the cache). The stamp is taken before the count is read.
 RecordSetPtr frmContents::BankCount() {
   if (platform::ChangedSince(*TQS8D, bankCount_.stamp) || !bankCount_.count)
     bankCount_.count = TQS8D->SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");

@@ -168,51 +168,18 @@ bool Connection::Connect() {
   NoteConnection(db_, now);
   LiveConnections().insert(this);
   sqlite3_commit_hook(db_, CommitHook, this);
-  SizePageCache();
   if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
   ClearError();
   return true;
-}
-
-// SQLite's default page cache (2 MB) is smaller than a large bank, so every
-// scan of the whole bank would read it again from the system. The cache is
-// sized for the whole file, within a bound; pages take memory only once they
-// are read. Every window has a connection of its own, and on a bank of
-// hundreds of thousands of questions each would fill its cache: the bound
-// keeps them together within the program's memory (pages beyond it come
-// back from the system's file cache).
-int64_t PageCacheKiB(const std::string& path) {
-  constexpr int64_t kMinKiB = 2048, kMaxKiB = 24 * 1024;
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(std::filesystem::path(path), ec);
-  return ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
-}
-
-void Connection::SizePageCache() {
-  cacheKiB_ = PageCacheKiB(path_);
-  SetCacheKiB(cacheKiB_);
-}
-
-void Connection::SetCacheKiB(int64_t kib) {
-  const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
-  sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
 void Connection::ReleaseCache() {
   if (db_) sqlite3_db_release_memory(db_);
 }
 
-// The pass keeps a few hundred pages: the table's and index's inner pages,
-// which every row's lookup passes through, stay among them.
 RecordSetPtr Connection::SQLSelectPassing(const std::string& sql, const SqlParams& params) {
-  constexpr int64_t kPassingKiB = 2048;
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(std::filesystem::path(path_), ec);
-  if (!db_ || ec || int64_t(bytes / 1024) <= cacheKiB_) return SQLSelect(sql, params);
-  SetCacheKiB(kPassingKiB);
   RecordSetPtr rows = SQLSelect(sql, params);
   ReleaseCache();
-  SetCacheKiB(cacheKiB_);
   return rows;
 }
 

@@ -23,10 +23,6 @@ namespace platform {
 
 struct ChangeStamp;
 
-// The page cache a connection to the file at `path` keeps, in KiB: room for
-// the whole file, within a bound (see Connection::SizePageCache).
-int64_t PageCacheKiB(const std::string& path);
-
 // One row to insert: column names and values.
 class DatabaseRecord {
  public:
@@ -94,10 +90,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool ReadRows(const std::string& sql, const SqlParams& params, const std::function<void(const Row&)>& row);
   // The same rows as SQLSelect, for a query that passes once over pages
   // spread through the file (rows scattered over a large table, each page
-  // read once): on a file larger than the page cache such a pass would push
-  // every page out of the cache and leave it full of pages read once, so it
-  // is read through a small cache, and the cache's memory is given back.
-  // On a file the cache holds it is SQLSelect, and its pages stay cached.
+  // read once): the pages it leaves in the cache would not be read again
+  // soon, so the cache's memory is given back.
   RecordSetPtr SQLSelectPassing(const std::string& sql, const SqlParams& params = {});
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
@@ -162,9 +156,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void SetSqliteError(const std::string& context);
   void ClearError();
   bool Ready();
-  void SizePageCache();
-  void SetCacheKiB(int64_t kib);
-  int64_t cacheKiB_ = 0;  // the page cache's size, as SizePageCache set it
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.
   int RunChange(const std::string& sql, const SqlParams& params);
   // One statement of the row writes (record-set updates and deletes,

@@ -467,19 +467,17 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   EXPECT_EQ(docs.Count("Mark"), 298);
 }
 
-// A pass over a file larger than the page cache gives the rows a select
-// gives, through a small cache whose memory it gives back, and leaves the
-// cache's size as it was; on a file the cache holds, the pages stay cached.
-TEST(Connection, PassingSelectLeavesTheCacheFreeOnlyWhenTheFileOutgrowsIt) {
+// A pass over rows spread through the file gives the rows a select gives,
+// and gives back the memory of the pages it read; the connection's cache
+// keeps its size.
+TEST(Connection, PassingSelectGivesBackTheCache) {
   TempDocuments docs("");
-  auto db = Open(docs);  // sized for a small file: the least cache
+  auto db = Open(docs);
   const std::string cacheSize = db->SQLSelect("PRAGMA cache_size")->IdxField(1);
-  // The file grows to several times the cache through the connection.
   ASSERT_TRUE(db->SQLExecute(
       "INSERT INTO Mark (ID, Key, XX) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
       "SELECT i, hex(zeroblob(2000)), CASE WHEN i % 7 = 0 THEN 'X' ELSE '' END FROM n"))
       << db->ErrorMessage();
-  ASSERT_GT(QFileInfo(QString::fromStdString(docs.BankPath())).size(), 2 * (-std::stoll(cacheSize)) * 1024);
   auto cached = [](const ConnectionPtr& c) {
     int used = 0, highwater = 0;
     sqlite3_db_status(c->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
@@ -498,13 +496,6 @@ TEST(Connection, PassingSelectLeavesTheCacheFreeOnlyWhenTheFileOutgrowsIt) {
     ASSERT_EQ(passed->Field("ID"), whole->Field("ID"));
   EXPECT_LT(cached(db), 256 * 1024);
   EXPECT_EQ(db->SQLSelect("PRAGMA cache_size")->IdxField(1), cacheSize);
-
-  // A connection opened now has a cache for the whole file: the pass is a select.
-  auto holding = Open(docs);
-  auto again = holding->SQLSelectPassing(sql);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->RecordCount(), whole->RecordCount());
-  EXPECT_GT(cached(holding), 2 * 1024 * 1024);
 }
 
 // A list arranged in another order, from a whole or a paged read, edits the
