@@ -169,13 +169,16 @@ bool frmMain::_RenumberDatabase_Action() {
 
 // The question shown leaves the bank with the renumbering of its own chapter
 // and the closing of its Call's gap, all or none. Only the question the
-// editor holds is deleted: a row that SQLite has given its rowid since is
-// another question and stays.
+// editor holds, as the user saw it, is deleted: a row that SQLite has given
+// its rowid since is another question and stays, and a question another
+// program has corrected since it was shown is not deleted unseen.
 bool frmMain::DeleteShownQuestion() {
   if (!AtQuestion()) return false;
+  const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
+  if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
   const std::string call = rs->Field("Call"), chapter = rs->Field("Chapter"), id = rs->Field("ID");
   const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
-    return rs->DeleteRecordIfStill({"ID", "Chapter", "Question"}) && CloseCallGap(*this, call) &&
+    return rs->DeleteRecordIfStill(editing::GuardColumns(shown)) && CloseCallGap(*this, call) &&
            NumberChapter(*this, chapter, txtQNUM());
   });
   // A question no longer in the bank has no answer in the session either.

@@ -117,6 +117,12 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // a copy whose source could not be stored is not left behind.
   const bool savedList = editing::SavedListLoaded(*this);
   if (!savedList && !editing::AnswerAndLevelValid(*this)) return;
+  // Told once, before anything is written, when another program has changed
+  // the question shown: its store would be refused, and the copy with it.
+  if (!savedList && AtQuestion() &&
+      !editing::StillAsHeld(*this, *rs, editing::StoredColumns(editing::Store::Update),
+                            std::string("it was not copied, and ") + editing::kChangesKept))
+    return;
   bool stored = true;
   const bool copied = editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
     if (!TQS8D->InsertRecord("Questions", r)) return false;

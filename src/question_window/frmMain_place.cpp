@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -242,29 +243,48 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
   if (!TQS8D || id.empty()) return false;
   // Through the list's own row: a saved list's rows are copies, and a row
   // whose question was changed since the list was read (its chapter renamed,
-  // say) is written in the bank alone.
+  // say) is written in the bank alone. Either way the column is written only
+  // while it holds what the list's row holds: another program's change to it
+  // is not written over.
+  bool held = false;
+  std::string heldValue;
   if (rs && Is(rs->SourceTable(), "Questions")) {
     const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
-    bool found = false, stored = false;
+    bool stored = false, refused = false;
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
       if (rs->Field("ID") != id) continue;
-      found = true;
+      held = true;
+      heldValue = rs->Field(column);
+      if (!editing::StillAsHeld(*this, *rs, {column}, editing::ColumnNotStored(what))) {
+        refused = true;
+        break;
+      }
       rs->Edit();
       rs->SetField(column, value);
-      stored = rs->UpdateIfStill({"ID", "Chapter", "Question"});
+      stored = rs->UpdateIfStill(editing::GuardColumns({column}));
       break;
     }
     MoveTo(*rs, row);
+    if (refused) return false;
     if (stored) {
       TQS8D->Commit();
       return true;
     }
-    if (found && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
+    if (held && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
   }
-  if (!TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id}))
-    return app::Saved(false, TQS8D, what);
+  const bool written =
+      held ? TQS8D->SQLExecute(
+                 std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ? AND ifnull(" + column + ", '') = ?",
+                 {value, id, heldValue})
+           : TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id});
+  if (!written) return app::Saved(false, TQS8D, what);
   if (TQS8D->Changes() == 0) {
-    platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
+    platform::RecordSetPtr there =
+        held ? TQS8D->SQLSelect("SELECT QNUM, Chapter FROM Questions WHERE ID = ?", {id}) : nullptr;
+    if (there && !there->AtEnd())
+      editing::TellChanged(there->Field("QNUM"), there->Field("Chapter"), editing::ColumnNotStored(what));
+    else
+      platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
     return false;
   }
   TQS8D->Commit();
