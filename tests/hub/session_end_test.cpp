@@ -565,6 +565,14 @@ TEST_F(SessionEnd, AWindowThatOnlyAsksOrFindsNothingStartsNoSession) {
          w.cmdMistakes().Push();
          EXPECT_FALSE(IsOpen<Main>());
        }},
+      {"the score history's drill finding nothing",
+       [](Hub&) {
+         class ui::frmRemember& history = ui::frmRemember();
+         history.txtK().SetText("Ladders");
+         history.PushButton2().Push();
+         EXPECT_FALSE(IsOpen<Main>());
+         history.Close();
+       }},
       {"the Elephant drill falling back to the chapter",
        [](Hub& w) {
          Choose(w, "Ladders");
@@ -575,6 +583,7 @@ TEST_F(SessionEnd, AWindowThatOnlyAsksOrFindsNothingStartsNoSession) {
        [](Hub& w) {
          w.cmdChange().Push();
          EXPECT_EQ(ui::frmMain().txtCount().Text(), "0");
+         EXPECT_FALSE(ui::drill::Session::Current().Running());  // nothing to drill
        }},
       {"Print Test Results",
        [](Hub& w) {
