@@ -5,6 +5,7 @@
 // colour schemes and the owner-drawn chapter lists.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -252,11 +253,16 @@ class frmContents : public platform::ScalingWindow {
   // A drill launched here, or by the simulated-exam launcher and the score
   // history, drills what the hub asks for: a session running in a question
   // window is ended first, as its Exit ends it, and the window opens anew on
-  // the hub's chapter.
-  class frmMain& LaunchQuestionWindow();
+  // the hub's chapter. It is built hidden; the drill given (a hidden button
+  // of the window pushed, say) replaces its list while it is hidden, and may
+  // find nothing, say so and close it. Only a window still open then is
+  // shown: a session starts with a list on the screen, never under a
+  // message that a drill found nothing. The window is returned closed then.
+  using Drill = std::function<void(class frmMain&)>;
+  class frmMain& LaunchQuestionWindow(const Drill& drill = nullptr);
   // The same on a key of the caller's own (the score history's chapter, the
   // last session's chapter, an exam category): the hub's selection stays.
-  class frmMain& LaunchQuestionWindow(const std::string& key);
+  class frmMain& LaunchQuestionWindow(const std::string& key, const Drill& drill = nullptr);
   // The key a question window being opened loads: the one it is launched on,
   // otherwise the hub's.
   std::string QuestionWindowKey() { return launchKey_ ? *launchKey_ : txtK().Text(); }
@@ -281,7 +287,7 @@ class frmContents : public platform::ScalingWindow {
   void SetWindowSizeMode(const std::string& mode);
   platform::RecordSetPtr SelectChapterRow(const std::string& name);
   void ScoreLight();
-  class frmMain& ShowQuestionWindow();
+  class frmMain& OpenQuestionWindow(const Drill& drill);
   void HideBehind(class frmMain& q);
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);

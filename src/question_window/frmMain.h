@@ -581,6 +581,11 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // "Resume Test": false when the student declined, and nothing changed.
   // A running session ends first; the resumed one continues the stored counts.
   bool ResumeLastSession();
+  static constexpr const char* kResumeQuestion = "Are you sure you would like to resume the last saved test? ";
+  // The last stored session goes on in this window, without the question:
+  // the running one ends first (drill::Session::Continue). A window not yet
+  // shown takes it up when it shows. False when it could not be read.
+  bool ContinueLastSession();
   // The missed questions of a key, printed; the drill keeps its own key and place.
   void ReportMissedQuestions(const std::string& key);
   void GetLights();       // the answer light for the question on screen
@@ -692,12 +697,23 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void ApplyRenumberItems();
   void LeaveQuestion();
   void ArriveAtQuestion(bool clearNow);
-  void ClearSessionMarks();
+  // The session marks of the list in rs, from the record of the session
+  // this window holds.
+  void MarkSessionAnswers();
+  // Starts (or goes on with) the session of the list in rs on the shown
+  // window, under sessionKey_.
+  void StartListSession();
+  bool HasQuestions() const;
+  void GoOnAfterAFailedContinue();
+  // The key the list in rs is drilled under: txtK, or "All" for a list over
+  // the whole bank loaded under a chapter's key.
+  std::string sessionKey_;
   // What the session asks of the window (drill::SessionWindow).
   platform::ConnectionPtr SessionBank() override { return TQS8D; }
   std::string StopwatchReading() override;
   std::string QuestionNumberShown() override;
   void ShowSessionCounts() override;
+  bool OnScreen() override { return Visible(); }
   void ShowStudyTime();
   bool AtQuestion() const;
 

@@ -32,7 +32,8 @@ void frmMain::Event_Close() {
 
 // A drill starts when the window is shown: the stopwatch and the study timer
 // start from zero then, never while the window was built hidden to print,
-// review or report, and the session starts under the list's key.
+// review or report, and the session starts under the list's key when the
+// list has a question to drill.
 void frmMain::Event_Shown() {
   if (drill::Session::Current().HeldBy(*this)) return;
   Timer1().SetMode(0);
@@ -46,7 +47,7 @@ void frmMain::Event_Shown() {
   lblTime().SetText(now.LongTime());
   for (platform::TextField* f : {&txtSeconds(), &txtMinutes(), &txtHours()}) f->SetText("0");
   studyStart_ = double(platform::Microseconds()) / 1000000.0;
-  drill::Session::Current().Start(txtK().Text(), *this);
+  if (HasQuestions()) drill::Session::Current().Start(sessionKey_, *this);
 }
 
 std::string frmMain::StopwatchReading() {

@@ -68,32 +68,89 @@ void frmMain::ShowPosition(int position, bool clearAnswerNow) {
   ArriveAtQuestion(clearAnswerNow);
 }
 
-// Marks left from the list before would make the first answers of the new
-// one count nothing. Only rows that hold something are written, and nothing
-// at all when none does (a read-only bank is then no reason for a message).
-void frmMain::ClearSessionMarks() {
-  platform::RecordSetPtr marked =
-      TQS8D ? TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''") : nullptr;
-  if (marked && marked->IntField("Marked") > 0)
-    app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+// The session marks of the list in rs: a position is marked when the
+// session this window holds has answered its question, so that no question
+// counts twice in one session however often its list is loaded or read
+// again; every other position counts once. A new session has answered
+// nothing: every mark is cleared. Only rows whose mark changes are written,
+// and nothing at all when none does (a read-only bank is then no reason for
+// a message).
+void frmMain::MarkSessionAnswers() {
+  const drill::Session& session = drill::Session::Current();
+  std::vector<bool> markAt;  // by 0-based position
+  if (rs && session.HeldBy(*this) && session.HasAnswers()) {
+    const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+    int position = 1;
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++position)
+      markAt.push_back(session.Answered(AnswerKey(rs->Field("ID"), platform::Format(position, "0"))));
+    MoveTo(*rs, row);
+  }
   marksBeyondTable_.clear();
   lblX().SetText("");
-  wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;
+  if (!TQS8D) {
+    wq = nullptr;
+    return;
+  }
+  if (std::find(markAt.begin(), markAt.end(), true) == markAt.end()) {
+    platform::RecordSetPtr marked = TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''");
+    if (marked && marked->IntField("Marked") > 0)
+      app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+    wq = TQS8D->SQLSelectPaged(kMarkQuery);
+    return;
+  }
+  std::vector<int> changes;
+  int rowsInTable = 0;
+  platform::RecordSetPtr marks = TQS8D->SQLSelect("select XX from Mark");
+  if (marks) {
+    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
+      const bool want = rowsInTable < int(markAt.size()) && markAt[size_t(rowsInTable)];
+      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty())) changes.push_back(rowsInTable);
+    }
+  }
+  if (!changes.empty()) {
+    platform::Transaction transaction(TQS8D);
+    bool ok = transaction.Began();
+    for (int row : changes) {
+      if (!ok) break;
+      MoveTo(*marks, row);
+      marks->Edit();
+      marks->SetField("XX", row < int(markAt.size()) && markAt[size_t(row)] ? "X" : "");
+      ok = marks->Update();
+    }
+    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
+  }
+  for (int p = rowsInTable; p < int(markAt.size()); ++p)
+    if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
+  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+}
+
+bool frmMain::HasQuestions() const { return rs && rs->RecordCount() > 0; }
+
+// A session runs while a list with a question to drill is on the shown
+// window: one loaded under another key ends the running session and starts
+// one under its own; under the same key the session goes on, and its
+// answers keep their marks. An empty list on the screen (a drill that found
+// nothing) starts none. A window built hidden holds none; it starts its
+// session when it shows.
+void frmMain::StartListSession() {
+  drill::Session& session = drill::Session::Current();
+  if (!Visible()) return;
+  if (HasQuestions()) session.Start(sessionKey_, *this);
+  else if (!(session.HeldBy(*this) && session.Drills(sessionKey_))) session.End();
 }
 
 void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position,
                        const std::string& sessionKey) {
-  // A load under another key ends the running session and starts one under
-  // this key; a window built hidden holds none.
-  if (Visible()) drill::Session::Current().Start(sessionKey.empty() ? key : sessionKey, *this);
   rs = std::move(rows);
+  sessionKey_ = sessionKey.empty() ? key : sessionKey;
+  StartListSession();
   txtK().SetText(key);
   ApplyRenumberItems();
-  ClearSessionMarks();
+  MarkSessionAnswers();
   ShowPosition(position);
   // An empty list leaves the editor a new question of the chapter drilled,
   // never one without a chapter.
-  if ((!rs || rs->RecordCount() == 0) && !Is(key, kAll)) txtChapter().SetText(key);
+  if (!HasQuestions() && !Is(key, kAll)) txtChapter().SetText(key);
 }
 
 namespace {
@@ -157,39 +214,13 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   }
   fresh->Arrange(order);
 
-  // The session marks on the positions the questions answered in the
-  // session now hold; only rows whose mark changes are written.
-  const drill::Session& session = drill::Session::Current();
-  std::vector<bool> markAt;  // by 0-based position
-  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
-    markAt.push_back(session.HeldBy(*this) && session.Answered(fresh->Field("ID")));
-  std::vector<int> changes;
-  int rowsInTable = 0;
-  platform::RecordSetPtr marks = TQS8D->SQLSelect("select XX from Mark");
-  if (marks) {
-    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
-      const bool want = rowsInTable < int(markAt.size()) && markAt[size_t(rowsInTable)];
-      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty())) changes.push_back(rowsInTable);
-    }
-  }
-  if (!changes.empty()) {
-    platform::Transaction transaction(TQS8D);
-    bool ok = transaction.Began();
-    for (int row : changes) {
-      if (!ok) break;
-      MoveTo(*marks, row);
-      marks->Edit();
-      marks->SetField("XX", row < int(markAt.size()) && markAt[size_t(row)] ? "X" : "");
-      ok = marks->Update();
-    }
-    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
-  }
-  marksBeyondTable_.clear();
-  for (int p = rowsInTable; p < int(markAt.size()); ++p)
-    if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
-
   rs = std::move(fresh);
-  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+  // A list that had no question to drill, and has one now (the editor's
+  // first question of an empty chapter), starts the session it could not.
+  if (!drill::Session::Current().HeldBy(*this)) StartListSession();
+  // The questions answered in the session carry their marks on the
+  // positions they now hold.
+  MarkSessionAnswers();
   const int count = rs->RecordCount();
   if (!showId.empty())
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
@@ -220,6 +251,7 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
 
 void frmMain::RenameKey(const std::string& from, const std::string& to) {
   if (platform::EqualsIgnoreCase(txtK().Text(), from)) txtK().SetText(to);
+  if (platform::EqualsIgnoreCase(sessionKey_, from)) sessionKey_ = to;
 }
 
 bool frmMain::ListHoldsChapter(const std::string& chapter) {

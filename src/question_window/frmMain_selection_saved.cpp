@@ -5,6 +5,7 @@
 // answers mark the Clone rows and leave the bank's questions alone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,27 +217,30 @@ void frmMain::cmdCancel2_Action(platform::PushButton&) {
 void frmMain::cmdLoad_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
-  platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
-  if (!list) return;
-  list->MoveFirst();
-  const std::string right = list->Field("Right"), wrong = list->Field("Wrong");
-  const std::string resume = list->Field("MarkLast");
-  int position = 1;
-  while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
-  if (!list->AtEnd()) position = list->Position() + 1;
-  list->MoveFirst();
-  // The list's chapter, or "All" for a list of several: the key the
-  // session's results go to.
-  std::string chapter = list->Field("Chapter");
-  for (; !list->AtEnd(); list->MoveNext())
-    if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
-  list->MoveFirst();
-  // The running session ends first, with its own answers; this one continues
-  // the saved counts.
-  drill::Session::Current().End();
-  LoadList(list, chapter, position);
-  drill::Session::Current().Continue(platform::StoredNumber(right), platform::StoredNumber(wrong));
-  txtLastClone().SetText(resume);
+  // The session that was saved goes on: the running one ends first, with its
+  // own answers, and the list is read after that.
+  const bool continued = drill::Session::Current().Continue(*this, [this]() -> std::optional<drill::Session::Stored> {
+    platform::RecordSetPtr list =
+        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
+    if (!list) return std::nullopt;
+    list->MoveFirst();
+    const std::string right = list->Field("Right"), wrong = list->Field("Wrong");
+    const std::string resume = list->Field("MarkLast");
+    int position = 1;
+    while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
+    if (!list->AtEnd()) position = list->Position() + 1;
+    list->MoveFirst();
+    // The list's chapter, or "All" for a list of several: the key the
+    // session's results go to.
+    std::string chapter = list->Field("Chapter");
+    for (; !list->AtEnd(); list->MoveNext())
+      if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
+    list->MoveFirst();
+    LoadList(list, chapter, position);
+    txtLastClone().SetText(resume);
+    return drill::Session::Stored{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
+  });
+  if (!continued) return GoOnAfterAFailedContinue();
   CanRecall().SetVisible(false);
   GroupBox14().SetVisible(true);
   Canvas1().SetVisible(true);

@@ -12,6 +12,7 @@ namespace testing_support {
 
 bool FakeMessages::AskYesNo(const std::string& text) {
   asked.push_back(text);
+  if (whileOpen) whileOpen();
   if (answers.empty()) {
     if (pick) return pick(2) == 1;
     ADD_FAILURE() << "unscripted question: " << text;

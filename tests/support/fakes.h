@@ -21,7 +21,10 @@ namespace testing_support {
 
 class FakeMessages : public platform::MessageSeam {
  public:
-  void MsgBox(const std::string& text) override { shown.push_back(text); }
+  void MsgBox(const std::string& text) override {
+    shown.push_back(text);
+    if (whileOpen) whileOpen();
+  }
   bool AskYesNo(const std::string& text) override;
   // Scripts the answer to the next Yes/No question.
   void Answer(bool yes) { answers.push_back(yes); }
@@ -31,6 +34,9 @@ class FakeMessages : public platform::MessageSeam {
   // When set, a question nobody scripted is answered with pick(2) == 1
   // instead of failing the test (the random-action suite).
   std::function<int(int)> pick;
+  // Runs while each box or question stands open (to let the clock run on,
+  // say), before it is answered.
+  std::function<void()> whileOpen;
 };
 
 class FakeQuit : public platform::QuitSeam {
