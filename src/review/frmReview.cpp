@@ -254,8 +254,8 @@ void frmReview::PushButton1_Action(platform::PushButton&) {
   if (!txtDef().ReadOnly()) txtDef().SetSelText(platform::ClipboardText());
 }
 
+// The close stops what this window was reading, and only that.
 void frmReview::cmdExit_Action(platform::PushButton&) {
-  platform::Speak(" ", true);
   Close();
   frmContents().Show();
 }

@@ -362,6 +362,7 @@ TEST_F(EditorTest, ExitShowsTheHubButTheCloseBoxDoesNot) {
   hub.Show();
   hub.cmdReview().Push();
   Spoken();
+  F().speech.stops.clear();
   ui::frmReview().host()->close();
   platform::DoEvents();
   EXPECT_FALSE(IsOpen<Editor>());
@@ -372,7 +373,9 @@ TEST_F(EditorTest, ExitShowsTheHubButTheCloseBoxDoesNot) {
   ui::frmReview().cmdExit().Push();
   EXPECT_FALSE(IsOpen<Editor>());
   EXPECT_TRUE(hub.Visible());
-  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  // The close stops what the window said; nothing more is said.
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_EQ(F().speech.stops, (std::vector<std::string>{"frmReview", "frmReview"}));
 }
 
 TEST_F(EditorTest, AMissingBankIsReportedAndQuits) {
