@@ -160,6 +160,7 @@ class frmContents : public platform::ScalingWindow {
   // Control event handlers.
   bool txtEnterName_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtNewChapter_KeyDown(platform::TextField&, platform::EventArgs&);
+  bool txtRename_KeyDown(platform::TextField&, platform::EventArgs&);
   void cmdOK_Action(platform::PushButton&);
   void cmdCharts_Action(platform::PushButton&);
   void cmdReport2_Action(platform::PushButton&);

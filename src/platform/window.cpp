@@ -31,6 +31,7 @@
 #include "menu.h"
 #include "picture.h"
 #include "seams.h"
+#include "speech.h"
 
 namespace platform {
 
@@ -286,6 +287,7 @@ void Window::Build() {
   }
   if (closed_) return;
   Guarded([this]() {
+    SpeakingFor speaker(ClassName());
     Event_Open();
     return false;
   });
@@ -420,6 +422,7 @@ bool Window::RunMenuHandler(const std::string& item) {
   auto it = menuHandlers_.find(item);
   if (it == menuHandlers_.end()) return false;
   auto h = it->second;  // the handler may close this window
+  SpeakingFor speaker(ClassName());
   return Guarded(h);
 }
 
@@ -455,6 +458,8 @@ void Window::Close() {
     Event_Close();
     return false;
   });
+  // What the window started saying ends with it; other windows' speech goes on.
+  StopSpeechOf(ClassName());
   const bool wasShown = !host_->isHidden();
   host_->closingByCode = true;
   host_->hide();

@@ -401,6 +401,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdAdd_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
   void cmdUpdateDatabase_Action(platform::PushButton&);
+  bool txtSelectChapter_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtInput_KeyDown(platform::TextField&, platform::EventArgs&);
   void txtInput_LostFocus(platform::TextField&);
   bool lblA_MouseDown(platform::Label&, platform::EventArgs&);
@@ -429,6 +430,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdClear_Action(platform::PushButton&);
   void cmdCreate_Action(platform::PushButton&);
   bool txtNum_KeyDown(platform::TextField&, platform::EventArgs&);
+  bool txtCount2_KeyDown(platform::TextField&, platform::EventArgs&);
   void cmdHelp_Action(platform::PushButton&);
   void List12_DropObject(platform::ListBox&, platform::EventArgs&);
   void List12_Open(platform::ListBox&);
@@ -460,6 +462,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void Timer1_Action(platform::Timer&);
   void Timer2_Action(platform::Timer&);
   void cmdUpdate_Action(platform::PushButton&);
+  bool txtFont_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtFontSize_KeyDown(platform::TextField&, platform::EventArgs&);
   bool recTextColor_MouseDown(platform::Rectangle&, platform::EventArgs&);
   void cmdOk_Action(platform::PushButton&);
@@ -473,6 +476,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdDelete2_Action(platform::PushButton&);
   void cmdCancel2_Action(platform::PushButton&);
   void cmdDeleteAll_Action(platform::PushButton&);
+  bool txtChapter2_KeyDown(platform::TextField&, platform::EventArgs&);
   void Timer3_Action(platform::Timer&);
   void Timer4_Action(platform::Timer&);
   void Timer5_Action(platform::Timer&);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/bank.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -140,6 +141,14 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                                                                   : std::vector<std::string>{});
   }
   GetDataBaseNumber();
+}
+
+// Return or Enter in the chapter's name copies the question into it, as
+// "Add" does once a chapter was picked. The key ends in the panel: passed on,
+// it would push ">Next>" (or whichever button is the window's default at the
+// moment) and the copy would be of a question the user never chose.
+bool frmMain::txtSelectChapter_KeyDown(platform::TextField&, platform::EventArgs& a) {
+  return platform::ReturnCommits(a, &cmdAdd());
 }
 
 void frmMain::Timer2_Action(platform::Timer&) { ShowMessage(*this, "Ready", kReady); }

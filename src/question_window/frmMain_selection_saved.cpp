@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
@@ -194,6 +195,12 @@ void frmMain::List2_DoubleClick(platform::ListBox&) {
   Canvas1().SetVisible(true);
   cmdLoad().Push();
 }
+
+// The chapter's name shows the list chosen; nothing is done with what is
+// typed over it, so Return does nothing here. The key ends in the panel:
+// passed on, it would push the window's default button and step the drill
+// behind the panel.
+bool frmMain::txtChapter2_KeyDown(platform::TextField&, platform::EventArgs& a) { return platform::ReturnCommits(a); }
 
 void frmMain::List2_MouseEnter(platform::ListBox& list) { list.SetMouseCursor(2); }
 void frmMain::CanRecall_MouseEnter(platform::Canvas& panel) { panel.SetMouseCursor(0); }

@@ -10,6 +10,7 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "question_window/drill.h"
 
 namespace ui::drill {
@@ -163,7 +164,9 @@ bool Session::End() {
   const int64_t seconds = std::max<int64_t>(0, (platform::Microseconds() - startMicros_) / 1'000'000);
   const std::string stopwatch = w->StopwatchReading();
   const std::string shown = w->QuestionNumberShown();
-  platform::Speak(" ", true);
+  // The reading of the drill's questions ends with it; what another window
+  // reads goes on.
+  if (auto* reading = dynamic_cast<platform::Window*>(w)) platform::StopSpeechOf(reading->ClassName());
 
   platform::ConnectionPtr db = w->SessionBank();
   if (!db) return false;

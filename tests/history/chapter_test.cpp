@@ -146,10 +146,12 @@ TEST_F(HistoryTest, TheTableOfContentsKeepsItsOwnChapterAfterExit) {
   History& w = Open();
   Choose(w, "Officer's Duties");
   F().speech.calls.clear();
+  F().speech.stops.clear();
   w.cmdExit().Push();
   EXPECT_FALSE(IsOpen<History>());
-  ASSERT_EQ(F().speech.calls.size(), 1u);
-  EXPECT_TRUE(F().speech.calls[0].interrupt);
+  // Its own speech stopped by the close, nothing said.
+  EXPECT_TRUE(F().speech.calls.empty());
+  EXPECT_EQ(F().speech.stops, std::vector<std::string>{"frmRemember"});
   Hub& h = ui::frmContents();
   EXPECT_EQ(h.txtK().Text(), "Hose");
   EXPECT_EQ(h.txtChapter().Text(), "Hose");
