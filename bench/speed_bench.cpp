@@ -71,6 +71,7 @@
 #include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
 #include "review/frmRead.h"
+#include "terms/frmTerms.h"
 #include "speed_bank.h"
 #include "speed_paint.h"
 
@@ -725,7 +726,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   const char* order[] = {"stats-chapter", "stats-chapter-cached", "stats-all", "stats-all-cached", "history-refresh",
                          "history-refresh-uncached", "open-chapter", "exit-chapter", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
-                         "click-after-launch"};
+                         "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
+                         "delete-question", "renumber-chapter"};
   std::vector<const Result*> printed;
   for (const char* op : order)
     if (const Result* r = Find(op)) printed.push_back(r);
@@ -743,7 +745,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
       Target(std::string(op) + "-painted-worst", questions, "worst_ms", r->worst, 16);
     }
   // Every window within 100 ms.
-  for (const char* op : {"open-chapter", "open-all", "open-all-uncached", "exit-chapter", "exit-all"})
+  for (const char* op : {"open-chapter", "open-all", "open-all-uncached", "exit-chapter", "exit-all", "open-terms",
+                         "open-history", "open-review", "open-print-centre", "delete-question", "renumber-chapter"})
     if (const Result* r = Find(op)) Target(std::string(op) + "-painted", questions, "median_ms", r->program, 100);
   // A window painted once as it opens.
   for (const char* op : {"open-chapter", "launch-in-process"})
@@ -760,6 +763,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   std::fflush(stdout);
 }
 
+void SideWindowsAndEdits(int questions, sqlite3* bare);
+
 void Run(int questions, const std::string& self, const std::string& documents) {
   sqlite3* bare = OpenBare();
   Launch(questions);
@@ -767,6 +772,8 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   Opening(questions, bare);
   History(bare);
   Drill(bare);
+  // Last: the edits change the bank that the measurements before it check.
+  if (!g_instructions) SideWindowsAndEdits(questions, bare);
   CloseBare(bare);
   std::map<std::string, double> instructions;
   if (!g_instructions) {
@@ -783,10 +790,10 @@ void Run(int questions, const std::string& self, const std::string& documents) {
 //
 // Rename, merge, copy and delete of a chapter of 2,000 questions in the table
 // of contents, and in the question window the deletion of one of its
-// questions (with the chapter renumbered and the bank's Calls closed up) and
-// "Renumber Question Numbers". Bare: the same statements, row by row as the
-// program writes them, in one transaction. Between the runs the bank is put
-// back, untimed.
+// questions (with the chapter renumbered) and "Renumber Question Numbers".
+// Bare: the same statements as the program writes them (the chapter
+// operations row by row, the numbering in one statement), in one
+// transaction. Between the runs the bank is put back, untimed.
 
 constexpr int kBigChapter = 2000;
 const char* const kBig = "Bench Big Chapter";
@@ -885,18 +892,13 @@ void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
   Exec(db, "COMMIT");
 }
 
-// QNUM 1, 2, 3 ... over the chapter, row by row.
-void BareNumber(sqlite3* db, const std::string& chapter) {
-  const std::vector<int64_t> rows = ChapterRowids(db, chapter);
-  sqlite3_stmt* st = nullptr;
-  Prepare(db, "UPDATE Questions SET QNUM = ? WHERE rowid = ?", &st);
-  int n = 0;
-  for (int64_t r : rows) {
-    Bind(st, 1, std::to_string(++n));
-    sqlite3_bind_int64(st, 2, r);
-    Step(db, st);
-  }
-  sqlite3_finalize(st);
+// QNUM 1, 2, 3 ... over the chapter in table order, in one statement, as
+// the program numbers it.
+void BareNumberAtOnce(sqlite3* db, const std::string& chapter) {
+  Exec(db,
+       "UPDATE Questions SET QNUM = n.QNUM FROM (SELECT rowid AS r, CAST(row_number() OVER (ORDER BY rowid) AS TEXT) "
+       "AS QNUM FROM Questions WHERE UPPER(Chapter) = ?) AS n WHERE Questions.rowid = n.r",
+       {Upper(chapter)});
 }
 
 // Answers every question Yes; a message other than the copy's report is an
@@ -1058,11 +1060,7 @@ void RunChapterOperations(int questions) {
         Exec(bare, "BEGIN");
         const std::vector<int64_t> rows = ChapterRowids(bare, kBig);
         Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
-        Exec(bare,
-             "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) WHERE Call GLOB '[0-9]*' AND Call "
-             "NOT GLOB '*[^0-9]*' AND CAST(Call AS INTEGER) > ?",
-             {std::to_string(questions + kBigChapter / 2)});
-        BareNumber(bare, kBig);
+        BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
       },
@@ -1073,7 +1071,7 @@ void RunChapterOperations(int questions) {
       [&] {
         Exec(bare, "BEGIN");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
-        BareNumber(bare, kBig);
+        BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
       },
@@ -1086,6 +1084,190 @@ void RunChapterOperations(int questions) {
   std::fflush(stdout);
   platform::SetMessages(previous);
   CloseBare(bare);
+}
+
+// ---------------------------------------------------------------- side windows and edits at the bank's size
+//
+// The windows a user opens beside the drill, on the bank as generated: the
+// terminology library (a third as many terms as questions) from the table of
+// contents; review mode and the printing centre from the question window on
+// a chapter of the bank (a sixtieth of it); the score history from the table
+// of contents, after a drill changed the bank. And in that chapter, unlocked,
+// the deletion of the question half way down, and "Renumber Question
+// Numbers" over numbers that are all out of place. Bare: what each window
+// shows, read with the least SQL; the edits' writes as one statement each.
+// The bank is put back between the runs, untimed.
+
+constexpr int kChapterEdited = 23;
+
+template <class W>
+void CloseIfOpen() {
+  if (platform::Window* w = platform::Registry::Find(typeid(W))) w->Close();
+  platform::DoEvents();
+}
+
+// A change to the bank from outside the program that the program must see:
+// a value written and written back, two commits (a write of the value a row
+// holds already changes no page, and no connection would see it).
+void ChangeBankSeen(sqlite3* db) {
+  Exec(db, "UPDATE Settings1 SET balloon = balloon || '.' WHERE rowid = (SELECT min(rowid) FROM Settings1)");
+  Exec(db, "UPDATE Settings1 SET balloon = substr(balloon, 1, length(balloon) - 1) "
+           "WHERE rowid = (SELECT min(rowid) FROM Settings1)");
+}
+
+std::vector<std::string> ColumnsOf(sqlite3* db, const char* table) {
+  std::vector<std::string> names;
+  Query(db, (std::string("PRAGMA table_info(") + table + ")").c_str(), {},
+        [&](sqlite3_stmt* st) { names.push_back(Text(st, 1)); });
+  return names;
+}
+
+// Whether the chapter's QNUMs run 1, 2, 3 ... in table order.
+bool NumberedInOrder(sqlite3* db, const std::string& chapter) {
+  int64_t wrong = -1;
+  Query(db,
+        "SELECT count(*) FROM (SELECT QNUM, row_number() OVER (ORDER BY rowid) AS n FROM Questions "
+        "WHERE UPPER(Chapter) = ?) WHERE QNUM IS NOT CAST(n AS TEXT)",
+        {Upper(chapter)}, [&](sqlite3_stmt* st) { wrong = Int(st, 0); });
+  return wrong == 0;
+}
+
+// What the question window shows of a chapter's list: its count and one question.
+void BareChapterShown(sqlite3* db, const std::string& chapter, int position) {
+  Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1 OFFSET ?",
+        {Upper(chapter), std::to_string(std::max(position - 1, 0))});
+}
+
+void SideWindowsAndEdits(int questions, sqlite3* bare) {
+  const std::string chapter = ChapterName(kChapterEdited);
+  const int inChapter = Expected(questions, kChapterEdited).questions;
+  const int terms = questions * 32 / 100;
+  CloseQuestionWindow();
+
+  Measure(
+      "open-terms", 5,
+      [] {
+        CloseIfOpen<class ui::frmTerms>();
+        ui::frmContents().Show();
+      },
+      [] { ui::frmContents().cmdTerms().Push(); },
+      [&] {
+        Query(bare, "SELECT terms FROM Terms ORDER BY terms COLLATE NOCASE");
+        Query(bare, "SELECT * FROM Terms LIMIT 1");
+      },
+      [terms] {
+        Check(ui::frmTerms().List1().ListCount() == terms && ui::frmTerms().txtCount().Text() == std::to_string(terms),
+              "the terminology library does not list every term");
+      });
+  CloseIfOpen<class ui::frmTerms>();
+
+  // The score history as a user opens it after a drill: the bank changed.
+  Measure(
+      "open-history", 5,
+      [&] {
+        CloseIfOpen<class ui::frmRemember>();
+        ChangeBankSeen(bare);
+      },
+      [] { ui::frmContents().cmdCharts().Push(); }, [&] { BareHistory(bare, true); },
+      [] {
+        Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
+      });
+  CloseIfOpen<class ui::frmRemember>();
+
+  OpenOn(chapter);
+  Check(ui::frmMain().txtCount().Text() == std::to_string(inChapter), "the window did not load the edited chapter");
+  Measure(
+      "open-review", 5, [] { CloseIfOpen<class ui::frmRead>(); }, [] { ui::frmMain().cmdReview1().Push(); },
+      [&] { Query(bare, "SELECT Question, Answer, A, B, C, D, Teach FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)}); },
+      [] { Check(!ui::frmRead().txtRead().Text().empty(), "review mode shows nothing"); });
+  CloseIfOpen<class ui::frmRead>();
+  Measure(
+      "open-print-centre", 5, [] { CloseIfOpen<class ui::frmBuild>(); }, [] { ui::frmMain().cmdBuild().Push(); },
+      [&] { Query(bare, "SELECT fontColor, backcolor, fontmain, fontbold, fontItal FROM Settings1 LIMIT 1"); },
+      [inChapter] {
+        Check(ui::frmBuild().txtCount().Text() == std::to_string(inChapter), "the printing centre did not count the list");
+      });
+  CloseIfOpen<class ui::frmBuild>();
+  CloseQuestionWindow();
+
+  // The edits: the question deleted is put back with its rowid, and every
+  // question's numbers as they were.
+  platform::MessageSeam* previous = &platform::Messages();
+  YesMessages yes;
+  platform::SetMessages(&yes);
+  const std::vector<int64_t> rows = ChapterRowids(bare, chapter);
+  const int64_t victim = rows[rows.size() / 2];
+  std::string columns;
+  for (const std::string& c : ColumnsOf(bare, "Questions")) columns += ", \"" + c + "\"";
+  Exec(bare, "DROP TABLE IF EXISTS temp.kept_question");
+  Exec(bare, "DROP TABLE IF EXISTS temp.kept_numbers");
+  Exec(bare, "CREATE TEMP TABLE kept_question AS SELECT rowid AS r" + columns + " FROM Questions WHERE rowid = ?",
+       {std::to_string(victim)});
+  Exec(bare, "CREATE TEMP TABLE kept_numbers AS SELECT rowid AS r, QNUM, Call FROM Questions");
+  auto restore = [&] {
+    Exec(bare, "BEGIN");
+    Exec(bare, "INSERT INTO Questions (rowid" + columns + ") SELECT r" + columns +
+                   " FROM temp.kept_question WHERE r NOT IN (SELECT rowid FROM Questions)");
+    Exec(bare,
+         "UPDATE Questions SET QNUM = k.QNUM, Call = k.Call FROM temp.kept_numbers AS k WHERE Questions.rowid = k.r "
+         "AND (Questions.QNUM IS NOT k.QNUM OR Questions.Call IS NOT k.Call)");
+    Exec(bare, "COMMIT");
+  };
+  const int position = int(rows.size() / 2) + 1;
+  auto openChapter = [&] {
+    CloseQuestionWindow();
+    restore();
+    auto& w = OpenOn(chapter);
+    w._QuestionsUnlockQuestions_Action();
+    w.ShowPosition(position);
+  };
+  Measure(
+      "delete-question", 5, openChapter, [] { ui::frmMain().cmdDelete().Push(); },
+      [&] {
+        // The question gone and its chapter numbered, in one transaction
+        // (its Call leaves a gap).
+        Exec(bare, "BEGIN");
+        Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(victim)});
+        BareNumberAtOnce(bare, chapter);
+        Exec(bare, "COMMIT");
+        BareChapterShown(bare, chapter, position);
+      },
+      [&] {
+        int64_t left = -1;
+        Query(bare, "SELECT count(*) FROM Questions WHERE rowid = ?", {std::to_string(victim)},
+              [&](sqlite3_stmt* st) { left = Int(st, 0); });
+        Check(left == 0 && ChapterSize(bare, chapter) == inChapter - 1 && NumberedInOrder(bare, chapter),
+              "the question was not deleted, or the chapter not numbered");
+        restore();
+      });
+  restore();
+
+  // Every number out of place: the renumbering writes each row.
+  auto scramble = [&] {
+    Exec(bare, "UPDATE Questions SET QNUM = CAST(CAST(QNUM AS INTEGER) + 1 AS TEXT) WHERE UPPER(Chapter) = ?",
+         {Upper(chapter)});
+  };
+  Measure(
+      "renumber-chapter", 5,
+      [&] {
+        openChapter();
+        scramble();
+      },
+      [] { ui::frmMain()._RenumberQuestions_Action(); },
+      [&] {
+        Exec(bare, "BEGIN");
+        BareNumberAtOnce(bare, chapter);
+        Exec(bare, "COMMIT");
+        BareChapterShown(bare, chapter, 1);
+      },
+      [&] {
+        Check(NumberedInOrder(bare, chapter), "the chapter was not numbered");
+        scramble();
+      });
+  restore();
+  CloseQuestionWindow();
+  platform::SetMessages(previous);
 }
 
 // ---------------------------------------------------------------- for bench_user

@@ -148,7 +148,7 @@ void RandomWalk::CheckBank() {
 // What the editor must leave after every step: every question in a
 // chapter that exists; no two questions sharing a Call (every road that
 // adds a question, the chapter copy included, numbers it after the bank's
-// largest Call, and deleting closes the gap); and a question's texts
+// largest Call, and a deleted question's Call goes with it); and a question's texts
 // changed only by a step that stores the question shown.
 void RandomWalk::CheckEditedBank() {
   const std::string orphans =
