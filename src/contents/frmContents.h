@@ -245,11 +245,6 @@ class frmContents : public platform::ScalingWindow {
   // the hub then reads the sessions again (ReadSessionsAgain). False when
   // none was open.
   bool CloseQuestionWindow();
-  // The question window whose list holds questions of this chapter (the
-  // whole bank, a random test, a search over the bank), or none. A delete
-  // or merge of the chapter asks its unsaved typing first and has it read
-  // its list again after.
-  class frmMain* QuestionListHolding(const std::string& chapter);
   // A drill launched here, or by the simulated-exam launcher and the score
   // history, drills what the hub asks for: a session running in a question
   // window is ended first, as its Exit ends it, and the window opens anew on
@@ -269,14 +264,9 @@ class frmContents : public platform::ScalingWindow {
   void ReadSessionsAgain();
   void CallSettings2();
 
-  // Chapter management (frmContents_chapters.cpp): the copy behind Commit,
-  // the look-up of the destination into txtCheck, the score history renamed
-  // or deleted with its chapter, the chapter list refilled, and a message
-  // nothing shows.
-  void CallCopy();
-  void CheckList();
-  void RenameRemember();
-  void DeleteRemember();
+  // Chapter management (frmContents_chapters.cpp): the chapter list refilled,
+  // and a message nothing shows. The operations themselves are the bank's
+  // (contents/chapters.h), run through contents/chapter_change.h.
   void LoadList();
   size_t ListChapters();
   void CallMessage();

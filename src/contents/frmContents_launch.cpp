@@ -43,13 +43,6 @@ bool frmContents::CloseQuestionWindow() {
   return true;
 }
 
-class frmMain* frmContents::QuestionListHolding(const std::string& chapter) {
-  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
-  if (!open) return nullptr;
-  class frmMain& w = *static_cast<class frmMain*>(open);
-  return w.ListHoldsChapter(chapter) ? &w : nullptr;
-}
-
 // The last session's panel, the high score and the statistics, read again
 // after a session's end; the selection stays the user's.
 void frmContents::ReadSessionsAgain() {

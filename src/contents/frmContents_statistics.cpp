@@ -6,10 +6,12 @@
 
 #include "app/bank.h"
 #include "app/pictures.h"
+#include "contents/chapters.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -279,11 +281,14 @@ void frmContents::ScoreLight() {
 }
 
 // Clears the question memory (X) and the answered marks (Remember) of the
-// selection after asking, all rows or none: a failed write rolls back the
-// rows already reset. Whatever the answer, an open question window is closed,
-// a running session ending as "Exit" ends it, and the statistics are
-// recomputed for the selection the user had.
+// selection after asking, all rows or none: a failed write changes nothing.
+// Whatever the answer, an open question window is closed (the marks its list
+// holds would be out of date), a running session ending as "Exit" ends it,
+// and the statistics are recomputed for the selection the user had. Unsaved
+// typing in the editor is asked about first: a save that fails keeps it on
+// screen, and nothing is reset or closed.
 void frmContents::cmdReset_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
       "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
@@ -292,24 +297,8 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
   if (TQS8D && platform::AskYesNo(question + why)) {
     SetMouseCursor(1);
-    rs = all ? TQS8D->SQLSelect("SELECT * FROM Questions")
-             : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?",
-                                {platform::UpperASCII(txtK().Text())});
-    if (rs) {
-      bool done = TQS8D->SQLExecute("BEGIN");
-      for (rs->MoveFirst(); done && !rs->AtEnd(); rs->MoveNext()) {
-        rs->Edit();
-        rs->SetField("X", "");
-        rs->SetField("Remember", "R");
-        done = rs->Update();
-      }
-      if (done) done = TQS8D->Commit();
-      if (!done) {
-        app::Saved(false, TQS8D, "The question memory");  // told before the rollback clears the reason
-        TQS8D->Rollback();
-      }
-      rs->MoveFirst();
-    }
+    const chapters::Result cleared = chapters::ClearQuestionMemory(TQS8D, all ? std::string("All") : txtK().Text());
+    if (cleared.outcome == chapters::Outcome::Failed) app::Saved(false, TQS8D, "The question memory");
     SetMouseCursor(0);
   }
   // Only a window that is open is closed; none is built for it. A shown one

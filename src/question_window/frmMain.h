@@ -547,17 +547,21 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // position counts once; the session's counts stay as they are. Shows the
   // question with the ID showId, or else the position (within the list).
   void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
-  // The hub renamed the chapter this list is drilled under: the list goes on
-  // under the new name.
+  // The chapter this list is drilled under was renamed, or its questions
+  // merged into another: the list goes on under the new name.
   void RenameKey(const std::string& from, const std::string& to);
   // Whether the list holds a question of this chapter (in any case); a saved
-  // list's copies are not the bank's questions.
-  bool ListHoldsChapter(const std::string& chapter);
-  // The hub deleted or moved questions beside this window: the list is read
-  // again in place, so that the questions gone leave it and the others show
-  // their chapter as the bank names it now. The question shown stays when it
-  // is still in the bank; otherwise the one now at its position shows.
+  // list's copies are not the bank's questions, and count only when asked for.
+  bool ListHoldsChapter(const std::string& chapter, bool savedCopies = false);
+  // A chapter was renamed, merged or deleted beside this window: the list is
+  // read again in place, so that the questions gone leave it and the others
+  // show their chapter as the bank names it now (a saved list's copies too,
+  // which a rename renames). The question shown stays when it is still in
+  // the list; otherwise the one now at its position shows.
   void ReadListAgain();
+  // The chapter list (cmb1) filled again from the bank, its placeholder row
+  // shown: a chapter added, renamed or deleted since the window opened.
+  void ListChaptersAgain();
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,

@@ -245,4 +245,17 @@ void frmMain::ShowAllChoices() {
 // The number-entry dialog hands over a random test's size here.
 void frmMain::SetInput(const std::string& count) { txtInput().SetText(count); }
 
+// The rows after the placeholder are the chapters as the bank holds them now;
+// the placeholder shows, as when the window opened, so that choosing any
+// chapter (the one drilled included) is a change.
+void frmMain::ListChaptersAgain() {
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  if (!chapters || cmb1().ListCount() == 0) return;
+  std::vector<std::string> names;
+  for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) names.push_back(chapters->Field("Chapter"));
+  for (int row = cmb1().ListCount() - 1; row > 0; --row) cmb1().RemoveRow(row);
+  cmb1().AddRows(names);
+  cmb1().SetText(cmb1().List(0));
+}
+
 }  // namespace ui

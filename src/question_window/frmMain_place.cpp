@@ -254,8 +254,8 @@ void frmMain::RenameKey(const std::string& from, const std::string& to) {
   if (platform::EqualsIgnoreCase(sessionKey_, from)) sessionKey_ = to;
 }
 
-bool frmMain::ListHoldsChapter(const std::string& chapter) {
-  if (!rs || !Is(rs->SourceTable(), "Questions")) return false;
+bool frmMain::ListHoldsChapter(const std::string& chapter, bool savedCopies) {
+  if (!rs || !(Is(rs->SourceTable(), "Questions") || (savedCopies && Is(rs->SourceTable(), "Clone")))) return false;
   const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
   bool holds = false;
   for (rs->MoveFirst(); !rs->AtEnd() && !holds; rs->MoveNext())
@@ -265,9 +265,25 @@ bool frmMain::ListHoldsChapter(const std::string& chapter) {
 }
 
 void frmMain::ReadListAgain() {
-  if (!rs) return;
-  const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
-  ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+  if (!rs || !TQS8D) return;
+  if (!Is(rs->SourceTable(), "Clone")) {
+    const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
+    ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+    return;
+  }
+  // A saved list: its copies as stored now, in the same order and so on the
+  // same positions, which keep their session marks. A list whose rows have
+  // changed in number meanwhile is left as it is.
+  const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+  rs->MoveFirst();
+  const std::string number = rs->AtEnd() ? std::string() : rs->Field("Bookmark");
+  MoveTo(*rs, row);
+  platform::RecordSetPtr fresh =
+      TQS8D->SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {platform::UpperASCII(number)});
+  if (!fresh || fresh->RecordCount() != rs->RecordCount()) return;
+  rs = std::move(fresh);
+  MoveTo(*rs, row);
+  if (AtQuestion()) UpdateDisplay();
 }
 
 bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,

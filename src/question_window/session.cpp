@@ -119,8 +119,9 @@ void Session::ForgetChapter(const std::string& chapter) {
   if (answered_.size() != before) window_->ShowSessionCounts();
 }
 
-void Session::MoveChapter(const std::string& from, const std::string& to) {
+void Session::MoveChapter(const std::string& from, const std::string& to, bool keyFollows) {
   if (!Running()) return;
+  if (keyFollows && platform::EqualsIgnoreCase(key_, from)) key_ = to;
   for (auto& [id, a] : answered_)
     if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }

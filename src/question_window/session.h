@@ -85,9 +85,11 @@ class Session {
   // questions leave the counts, as a question deleted in the editor does. A
   // saved list's copies are not the bank's, and keep theirs.
   void ForgetChapter(const std::string& chapter);
-  // The hub merged a chapter's questions into another beside the session:
-  // their answers go with them. The copies of a saved list stay where they were.
-  void MoveChapter(const std::string& from, const std::string& to);
+  // The hub merged a chapter's questions into another: their answers go with
+  // them. The copies of a saved list stay where they were. With keyFollows
+  // (a drill of the merged chapter's questions, which goes on) the session
+  // is the destination's from here on.
+  void MoveChapter(const std::string& from, const std::string& to, bool keyFollows = false);
 
   // Whether the question with this ID (a saved list's copy: "#" and its
   // position) has been answered in the session; whether any has.

@@ -451,20 +451,6 @@ TEST_F(SessionEnd, ARenameCarriesTheStoredLastSessionAlong) {
   EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Command|1|100");
 }
 
-// Merging or deleting the chapter being drilled ends the session first, to that chapter.
-TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
-  Hub& w = Open();
-  Main& q = DrillOfficersDuties(w);
-  w.Show();
-  Choose(w, "Officer's Duties");
-  w.cmdMerge().Push();
-  w.txtRename().SetText("Hose");
-  F().messages.Answer(true);
-  w.cmdRename().Push();
-  EXPECT_TRUE(q.IsClosed());
-  ExpectStoredToOfficersDuties();
-}
-
 // A delete or merge of another chapter beside a whole-bank drill: the list
 // is read again, so that no answer goes to a question gone or to its old
 // chapter. A deleted question's answer leaves the session, as the editor's
