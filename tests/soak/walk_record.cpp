@@ -141,7 +141,8 @@ bool RandomWalk::StepClearsOrRenames() const {
   static const char* const kCommands[] = {"frmRemember.cmdErase",  "frmRemember.cmdClearChapter",
                                           "mnuClearStudyChapter",  "mnuClearAllRemember",
                                           "frmContents.cmdRename", "frmContents.cmdDelete",
-                                          "frmContents.cmdSave",   "frmMain.cmdClearMemory"};
+                                          "frmContents.cmdSave",   "frmMain.cmdClearMemory",
+                                          "mnuDeleteStudyAllChapters", "mnuResetTimeCurrentChapter"};
   const std::string prefix = "step " + std::to_string(step_) + ":";
   for (const std::string& h : history_)
     if (h.compare(0, prefix.size(), prefix) == 0)
