@@ -48,6 +48,7 @@ bool Session::Drills(const std::string& key) const { return Running() && platfor
 void Session::Start(const std::string& key, SessionWindow& w) {
   if (window_ == &w && Drills(key)) return;
   End();
+  ++started_;
   window_ = &w;
   key_ = key;
   answered_.clear();

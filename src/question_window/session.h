@@ -45,6 +45,9 @@ class Session {
   bool Running() const { return window_ != nullptr; }
   bool HeldBy(const SessionWindow& w) const { return window_ == &w; }
   const std::string& Key() const { return key_; }
+  // How many sessions have started in this process: tells one session from
+  // the next, even one under the same key in the same window.
+  int64_t Started() const { return started_; }
   // True while a session runs under this chapter (or "All"), in any case.
   bool Drills(const std::string& key) const;
 
@@ -137,6 +140,7 @@ class Session {
   };
   std::optional<Waiting> waiting_;
   int64_t startMicros_ = 0;
+  int64_t started_ = 0;
   std::string startDate_, startTime_;
 };
 
