@@ -348,7 +348,7 @@ void CheckStatistics(int questions, int chapter) {
   const Counts e = Expected(questions, chapter);
   Check(hub.txtDTotalQuestions().Text() == std::to_string(questions) &&
             hub.txtCC().Text() == std::to_string(e.answered) && hub.txtN().Text() == std::to_string(e.missed) &&
-            hub.txtUn().Text() == std::to_string(e.unanswered) && hub.List2().ListCount() == 2 * e.missed,
+            hub.txtUn().Text() == std::to_string(e.unanswered) && (hub.List2().HasMoreRows() ? hub.List2().ListCount() < 2 * e.missed : hub.List2().ListCount() == 2 * e.missed),
         "the statistics of " + (chapter ? ChapterName(chapter) : std::string("All")) + " do not match the bank");
 }
 

@@ -302,12 +302,14 @@ class frmContents : public platform::ScalingWindow {
     std::string key;
     platform::ChangeStamp stamp;
     platform::RecordSetPtr counts, bank, missed;
+    platform::RecordSetPtr allMissed;  // "All": the count of every missed question; `missed` its first page
     platform::RecordSetPtr listed;  // the missed questions List2 shows
     uint64_t listRevision = 0;      // List2's revision when it was filled
     bool missedOnlyCounted = false;  // `missed` holds their count, not the questions
   } counted_;
   bool listLater_ = false;  // while Load All chooses the whole bank
   void ListMissedQuestionsIfShown();
+  std::function<bool()> MissedListedAfter(int64_t place);
   // The bank's size (its field "Questions"), kept while the bank is
   // unchanged, for the hub's statistics and StatisticsOf alike; null when it
   // could not be counted.

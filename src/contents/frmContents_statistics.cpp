@@ -1,6 +1,8 @@
 // The statistics of the selection (cmdGet), its score light, and the
 // "Reset Stats" button that clears the question memory behind them.
 
+#include <cstdlib>
+#include <functional>
 #include <typeinfo>
 #include <vector>
 
@@ -115,6 +117,33 @@ RecordSetPtr MissedOf(platform::Connection& db, const SqlParams& key) {
   return db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
 }
 
+// The whole bank's missed questions run to tens of thousands: the list reads
+// them a page at a time, as the user scrolls to them, in table order, each
+// page after the last question listed (through the missed questions' index
+// when the bank has it, which holds them in that order).
+constexpr int kMissedPage = 100;
+RecordSetPtr MissedPageOfBank(platform::Connection& db, int64_t after) {
+  return db.SQLSelect(
+      "SELECT rowid AS Place, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
+      {after, int64_t(kMissedPage)});
+}
+RecordSetPtr MissedCountOfBank(platform::Connection& db) {
+  return db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'");
+}
+
+// Each missed question of the page, followed by an empty row; the place of
+// the last one.
+int64_t MissedRows(platform::RecordSet& page, std::vector<std::vector<std::string>>& rows) {
+  int64_t last = 0;
+  rows.reserve(rows.size() + size_t(2 * page.RecordCount()));
+  for (page.MoveFirst(); !page.AtEnd(); page.MoveNext()) {
+    rows.push_back({page.Field("Question")});
+    rows.push_back({""});
+    last = std::strtoll(page.Field("Place").c_str(), nullptr, 10);
+  }
+  return last;
+}
+
 }  // namespace
 
 // Counts the selection (txtK: a chapter, or "All" for the whole bank) and
@@ -130,12 +159,9 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
-  // The whole bank's missed questions lie on pages all through it, each read
-  // once: a pass that leaves the page cache to the pages read again.
-  auto readMissed = [&] {
-    return all ? TQS8D->SQLSelectPassing("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
-               : MissedOf(*TQS8D, key);
-  };
+  // The list's first rows: a chapter's missed questions all, the whole
+  // bank's their first page.
+  auto readMissed = [&] { return all ? MissedPageOfBank(*TQS8D, 0) : MissedOf(*TQS8D, key); };
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
@@ -148,11 +174,13 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
     // through their index and reads them when it shows again.
     RecordSetPtr missed =
         !listLater_ ? readMissed()
-        : all       ? TQS8D->SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'")
+        : all       ? MissedCountOfBank(*TQS8D)
                     : TQS8D->SQLSelect(
                           "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?", key);
-    if (!bank || !counts || !missed) return;
-    counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0, listLater_};
+    // The whole bank's are counted apart from the page listed.
+    RecordSetPtr allMissed = !all ? nullptr : listLater_ ? missed : MissedCountOfBank(*TQS8D);
+    if (!bank || !counts || !missed || (all && !allMissed)) return;
+    counted_ = {selection, counted_.stamp, counts, bank, missed, allMissed, nullptr, 0, listLater_};
   } else if (counted_.missedOnlyCounted && !listLater_) {
     // The bank is as it was when they were counted.
     RecordSetPtr missed = readMissed();
@@ -169,19 +197,16 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   } else {
     // Each missed question, followed by an empty row.
     rs = missed;
-    missedCount = rs->RecordCount();
+    missedCount = all ? CountField(*counted_.allMissed, "Missed") : rs->RecordCount();
     if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
       // Emptied and refilled as one change: rows that stay are not drawn again.
       std::vector<std::vector<std::string>> rows;
-      rows.reserve(size_t(2 * missedCount));
-      for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-        rows.push_back({rs->Field("Question")});
-        rows.push_back({""});
-      }
+      const int64_t last = MissedRows(*rs, rows);
       List2().HoldRows();
       List2().DeleteAllRows();
       List2().AddRows(rows);
       List2().ReleaseRows();
+      if (all && rs->RecordCount() == kMissedPage) List2().SetMoreRows(MissedListedAfter(last));
       counted_.listed = missed;
       counted_.listRevision = List2().Revision();
     }
@@ -214,6 +239,24 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   staCount().SetText(st.text);
 
   ScoreLight();
+}
+
+// The next page of the whole bank's missed questions, after the question
+// at `place`. The list still shows the missed questions counted when the
+// rows come from this list's own filling.
+std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
+  return [this, place] {
+    RecordSetPtr page = TQS8D ? MissedPageOfBank(*TQS8D, place) : nullptr;
+    if (!page) return false;
+    std::vector<std::vector<std::string>> rows;
+    const int64_t last = MissedRows(*page, rows);
+    const bool ours = counted_.listRevision == List2().Revision();
+    List2().AddRows(rows);
+    if (ours) counted_.listRevision = List2().Revision();
+    if (page->RecordCount() < kMissedPage) return false;
+    List2().SetMoreRows(MissedListedAfter(last));
+    return true;
+  };
 }
 
 // The missed questions counted while the hub went behind the question window

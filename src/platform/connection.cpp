@@ -188,7 +188,17 @@ int64_t PageCacheKiB(const std::string& path) {
   return ec ? kMinKiB : std::clamp<int64_t>(int64_t(bytes / 1024) * 5 / 4 + 256, kMinKiB, kMaxKiB);
 }
 
+// Each cache alone is bounded above; together they are held to two full
+// ones (the table of contents' and the question window's) by SQLite's soft
+// heap limit: past it, a connection reuses its own least recent pages
+// instead of taking more, so a third window open on a large bank does not
+// add a cache of its own size to the program's memory.
 void Connection::SizePageCache() {
+  static const bool bounded = [] {
+    sqlite3_soft_heap_limit64(2 * 24 * 1024 * 1024 + 8 * 1024 * 1024);
+    return true;
+  }();
+  (void)bounded;
   cacheKiB_ = PageCacheKiB(path_);
   SetCacheKiB(cacheKiB_);
 }

@@ -23,6 +23,9 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "after_paint.h"
 #include "backdrop.h"
@@ -449,6 +452,14 @@ void Window::Hide() {
   MenuBar::RefreshAll();
 }
 
+namespace {
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
@@ -479,7 +490,12 @@ void Window::Close() {
   }
   // The handler that closed the window may still be running: delete later.
   Window* self = this;
-  QTimer::singleShot(0, qApp, [self]() { delete self; });
+  // Its rows, pictures and page cache go with it; the allocator keeps freed
+  // memory for the process unless asked to give it back.
+  QTimer::singleShot(0, qApp, [self]() {
+    delete self;
+    GiveBackFreedMemory();
+  });
   Spares::Closed(typeid(*this));
 }
 

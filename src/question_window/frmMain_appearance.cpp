@@ -112,7 +112,7 @@ void frmMain::GetColors() {
   if (!s) return;
   SetBackdrop(Take(s->questionBackdrop));
   // The resource picture itself, at its own size; the first resize fits it.
-  Canvas1().SetBackdrop(Take(s->canvasAtOpen));
+  Canvas1().SetBackdrop(s->canvasAtOpen);
   switch (s->questionLabels) {
     case LabelScheme::White: return CallWhite();
     case LabelScheme::Black: return CallBlack();

@@ -112,6 +112,9 @@ class GeneratedBankTest : public HubTest {
     EXPECT_EQ(w.txtXX().Text(), score);
     const std::string count = std::to_string(key == "All" ? int(rows.size()) : e.questions);
     EXPECT_EQ(w.staCount().Text().substr(0, key.size() + 5 + count.size()), key + " has " + count);
+    // The whole bank's are listed as the user scrolls to them.
+    for (int pages = 0; w.List2().HasMoreRows() && pages <= int(rows.size()); ++pages)
+      w.List2().ScrollToRow(w.List2().LastIndex());
     std::vector<std::string> list;
     for (int i = 0; i < w.List2().ListCount(); ++i) list.push_back(w.List2().List(i));
     EXPECT_EQ(list, e.missedList);
