@@ -137,8 +137,13 @@ RandomWalk::Stored RandomWalk::StoredSessions() const {
 }
 
 // A step that ran a command which clears or renames the stored results.
+// Return in the hub's Destination field commits its rename, merge or copy
+// as the button does, so typing there (hostile texts carry line breaks) or a
+// Return or Enter key in the hub counts as that command.
 bool RandomWalk::StepClearsOrRenames() const {
   static const char* const kCommands[] = {"frmRemember.cmdErase",  "frmRemember.cmdClearChapter",
+                                          "frmContents.txtRename", "key Return in frmContents",
+                                          "key Enter in frmContents",
                                           "mnuClearStudyChapter",  "mnuClearAllRemember",
                                           "frmContents.cmdRename", "frmContents.cmdDelete",
                                           "frmContents.cmdSave",   "frmMain.cmdClearMemory",
