@@ -98,8 +98,9 @@ TEST(Connection, TwoConnectionsWriteInTurn) {
 }
 
 // Writing the log back is a change of the file for the other connections
-// only when the log held something: figures kept while the bank is
-// unchanged stay kept across a write-back of nothing.
+// only when the log held something new: figures kept while the bank is
+// unchanged stay kept across a write-back of nothing, at a session's end
+// (which leaves the log in place) and at the program's (which empties it).
 TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   TempDocuments docs;
   auto a = Open(docs);
@@ -113,8 +114,12 @@ TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   ASSERT_TRUE(b->SQLExecute("UPDATE Chapters SET Line = '55' WHERE Chapter = 'Hose'")) << b->ErrorMessage();
   EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
   EXPECT_TRUE(platform::ChangedSince(*a, stamp));
-  EXPECT_EQ(QFileInfo(QString::fromStdString(docs.BankPath() + "-wal")).size(), 0);
   EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
+  EXPECT_FALSE(platform::ChangedSince(*a, stamp));
+  EXPECT_EQ(b->WriteBackLog(Connection::Wait::Bounded), Connection::WriteBack::Done);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(docs.BankPath() + "-wal")).size(), 0);
+  platform::ChangedSince(*a, stamp);
+  EXPECT_EQ(b->WriteBackLog(Connection::Wait::Bounded), Connection::WriteBack::Done);
   EXPECT_FALSE(platform::ChangedSince(*a, stamp));
   auto line = a->SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Hose'");
   ASSERT_NE(line, nullptr);
