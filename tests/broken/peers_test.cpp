@@ -242,9 +242,9 @@ TEST_F(Peers, ALogLeftByACutShortRunIsNeverPlayedIntoARestoredCopy) {
   road.AnswerC();
   road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
   road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-  road.AnswerC();
+  road.Answer('A');  // wrong answers, which change what the bank holds of both questions
   road.Next();
-  road.Answer('B');
+  road.Answer('D');
   for (const char* side : {"", "-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(bank + side, killed + side);
   const std::string killedState = DrillState(bank);
   ASSERT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
