@@ -20,14 +20,13 @@ uint32_t BigEndian(const unsigned char* p, int bytes) {
   return v;
 }
 
-// What the stamp needs of the header's first 28 bytes.
+// The header: the first 100 bytes of the file.
 constexpr int kHeaderBytes = 100;
 
 void TakeHeader(const unsigned char* h, FileStamp& stamp) {
   stamp.header = true;
   stamp.image.assign(reinterpret_cast<const char*>(h), kHeaderBytes);
   stamp.wal = h[18] == 2 && h[19] == 2;
-  stamp.counter = BigEndian(h + 24, 4);
 }
 
 using Place = std::pair<uint64_t, uint64_t>;

@@ -21,13 +21,11 @@ namespace platform {
 
 // The file at a path as the program knows it: where it lies on disk (device
 // and inode) and, from its header, whether it is in the write-ahead log's
-// mode and its change counter, which SQLite moves at every commit outside
-// that mode (and in it, at each commit that changes the first page).
+// mode, and the header itself.
 struct FileStamp {
   bool exists = false;
   uint64_t device = 0, inode = 0;
   bool wal = false;
-  uint32_t counter = 0;
   bool header = false;  // the header was read
   std::string image{};  // the header's first 100 bytes, as read
   // (Every member has its initializer: a stamp is often written as its
