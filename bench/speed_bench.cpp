@@ -204,7 +204,6 @@ void ChangeBank(sqlite3* db) {
   if (sqlite3_exec(db, "UPDATE Mark SET XX = XX WHERE rowid = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_changes(db) != 1)
     Fail("change the bank", db);
-  platform::AcceptDatabaseFile(g_bank);
 }
 
 // The score history's overview: per listed chapter its sessions' low, last
@@ -508,7 +507,6 @@ void Opening(int questions, sqlite3* bare) {
     // The session's result stored, and the hub's statistics of the
     // selection the user comes back to.
     Query(bare, "INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', ?, '1/1/2026')", {all ? "All" : drilled});
-    platform::AcceptDatabaseFile(g_bank);
     BareChapterLine(bare, drilled);
     BareStatistics(bare, all ? "" : drilled);
   };
@@ -575,7 +573,6 @@ void Drill(sqlite3* bare) {
   const std::vector<int64_t> chapterRows = ChapterRowids(bare, drilled);
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
   sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
-  platform::AcceptDatabaseFile(g_bank);
   auto& w = OpenOn(drilled);
   Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
   platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
@@ -583,10 +580,9 @@ void Drill(sqlite3* bare) {
   size_t at = 0;
   auto restart = [&] {
     if (w.txtSet().Text() != w.txtCount().Text()) return;
-    sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
     // The bare side writes the bank in this process as another program
-    // would: the program's connections are told to go on with it as it is.
-    platform::AcceptDatabaseFile(g_bank);
+    // would: the program goes on with it as another program left it.
+    sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
     w.cmdFirst().Push();
   };
   Measure(
@@ -607,7 +603,6 @@ void Drill(sqlite3* bare) {
         Step(bare, st);
         sqlite3_finalize(st);
         if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
-        platform::AcceptDatabaseFile(g_bank);
         Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
         Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
       });
@@ -808,8 +803,6 @@ void Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& p
   for (size_t i = 0; i < params.size(); ++i) Bind(st, int(i + 1), params[i]);
   if (sqlite3_step(st) != SQLITE_DONE) Fail(sql, db);
   sqlite3_finalize(st);
-  // Written as another program would write it: the program goes on with it.
-  platform::AcceptDatabaseFile(g_bank);
 }
 
 // Every question of a chapter (or history row) gets its chapter column
@@ -958,7 +951,6 @@ void RunChapterOperations(int questions) {
   Exec(bare, "COMMIT");
   // The untimed restores work from a copy of the chapter kept aside.
   Exec(bare, "CREATE TEMP TABLE spare AS SELECT * FROM Questions WHERE Chapter = ?", {kBig});
-  platform::AcceptDatabaseFile(g_bank);
   auto restore = [&] {
     if (ChapterSize(bare, kBig) == kBigChapter) return;
     Exec(bare, "BEGIN");
@@ -976,16 +968,8 @@ void RunChapterOperations(int questions) {
   auto measure = [&](const std::string& op, const std::function<void()>& prepare, const std::function<void()>& program,
                      const std::function<void()>& bareSide, const std::function<void()>& after) {
     g_results.clear();
-    // The bare side writes the bank in this process as another program
-    // would: the program's connections are told to go on with it as it is.
-    auto accepted = [](const std::function<void()>& f) -> std::function<void()> {
-      if (!f) return nullptr;
-      return [f] {
-        f();
-        platform::AcceptDatabaseFile(g_bank);
-      };
-    };
-    Measure(op, 5, accepted(prepare), program, accepted(bareSide), accepted(after));
+    // The bare side writes the bank in this process as another program would.
+    Measure(op, 5, prepare, program, bareSide, after);
     if (!g_results.empty()) results.push_back(g_results.back());
   };
 

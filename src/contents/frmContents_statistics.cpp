@@ -102,17 +102,18 @@ frmContents::Statistics Compose(const std::string& shown, bool all, int bankCoun
 // has it (the count then reads the index alone), else the chapter index.
 RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
   if (all) return db.SQLSelect(kBankCounts);
-  const char* through = app::HasChapterCountIndex(db) ? " INDEXED BY QuestionsCountedByChapter" : "";
+  const std::string index = app::ChapterCountIndex(db);
+  const std::string through = index.empty() ? "" : " INDEXED BY " + index;
   return db.SQLSelect(std::string(kCounts) + through + " WHERE UPPER(Chapter) = ?", key);
 }
 
 // A chapter's missed questions in table order. Through the chapter's counting
 // index, which holds their marker, only the missed questions' rows are read.
 RecordSetPtr MissedOf(platform::Connection& db, const SqlParams& key) {
-  if (app::HasChapterCountIndex(db))
+  if (const std::string index = app::ChapterCountIndex(db); !index.empty())
     return db.SQLSelect(
-        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(X) = 'X'  And "
-        "UPPER(Chapter) = ? ORDER BY rowid",
+        "SELECT Question FROM Questions INDEXED BY " + index +
+            " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
         key);
   return db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
 }

@@ -235,6 +235,7 @@ class RandomWalk {
   Plan plan_;
   std::map<std::string, int> roads_;
   int restarts_ = 0;
+  int outsideRows_ = 0;  // rows the other program wrote into its own table
   double slowestMs_ = 0;
   std::string slowest_;
 };
