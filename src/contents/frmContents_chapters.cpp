@@ -134,6 +134,21 @@ void Rename(class frmContents& w) {
   w.cmdCancel().Push();
 }
 
+// The destination typed for a merge or a copy, found in Chapters. A chapter
+// without a name cannot be created, so nothing can go to it; a name no
+// chapter bears is offered for creation, which runs the operation once more
+// itself. Declining cancels: the group stays in its mode with the name typed.
+bool DestinationExists(class frmContents& w, bool merge) {
+  if (Trim(w.txtRename().Text()).empty()) {
+    platform::MsgBox("Please type in your detination chapter.");
+    w.txtRename().SetFocus();
+    return false;
+  }
+  if (FindDestination(w)) return true;
+  CreateDestination(w, merge);
+  return false;
+}
+
 // The source's questions go to the destination; its row, high score, study
 // time and history stay, and it stays listed. A destination that does not
 // exist is created first or the merge does not happen. True when questions
@@ -143,19 +158,7 @@ bool Merge(class frmContents& w) {
     platform::MsgBox("Please select a chapter from the list to move questions from");
     return false;
   }
-  // A chapter without a name cannot be created, so nothing can move to it.
-  if (Trim(w.txtRename().Text()).empty()) {
-    platform::MsgBox("Please type in your detination chapter.");
-    w.txtRename().SetFocus();
-    return false;
-  }
-  // Declining the creation cancels the merge: nothing moves to a name that
-  // no chapter bears. The group stays in Merge mode with the name typed, as
-  // a declined copy does.
-  if (!FindDestination(w)) {
-    CreateDestination(w, true);
-    return false;
-  }
+  if (!DestinationExists(w, true)) return false;
   bool moved = false;
   if (platform::AskYesNo("Do you really want to merge chapter " + w.txtChapter().Text() + " with " +
                          w.txtRename().Text() + "? ")) {
@@ -181,15 +184,7 @@ bool Copy(class frmContents& w) {
     platform::MsgBox("Please select a chapter on the list to copy.");
     return false;
   }
-  if (Trim(w.txtRename().Text()).empty()) {
-    platform::MsgBox("Please type in your detination chapter.");
-    w.txtRename().SetFocus();
-    return false;
-  }
-  if (!FindDestination(w)) {
-    CreateDestination(w, false);
-    return false;
-  }
+  if (!DestinationExists(w, false)) return false;
   if (!Told(chapter_change::Copy(w, ChosenSource(w).name, w.txtRename().Text()),
             "The questions of " + w.txtChapter().Text() + " were not copied", w))
     return false;
