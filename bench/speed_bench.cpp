@@ -71,6 +71,7 @@
 #include "printing/frmBuild.h"
 #include "question_window/frmMain.h"
 #include "review/frmRead.h"
+#include "terms/frmTerms.h"
 #include "speed_bank.h"
 #include "speed_paint.h"
 
@@ -201,7 +202,6 @@ void ChangeBank(sqlite3* db) {
   if (sqlite3_exec(db, "UPDATE Mark SET XX = XX WHERE rowid = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_changes(db) != 1)
     Fail("change the bank", db);
-  platform::AcceptDatabaseFile(g_bank);
 }
 
 // The score history's overview: per listed chapter its sessions' low, last
@@ -345,7 +345,7 @@ void CheckStatistics(int questions, int chapter) {
   const Counts e = Expected(questions, chapter);
   Check(hub.txtDTotalQuestions().Text() == std::to_string(questions) &&
             hub.txtCC().Text() == std::to_string(e.answered) && hub.txtN().Text() == std::to_string(e.missed) &&
-            hub.txtUn().Text() == std::to_string(e.unanswered) && hub.List2().ListCount() == 2 * e.missed,
+            hub.txtUn().Text() == std::to_string(e.unanswered) && (hub.List2().HasMoreRows() ? hub.List2().ListCount() < 2 * e.missed : hub.List2().ListCount() == 2 * e.missed),
         "the statistics of " + (chapter ? ChapterName(chapter) : std::string("All")) + " do not match the bank");
 }
 
@@ -505,7 +505,6 @@ void Opening(int questions, sqlite3* bare) {
     // The session's result stored, and the hub's statistics of the
     // selection the user comes back to.
     Query(bare, "INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', ?, '1/1/2026')", {all ? "All" : drilled});
-    platform::AcceptDatabaseFile(g_bank);
     BareChapterLine(bare, drilled);
     BareStatistics(bare, all ? "" : drilled);
   };
@@ -572,7 +571,6 @@ void Drill(sqlite3* bare) {
   const std::vector<int64_t> chapterRows = ChapterRowids(bare, drilled);
   const std::vector<int64_t> markRows = Rowids(bare, "SELECT rowid FROM Mark");
   sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
-  platform::AcceptDatabaseFile(g_bank);
   auto& w = OpenOn(drilled);
   Check(w.txtOption().Text() == "Turbo-Answer", "the bank's answer mode is not Turbo-Answer");
   platform::RadioButton* choices[] = {&w.optA(), &w.optB(), &w.optC(), &w.optD()};
@@ -580,10 +578,9 @@ void Drill(sqlite3* bare) {
   size_t at = 0;
   auto restart = [&] {
     if (w.txtSet().Text() != w.txtCount().Text()) return;
-    sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
     // The bare side writes the bank in this process as another program
-    // would: the program's connections are told to go on with it as it is.
-    platform::AcceptDatabaseFile(g_bank);
+    // would: the program goes on with it as another program left it.
+    sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
     w.cmdFirst().Push();
   };
   Measure(
@@ -604,7 +601,6 @@ void Drill(sqlite3* bare) {
         Step(bare, st);
         sqlite3_finalize(st);
         if (sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("commit", bare);
-        platform::AcceptDatabaseFile(g_bank);
         Query(bare, "SELECT * FROM Questions WHERE rowid = ?", {std::to_string(next)});
         Query(bare, "SELECT ID, XX FROM Mark WHERE rowid = ?", {std::to_string(m + 1)});
       });
@@ -723,7 +719,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   const char* order[] = {"stats-chapter", "stats-chapter-cached", "stats-all", "stats-all-cached", "history-refresh",
                          "history-refresh-uncached", "open-chapter", "exit-chapter", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
-                         "click-after-launch"};
+                         "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
+                         "delete-question", "renumber-chapter"};
   std::vector<const Result*> printed;
   for (const char* op : order)
     if (const Result* r = Find(op)) printed.push_back(r);
@@ -741,7 +738,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
       Target(std::string(op) + "-painted-worst", questions, "worst_ms", r->worst, 16);
     }
   // Every window within 100 ms.
-  for (const char* op : {"open-chapter", "open-all", "open-all-uncached", "exit-chapter", "exit-all"})
+  for (const char* op : {"open-chapter", "open-all", "open-all-uncached", "exit-chapter", "exit-all", "open-terms",
+                         "open-history", "open-review", "open-print-centre", "delete-question", "renumber-chapter"})
     if (const Result* r = Find(op)) Target(std::string(op) + "-painted", questions, "median_ms", r->program, 100);
   // What the user feels of an opening is its painted time: the area it
   // paints and its instructions against the least SQL are a diagnosis.
@@ -760,6 +758,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   std::fflush(stdout);
 }
 
+void SideWindowsAndEdits(int questions, sqlite3* bare);
+
 void Run(int questions, const std::string& self, const std::string& documents) {
   sqlite3* bare = OpenBare();
   Launch(questions);
@@ -767,6 +767,8 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   Opening(questions, bare);
   History(bare);
   Drill(bare);
+  // Last: the edits change the bank that the measurements before it check.
+  if (!g_instructions) SideWindowsAndEdits(questions, bare);
   CloseBare(bare);
   std::map<std::string, double> instructions;
   if (!g_instructions) {
@@ -783,10 +785,10 @@ void Run(int questions, const std::string& self, const std::string& documents) {
 //
 // Rename, merge, copy and delete of a chapter of 2,000 questions in the table
 // of contents, and in the question window the deletion of one of its
-// questions (with the chapter renumbered and the bank's Calls closed up) and
-// "Renumber Question Numbers". Bare: the same statements, row by row as the
-// program writes them, in one transaction. Between the runs the bank is put
-// back, untimed.
+// questions (with the chapter renumbered) and "Renumber Question Numbers".
+// Bare: the same statements as the program writes them (the chapter
+// operations row by row, the numbering in one statement), in one
+// transaction. Between the runs the bank is put back, untimed.
 
 constexpr int kBigChapter = 2000;
 const char* const kBig = "Bench Big Chapter";
@@ -801,8 +803,6 @@ void Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& p
   for (size_t i = 0; i < params.size(); ++i) Bind(st, int(i + 1), params[i]);
   if (sqlite3_step(st) != SQLITE_DONE) Fail(sql, db);
   sqlite3_finalize(st);
-  // Written as another program would write it: the program goes on with it.
-  platform::AcceptDatabaseFile(g_bank);
 }
 
 // Every question of a chapter (or history row) gets its chapter column
@@ -885,18 +885,13 @@ void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
   Exec(db, "COMMIT");
 }
 
-// QNUM 1, 2, 3 ... over the chapter, row by row.
-void BareNumber(sqlite3* db, const std::string& chapter) {
-  const std::vector<int64_t> rows = ChapterRowids(db, chapter);
-  sqlite3_stmt* st = nullptr;
-  Prepare(db, "UPDATE Questions SET QNUM = ? WHERE rowid = ?", &st);
-  int n = 0;
-  for (int64_t r : rows) {
-    Bind(st, 1, std::to_string(++n));
-    sqlite3_bind_int64(st, 2, r);
-    Step(db, st);
-  }
-  sqlite3_finalize(st);
+// QNUM 1, 2, 3 ... over the chapter in table order, in one statement, as
+// the program numbers it.
+void BareNumberAtOnce(sqlite3* db, const std::string& chapter) {
+  Exec(db,
+       "UPDATE Questions SET QNUM = n.QNUM FROM (SELECT rowid AS r, CAST(row_number() OVER (ORDER BY rowid) AS TEXT) "
+       "AS QNUM FROM Questions WHERE UPPER(Chapter) = ?) AS n WHERE Questions.rowid = n.r",
+       {Upper(chapter)});
 }
 
 // Answers every question Yes; a message other than the copy's report is an
@@ -956,7 +951,6 @@ void RunChapterOperations(int questions) {
   Exec(bare, "COMMIT");
   // The untimed restores work from a copy of the chapter kept aside.
   Exec(bare, "CREATE TEMP TABLE spare AS SELECT * FROM Questions WHERE Chapter = ?", {kBig});
-  platform::AcceptDatabaseFile(g_bank);
   auto restore = [&] {
     if (ChapterSize(bare, kBig) == kBigChapter) return;
     Exec(bare, "BEGIN");
@@ -974,16 +968,8 @@ void RunChapterOperations(int questions) {
   auto measure = [&](const std::string& op, const std::function<void()>& prepare, const std::function<void()>& program,
                      const std::function<void()>& bareSide, const std::function<void()>& after) {
     g_results.clear();
-    // The bare side writes the bank in this process as another program
-    // would: the program's connections are told to go on with it as it is.
-    auto accepted = [](const std::function<void()>& f) -> std::function<void()> {
-      if (!f) return nullptr;
-      return [f] {
-        f();
-        platform::AcceptDatabaseFile(g_bank);
-      };
-    };
-    Measure(op, 5, accepted(prepare), program, accepted(bareSide), accepted(after));
+    // The bare side writes the bank in this process as another program would.
+    Measure(op, 5, prepare, program, bareSide, after);
     if (!g_results.empty()) results.push_back(g_results.back());
   };
 
@@ -1058,11 +1044,7 @@ void RunChapterOperations(int questions) {
         Exec(bare, "BEGIN");
         const std::vector<int64_t> rows = ChapterRowids(bare, kBig);
         Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
-        Exec(bare,
-             "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) WHERE Call GLOB '[0-9]*' AND Call "
-             "NOT GLOB '*[^0-9]*' AND CAST(Call AS INTEGER) > ?",
-             {std::to_string(questions + kBigChapter / 2)});
-        BareNumber(bare, kBig);
+        BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
       },
@@ -1073,7 +1055,7 @@ void RunChapterOperations(int questions) {
       [&] {
         Exec(bare, "BEGIN");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
-        BareNumber(bare, kBig);
+        BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
         Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
       },
@@ -1086,6 +1068,190 @@ void RunChapterOperations(int questions) {
   std::fflush(stdout);
   platform::SetMessages(previous);
   CloseBare(bare);
+}
+
+// ---------------------------------------------------------------- side windows and edits at the bank's size
+//
+// The windows a user opens beside the drill, on the bank as generated: the
+// terminology library (a third as many terms as questions) from the table of
+// contents; review mode and the printing centre from the question window on
+// a chapter of the bank (a sixtieth of it); the score history from the table
+// of contents, after a drill changed the bank. And in that chapter, unlocked,
+// the deletion of the question half way down, and "Renumber Question
+// Numbers" over numbers that are all out of place. Bare: what each window
+// shows, read with the least SQL; the edits' writes as one statement each.
+// The bank is put back between the runs, untimed.
+
+constexpr int kChapterEdited = 23;
+
+template <class W>
+void CloseIfOpen() {
+  if (platform::Window* w = platform::Registry::Find(typeid(W))) w->Close();
+  platform::DoEvents();
+}
+
+// A change to the bank from outside the program that the program must see:
+// a value written and written back, two commits (a write of the value a row
+// holds already changes no page, and no connection would see it).
+void ChangeBankSeen(sqlite3* db) {
+  Exec(db, "UPDATE Settings1 SET balloon = balloon || '.' WHERE rowid = (SELECT min(rowid) FROM Settings1)");
+  Exec(db, "UPDATE Settings1 SET balloon = substr(balloon, 1, length(balloon) - 1) "
+           "WHERE rowid = (SELECT min(rowid) FROM Settings1)");
+}
+
+std::vector<std::string> ColumnsOf(sqlite3* db, const char* table) {
+  std::vector<std::string> names;
+  Query(db, (std::string("PRAGMA table_info(") + table + ")").c_str(), {},
+        [&](sqlite3_stmt* st) { names.push_back(Text(st, 1)); });
+  return names;
+}
+
+// Whether the chapter's QNUMs run 1, 2, 3 ... in table order.
+bool NumberedInOrder(sqlite3* db, const std::string& chapter) {
+  int64_t wrong = -1;
+  Query(db,
+        "SELECT count(*) FROM (SELECT QNUM, row_number() OVER (ORDER BY rowid) AS n FROM Questions "
+        "WHERE UPPER(Chapter) = ?) WHERE QNUM IS NOT CAST(n AS TEXT)",
+        {Upper(chapter)}, [&](sqlite3_stmt* st) { wrong = Int(st, 0); });
+  return wrong == 0;
+}
+
+// What the question window shows of a chapter's list: its count and one question.
+void BareChapterShown(sqlite3* db, const std::string& chapter, int position) {
+  Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1 OFFSET ?",
+        {Upper(chapter), std::to_string(std::max(position - 1, 0))});
+}
+
+void SideWindowsAndEdits(int questions, sqlite3* bare) {
+  const std::string chapter = ChapterName(kChapterEdited);
+  const int inChapter = Expected(questions, kChapterEdited).questions;
+  const int terms = questions * 32 / 100;
+  CloseQuestionWindow();
+
+  Measure(
+      "open-terms", 5,
+      [] {
+        CloseIfOpen<class ui::frmTerms>();
+        ui::frmContents().Show();
+      },
+      [] { ui::frmContents().cmdTerms().Push(); },
+      [&] {
+        Query(bare, "SELECT terms FROM Terms ORDER BY terms COLLATE NOCASE");
+        Query(bare, "SELECT * FROM Terms LIMIT 1");
+      },
+      [terms] {
+        Check(ui::frmTerms().List1().ListCount() == terms && ui::frmTerms().txtCount().Text() == std::to_string(terms),
+              "the terminology library does not list every term");
+      });
+  CloseIfOpen<class ui::frmTerms>();
+
+  // The score history as a user opens it after a drill: the bank changed.
+  Measure(
+      "open-history", 5,
+      [&] {
+        CloseIfOpen<class ui::frmRemember>();
+        ChangeBankSeen(bare);
+      },
+      [] { ui::frmContents().cmdCharts().Push(); }, [&] { BareHistory(bare, true); },
+      [] {
+        Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
+      });
+  CloseIfOpen<class ui::frmRemember>();
+
+  OpenOn(chapter);
+  Check(ui::frmMain().txtCount().Text() == std::to_string(inChapter), "the window did not load the edited chapter");
+  Measure(
+      "open-review", 5, [] { CloseIfOpen<class ui::frmRead>(); }, [] { ui::frmMain().cmdReview1().Push(); },
+      [&] { Query(bare, "SELECT Question, Answer, A, B, C, D, Teach FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)}); },
+      [] { Check(!ui::frmRead().txtRead().Text().empty(), "review mode shows nothing"); });
+  CloseIfOpen<class ui::frmRead>();
+  Measure(
+      "open-print-centre", 5, [] { CloseIfOpen<class ui::frmBuild>(); }, [] { ui::frmMain().cmdBuild().Push(); },
+      [&] { Query(bare, "SELECT fontColor, backcolor, fontmain, fontbold, fontItal FROM Settings1 LIMIT 1"); },
+      [inChapter] {
+        Check(ui::frmBuild().txtCount().Text() == std::to_string(inChapter), "the printing centre did not count the list");
+      });
+  CloseIfOpen<class ui::frmBuild>();
+  CloseQuestionWindow();
+
+  // The edits: the question deleted is put back with its rowid, and every
+  // question's numbers as they were.
+  platform::MessageSeam* previous = &platform::Messages();
+  YesMessages yes;
+  platform::SetMessages(&yes);
+  const std::vector<int64_t> rows = ChapterRowids(bare, chapter);
+  const int64_t victim = rows[rows.size() / 2];
+  std::string columns;
+  for (const std::string& c : ColumnsOf(bare, "Questions")) columns += ", \"" + c + "\"";
+  Exec(bare, "DROP TABLE IF EXISTS temp.kept_question");
+  Exec(bare, "DROP TABLE IF EXISTS temp.kept_numbers");
+  Exec(bare, "CREATE TEMP TABLE kept_question AS SELECT rowid AS r" + columns + " FROM Questions WHERE rowid = ?",
+       {std::to_string(victim)});
+  Exec(bare, "CREATE TEMP TABLE kept_numbers AS SELECT rowid AS r, QNUM, Call FROM Questions");
+  auto restore = [&] {
+    Exec(bare, "BEGIN");
+    Exec(bare, "INSERT INTO Questions (rowid" + columns + ") SELECT r" + columns +
+                   " FROM temp.kept_question WHERE r NOT IN (SELECT rowid FROM Questions)");
+    Exec(bare,
+         "UPDATE Questions SET QNUM = k.QNUM, Call = k.Call FROM temp.kept_numbers AS k WHERE Questions.rowid = k.r "
+         "AND (Questions.QNUM IS NOT k.QNUM OR Questions.Call IS NOT k.Call)");
+    Exec(bare, "COMMIT");
+  };
+  const int position = int(rows.size() / 2) + 1;
+  auto openChapter = [&] {
+    CloseQuestionWindow();
+    restore();
+    auto& w = OpenOn(chapter);
+    w._QuestionsUnlockQuestions_Action();
+    w.ShowPosition(position);
+  };
+  Measure(
+      "delete-question", 5, openChapter, [] { ui::frmMain().cmdDelete().Push(); },
+      [&] {
+        // The question gone and its chapter numbered, in one transaction
+        // (its Call leaves a gap).
+        Exec(bare, "BEGIN");
+        Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(victim)});
+        BareNumberAtOnce(bare, chapter);
+        Exec(bare, "COMMIT");
+        BareChapterShown(bare, chapter, position);
+      },
+      [&] {
+        int64_t left = -1;
+        Query(bare, "SELECT count(*) FROM Questions WHERE rowid = ?", {std::to_string(victim)},
+              [&](sqlite3_stmt* st) { left = Int(st, 0); });
+        Check(left == 0 && ChapterSize(bare, chapter) == inChapter - 1 && NumberedInOrder(bare, chapter),
+              "the question was not deleted, or the chapter not numbered");
+        restore();
+      });
+  restore();
+
+  // Every number out of place: the renumbering writes each row.
+  auto scramble = [&] {
+    Exec(bare, "UPDATE Questions SET QNUM = CAST(CAST(QNUM AS INTEGER) + 1 AS TEXT) WHERE UPPER(Chapter) = ?",
+         {Upper(chapter)});
+  };
+  Measure(
+      "renumber-chapter", 5,
+      [&] {
+        openChapter();
+        scramble();
+      },
+      [] { ui::frmMain()._RenumberQuestions_Action(); },
+      [&] {
+        Exec(bare, "BEGIN");
+        BareNumberAtOnce(bare, chapter);
+        Exec(bare, "COMMIT");
+        BareChapterShown(bare, chapter, 1);
+      },
+      [&] {
+        Check(NumberedInOrder(bare, chapter), "the chapter was not numbered");
+        scramble();
+      });
+  restore();
+  CloseQuestionWindow();
+  platform::SetMessages(previous);
 }
 
 // ---------------------------------------------------------------- for bench_user

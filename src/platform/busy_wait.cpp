@@ -29,4 +29,10 @@ int BusyWait(void*, int) {
   return 1;
 }
 
+int BusyWaitUntil(void* deadline, int) {
+  if (std::chrono::steady_clock::now() >= static_cast<Deadline*>(deadline)->until) return 0;
+  sqlite3_sleep(10);
+  return 1;
+}
+
 }  // namespace platform::database_internal

@@ -10,7 +10,9 @@
 #include "database_internal.h"
 #include "file_identity.h"
 #include "journal.h"
+#include "log_owner.h"
 #include "opened_file.h"
+#include "peer_writes.h"
 #include "text.h"
 
 namespace platform {
@@ -84,14 +86,14 @@ bool Connection::Ready() {
   return false;
 }
 
-namespace {
+namespace database_internal {
 // The program's open connections, so that the last one closed writes its
 // file back and all can be closed when the program ends.
 std::set<Connection*>& LiveConnections() {
   static std::set<Connection*> live;
   return live;
 }
-}  // namespace
+}  // namespace database_internal
 
 bool Connection::Connect() {
   Close();
@@ -104,10 +106,16 @@ bool Connection::Connect() {
     return false;
   }
   const std::string replaced = "The database file was replaced or changed since it was opened: " + path_;
-  if (known && (place.device != opened.device || place.inode != opened.inode)) {
+  if (known && !SamePlace(opened, place)) {
     SetError(SQLITE_READONLY_DBMOVED, replaced);
     return false;
   }
+  // Before SQLite opens a file that no connection of the process has open, a
+  // log beside it that belongs to another copy is put aside: SQLite would
+  // play it into this file (log_owner.h). A copy that may only read the bank
+  // leaves the folder as it is.
+  const bool firstOnFile = !HasConnectionOn(place);
+  if (firstOnFile && !readOnlyConnections) PutAsideAnotherCopysLog(path_);
   if (std::string why = DamagedFile(path_); !why.empty()) {
     SetError(SQLITE_NOTADB, "Cannot open the database: " + why);
     return false;
@@ -149,24 +157,23 @@ bool Connection::Connect() {
   // The header is read through the handle just opened: the file it has open,
   // without a descriptor of our own beside it.
   const FileStamp now = StampThroughHandle(db, PlaceOf(path_));
-  if (known && !SameFile(opened, now)) {
+  db_ = db;
+  if (!TakeFileAtConnect(now, known, firstOnFile)) {
+    db_ = nullptr;
+    FinalizeKept();
     SetError(SQLITE_READONLY_DBMOVED, replaced);
     sqlite3_close_v2(db);
     return false;
   }
-  db_ = db;
   static int64_t openings = 0;
   handleNumber_ = ++openings;
   closedByEncrypt_ = false;
   const bool wal = FollowWriteAheadLog(db_);
-  if (!known) {
-    RememberFile(path_, now);
-    RememberWrittenBack(path_, now.image);
-  }
   device_ = now.device;
   inode_ = now.inode;
   NoteConnection(db_, now);
   LiveConnections().insert(this);
+  TakeVersion();
   sqlite3_commit_hook(db_, CommitHook, this);
   if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
   ClearError();
@@ -188,28 +195,37 @@ bool Connection::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main
 void Connection::Close() {
   FinalizeKept();
   if (!db_) return;
-  LiveConnections().erase(this);
   // The last connection of the process to its file writes the log back and
   // leaves the file in the rollback journal's mode: the file alone is then
   // the whole bank, to be copied or moved while the program does not run.
   bool settled = false;
   // A window that wrote to the bank writes its log back as it goes.
-  if (wrote_) WriteBackLog();
+  if (wrote_) WriteBackLog(Wait::None);
+  LiveConnections().erase(this);
   ForgetConnection(db_);
   const FileStamp place{true, device_, inode_};
   if (!HasConnectionOn(place) && Writable(db_) && InLogMode(db_)) {
     NoteConnection(db_, place);  // read through this handle until it closes
-    settled = WriteBackLog() == WriteBack::Done &&
+    LiveConnections().insert(this);
+    settled = WriteBackLog(Wait::Bounded) == WriteBack::Done &&
               sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    LiveConnections().erase(this);
     ForgetConnection(db_);
   }
+  FinalizeKept();  // and what the write-back prepared
   sqlite3_close_v2(db_);
   db_ = nullptr;
-  if (settled) AcceptDatabaseFile(path_);
+  if (settled) {
+    // Nothing lies beside the file now: no record of whose log it is either.
+    AcceptDatabaseFile(path_);
+    ForgetLogOwner(path_);
+  }
 }
 
 void CloseAllConnections() {
   while (!LiveConnections().empty()) (*LiveConnections().begin())->Close();
 }
+
+bool LogNotWrittenBack(const std::string& path) { return FilesWithUnwrittenLog().count(path) > 0; }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 struct ChangeStamp;
+struct FileStamp;
 
 // One row to insert: column names and values.
 class DatabaseRecord {
@@ -135,20 +136,28 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // back from the file when read again): for a window that is about to close.
   void ReleaseCache();
 
-  // Writes the write-ahead log back into the file and empties it. The file is
-  // checked first: when it was deleted, renamed over, or had another file
-  // copied over it in place since the program last wrote it back, nothing is
-  // written into it, the log is removed so that no later opening puts it
-  // there either, and from then on the file there is refused as replaced
-  // (Failure::Replaced or Deleted; the message of a file copied over in place
-  // is "The question bank was replaced by another file while the program
-  // ran"). Busy when another program's read holds part of the log back; it
-  // is written back the next time. NotInLog for a file in the rollback
-  // journal's mode or one this process may not write. The last connection of
-  // the process to a file does this when it closes, and leaves the file in
-  // the rollback journal's mode.
+  // Writes the write-ahead log back into the file. The file is checked first:
+  // when it was deleted, renamed over, or had another file copied over it in
+  // place since the program last saw it (another SQLite program's commits and
+  // write-backs are not that: see "The file as it was opened" in
+  // opened_file.cpp), nothing is written into it, the log is removed so that
+  // no later opening puts it there either, and from then on the file there
+  // is refused as replaced (Failure::Replaced or Deleted; the message of a
+  // file copied over in place is "The question bank was replaced by another
+  // file while the program ran").
+  // Wait::None writes back what it can at once and leaves the log in place
+  // (a session's end: it never waits for another program); Wait::Bounded
+  // waits about kBusyWaitPerActionMs for other programs' reads to end and
+  // then empties the log (the program's end). Busy when another program's
+  // read holds part of the log back (LogNotWrittenBack then tells whether
+  // commits are still missing from the file); it is written back the next
+  // time. NotInLog for a file in the rollback journal's mode or one this
+  // process may not write. The last connection of the process to a file does
+  // this with Wait::Bounded when it closes, and leaves the file in the
+  // rollback journal's mode.
   enum class WriteBack { Done, Busy, NotInLog, Replaced, Failed };
-  WriteBack WriteBackLog();
+  enum class Wait { None, Bounded };
+  WriteBack WriteBackLog(Wait wait = Wait::None);
 
  private:
   friend class RecordSet;
@@ -165,19 +174,46 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void FinalizeKept();
   std::unordered_map<std::string, sqlite3_stmt*> kept_;
   // "PRAGMA data_version", kept prepared: it is asked at every question shown.
+  // Asking it makes the pager look whether another connection changed the
+  // file. -1 when it cannot be asked.
   mutable sqlite3_stmt* dataVersion_ = nullptr;
+  int64_t DataVersion() const;
   friend bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
   friend class Transaction;
+  friend bool UseWriteAheadLog(Connection& connection);
   // The file as it was opened; see opened_file.cpp.
   static int CommitHook(void* self);
+  bool CommitMayGo();
+  // Connect: whether the file just opened may be taken for the bank the
+  // process knows at the path (false: it is another file), and takes it down.
+  bool TakeFileAtConnect(const FileStamp& now, bool known, bool firstOnFile);
   bool StillTheFileOpened() const;
   void AfterStatement();
+  // Whether a header of the file other than the one the program last saw is
+  // another SQLite program's doing. BeforeCommit: in the commit hook, from
+  // this connection's own view (no statement may run there); Fresh: every
+  // connection of the process to the file looks anew.
+  enum class Look { BeforeCommit, Fresh };
+  bool PeerWrote(const std::string& header, Look look);
+  // The header is taken for the bank's (and recorded beside it in the log's mode).
+  void TakeHeader(const std::string& header);
+  // The pager's change count as this connection last took it, after asking
+  // data_version so that the pager has looked at the file (peer_writes.h).
+  uint32_t versionSeen_ = 0;
+  void TakeVersion();
+  bool VersionMoved(bool fresh);
+  // Every connection of the process to the path takes its count anew: after
+  // one of the process's own commits or write-backs, which move them all.
+  static void TakeVersions(const std::string& path);
+  // Each write-back leaves a header of its own in the file (log_owner.h).
+  void MarkWriteBack();
   uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
   int64_t handleNumber_ = 0;          // which opening of the process the handle is
   bool committed_ = false;            // a commit was let through by the hook
   bool wrote_ = false;                // committed since the log was last written back
   bool refusedCommit_ = false;        // the hook rolled one back
   std::string path_;
+  std::string unexplained_;           // a header no peer's work explained, not looked at again
   sqlite3* db_ = nullptr;
   int transactions_ = 0;          // Transaction guards open on this connection
   bool transactionLost_ = false;  // a joined guard ended without its Commit
@@ -190,6 +226,11 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 // Closes every connection of the program (when it ends): the last one to a
 // file writes its log back (see Connection::WriteBackLog).
 void CloseAllConnections();
+
+// True when the last write-back of the file at path left commits in its log
+// that are not in the file (another program's read held them back): the
+// file alone then lacks them, and the log beside it ("-wal") holds them.
+bool LogNotWrittenBack(const std::string& path);
 
 // Every connection opened from now on is read-only (tests: root writes a file
 // whatever its mode, so a bank the user may not write is made this way; for

@@ -9,10 +9,16 @@
 
 struct sqlite3;
 
+namespace platform {
+class Connection;
+}
+
 namespace platform::database_internal {
 
 // connection.cpp: set by SetConnectionsReadOnly.
 extern bool readOnlyConnections;
+// connection.cpp: the program's open connections.
+std::set<Connection*>& LiveConnections();
 
 // journal.cpp
 bool InLogMode(sqlite3* db);
@@ -22,5 +28,7 @@ bool Writable(sqlite3* db);
 std::set<std::string>& LogModeFiles();
 bool ReadOnlyInLogMode(const std::string& path);
 std::string ImmutableUri(const std::string& path);
+// The files whose last write-back left commits in the log (LogNotWrittenBack).
+std::set<std::string>& FilesWithUnwrittenLog();
 
 }  // namespace platform::database_internal

@@ -23,6 +23,9 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "after_paint.h"
 #include "backdrop.h"
@@ -31,6 +34,7 @@
 #include "menu.h"
 #include "picture.h"
 #include "seams.h"
+#include "speech.h"
 
 namespace platform {
 
@@ -286,6 +290,7 @@ void Window::Build() {
   }
   if (closed_) return;
   Guarded([this]() {
+    SpeakingFor speaker(ClassName());
     Event_Open();
     return false;
   });
@@ -420,6 +425,7 @@ bool Window::RunMenuHandler(const std::string& item) {
   auto it = menuHandlers_.find(item);
   if (it == menuHandlers_.end()) return false;
   auto h = it->second;  // the handler may close this window
+  SpeakingFor speaker(ClassName());
   return Guarded(h);
 }
 
@@ -446,6 +452,14 @@ void Window::Hide() {
   MenuBar::RefreshAll();
 }
 
+namespace {
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
@@ -455,6 +469,8 @@ void Window::Close() {
     Event_Close();
     return false;
   });
+  // What the window started saying ends with it; other windows' speech goes on.
+  StopSpeechOf(ClassName());
   const bool wasShown = !host_->isHidden();
   host_->closingByCode = true;
   host_->hide();
@@ -474,7 +490,12 @@ void Window::Close() {
   }
   // The handler that closed the window may still be running: delete later.
   Window* self = this;
-  QTimer::singleShot(0, qApp, [self]() { delete self; });
+  // Its rows, pictures and page cache go with it; the allocator keeps freed
+  // memory for the process unless asked to give it back.
+  QTimer::singleShot(0, qApp, [self]() {
+    delete self;
+    GiveBackFreedMemory();
+  });
   Spares::Closed(typeid(*this));
 }
 

@@ -27,19 +27,20 @@ constexpr const char* kNotForAll =
     "You can not unlock the questions when displaying all the questions in the database.  Please select a single "
     "chapter to edit add or delete questions.";
 
-// Numbers the questions of a chapter 1, 2, 3 ... in table order. The number
-// travels through the field, which shows the last one written afterwards.
-// False when a write failed; the caller's transaction undoes the rest.
+// Numbers the questions of a chapter 1, 2, 3 ... in table order, in one
+// statement (a write per row took a chapter of thousands longer than a click
+// may). The chapter's rows in table order are its rows by rowid, as its
+// select reads them. The field shows the last number afterwards, as a walk
+// writing the numbers through it would leave it. False when the write
+// failed; the caller's transaction undoes the rest.
 bool NumberChapter(class frmMain& w, const std::string& chapter, platform::TextField& carrier) {
-  platform::RecordSetPtr rows = editing::SelectChapter(w.TQS8D, chapter);
-  if (!rows) return false;
-  int count = 0;
-  for (; !rows->AtEnd(); rows->MoveNext()) {
-    rows->Edit();
-    carrier.SetText(platform::Str(++count));
-    rows->SetField("QNUM", platform::Trim(carrier.Text()));
-    if (!rows->Update()) return false;
-  }
+  if (!w.TQS8D || !w.TQS8D->SQLExecute(
+                      "UPDATE Questions SET QNUM = numbered.QNUM FROM (SELECT rowid AS Row, "
+                      "CAST(row_number() OVER (ORDER BY rowid) AS TEXT) AS QNUM FROM Questions "
+                      "WHERE UPPER(Chapter) = ?) AS numbered WHERE Questions.rowid = numbered.Row",
+                      {platform::UpperASCII(chapter)}))
+    return false;
+  if (const int numbered = w.TQS8D->Changes(); numbered > 0) carrier.SetText(platform::Str(numbered));
   return true;
 }
 
@@ -58,40 +59,27 @@ bool NumberChaptersOfList(class frmMain& w) {
 }
 
 // Numbers Call over the whole bank 1, 2, 3 ... in table order, so that every
-// question keeps a Call of its own.
+// question keeps a Call of its own; one statement, as the chapter's numbers.
 bool NumberBank(class frmMain& w) {
-  platform::RecordSetPtr rows = w.TQS8D ? w.TQS8D->SQLSelect(drill::kWholeBankQuery) : nullptr;
-  if (!rows) return false;
-  int count = 0;
-  for (; !rows->AtEnd(); rows->MoveNext()) {
-    rows->Edit();
-    w.txtCall().SetText(platform::Str(++count));
-    rows->SetField("Call", platform::Trim(w.txtCall().Text()));
-    if (!rows->Update()) return false;
-  }
+  if (!w.TQS8D || !w.TQS8D->SQLExecute(
+                      "UPDATE Questions SET Call = numbered.Call FROM (SELECT rowid AS Row, "
+                      "CAST(row_number() OVER (ORDER BY rowid) AS TEXT) AS Call FROM Questions) AS numbered "
+                      "WHERE Questions.rowid = numbered.Row"))
+    return false;
+  if (const int numbered = w.TQS8D->Changes(); numbered > 0) w.txtCall().SetText(platform::Str(numbered));
   return true;
-}
-
-// Call numbers the questions through the whole bank, and "New" and the
-// transfer panel number a question after the bank's largest Call: every Call
-// above the deleted one moves down by one, so that the numbers stay unique
-// and run without a gap. Numbering the chapter from 1 instead would repeat
-// the numbers of other chapters. A Call that is no plain number is left alone.
-bool CloseCallGap(class frmMain& w, const std::string& call) {
-  if (call.empty() || call.find_first_not_of("0123456789") != std::string::npos) return true;
-  const int64_t gone = platform::ToInteger(platform::Val(call));
-  return w.TQS8D->SQLExecute(
-      "UPDATE Questions SET Call = CAST(CAST(Call AS INTEGER) - 1 AS TEXT) "
-      "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' "
-      "AND CAST(Call AS INTEGER) > ?",
-      {gone});
 }
 
 }  // namespace
 
-// Deletes the question shown, numbers its chapter's QNUM from 1, closes the
-// gap its Call leaves in the bank's numbering, and returns to the position
-// the question stood at, now its follower's.
+// Deletes the question shown, numbers its chapter's QNUM from 1, and returns
+// to the position the question stood at, now its follower's. The question's
+// Call goes with it and leaves a gap: Call names a question through the
+// whole bank (a stored session over all chapters and a saved list find their
+// question by it, and "New" numbers after the largest), so the other
+// questions keep theirs. Closing the gap rewrote every question after it,
+// half of a large bank, far longer than a click may take; "Renumber
+// Database" numbers the bank 1 to n again when the user asks.
 void frmMain::cmdDelete_Action(platform::PushButton&) {
   if (Is(txtK().Text(), drill::kAll)) {
     platform::MsgBox(kNotForAll);
@@ -167,16 +155,18 @@ bool frmMain::_RenumberDatabase_Action() {
   return false;
 }
 
-// The question shown leaves the bank with the renumbering of its own chapter
-// and the closing of its Call's gap, all or none. Only the question the
-// editor holds is deleted: a row that SQLite has given its rowid since is
-// another question and stays.
+// The question shown leaves the bank with the renumbering of its own
+// chapter, both or neither. Only the question the editor holds, as the user
+// saw it, is deleted: a row that SQLite has given its rowid since is another
+// question and stays, and a question another program has corrected since it
+// was shown is not deleted unseen.
 bool frmMain::DeleteShownQuestion() {
   if (!AtQuestion()) return false;
-  const std::string call = rs->Field("Call"), chapter = rs->Field("Chapter"), id = rs->Field("ID");
+  const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
+  if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
+  const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
   const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
-    return rs->DeleteRecordIfStill({"ID", "Chapter", "Question"}) && CloseCallGap(*this, call) &&
-           NumberChapter(*this, chapter, txtQNUM());
+    return rs->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });
   // A question no longer in the bank has no answer in the session either.
   if (deleted) drill::Session::Current().Forget(id);

@@ -3,6 +3,11 @@
 
 #include "terms/frmTerms.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <unordered_map>
+
 #include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
@@ -48,48 +53,72 @@ bool frmTerms::Connect() {
 }
 
 // Every query carries the row's rowid, so that the row shown is the row
-// that Update changes and Delete removes.
-void frmTerms::SelectAllTerms() {
-  rs = TQS8D->SQLSelect("select rowid AS TermRow, ID, terms, def, chapter from Terms");
+// that Update changes and Delete removes. Only the first row is read whole:
+// the list holds the terms' texts, and a chosen term is read when chosen.
+void frmTerms::SelectFirstTerm() {
+  rs = TQS8D->SQLSelect("select rowid AS TermRow, ID, terms, def, chapter from Terms LIMIT 1");
   if (rs) rs->MoveFirst();
 }
 
+void frmTerms::ShowTermCount() {
+  platform::RecordSetPtr count = TQS8D->SQLSelect("SELECT count(*) AS Terms FROM Terms");
+  if (count) txtCount().SetText(platform::Str(count->IntField("Terms")));
+}
+
+// The list row of a Terms row: mostly the chosen one.
 int frmTerms::ListRowOf(int64_t row) const {
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i] == row) return int(i);
-  return -1;
+  const int chosen = List1().ListIndex();
+  if (chosen >= 0 && chosen < int(rows_.size()) && rows_[size_t(chosen)] == row) return chosen;
+  auto it = std::find(rows_.begin(), rows_.end(), row);
+  return it == rows_.end() ? -1 : int(it - rows_.begin());
 }
 
 void frmTerms::Event_Open() {
   SetResizeMode(0);
   if (!Connect()) return;
-  SelectAllTerms();
-  std::vector<std::pair<std::string, int64_t>> unsorted;
-  if (rs)
-    for (; !rs->AtEnd(); rs->MoveNext()) {
-      List1().AddRow(rs->Field("terms"));
-      unsorted.emplace_back(rs->Field("terms"), rs->IntField("TermRow"));
-    }
-  // The fields show the first row in table order, and no list row is chosen.
-  if (rs) rs->MoveFirst();
-  UpDateDisplay();
-  List1().SetSortedColumn(0);
-  List1().SetColumnSortDirection(0, 1);
-  List1().Sort();
-  // The sort is stable: rows of one exact text keep their table order, so
-  // each sorted row takes the first row of its text not yet taken.
-  rows_.clear();
-  for (int i = 0; i < List1().ListCount(); ++i) {
+  // Each term's text and row, in table order.
+  std::vector<std::vector<std::string>> texts;
+  std::vector<int64_t> tableRows;
+  const bool read = TQS8D->ReadRows("select rowid, terms from Terms", {}, [&](const platform::Connection::Row& r) {
     int64_t row = 0;
-    for (auto& entry : unsorted)
-      if (entry.second != 0 && entry.first == List1().List(i)) {
-        row = entry.second;
-        entry.second = 0;
-        break;
-      }
-    rows_.push_back(row);
+    const std::string_view id = r.IdxField(1);
+    std::from_chars(id.data(), id.data() + id.size(), row);
+    tableRows.push_back(row);
+    texts.push_back({std::string(r.IdxField(2))});
+  });
+  if (!read) {
+    texts.clear();
+    tableRows.clear();
   }
-  txtCount().SetText(platform::Str(rs ? rs->RecordCount() : 0));
+  // The fields show the first row in table order, and no list row is chosen.
+  SelectFirstTerm();
+  UpDateDisplay();
+
+  // The rows sorted as one change, and each sorted row paired with its
+  // Terms row: the sort is stable, so rows of one exact text keep their
+  // table order, and each sorted row takes the first row of its text not
+  // yet taken.
+  struct SameText {
+    std::vector<int64_t> rows;
+    size_t taken = 0;
+  };
+  std::unordered_map<std::string, SameText> byText;
+  for (size_t i = 0; i < texts.size(); ++i) byText[texts[i][0]].rows.push_back(tableRows[i]);
+  platform::ListBox& list = List1();
+  list.HoldRows();
+  list.AddRows(texts);
+  texts.clear();
+  list.SetSortedColumn(0);
+  list.SetColumnSortDirection(0, 1);
+  list.Sort();
+  rows_.clear();
+  rows_.reserve(tableRows.size());
+  for (int i = 0; i < list.ListCount(); ++i) {
+    SameText& same = byText[list.List(i)];
+    rows_.push_back(same.taken < same.rows.size() ? same.rows[same.taken++] : 0);
+  }
+  list.ReleaseRows();
+  txtCount().SetText(platform::Str(int64_t(tableRows.size())));
 }
 
 void frmTerms::UpDateDisplay() {

@@ -76,8 +76,10 @@ class frmTerms : public platform::ScalingWindow {
   // A new connection in place of the old one; false (after the message and
   // the request to quit) when the bank cannot be opened.
   bool Connect();
-  // Every term, at the first row: the result after opening and after a deletion.
-  void SelectAllTerms();
+  // The table's first row: the result after opening and after a deletion.
+  void SelectFirstTerm();
+  // The number of terms stored, in txtCount.
+  void ShowTermCount();
   // Whether rs's current row is the one the fields were filled from. Only
   // that row may be changed by Update or deleted by Delete; after a deletion
   // rs holds the whole table, which the fields do not show.

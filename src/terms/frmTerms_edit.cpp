@@ -75,8 +75,7 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     if (rs) rs->MoveFirst();
     rowShown_ = rs && !rs->AtEnd();
     txtLook().SetText("");
-    platform::RecordSetPtr count = TQS8D->SQLSelect("SELECT count(*) AS Terms FROM Terms");
-    if (count) txtCount().SetText(platform::Str(count->IntField("Terms")));
+    ShowTermCount();
   } else {
     // The list keeps the old text of a changed term until the window opens again.
     rs->Edit();
@@ -106,9 +105,9 @@ void frmTerms::cmdDelete_Action(platform::PushButton&) {
     List1().RemoveRow(listRow);
     rows_.erase(rows_.begin() + listRow);
   }
-  SelectAllTerms();
+  SelectFirstTerm();
   rowShown_ = false;
-  txtCount().SetText(platform::Str(rs ? rs->RecordCount() : 0));
+  ShowTermCount();
   cmdDelete().SetEnabled(false);
 }
 

@@ -43,6 +43,19 @@ void SortAscending(platform::ListBox& list) {
   list.Sort();
 }
 
+// The texts of a query's one column, added to the list and sorted as one
+// change; the number of rows read (none when the query fails).
+int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const char* sql) {
+  std::vector<std::vector<std::string>> texts;
+  if (!db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) { texts.push_back({std::string(r.IdxField(1))}); }))
+    texts.clear();
+  list.HoldRows();
+  list.AddRows(texts);
+  SortAscending(list);
+  list.ReleaseRows();
+  return int(texts.size());
+}
+
 }  // namespace
 
 void frmVocab::RegisterHandlers() {
@@ -67,17 +80,9 @@ void frmVocab::Event_Open() {
     platform::Quit(0);
     return;
   }
-  rs = TQS8D->SQLSelect("select ID, terms, def, chapter from Terms");
-  int words = 0;
-  for (; rs && !rs->AtEnd(); rs->MoveNext(), ++words) List1().AddRow(rs->Field("terms"));
-  txtCountWords().SetText(platform::Str(words));
-  SortAscending(List1());
-
-  cs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
-  int custom = 0;
-  for (; cs && !cs->AtEnd(); cs->MoveNext(), ++custom) List2().AddRow(cs->Field("Terms"));
-  txtCount().SetText(platform::Str(custom));
-  SortAscending(List2());
+  // Only what the lists show is read: the texts of the terms and words.
+  txtCountWords().SetText(platform::Str(FillSorted(List1(), TQS8D, "select terms from Terms")));
+  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select Terms from Vocab")));
 }
 
 void frmVocab::List1_Change(platform::ListBox&) { txtK().SetText(List1().Text()); }
@@ -167,11 +172,7 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
     txtCount().SetText("0");
     return;
   }
-  cs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
-  int custom = 0;
-  for (; cs && !cs->AtEnd(); cs->MoveNext(), ++custom) List2().AddRow(cs->Field("Terms"));
-  txtCount().SetText(platform::Str(custom));
-  SortAscending(List2());
+  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select Terms from Vocab")));
 }
 
 // The printing centre reads the Vocab rows itself; nothing is handed over.

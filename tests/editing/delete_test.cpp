@@ -24,16 +24,17 @@ struct DeleteCase {
   const char* shownAfter;  // the question then shown
   const char* setAfter;    // txtSet
   const char* pumps;       // QNUM/Call of the chapter's questions left
-  const char* others;      // QNUM/Call of the other chapters' questions
+  const char* calls;       // every Call of the bank, in order
 };
 
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "position " << c.position; }
 
 class DeleteAt : public Editing, public ::testing::WithParamInterface<DeleteCase> {};
 
-// The chapter's QNUM run 1..n again, and every Call above the deleted one
-// moves down, so that Call stays unique through the bank and runs 1..n; the
-// window stands at the deleted question's place, or at the new last question.
+// The chapter's QNUM run 1..n again; the deleted question's Call goes with
+// it and every other question keeps its own, so that a Call still names the
+// same question; the window stands at the deleted question's place, or at
+// the new last question.
 TEST_P(DeleteAt, DeletingRenumbersTheChapterAndKeepsThePlace) {
   const DeleteCase& c = GetParam();
   Main& w = OpenUnlocked("Pumps");
@@ -45,29 +46,29 @@ TEST_P(DeleteAt, DeletingRenumbersTheChapterAndKeepsThePlace) {
   EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE Chapter = 'Pumps'"),
             c.pumps);
   EXPECT_EQ(docs.Value("SELECT group_concat(QNUM || '/' || Call, ' ') FROM Questions WHERE Chapter <> 'Pumps'"),
-            c.others);
+            "1/2 1/4 2/6");
   EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM (SELECT Call FROM Questions ORDER BY CAST(Call AS "
                        "INTEGER))"),
-            "1,2,3,4,5");
+            c.calls);
   EXPECT_EQ(docs.Count("Mark"), 6);
   EXPECT_EQ(w.txtQuestion().Text(), c.shownAfter);
   EXPECT_EQ(w.txtSet().Text(), c.setAfter);
   EXPECT_EQ(w.txtCount().Text(), "2");
 
-  // A new question then takes the next free number of the bank.
+  // A new question then takes the number after the bank's largest.
   w.cmdNew().Push();
   Type(w.txtQuestion(), "After the delete");
   Type(w.txtAnswer(), "A");
   w.cmdSave().Push();
-  EXPECT_EQ(Of("After the delete", "Call"), "6");
+  EXPECT_EQ(Of("After the delete", "Call"), "7");
   EXPECT_EQ(Of("After the delete", "QNUM"), "3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, DeleteAt,
-    ::testing::Values(DeleteCase{1, "A pump that is not primed will", "1", "1/2 2/4", "1/1 1/3 2/5"},
-                      DeleteCase{2, "Drafting lifts water by", "2", "1/1 2/4", "1/2 1/3 2/5"},
-                      DeleteCase{3, "A pump that is not primed will", "2", "1/1 2/3", "1/2 1/4 2/5"}));
+    ::testing::Values(DeleteCase{1, "A pump that is not primed will", "1", "1/3 2/5", "2,3,4,5,6"},
+                      DeleteCase{2, "Drafting lifts water by", "2", "1/1 2/5", "1,2,4,5,6"},
+                      DeleteCase{3, "A pump that is not primed will", "2", "1/1 2/3", "1,2,3,4,6"}));
 
 // A narrower list stays what it was; its chapter is numbered whole from 1.
 TEST_F(Editing, DeletingFromANarrowerListKeepsItAndRenumbersTheWholeChapter) {
@@ -77,7 +78,7 @@ TEST_F(Editing, DeletingFromANarrowerListKeepsItAndRenumbersTheWholeChapter) {
   ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/4"}));
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/5"}));
   EXPECT_EQ(w.txtCount().Text(), "1");
   EXPECT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
   EXPECT_EQ(w.txtSet().Text(), "1");
@@ -113,11 +114,11 @@ TEST_F(Editing, EachQuestionIsNumberedWithinItsOwnChapter) {
   ASSERT_EQ(w.txtQuestion().Text(), "Who keeps the company's training records?");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/5"});
-  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/2", "3/4"}));
+  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/6"});
+  EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
 
-  // Ladders goes with its Call 3: the bank counts 4 questions, and Call 5
-  // is taken; a new question takes 6.
+  // Ladders goes with its Call 4: the bank counts 4 questions, and Call 6
+  // is taken; a new question takes 7.
   Hub& hub = ui::frmContents();
   hub.List1().SetListIndex(2);
   ASSERT_EQ(hub.txtK().Text(), "Ladders");
@@ -125,11 +126,11 @@ TEST_F(Editing, EachQuestionIsNumberedWithinItsOwnChapter) {
   hub.cmdDelete().Push();
   w.cmb1().SetListIndex(1);
   w.cmdNew().Push();
-  EXPECT_EQ(w.txtCall().Text(), "6");
+  EXPECT_EQ(w.txtCall().Text(), "7");
   Type(w.txtQuestion(), "After the chapter");
   Type(w.txtAnswer(), "A");
   w.cmdSave().Push();
-  EXPECT_EQ(Of("After the chapter", "Call"), "6");
+  EXPECT_EQ(Of("After the chapter", "Call"), "7");
   EXPECT_EQ(docs.Value("SELECT count(*) FROM (SELECT Call FROM Questions GROUP BY Call HAVING count(*) > 1)"), "0");
 }
 
@@ -140,7 +141,7 @@ TEST_F(Editing, DeletingInAChapterWithAnApostrophe) {
   ASSERT_EQ(w.txtCount().Text(), "2");
   F().messages.Answer(true);
   w.cmdDelete().Push();
-  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/5"});
+  EXPECT_EQ(Numbers("Officer's Duties"), std::vector<std::string>{"1/6"});
   EXPECT_EQ(Q(6, "QNUM"), "1");
   EXPECT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
 }
@@ -207,6 +208,77 @@ TEST_F(Editing, RenumberDatabaseNumbersTheWholeBank) {
   EXPECT_EQ(w.txtCount().Text(), "6");
   EXPECT_EQ(w.txtSet().Text(), "1");
 }
+
+// A renumbering gives each question its place in table order (the order of
+// its rowid), whatever numbers it held: gaps, repeats, text, nothing. A
+// question whose chapter is spelled in other letters counts in the chapter,
+// and one added last comes last, whatever its ID. What the renumbering does
+// not number stays.
+struct NumberingCase {
+  const char* name;
+  const char* before;   // statements that leave numbers to mend
+  enum { Chapter, Bank, Delete } how;
+  const char* numbers;  // the numbers then, in table order
+};
+
+void PrintTo(const NumberingCase& c, std::ostream* os) { *os << c.name; }
+
+class Numbering : public Editing, public ::testing::WithParamInterface<NumberingCase> {};
+
+TEST_P(Numbering, NumbersFollowTableOrder) {
+  const NumberingCase& c = GetParam();
+  docs.Exec(c.before);
+  const bool bank = c.how == NumberingCase::Bank;
+  const std::string numbered = bank ? "SELECT group_concat(Call, ',') FROM (SELECT Call FROM Questions ORDER BY rowid)"
+                                    : "SELECT group_concat(QNUM, ',') FROM (SELECT QNUM FROM Questions WHERE "
+                                      "UPPER(Chapter) = 'PUMPS' ORDER BY rowid)";
+  // The second question of Pumps is the one deleted.
+  const std::string rows = std::string("(SELECT * FROM Questions ") +
+                           (c.how == NumberingCase::Delete ? "WHERE ID <> '3' " : "") + "ORDER BY rowid)";
+  const std::string kept =
+      bank ? "SELECT group_concat(ID || '/' || QNUM, ' ') FROM " + rows
+           : "SELECT group_concat(ID || '/' || coalesce(Call, '') || '/' || CASE WHEN UPPER(Chapter) = 'PUMPS' THEN "
+             "'' ELSE QNUM END, ' ') FROM " + rows;
+  const std::string keptBefore = docs.Value(kept);
+  switch (c.how) {
+    case NumberingCase::Chapter:
+      Open("Pumps").RenumberQuestions().Invoke();
+      break;
+    case NumberingCase::Bank:
+      Open("All").RenumberDatabase().Invoke();
+      break;
+    case NumberingCase::Delete: {
+      Main& w = OpenUnlocked("Pumps");
+      w.cmdNext().Push();
+      F().messages.Answer(true);
+      w.cmdDelete().Push();
+      EXPECT_EQ(Rows("ID = '3'"), 0);
+      break;
+    }
+  }
+  EXPECT_EQ(docs.Value(numbered), c.numbers);
+  EXPECT_EQ(docs.Value(kept), keptBefore);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Numbering,
+    ::testing::Values(
+        NumberingCase{"gaps and repeats",
+                      "UPDATE Questions SET QNUM = CASE ID WHEN '5' THEN '2' ELSE '7' END WHERE Chapter = 'Pumps'",
+                      NumberingCase::Chapter, "1,2,3"},
+        NumberingCase{"text, capitals and a question added last",
+                      "UPDATE Questions SET QNUM = 'x', Chapter = 'PUMPS' WHERE ID = '3'; UPDATE Questions SET QNUM = "
+                      "NULL WHERE ID = '5'; INSERT INTO Questions (ID, Question, Answer, QNUM, Chapter, Call) VALUES "
+                      "('0', 'Added last', 'A', '1', 'pumps', '7')",
+                      NumberingCase::Chapter, "1,2,3,4"},
+        NumberingCase{"a question deleted", "UPDATE Questions SET QNUM = '3' WHERE ID = '1'", NumberingCase::Delete,
+                      "1,2"},
+        NumberingCase{"the whole bank",
+                      "UPDATE Questions SET Call = CASE ID WHEN '2' THEN '3' WHEN '4' THEN '3' WHEN '6' THEN 'x' ELSE "
+                      "'' END; DELETE FROM Questions WHERE ID = '1'; INSERT INTO Questions (ID, Question, Answer, "
+                      "QNUM, Chapter, Call) VALUES ('0', 'Added last', 'A', '3', 'Ladders', '9')",
+                      NumberingCase::Bank, "1,2,3,4,5,6"}));
 
 // The whole bank loaded while the editor is unlocked (the random test over
 // all chapters leaves it so): deleting and question numbers would mix chapters.

@@ -172,6 +172,34 @@ TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
   DoEvents();
 }
 
+// A canvas given its picture by name loads it when it paints it, or when it
+// is asked for it: a hidden canvas, or one given another picture first,
+// never decodes it.
+TEST(Painting, ACanvasLoadsAPictureGivenByNameWhenItShowsIt) {
+  static int loads = 0;
+  static PicturePtr green;
+  green = Filled(60, 40, kGreen);
+  const PictureAccessor named = [] { return ++loads, green; };
+  auto& w = ui::frmPaint();
+  w.SetBackdrop(Filled(2, 2, kBlue));
+  w.Canvas1().SetVisible(false);
+  w.Canvas1().SetBackdrop(named);
+  w.Show();
+  EXPECT_EQ(Shown(w, 20, 20).rgb, kBlue.rgb);
+  w.Canvas1().SetBackdrop(named);
+  w.Canvas1().SetBackdrop(Filled(60, 40, kRed));
+  w.Canvas1().SetVisible(true);
+  EXPECT_EQ(Shown(w, 20, 20).rgb, kRed.rgb);
+  EXPECT_EQ(loads, 0);
+  w.Canvas1().SetBackdrop(named);
+  EXPECT_EQ(Shown(w, 20, 20).rgb, kGreen.rgb);
+  EXPECT_EQ(Shown(w, 79, 59).rgb, kGreen.rgb);
+  EXPECT_EQ(w.Canvas1().Backdrop(), green);
+  EXPECT_EQ(loads, 1);
+  w.Close();
+  DoEvents();
+}
+
 // A group box over a backdrop that varies, whole and through a region with
 // a hole (as when a child covers part of it), against the style's own
 // drawing of a plain group box of the same size, title, font and colours.

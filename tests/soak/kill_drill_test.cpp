@@ -10,14 +10,17 @@
 //                        count went up): position pos, question Call, the
 //                        letter chosen, ok 1 when right
 //   EXITING              before "Exit" is pushed (which clears the marks)
-//   EXITED               after "Exit" has returned and the hub is back
+//   EXITED whole         after "Exit" has returned and the hub is back;
+//                        whole 1 when the log was written back whole (0
+//                        when the parent's read held part of it back)
 // A line is written only after what it reports is on screen, so everything
 // reported is owed by the bank; a kill between the screen and the line only
 // makes the parent expect less. The parent kills the child with SIGKILL after
 // a random number of lines plus a random pause, then checks the bank: SQLite
 // finds it sound, every reported answer of the last session is in Questions
 // (its choice, its mark, its wrong-answer flag) and in Mark, and every
-// finished session is in Remember.
+// finished session is in Remember, after the program has started on the bank
+// as the kill left it (its log is the bank's own) and ended.
 //
 //   DRILLMATE_KILLS       how many kills (50)
 //   DRILLMATE_KILL_FIRST  the first kill's seed (1); kill N is rerun with
@@ -32,10 +35,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/bank.h"
 #include "contents/frmContents.h"
 #include "kill_child.h"
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/database.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
 #include "soak_support.h"
@@ -95,7 +100,7 @@ TEST(Kill, DISABLED_Child) {
     Report(fd, "EXITING");
     q.cmdExit().Push();
     platform::DoEvents();
-    Report(fd, "EXITED");
+    Report(fd, std::string("EXITED ") + (platform::LogNotWrittenBack(app::BankPath()) ? "0" : "1"));
   }
 }
 
@@ -123,6 +128,12 @@ class KillRun {
     // session that ended before the kill.
     copy_ = docs.Documents() + "/copy.rsd";
     ASSERT_TRUE(soak::CopyAsAnotherProgram(bank_, copy_));
+    // The program starts on the bank as the kill left it, and ends: the log
+    // beside it is the bank's own, and SQLite puts it back in as always.
+    F().messages.shown.clear();
+    ASSERT_NE(app::OpenBank(), nullptr) << "kill " << seed_;
+    platform::CloseAllConnections();
+    EXPECT_TRUE(F().messages.shown.empty()) << "kill " << seed_ << ": " << F().messages.shown.front();
     Check(buffer, sessionsBefore);
   }
 
@@ -134,6 +145,7 @@ class KillRun {
     std::map<std::string, Answer> byCall;  // the last answer to each question, this session
     std::map<std::string, Answer> byPos;
     int exits = 0;
+    int writtenBack = 0;  // the sessions up to the last one whose end wrote the log back whole
     bool endingSession = false;  // killed while a session ended: the file may be half written back
     std::istringstream in(buffer);
     std::string line;
@@ -151,6 +163,9 @@ class KillRun {
         byPos.clear();  // the end of a session clears its marks
       } else if (kind == "EXITED") {
         ++exits;
+        int whole = 0;
+        f >> whole;
+        if (whole == 1) writtenBack = exits;
       } else if (kind == "A") {
         Answer a;
         int ok = 0;
@@ -180,7 +195,9 @@ class KillRun {
     EXPECT_GE(sessions, sessionsBefore + exits) << "kill " << seed_ << ": finished sessions";
     if (!endingSession) {
       EXPECT_EQ(soak::IntegrityCheck(copy_), "ok") << "kill " << seed_ << ": the bank file copied alone";
-      EXPECT_GE(std::atoi(soak::Value(copy_, "SELECT count(*) FROM Remember").c_str()), sessionsBefore + exits)
+      // A session whose end met the parent's read (another program) in the
+      // log is written into the file at the next session's end.
+      EXPECT_GE(std::atoi(soak::Value(copy_, "SELECT count(*) FROM Remember").c_str()), sessionsBefore + writtenBack)
           << "kill " << seed_ << ": the finished sessions in the bank file copied alone";
     }
     if (::testing::Test::HasFailure()) std::printf("kill %lld, the child's reports:\n%s\n", static_cast<long long>(seed_), buffer.c_str());

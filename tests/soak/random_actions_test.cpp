@@ -60,7 +60,13 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "printing centre: Exit after the drill",
                                  "review: Read after the drill",
                                  "review: Exit after the drill",
-                                 "hub: Reset Stats beside a hidden window"};
+                                 "hub: Reset Stats beside a hidden window",
+                                 "hub: Resume Test during a resumed session",
+                                 "question window: the chapter drilled chosen again",
+                                 "question window: saved list loaded after its chapter was renamed",
+                                 "hub: rename beside a whole-bank drill",
+                                 "question window: editor Update after a rename beside a whole-bank drill",
+                                 "score history: Clear Chapter during a resumed session"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

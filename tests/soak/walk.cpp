@@ -89,6 +89,7 @@ void RandomWalk::Run() {
   shownSeen_ = F().messages.shown.size();
   askedSeen_ = F().messages.asked.size();
   failuresAtStart_ = Failures();
+  KnowHighScores(StoredSessions());
   Start();
   for (step_ = 1; step_ <= steps_; ++step_) {
     const auto t0 = std::chrono::steady_clock::now();

@@ -162,6 +162,7 @@ class RandomWalk {
   struct OnShow {
     int position = 0;
     std::string id, copyChapter;
+    int right = 0;  // the right answers the window counted before the step
   };
   OnShow ShownQuestion() const;
   std::set<int> MarkedPositions() const;
@@ -178,6 +179,8 @@ class RandomWalk {
     std::string lastSession, history;
     std::string lastChapter, lastRest;  // the last session's chapter, and the rest of its row
     std::map<std::string, std::string> lines;
+    std::map<std::string, int64_t> minutes;  // each chapter's study time, in minutes
+    std::multiset<std::string> rows;          // the score history: rowid, chapter and score
   };
   Stored StoredSessions() const;
   bool StepClearsOrRenames() const;
@@ -185,6 +188,10 @@ class RandomWalk {
   void FollowRename(Stored& before, const Stored& now);
   void CheckSessionEnd(const std::set<std::string>& chapters, const std::set<std::string>& changedLines,
                        const Stored& before, const Stored& now);
+  void KnowHighScores(const Stored& s);
+  void CheckHighScores(const Stored& now);
+  void FollowSession(const Stored& before, const Stored& now, bool clears);
+  void CheckEndedSession(const Stored& before, const Stored& now, const std::vector<std::string>& added);
 
   uint32_t seed_;
   int steps_;
@@ -192,10 +199,20 @@ class RandomWalk {
   // since it started, by ID, and the positions marked in the bank.
   std::set<std::string> answeredIds_;
   std::set<std::string> copyChapters_;  // of a saved list's copies answered
+  // Whether each answer was right, by ID (a copy: "#", its position and chapter).
+  std::map<std::string, bool> verdicts_;
   std::set<int> marked_;
   int markRows_ = 0;
   bool beyondMarks_ = false;
   int sessionsChecked_ = 0;
+  // The session the walk follows: which one of the program's (0: none), the
+  // clock when the walk saw it start, and its key (upper-cased) as last seen.
+  int64_t sessionNumber_ = 0, sessionStart_ = 0;
+  std::string sessionKey_;
+  // The high scores each chapter may show: the one it had before the walk
+  // began, and the score of every session stored for it since (the names
+  // follow a rename).
+  std::map<std::string, std::set<std::string>> highScores_;
   int step_ = 0;
   // Each question's texts by ID as the last step left them (none before the first).
   std::map<std::string, std::string> questionTexts_;
@@ -218,6 +235,7 @@ class RandomWalk {
   Plan plan_;
   std::map<std::string, int> roads_;
   int restarts_ = 0;
+  int outsideRows_ = 0;  // rows the other program wrote into its own table
   double slowestMs_ = 0;
   std::string slowest_;
 };

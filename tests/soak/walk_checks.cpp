@@ -49,6 +49,16 @@ std::string Internal(const std::string& text) {
   return "";
 }
 
+// Nobody replaces or deletes the bank during the walk: the other program
+// beside it only reads it and writes it through SQLite, a peer's work.
+const char* const kTakenAway[] = {"was replaced", "can no longer be used", "was deleted while"};
+
+std::string TakenAway(const std::string& text) {
+  for (const char* w : kTakenAway)
+    if (text.find(w) != std::string::npos) return w;
+  return "";
+}
+
 }  // namespace
 
 void RandomWalk::CheckMessages() {
@@ -57,6 +67,11 @@ void RandomWalk::CheckMessages() {
       const std::string bad = Internal(texts[seen]);
       if (!bad.empty())
         ADD_FAILURE() << "a " << kind << " shows internal text (\"" << bad << "\"):\n" << texts[seen] << "\n"
+                      << Recent();
+      const std::string gone = TakenAway(texts[seen]);
+      if (!gone.empty())
+        ADD_FAILURE() << "a " << kind << " takes the bank for one taken away (\"" << gone << "\"):\n" << texts[seen]
+                      << "\n"
                       << Recent();
     }
   };
@@ -141,6 +156,25 @@ void RandomWalk::CheckBank() {
   if (read.size() < 3 || read.substr(read.size() - 3) != " ok")
     ADD_FAILURE() << "another program reading the bank after step " << step_ << " found: " << read << "\n"
                   << Recent();
+  // Every other time it also writes: a row of a table of its own, then the
+  // log written back and emptied, as a backup script or a bank tool does.
+  // Every row it wrote must stay, and the program must take none of it for
+  // a file put in the bank's place (CheckMessages).
+  if (step_ % 100 == 50) {
+    const std::string wrote = soak::WriteAsAnotherProgram(bank_, step_);
+    if (!wrote.empty())
+      ADD_FAILURE() << "another program writing the bank after step " << step_ << " found: " << wrote << "\n"
+                    << Recent();
+    else
+      ++outsideRows_;
+  }
+  if (outsideRows_ > 0) {
+    const std::string rows = soak::Value(bank_, "SELECT count(*) FROM OutsideNotes");
+    if (rows != std::to_string(outsideRows_))
+      ADD_FAILURE() << "after step " << step_ << " the other program's table holds " << rows << " of its "
+                    << outsideRows_ << " rows\n"
+                    << Recent();
+  }
   const std::string result = soak::IntegrityCheck(bank_);
   if (result != "ok") ADD_FAILURE() << "integrity check after step " << step_ << ": " << result << "\n" << Recent();
 }
@@ -148,7 +182,7 @@ void RandomWalk::CheckBank() {
 // What the editor must leave after every step: every question in a
 // chapter that exists; no two questions sharing a Call (every road that
 // adds a question, the chapter copy included, numbers it after the bank's
-// largest Call, and deleting closes the gap); and a question's texts
+// largest Call, and a deleted question's Call goes with it); and a question's texts
 // changed only by a step that stores the question shown.
 void RandomWalk::CheckEditedBank() {
   const std::string orphans =

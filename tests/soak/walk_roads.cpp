@@ -236,6 +236,107 @@ bool RandomWalk::TakeRoad() {
                      SelectPopupRow(*p, row);
                      return Leg::Done;
                    }}});
+  // An answer given and counted, as a leg pair of a longer road.
+  auto answer = [this]() {
+    return Plan{[this] { return RoadAnswer(); },
+                [this] {
+                  return Reachable<platform::PushButton>("frmMain", "cmdAnswer2") ? RoadPush("frmMain", "cmdAnswer2")
+                                                                                 : Leg::Skip;
+                }};
+  };
+  auto then = [](Plan a, const Plan& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  auto resume = [this](const char* road) {
+    return Plan{[this] { return HubBeside(); },
+                [=, this] { return RoadPush("frmContents", "cmdReLoad", true, road); }};
+  };
+  // Resume answered Yes while a resumed session runs, an answer between.
+  roads.push_back({"Resume during a resumed session",
+                   then(then(resume(nullptr), answer()), resume("hub: Resume Test during a resumed session"))});
+  // The chapter drilled chosen again in the question window's chapter list,
+  // after an answer: the answer stays counted once.
+  roads.push_back({"chapter list, the same chapter",
+                   then(answer(), {[this] {
+                          auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+                          if (!p) return Leg::Lost;
+                          for (int r = 1; r < p->ListCount(); ++r)
+                            if (platform::EqualsIgnoreCase(p->List(r), ui::drill::Session::Current().Key())) {
+                              Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(r) + " \"" +
+                                  p->List(r) + "\"");
+                              ++roads_["question window: the chapter drilled chosen again"];
+                              SelectPopupRow(*p, r);
+                              return Leg::Done;
+                            }
+                          return Leg::Lost;
+                        }})});
+  // The history's "Clear Chapter" of the chapter resumed, while the resumed
+  // session runs; then an answer and the drill's Exit.
+  roads.push_back(
+      {"Clear Chapter during a resumed session",
+       then(then(then(resume(nullptr), answer()),
+                 {[this] { return HubBeside(); }, [this] { return RoadPush("frmContents", "cmdCharts"); },
+                  [this] {
+                    if (ShownOf("frmRemember")) return Leg::Skip;
+                    return RoadType("frmContents", "txtEnterName", "Student");
+                  },
+                  [this] {
+                    if (ShownOf("frmRemember")) return Leg::Skip;
+                    return RoadPush("frmContents", "cmdOK");
+                  },
+                  [this] {
+                    return RoadRow("frmRemember", "List1", [](const std::string& r) {
+                      return !r.empty() && platform::EqualsIgnoreCase(r, ui::drill::Session::Current().Key());
+                    });
+                  },
+                  [this] { return RoadPush("frmRemember", "cmdClearChapter", true,
+                                           "score history: Clear Chapter during a resumed session"); }}),
+            then(answer(), {[this] { return RoadPush("frmMain", "cmdExit"); }}))});
+  // A rename of some chapter beside a drill of the whole bank, then the
+  // editor's Update of the question on show.
+  {
+    const std::string renamed = "Beside " + std::to_string(seed_) + "-" + std::to_string(step_);
+    roads.push_back(
+        {"rename beside a whole-bank drill",
+         then(then({[this] { return HubBeside(); },
+                    [=, this] { return drilled.empty() ? Leg::Skip : RoadPush("frmContents", "cmdLoadAll"); }},
+                   answer()),
+              {[this] { return HubBeside(); },
+               [this] {
+                 return RoadRow("frmContents", "List1",
+                                [](const std::string& r) { return !r.empty() && !platform::EqualsIgnoreCase(r, "All"); });
+               },
+               [this] { return RoadPush("frmContents", "cmdInput"); },
+               [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+               [this] { return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a whole-bank drill"); },
+               [this] { return RoadPush("frmMain", "cmdSave2", false,
+                                        "question window: editor Update after a rename beside a whole-bank drill"); }})});
+  }
+  // The drill's list saved, its chapter renamed in the hub, and the saved
+  // list loaded: it goes on under the new name.
+  if (!drilled.empty()) {
+    const std::string renamed = "Saved " + std::to_string(seed_) + "-" + std::to_string(step_);
+    roads.push_back(
+        {"saved list after a rename",
+         {[this] { return RoadPush("frmMain", "cmdClone"); }, [this] { return HubBeside(); },
+          [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+          [this] { return RoadPush("frmContents", "cmdInput"); },
+          [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+          [this] { return RoadPush("frmContents", "cmdRename", true); },
+          [this] { return RoadPush("frmMain", "cmdRecall"); },
+          [=, this] {
+            auto* l = Reachable<platform::ListBox>("frmMain", "List2");
+            bool any = false;
+            for (int r = 0; l && r < l->ListCount(); ++r)
+              any = any || platform::UpperASCII(l->List(r)).find(platform::UpperASCII(renamed)) != std::string::npos;
+            return RoadRow("frmMain", "List2", [=](const std::string& r) {
+              return !r.empty() && (!any || platform::UpperASCII(r).find(platform::UpperASCII(renamed)) != std::string::npos);
+            });
+          },
+          [this] { return RoadPush("frmMain", "cmdLoad", true,
+                                   "question window: saved list loaded after its chapter was renamed"); }}});
+  }
   // After the drill has ended: the vocabulary list printed (the printing
   // centre builds a question window hidden), then its Exit or "Reset Stats".
   roads.push_back({"vocabulary print", {[this] { return RoadPush("frmMain", "cmdExit"); },

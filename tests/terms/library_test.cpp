@@ -136,6 +136,54 @@ TEST_F(TermsTest, ChoosingATermShowsItsOwnRowAlsoBesideTheSameTermInAnotherCase)
   }
 }
 
+// Rows of one exact text keep their table order in the sorted list, and each
+// list row stands for its own row: choosing one shows that row, and deleting
+// a row (chosen, or found by a search) takes its own list row.
+TEST_F(TermsTest, EachOfSeveralEqualTermsStandsForItsOwnRow) {
+  docs.Exec("INSERT INTO Terms (ID, terms, def) VALUES ('9', 'Wye', 'A second wye, stored last.')");
+  docs.Exec("INSERT INTO Terms (ID, terms, def) VALUES ('10', 'Flashover', 'A second flashover.')");
+  Library& w = OpenLibrary();
+  ASSERT_EQ(Rows(w.List1()),
+            (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule", "Flashover",
+                                      "Flashover", "Nozzle Reaction", "siamese", "Wye", "WYE", "Wye"}));
+  EXPECT_EQ(w.txtCount().Text(), "10");
+  const std::pair<int, const char*> shown[] = {
+      {3, "The near-simultaneous ignition of the exposed combustible surfaces in an enclosed space."},
+      {4, "A second flashover."},
+      {7, kWyeDef},
+      {8, "Second row of the same term, in capitals."},
+      {9, "A second wye, stored last."}};
+  for (const auto& [row, def] : shown) {
+    w.List1().SetListIndex(row);
+    EXPECT_EQ(w.txtDef().Text(), def) << "list row " << row;
+  }
+
+  // The last "Wye" chosen, the first one found: the one found goes, with its
+  // own list row, and the chosen row still shows its own term.
+  Retype(w.txtSearch(), "wye");
+  ASSERT_EQ(w.txtDef().Text(), kWyeDef);
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(TermsColumn("count(*)", "ID = '1'"), "0");
+  EXPECT_EQ(Rows(w.List1()),
+            (std::vector<std::string>{"  Backdraft  ", "Accountability", "Firefighter's Rule", "Flashover",
+                                      "Flashover", "Nozzle Reaction", "siamese", "WYE", "Wye"}));
+  EXPECT_EQ(w.List1().ListIndex(), 8);
+  w.List1().SetListIndex(8);
+  EXPECT_EQ(w.txtDef().Text(), "A second wye, stored last.");
+
+  // The chosen second "Flashover" goes, and the first stays in list and table.
+  w.List1().SetListIndex(4);
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(TermsColumn("count(*)", "ID = '10'"), "0");
+  EXPECT_EQ(TermsColumn("count(*)", "ID = '3'"), "1");
+  EXPECT_EQ(w.List1().ListCount(), 8);
+  w.List1().SetListIndex(3);
+  EXPECT_EQ(w.txtDef().Text(),
+            "The near-simultaneous ignition of the exposed combustible surfaces in an enclosed space.");
+}
+
 TEST_F(TermsTest, TheSearchTextIsTheWholeLikePatternAndShowsTheFirstMatch) {
   struct Case {
     std::string typed, term;

@@ -121,6 +121,7 @@ void ListBox::RemoveRow(int row) {
 }
 void ListBox::DeleteAllRows() {
   ++revision_;
+  moreRows_ = nullptr;
   if (rowHolds_ > 0) {
     rowsHeld_ = true;
     heldRows_.clear();
@@ -128,6 +129,14 @@ void ListBox::DeleteAllRows() {
   }
   SilentScope s(*this);
   TW(widget_)->clear();
+}
+void ListBox::ListMoreRows() {
+  if (!moreRows_) return;
+  TakeHeldRows();
+  // Kept apart: the handler may set the next one, or empty the list.
+  std::function<bool()> more = std::move(moreRows_);
+  moreRows_ = nullptr;
+  if (more() && !moreRows_) moreRows_ = std::move(more);
 }
 void ListBox::HoldRows() {
   if (rowHolds_++ == 0 && !rowsHeld_ && TW(widget_)->topLevelItemCount() == 0) rowsHeld_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The list box: rows of cells, with optional headings that sort.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include <map>
@@ -70,6 +71,13 @@ class ListBox : public Control {
   // are, not drawn again. Any other use of the rows takes them at once.
   void HoldRows();
   void ReleaseRows();
+  // Rows listed as they come into view, for lists far longer than any
+  // window: when the user scrolls to the last row listed, `more` adds the
+  // next rows (silently, as AddRows) and answers whether any are left after
+  // them. Emptying the list ends it; null: the list holds all its rows.
+  void SetMoreRows(std::function<bool()> more) { moreRows_ = std::move(more); }
+  bool HasMoreRows() const { return bool(moreRows_); }
+  void ListMoreRows();
   // Draws the visible rows into a picture the list's size (as the screen shows them).
   PicturePtr Render();
   void ApplyProp(const Prop& p) override;
@@ -91,6 +99,7 @@ class ListBox : public Control {
   void TakeHeldRows() const;
   void SortOrder(std::vector<int>& order);
   int rowHolds_ = 0;
+  std::function<bool()> moreRows_;
   mutable bool rowsHeld_ = false;  // heldRows_ stands for the list's rows
   mutable std::vector<std::vector<std::string>> heldRows_;
 };

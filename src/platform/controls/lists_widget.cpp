@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
@@ -183,6 +184,9 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   t->setItemDelegate(new ListDelegate(*this, t));
   QObject::connect(t, &QTreeWidget::itemSelectionChanged, [this]() {
     if (!Silent()) FromUser(*this, "Change");
+  });
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+    if (moreRows_ && value >= TW(widget_)->verticalScrollBar()->maximum()) ListMoreRows();
   });
   QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
   t->header()->setSectionsClickable(true);
