@@ -151,8 +151,6 @@ void Exec(const std::string& sql) {
   sqlite3_busy_timeout(db, 2000);
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql, db);
   sqlite3_close(db);
-  // Changed on purpose: the program's connections go on with the bank as it is now.
-  platform::AcceptDatabaseFile(BankPath());
 }
 
 }  // namespace bench_support

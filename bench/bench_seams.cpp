@@ -43,7 +43,8 @@ class BenchFolders : public platform::FolderSeam {
 
 class SilentSpeech : public platform::SpeechSeam {
  public:
-  void Speak(const std::string&, bool) override {}
+  void Speak(const std::string&, bool, const std::string&) override {}
+  void StopFrom(const std::string&) override {}
 };
 
 // Nothing plays; sizes come from the fixed size or from the given media.

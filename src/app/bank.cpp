@@ -6,6 +6,7 @@
 
 #include "platform/folders.h"
 #include "platform/journal.h"
+#include "platform/log_owner.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -136,6 +137,11 @@ platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
   const bool connected = db->Connect();
+  // A log that another copy of the bank left beside it was put aside as the
+  // program first opened the bank (here, or by the splash's connection):
+  // the user hears once where it went.
+  platform::LogPutAside aside;
+  if (platform::TakeLogPutAside(BankPath(), &aside)) platform::MsgBox(LogPutAsideMessage(aside));
   if (connected && db->ReadOnly() && readOnlyToldFor != BankPath()) {
     readOnlyToldFor = BankPath();
     platform::MsgBox(kBankIsReadOnly);
@@ -210,8 +216,21 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
   return false;
 }
 
+std::string LogPutAsideMessage(const platform::LogPutAside& aside) {
+  auto name = [](const std::string& path) { return "\"" + path.substr(path.rfind('/') + 1) + "\""; };
+  const std::string where = aside.index.empty() ? name(aside.log) : name(aside.log) + " and " + name(aside.index);
+  return "The log files beside the question bank belonged to another copy of it, so they were moved, unchanged, to " +
+         where + " in the same folder.";
+}
+
+void TellIfTheLatestAnswersStayBesideTheBank() {
+  if (platform::LogNotWrittenBack(BankPath())) platform::MsgBox(kLatestAnswersBesideTheBank);
+}
+
 void WriteBackBank(const platform::ConnectionPtr& db) {
-  if (!db || db->WriteBackLog() != platform::Connection::WriteBack::Replaced || !FirstReportOfAction()) return;
+  if (!db || db->WriteBackLog(platform::Connection::Wait::None) != platform::Connection::WriteBack::Replaced ||
+      !FirstReportOfAction())
+    return;
   if (db->LastFailure() == platform::Connection::Failure::Replaced && db->Connected() &&
       db->ErrorMessage().rfind("The question bank was replaced by another file", 0) == 0)
     platform::MsgBox(
@@ -228,15 +247,62 @@ bool Printed(platform::PrintPage& page, const std::string& what) {
 }
 
 namespace {
-void EnsureIndex(platform::Connection& db, const char* name, const char* definition) {
-  auto present = [&db, name] {
-    auto rs = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?", {std::string(name)});
-    return rs && rs->RecordCount() > 0;
-  };
-  if (present()) return;
-  if (!db.SQLExecute(std::string("CREATE INDEX IF NOT EXISTS ") + name + " " + definition))
-    present();  // read-only, busy or without the table: used as it is; no error is left behind
+
+// An index's definition as SQLite keeps it, with what does not change its
+// meaning left out: blanks, the case of letters and the quotes around names
+// (a string between single quotes is kept as it is).
+std::string Shape(const std::string& sql) {
+  std::string out;
+  bool inString = false;
+  for (char c : sql) {
+    if (c == '\'') inString = !inString;
+    if (inString || c == '\'') {
+      out += c;
+    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '"' && c != '[' && c != ']' && c != '`') {
+      out += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+  }
+  return out;
 }
+
+// The name of an index of the bank made exactly as definition says ("ON
+// <table> (<columns>) [WHERE ...]"): the same table, the same columns in the
+// same order, and partial only where the definition is; its name is a plain
+// identifier. "" when there is none.
+std::string IndexAs(platform::Connection& db, const std::string& definition) {
+  auto rs = db.SQLSelect("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+  if (!rs) return "";
+  const std::string wanted = Shape(definition);
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    // The name goes into statements (INDEXED BY): only a plain one, as the program's own are.
+    const std::string name = rs->Field("name");
+    if (IsPlainIdentifier(name) && Shape(rs->Field("sql")) == "CREATEINDEX" + Shape(name) + wanted) return name;
+  }
+  return "";
+}
+
+bool NameTaken(platform::Connection& db, const std::string& name) {
+  auto rs = db.SQLSelect("SELECT count(*) AS Taken FROM sqlite_master WHERE UPPER(name) = UPPER(?)", {name});
+  return !rs || rs->IntField("Taken") > 0;
+}
+
+// The program's index, found by what it is rather than by its name: an index
+// of another table, of other columns or partial that bears the name is not
+// it. When the bank has none, one is made under the name, or under the name
+// with a number after it when another index (or a table) holds the name.
+// Read-only, busy or without the table: the bank is used as it is, and no
+// error is left behind.
+std::string EnsureIndex(platform::Connection& db, const char* name, const char* definition) {
+  std::string found = IndexAs(db, definition);
+  if (!found.empty()) return found;
+  std::string free = name;
+  for (int n = 2; n < 100 && NameTaken(db, free); ++n) free = name + std::to_string(n);
+  if (db.SQLExecute("CREATE INDEX " + free + " " + definition)) return free;
+  return IndexAs(db, definition);
+}
+
+constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
+
 }  // namespace
 
 void EnsureChapterIndex(platform::Connection& db) { EnsureIndex(db, kChapterIndex, "ON Questions (UPPER(Chapter))"); }
@@ -250,15 +316,11 @@ void EnsureMissedIndex(platform::Connection& db) {
 }
 void EnsureCountedIndex(platform::Connection& db) { EnsureIndex(db, kCountedIndex, "ON Questions (Remember, X)"); }
 void EnsureChapterCountIndex(platform::Connection& db) {
-  EnsureIndex(db, kChapterCountIndex, "ON Questions (UPPER(Chapter), Remember, X)");
+  EnsureIndex(db, kChapterCountIndex, kChapterCountDefinition);
 }
 }  // namespace
 
-bool HasChapterCountIndex(platform::Connection& db) {
-  auto rs = db.SQLSelect("SELECT count(*) AS Present FROM sqlite_master WHERE type = 'index' AND name = ?",
-                         {std::string(kChapterCountIndex)});
-  return rs && rs->IntField("Present") > 0;
-}
+std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
 
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/database.h"
+#include "platform/log_owner.h"
 
 namespace platform {
 class PrintPage;
@@ -58,8 +59,12 @@ inline constexpr const char* kMissedIndex = "QuestionsMissed";
 // narrower chapter index stays the cheaper one for every other chapter
 // query, whose rows come in its order. Made like the chapter index.
 inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
-// Whether the bank open on this connection has that index.
-bool HasChapterCountIndex(platform::Connection& db);
+// The name of that index in the bank open on this connection: the index
+// made as the program makes it (on Questions, of those columns, not partial),
+// whatever its name (another index may hold the name, and the program's is
+// then made under a name that is free); "" when the bank has none, and the
+// statistics count without it.
+std::string ChapterCountIndex(platform::Connection& db);
 
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one
@@ -96,10 +101,27 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
 bool Printed(platform::PrintPage& page, const std::string& what);
 
 // Writes the bank's log back into the file, so that the file alone holds
-// every finished session: at a session's end. A file that is no longer the
-// bank opened (deleted, or another file put in its place or copied over it)
-// takes nothing, and the user is told, once per action.
+// every finished session: at a session's end. It never waits: while another
+// program reads the bank (a backup, the sqlite3 shell), what that read holds
+// back is written at the next session's end, or when the program ends. A
+// file that is no longer the bank opened (deleted, or another file put in
+// its place or copied over it) takes nothing, and the user is told, once
+// per action.
 void WriteBackBank(const platform::ConnectionPtr& db);
+
+// When the program ends: if the log could not be written back (another
+// program's read still held part of it back), the file alone lacks the
+// latest answers, and the user is told where they are
+// (kLatestAnswersBesideTheBank).
+void TellIfTheLatestAnswersStayBesideTheBank();
+inline constexpr const char* kLatestAnswersBesideTheBank =
+    "Your latest answers could not be written into the question bank's file TQS8D.rsd as the program ended "
+    "(another program was reading it). They are in the file TQS8D.rsd-wal beside it, which belongs with the bank "
+    "until the program has been started and ended once more: until then, copy or move the two files together.";
+
+// What the user is told when a log left beside the bank by another copy of
+// it was put aside (platform/log_owner.h): where it went.
+std::string LogPutAsideMessage(const platform::LogPutAside& aside);
 
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the

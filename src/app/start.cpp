@@ -65,7 +65,10 @@ int RunProgram(int argc, char** argv) {
   if (!OnlyCopyOnTheBank()) return 0;
   // Exceptions escaping start-up or any handler are caught and reported by
   // the platform's guard; the loop goes on until Quit.
-  return application.Run(Startup);
+  const int status = application.Run(Startup);
+  // Every connection is closed now, the bank written back where it could be.
+  TellIfTheLatestAnswersStayBesideTheBank();
+  return status;
 }
 
 }  // namespace app

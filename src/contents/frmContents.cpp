@@ -6,6 +6,7 @@
 #include "platform/after_paint.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
@@ -39,6 +40,7 @@ void frmContents::RegisterHandlers() {
 
   On("txtEnterName_KeyDown", &frmContents::txtEnterName_KeyDown);
   On("txtNewChapter_KeyDown", &frmContents::txtNewChapter_KeyDown);
+  On("txtRename_KeyDown", &frmContents::txtRename_KeyDown);
   On("cmdOK_Action", &frmContents::cmdOK_Action);
   On("cmdCharts_Action", &frmContents::cmdCharts_Action);
   On("cmdReport2_Action", &frmContents::cmdReport2_Action);
@@ -171,6 +173,10 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
   List1().Refresh();
   List2().Refresh();
   Refresh();
+  // The question window paints the table of contents' skin: open beside it,
+  // it shows the new picture at once and whole, not piece by piece as its
+  // controls happen to be painted again.
+  if (platform::Window* drill = platform::Registry::Find(typeid(class frmMain))) drill->Refresh();
 }
 
 void frmContents::Event_Paint(platform::Graphics& g) {
@@ -239,5 +245,13 @@ void frmContents::List2_Open(platform::ListBox&) {}
 bool frmContents::Reset_KeyDown(platform::Label&, EventArgs&) { return false; }
 
 // The grpExamforge commands, chapter management, are in frmContents_chapters.cpp.
+
+// Return or Enter in the destination's name carries out the rename, merge or
+// copy under way, as "Commit" does (nothing while no mode is chosen). The key
+// ends in the group: passed on, it would push the window's default button,
+// "New Questions", and start a drill instead.
+bool frmContents::txtRename_KeyDown(platform::TextField&, EventArgs& a) {
+  return platform::ReturnCommits(a, &cmdRename());
+}
 
 }  // namespace ui

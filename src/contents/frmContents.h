@@ -5,6 +5,7 @@
 // colour schemes and the owner-drawn chapter lists.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -159,6 +160,7 @@ class frmContents : public platform::ScalingWindow {
   // Control event handlers.
   bool txtEnterName_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtNewChapter_KeyDown(platform::TextField&, platform::EventArgs&);
+  bool txtRename_KeyDown(platform::TextField&, platform::EventArgs&);
   void cmdOK_Action(platform::PushButton&);
   void cmdCharts_Action(platform::PushButton&);
   void cmdReport2_Action(platform::PushButton&);
@@ -244,33 +246,28 @@ class frmContents : public platform::ScalingWindow {
   // the hub then reads the sessions again (ReadSessionsAgain). False when
   // none was open.
   bool CloseQuestionWindow();
-  // The question window whose list holds questions of this chapter (the
-  // whole bank, a random test, a search over the bank), or none. A delete
-  // or merge of the chapter asks its unsaved typing first and has it read
-  // its list again after.
-  class frmMain* QuestionListHolding(const std::string& chapter);
   // A drill launched here, or by the simulated-exam launcher and the score
   // history, drills what the hub asks for: a session running in a question
   // window is ended first, as its Exit ends it, and the window opens anew on
-  // the hub's chapter.
-  class frmMain& LaunchQuestionWindow();
+  // the hub's chapter. It is built hidden; the drill given (a hidden button
+  // of the window pushed, say) replaces its list while it is hidden, and may
+  // find nothing, say so and close it. Only a window still open then is
+  // shown: a session starts with a list on the screen, never under a
+  // message that a drill found nothing. The window is returned closed then.
+  using Drill = std::function<void(class frmMain&)>;
+  class frmMain& LaunchQuestionWindow(const Drill& drill = nullptr);
   // The same on a key of the caller's own (the score history's chapter, the
   // last session's chapter, an exam category): the hub's selection stays.
-  class frmMain& LaunchQuestionWindow(const std::string& key);
+  class frmMain& LaunchQuestionWindow(const std::string& key, const Drill& drill = nullptr);
   // The key a question window being opened loads: the one it is launched on,
   // otherwise the hub's.
   std::string QuestionWindowKey() { return launchKey_ ? *launchKey_ : txtK().Text(); }
   void ReadSessionsAgain();
   void CallSettings2();
 
-  // Chapter management (frmContents_chapters.cpp): the copy behind Commit,
-  // the look-up of the destination into txtCheck, the score history renamed
-  // or deleted with its chapter, the chapter list refilled, and a message
-  // nothing shows.
-  void CallCopy();
-  void CheckList();
-  void RenameRemember();
-  void DeleteRemember();
+  // Chapter management (frmContents_chapters.cpp): the chapter list refilled,
+  // and a message nothing shows. The operations themselves are the bank's
+  // (contents/chapters.h), run through contents/chapter_change.h.
   void LoadList();
   size_t ListChapters();
   void CallMessage();
@@ -281,7 +278,7 @@ class frmContents : public platform::ScalingWindow {
   void SetWindowSizeMode(const std::string& mode);
   platform::RecordSetPtr SelectChapterRow(const std::string& name);
   void ScoreLight();
-  class frmMain& ShowQuestionWindow();
+  class frmMain& OpenQuestionWindow(const Drill& drill);
   void HideBehind(class frmMain& q);
   void ApplyScheme(LabelScheme s);
   void ColorSchemeLabels(platform::Color labels, platform::Color groupLabels);
@@ -305,12 +302,14 @@ class frmContents : public platform::ScalingWindow {
     std::string key;
     platform::ChangeStamp stamp;
     platform::RecordSetPtr counts, bank, missed;
+    platform::RecordSetPtr allMissed;  // "All": the count of every missed question; `missed` its first page
     platform::RecordSetPtr listed;  // the missed questions List2 shows
     uint64_t listRevision = 0;      // List2's revision when it was filled
     bool missedOnlyCounted = false;  // `missed` holds their count, not the questions
   } counted_;
   bool listLater_ = false;  // while Load All chooses the whole bank
   void ListMissedQuestionsIfShown();
+  std::function<bool()> MissedListedAfter(int64_t place);
   // The bank's size (its field "Questions"), kept while the bank is
   // unchanged, for the hub's statistics and StatisticsOf alike; null when it
   // could not be counted.

@@ -17,15 +17,18 @@ namespace ui {
 
 using platform::EqualsIgnoreCase;
 
-// Shown before any of its buttons is pushed, so that a window built by this
-// access has loaded the hub's key before a drill replaces its list. A window
-// built hidden (to print, review or report) holds no session and is not
-// made a drill: it is closed, and a new one opens on the hub's key.
-class frmMain& frmContents::ShowQuestionWindow() {
+// Built hidden on the hub's key (or the launch's), so that the drill runs
+// its query before anything shows: a drill that finds nothing says so and
+// closes the window, which never held a session; one that finds questions
+// is shown with them, and its session starts then. A window built hidden
+// before (to print, review or report) holds no session and is not made a
+// drill: it is closed, and a new one opens.
+class frmMain& frmContents::OpenQuestionWindow(const Drill& drill) {
   if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))
     if (!open->Visible()) open->Close();
   class frmMain& q = frmMain();
-  q.Show();
+  if (drill) drill(q);
+  if (!q.IsClosed()) q.Show();
   return q;
 }
 
@@ -40,13 +43,6 @@ bool frmContents::CloseQuestionWindow() {
   return true;
 }
 
-class frmMain* frmContents::QuestionListHolding(const std::string& chapter) {
-  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
-  if (!open) return nullptr;
-  class frmMain& w = *static_cast<class frmMain*>(open);
-  return w.ListHoldsChapter(chapter) ? &w : nullptr;
-}
-
 // The last session's panel, the high score and the statistics, read again
 // after a session's end; the selection stays the user's.
 void frmContents::ReadSessionsAgain() {
@@ -58,18 +54,24 @@ void frmContents::ReadSessionsAgain() {
   cmdGet().Push();
 }
 
-class frmMain& frmContents::LaunchQuestionWindow() {
+class frmMain& frmContents::LaunchQuestionWindow(const Drill& drill) {
   CloseQuestionWindow();
-  return ShowQuestionWindow();
+  return OpenQuestionWindow(drill);
 }
 
-class frmMain& frmContents::LaunchQuestionWindow(const std::string& key) {
+namespace {
+// The key a question window built while this lasts opens on.
+struct LaunchingOn {
+  std::optional<std::string>& key;
+  LaunchingOn(std::optional<std::string>& k, const std::string& value) : key(k) { key = value; }
+  ~LaunchingOn() { key.reset(); }
+};
+}  // namespace
+
+class frmMain& frmContents::LaunchQuestionWindow(const std::string& key, const Drill& drill) {
   CloseQuestionWindow();
-  struct Launching {
-    std::optional<std::string>& k;
-    ~Launching() { k.reset(); }
-  } launching{launchKey_ = key};
-  return ShowQuestionWindow();
+  LaunchingOn launching(launchKey_, key);
+  return OpenQuestionWindow(drill);
 }
 
 // A drill that finds nothing shows the hub and closes the question window;
@@ -131,9 +133,7 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
   }
-  class frmMain& q = LaunchQuestionWindow();
-  q.cmdUnanswered().Push();
-  HideBehind(q);
+  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.cmdUnanswered().Push(); }));
 }
 
 // An empty Elephant memory is reported by the drill, which loads the whole
@@ -141,42 +141,46 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 void frmContents::PushButton2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
   if (chapter_rows::RefuseUnreadable(*this)) return;
-  class frmMain& q = LaunchQuestionWindow();
-  q.cmdElephant().Push();
-  HideBehind(q);
+  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.cmdElephant().Push(); }));
 }
 
 // The drills below leave the hub shown beside the question window.
 // The question window's own drills ask its draft first.
 void frmContents::cmdMistakes_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().cmdResume3().Push();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.cmdResume3().Push(); });
 }
 
-// Declined, the resume changes nothing: a window opened only to ask is closed
-// again. Answered Yes, the running session ends (stored after the resume has
-// read the stored one) and the resumed one goes on with the stored counts.
+// A drill on the screen is asked in its own window, and goes on there when
+// the student declines. Otherwise the question comes before any window:
+// declined, nothing opens. Answered Yes, the running session ends and is
+// stored first, and the resumed one goes on from what the bank then holds,
+// with the stored counts (drill::Session::Continue).
 void frmContents::cmdReLoad_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
   platform::Window* open = platform::Registry::Find(typeid(class frmMain));
-  const bool wasOpen = open && open->Visible();
-  class frmMain& q = ShowQuestionWindow();
-  if (!q.ResumeLastSession()) {
-    if (!wasOpen && !q.IsClosed()) q.Close();
+  if (open && open->Visible()) {
+    if (static_cast<class frmMain*>(open)->ResumeLastSession()) ReadSessionsAgain();
     return;
   }
+  if (!platform::AskYesNo(frmMain::kResumeQuestion)) return;
+  LaunchQuestionWindow([](class frmMain& q) {
+    if (!q.ContinueLastSession()) q.Close();
+  });
   ReadSessionsAgain();
 }
 
 // The whole bank's marked questions: the running session ends first, and the
 // drill is a session over "All".
+// One that finds nothing leaves the window open with empty fields, and no
+// session: there is nothing to drill.
 void frmContents::cmdFindNew_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindNew();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindNew(); });
 }
 void frmContents::cmdChange_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindChange();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindChange(); });
 }
 void frmContents::cmdScene_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow().FindScene();
+  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindScene(); });
 }
 
 // A double-click on a missed question opens the question window on the
@@ -187,18 +191,21 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
   const std::string question = List2().Text();
   if (question.empty()) return;
   txtQuestion().SetText(question);
-  LaunchQuestionWindow().cmdFindFast().Push();
+  LaunchQuestionWindow([](class frmMain& q) { q.cmdFindFast().Push(); });
 }
 
 // The last session's report. A running session ends first, so that the
-// report is of it; the question window then opens anew on the last
-// session's chapter, a session with nothing answered, which records no
-// score unless the student drills on. The hub's selection stays as it is.
+// report is of it. The question window prints it without showing, on the
+// last session's chapter, and is closed again: a print starts no drill, and
+// holds no session. The hub's selection stays as it is.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
-  LaunchQuestionWindow(txtChapterLook().Text()).cmdReport().Push();
+  LaunchingOn launching(launchKey_, txtChapterLook().Text());
+  class frmMain& q = frmMain();
+  q.cmdReport().Push();
+  if (!q.IsClosed()) q.Close();
 }
 
 // The missed questions of the selection, printed by the question window

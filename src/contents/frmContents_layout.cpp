@@ -228,7 +228,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {{"TabIndex", 24}, {"Enabled", false}, {"Text", ""}}, {{"KeyDown", "txtNewChapter_KeyDown"}}},
       {Kind::Label, "lblDes", "grpExamforge", 27, 633, 321, 16, {{"TabIndex", 25}, {"Text", "Destination"}}, {}},
       {Kind::TextField, "txtRename", "grpExamforge", 27, 650, 327, 24,
-       {{"TabIndex", 26}, {"Visible", false}, {"Text", ""}}, {}},
+       {{"TabIndex", 26}, {"Visible", false}, {"Text", ""}}, {{"KeyDown", "txtRename_KeyDown"}}},
       {Kind::PushButton, "cmdDelete", "grpExamforge", 246, 686, 114, 20,
        {{"TabIndex", 27}, {"Caption", "Delete Chapter"}}, {{"Action", "cmdDelete_Action"}}},
       {Kind::PushButton, "cmdInput", "grpExamforge", 20, 720, 68, 20, {{"TabIndex", 28}, {"Caption", "Rename"}},

@@ -1,15 +1,19 @@
 // The statistics of the selection (cmdGet), its score light, and the
 // "Reset Stats" button that clears the question memory behind them.
 
+#include <cstdlib>
+#include <functional>
 #include <typeinfo>
 #include <vector>
 
 #include "app/bank.h"
 #include "app/pictures.h"
+#include "contents/chapters.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -98,19 +102,47 @@ frmContents::Statistics Compose(const std::string& shown, bool all, int bankCoun
 // has it (the count then reads the index alone), else the chapter index.
 RecordSetPtr CountsOf(platform::Connection& db, bool all, const SqlParams& key) {
   if (all) return db.SQLSelect(kBankCounts);
-  const char* through = app::HasChapterCountIndex(db) ? " INDEXED BY QuestionsCountedByChapter" : "";
+  const std::string index = app::ChapterCountIndex(db);
+  const std::string through = index.empty() ? "" : " INDEXED BY " + index;
   return db.SQLSelect(std::string(kCounts) + through + " WHERE UPPER(Chapter) = ?", key);
 }
 
 // A chapter's missed questions in table order. Through the chapter's counting
 // index, which holds their marker, only the missed questions' rows are read.
 RecordSetPtr MissedOf(platform::Connection& db, const SqlParams& key) {
-  if (app::HasChapterCountIndex(db))
+  if (const std::string index = app::ChapterCountIndex(db); !index.empty())
     return db.SQLSelect(
-        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(X) = 'X'  And "
-        "UPPER(Chapter) = ? ORDER BY rowid",
+        "SELECT Question FROM Questions INDEXED BY " + index +
+            " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
         key);
   return db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", key);
+}
+
+// The whole bank's missed questions run to tens of thousands: the list reads
+// them a page at a time, as the user scrolls to them, in table order, each
+// page after the last question listed (through the missed questions' index
+// when the bank has it, which holds them in that order).
+constexpr int kMissedPage = 100;
+RecordSetPtr MissedPageOfBank(platform::Connection& db, int64_t after) {
+  return db.SQLSelect(
+      "SELECT rowid AS Place, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
+      {after, int64_t(kMissedPage)});
+}
+RecordSetPtr MissedCountOfBank(platform::Connection& db) {
+  return db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'");
+}
+
+// Each missed question of the page, followed by an empty row; the place of
+// the last one.
+int64_t MissedRows(platform::RecordSet& page, std::vector<std::vector<std::string>>& rows) {
+  int64_t last = 0;
+  rows.reserve(rows.size() + size_t(2 * page.RecordCount()));
+  for (page.MoveFirst(); !page.AtEnd(); page.MoveNext()) {
+    rows.push_back({page.Field("Question")});
+    rows.push_back({""});
+    last = std::strtoll(page.Field("Place").c_str(), nullptr, 10);
+  }
+  return last;
 }
 
 }  // namespace
@@ -128,12 +160,9 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // A damaged bank gives no record set: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!TQS8D) return;  // the bank did not open
-  // The whole bank's missed questions lie on pages all through it, each read
-  // once: a pass that leaves the page cache to the pages read again.
-  auto readMissed = [&] {
-    return all ? TQS8D->SQLSelectPassing("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  ")
-               : MissedOf(*TQS8D, key);
-  };
+  // The list's first rows: a chapter's missed questions all, the whole
+  // bank's their first page.
+  auto readMissed = [&] { return all ? MissedPageOfBank(*TQS8D, 0) : MissedOf(*TQS8D, key); };
   // The stamp is taken before the counts are read, so that a write while
   // they are read shows as a change at the next count.
   const bool changed = platform::ChangedSince(*TQS8D, counted_.stamp);
@@ -146,11 +175,13 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
     // through their index and reads them when it shows again.
     RecordSetPtr missed =
         !listLater_ ? readMissed()
-        : all       ? TQS8D->SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'")
+        : all       ? MissedCountOfBank(*TQS8D)
                     : TQS8D->SQLSelect(
                           "SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?", key);
-    if (!bank || !counts || !missed) return;
-    counted_ = {selection, counted_.stamp, counts, bank, missed, nullptr, 0, listLater_};
+    // The whole bank's are counted apart from the page listed.
+    RecordSetPtr allMissed = !all ? nullptr : listLater_ ? missed : MissedCountOfBank(*TQS8D);
+    if (!bank || !counts || !missed || (all && !allMissed)) return;
+    counted_ = {selection, counted_.stamp, counts, bank, missed, allMissed, nullptr, 0, listLater_};
   } else if (counted_.missedOnlyCounted && !listLater_) {
     // The bank is as it was when they were counted.
     RecordSetPtr missed = readMissed();
@@ -167,19 +198,16 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   } else {
     // Each missed question, followed by an empty row.
     rs = missed;
-    missedCount = rs->RecordCount();
+    missedCount = all ? CountField(*counted_.allMissed, "Missed") : rs->RecordCount();
     if (counted_.listed != missed || counted_.listRevision != List2().Revision()) {
       // Emptied and refilled as one change: rows that stay are not drawn again.
       std::vector<std::vector<std::string>> rows;
-      rows.reserve(size_t(2 * missedCount));
-      for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-        rows.push_back({rs->Field("Question")});
-        rows.push_back({""});
-      }
+      const int64_t last = MissedRows(*rs, rows);
       List2().HoldRows();
       List2().DeleteAllRows();
       List2().AddRows(rows);
       List2().ReleaseRows();
+      if (all && rs->RecordCount() == kMissedPage) List2().SetMoreRows(MissedListedAfter(last));
       counted_.listed = missed;
       counted_.listRevision = List2().Revision();
     }
@@ -214,6 +242,24 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   ScoreLight();
 }
 
+// The next page of the whole bank's missed questions, after the question
+// at `place`. The list still shows the missed questions counted when the
+// rows come from this list's own filling.
+std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
+  return [this, place] {
+    RecordSetPtr page = TQS8D ? MissedPageOfBank(*TQS8D, place) : nullptr;
+    if (!page) return false;
+    std::vector<std::vector<std::string>> rows;
+    const int64_t last = MissedRows(*page, rows);
+    const bool ours = counted_.listRevision == List2().Revision();
+    List2().AddRows(rows);
+    if (ours) counted_.listRevision = List2().Revision();
+    if (page->RecordCount() < kMissedPage) return false;
+    List2().SetMoreRows(MissedListedAfter(last));
+    return true;
+  };
+}
+
 // The missed questions counted while the hub went behind the question window
 // are read and listed before it is painted again.
 void frmContents::ListMissedQuestionsIfShown() {
@@ -223,8 +269,8 @@ void frmContents::ListMissedQuestionsIfShown() {
 void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
 
 // The bank's size stays while the bank does, whatever is chosen; it is
-// counted over a whole index, whose pages are read once for it. The stamp is
-// taken before the count is read.
+// counted over a whole index, whose pages are read once for it (and not
+// kept in the cache). The stamp is taken before the count is read.
 RecordSetPtr frmContents::BankCount() {
   if (platform::ChangedSince(*TQS8D, bankCount_.stamp) || !bankCount_.count)
     bankCount_.count = TQS8D->SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
@@ -279,11 +325,14 @@ void frmContents::ScoreLight() {
 }
 
 // Clears the question memory (X) and the answered marks (Remember) of the
-// selection after asking, all rows or none: a failed write rolls back the
-// rows already reset. Whatever the answer, an open question window is closed,
-// a running session ending as "Exit" ends it, and the statistics are
-// recomputed for the selection the user had.
+// selection after asking, all rows or none: a failed write changes nothing.
+// Whatever the answer, an open question window is closed (the marks its list
+// holds would be out of date), a running session ending as "Exit" ends it,
+// and the statistics are recomputed for the selection the user had. Unsaved
+// typing in the editor is asked about first: a save that fails keeps it on
+// screen, and nothing is reset or closed.
 void frmContents::cmdReset_Action(platform::PushButton&) {
+  if (!editing::DraftMayLeaveIfOpen()) return;
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
       "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
@@ -292,24 +341,8 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
   if (TQS8D && platform::AskYesNo(question + why)) {
     SetMouseCursor(1);
-    rs = all ? TQS8D->SQLSelect("SELECT * FROM Questions")
-             : TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?",
-                                {platform::UpperASCII(txtK().Text())});
-    if (rs) {
-      bool done = TQS8D->SQLExecute("BEGIN");
-      for (rs->MoveFirst(); done && !rs->AtEnd(); rs->MoveNext()) {
-        rs->Edit();
-        rs->SetField("X", "");
-        rs->SetField("Remember", "R");
-        done = rs->Update();
-      }
-      if (done) done = TQS8D->Commit();
-      if (!done) {
-        app::Saved(false, TQS8D, "The question memory");  // told before the rollback clears the reason
-        TQS8D->Rollback();
-      }
-      rs->MoveFirst();
-    }
+    const chapters::Result cleared = chapters::ClearQuestionMemory(TQS8D, all ? std::string("All") : txtK().Text());
+    if (cleared.outcome == chapters::Outcome::Failed) app::Saved(false, TQS8D, "The question memory");
     SetMouseCursor(0);
   }
   // Only a window that is open is closed; none is built for it. A shown one

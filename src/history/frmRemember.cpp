@@ -294,11 +294,9 @@ void frmRemember::List2_Open(platform::ListBox& list) {
   for (int c : {0, 2, 3}) list.SetColumnAlignment(c, 3);
 }
 
-// Stops speech and closes; the table of contents is left as it is.
-void frmRemember::cmdExit_Action(platform::PushButton&) {
-  platform::Speak(" ", true);
-  Close();
-}
+// Closes, which stops what this window was reading (and only that); the
+// table of contents is left as it is.
+void frmRemember::cmdExit_Action(platform::PushButton&) { Close(); }
 
 // ---------------------------------------------------------------- study clock
 

@@ -212,6 +212,7 @@ class frmRemember : public platform::ScalingWindow {
   } charted_;
   void AverageOfNewest(int most, platform::TextField& result);
   void CountBand(int64_t low, int64_t high, platform::TextField& result);
+  static int64_t BandCount(const ChapterRecord& r, int64_t low, int64_t high);
 };
 
 class frmRemember& frmRemember();

@@ -44,10 +44,25 @@ void frmRemember::List1_Change(platform::ListBox&) {
   Calculate70();
   Calculate50();
   Over80();
+  // The chapter's row, built when the table was, is read again from the
+  // sessions just listed and charted: its number of sessions, the coaching
+  // that reads the row and the session list describe the same sessions, also
+  // after a drill since or a chapter deleted meanwhile.
+  const int row = List1().ListIndex();
+  const std::pair<int, platform::TextField*> cells[] = {
+      {1, &txtLowScore()},    {2, &txtHighScore()}, {3, &txtLast10()},  {4, &txtLast5()},
+      {5, &txtAllSessions()}, {6, &txtUnder50()},   {7, &txtUnder70()}, {8, &txtOver80()},
+      {11, &txtCount2()}};
+  for (auto [column, field] : cells) List1().SetCell(row, column, field->Text());
+  // The two upper bands, without their fields, which keep what they held.
+  if (const ChapterRecord* r = ChapterSessions()) {
+    List1().SetCell(row, 9, Digits(BandCount(*r, 80, 99)));
+    List1().SetCell(row, 10, Digits(BandCount(*r, 100, 100)));
+  }
   // The coaching reads the totals that this refresh has the table of contents compute.
   cmdGetStuff().Push();
   CallTotalResultsChapter();
-  txtCount3().SetText(List1().Cell(List1().ListIndex(), 11));
+  txtCount3().SetText(List1().Cell(row, 11));
 }
 
 // The chapter's ten newest sessions at most, numbered 1 for the newest and

@@ -134,11 +134,15 @@ void frmRemember::Got100() { CountBand(100, 100, txt100()); }
 void frmRemember::CountBand(int64_t low, int64_t high, platform::TextField& result) {
   const ChapterRecord* r = ChapterSessions();
   if (!r) return;
-  int64_t n = 0;
-  for (int64_t s : r->whole)
-    if (s >= low && s <= high) ++n;
   if (!r->newest.empty()) txtScore().SetText(r->newest.front().score);
-  result.SetText(Digits(n));
+  result.SetText(Digits(BandCount(*r, low, high)));
+}
+
+int64_t frmRemember::BandCount(const ChapterRecord& r, int64_t low, int64_t high) {
+  int64_t n = 0;
+  for (int64_t s : r.whole)
+    if (s >= low && s <= high) ++n;
+  return n;
 }
 
 // Refreshes the chapter selected in the chapter table. Nothing calls it.

@@ -50,12 +50,14 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
 void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
 
 // The drill takes this window's key: the chapter chosen in its table, or
-// "All". A running drill ends first, and the question window opens anew on
-// that key, whether the drill then finds questions or not. This window and
-// the table of contents' selection stay as they are.
+// "All", also when no chapter is chosen. A running drill ends first, and the
+// question window opens anew on that key; one that finds nothing says so,
+// and no window shows. This window and the table of contents' selection stay
+// as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!editing::DraftMayLeaveIfOpen()) return;
-  frmContents().LaunchQuestionWindow(txtK().Text()).cmdResume3().Push();
+  const std::string key = txtK().Text().empty() ? std::string("All") : txtK().Text();
+  frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.cmdResume3().Push(); });
 }
 
 // ---------------------------------------------------------------- coaching

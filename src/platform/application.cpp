@@ -11,7 +11,6 @@
 #include "database.h"
 #include "guard.h"
 #include "media_qt.h"
-#include "style.h"
 #include "menu.h"
 #include "window.h"
 
@@ -79,7 +78,6 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
   QApplication::setQuitOnLastWindowClosed(false);
   // Edit commands follow the focus.
   QObject::connect(&impl_->app, &QApplication::focusChanged, []() { MenuBar::RefreshAll(); });
-  UseProgramStyle();
   impl_->media = MakeQtMediaOnFirstUse();
   SetDefaultMedia(impl_->media.get());
   QFont f = QApplication::font();

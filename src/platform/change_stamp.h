@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "database.h"
+#include "connection.h"
 
 namespace platform {
 

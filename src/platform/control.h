@@ -8,5 +8,6 @@
 #include "controls/lists.h"
 #include "controls/pictures.h"
 #include "controls/popups.h"
+#include "controls/spell_check_text_area.h"
 #include "controls/text_fields.h"
 #include "controls/timers.h"

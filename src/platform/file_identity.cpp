@@ -20,14 +20,13 @@ uint32_t BigEndian(const unsigned char* p, int bytes) {
   return v;
 }
 
-// What the stamp needs of the header's first 28 bytes.
+// The header: the first 100 bytes of the file.
 constexpr int kHeaderBytes = 100;
 
 void TakeHeader(const unsigned char* h, FileStamp& stamp) {
   stamp.header = true;
   stamp.image.assign(reinterpret_cast<const char*>(h), kHeaderBytes);
   stamp.wal = h[18] == 2 && h[19] == 2;
-  stamp.counter = BigEndian(h + 24, 4);
 }
 
 using Place = std::pair<uint64_t, uint64_t>;
@@ -47,9 +46,21 @@ std::map<std::string, FileStamp>& OpenedFiles() {
   return files;
 }
 
-std::map<std::string, std::string>& WrittenBackHeaders() {
+std::map<std::string, std::string>& SeenHeaders() {
   static std::map<std::string, std::string> headers;
   return headers;
+}
+
+std::map<std::string, std::string>& SeenLogHeaders() {
+  static std::map<std::string, std::string> headers;
+  return headers;
+}
+
+bool Find(const std::map<std::string, std::string>& map, const std::string& key, std::string* value) {
+  const auto found = map.find(key);
+  if (found == map.end()) return false;
+  if (value) *value = found->second;
+  return true;
 }
 
 }  // namespace
@@ -86,14 +97,8 @@ FileStamp StampOf(const std::string& path) {
   return stamp;
 }
 
-bool SameFile(const FileStamp& opened, const FileStamp& now) {
-  if (!now.exists || now.device != opened.device || now.inode != opened.inode) return false;
-  // The program switches a bank's journal mode itself and takes the file down
-  // again then: a file in the other mode was written over it. A header that
-  // could not be read tells nothing either way.
-  if (!opened.header || !now.header) return true;
-  if (opened.wal != now.wal) return false;
-  return opened.wal || now.counter == opened.counter;
+bool SamePlace(const FileStamp& a, const FileStamp& b) {
+  return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
 }
 
 void NoteConnection(sqlite3* db, const FileStamp& place) {
@@ -157,16 +162,16 @@ void RememberFile(const std::string& path, const FileStamp& stamp) { OpenedFiles
 
 void ForgetFile(const std::string& path) {
   OpenedFiles().erase(path);
-  WrittenBackHeaders().erase(path);
+  SeenHeaders().erase(path);
+  SeenLogHeaders().erase(path);
 }
 
-void RememberWrittenBack(const std::string& path, const std::string& image) { WrittenBackHeaders()[path] = image; }
+void RememberHeader(const std::string& path, const std::string& image) { SeenHeaders()[path] = image; }
 
-bool WrittenBack(const std::string& path, std::string* image) {
-  const auto found = WrittenBackHeaders().find(path);
-  if (found == WrittenBackHeaders().end()) return false;
-  if (image) *image = found->second;
-  return true;
-}
+bool RememberedHeader(const std::string& path, std::string* image) { return Find(SeenHeaders(), path, image); }
+
+void RememberLogHeader(const std::string& path, const std::string& header) { SeenLogHeaders()[path] = header; }
+
+bool RememberedLogHeader(const std::string& path, std::string* header) { return Find(SeenLogHeaders(), path, header); }
 
 }  // namespace platform

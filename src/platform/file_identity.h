@@ -21,15 +21,15 @@ namespace platform {
 
 // The file at a path as the program knows it: where it lies on disk (device
 // and inode) and, from its header, whether it is in the write-ahead log's
-// mode and its change counter, which SQLite moves at every commit outside
-// that mode.
+// mode, and the header itself.
 struct FileStamp {
   bool exists = false;
   uint64_t device = 0, inode = 0;
   bool wal = false;
-  uint32_t counter = 0;
   bool header = false;  // the header was read
-  std::string image;    // the header's first 100 bytes, as read
+  std::string image{};  // the header's first 100 bytes, as read
+  // (Every member has its initializer: a stamp is often written as its
+  // place alone, {true, device, inode}, and the rest stays empty.)
 };
 
 // The place on disk of the file at path (stat only: nothing is opened).
@@ -43,10 +43,8 @@ FileStamp StampOf(const std::string& path);
 // SQLite's own file handle; the stamp's place is the one given.
 FileStamp StampThroughHandle(sqlite3* db, FileStamp place);
 
-// True when now is the file taken down as opened: the same place, the same
-// mode, and outside the log's mode the same change counter (in it, the
-// counter does not move with each commit and tells nothing).
-bool SameFile(const FileStamp& opened, const FileStamp& now);
+// True when the two stamps name the same place on disk.
+bool SamePlace(const FileStamp& a, const FileStamp& b);
 
 // Connections of the process, by the file they have open. A file with a
 // connection on it is never opened by other code of the process.
@@ -65,18 +63,24 @@ inline constexpr const char* kFileInUse = "That file is in use by the program an
 // (such a file was looked at when it was first opened): "" then.
 std::string DamagedFile(const std::string& path);
 
-// The files as the process first opened them and last changed them, by path.
-// Remember sets the stamp of path; Known gives it (false when the path is
-// not known).
+// The files as the process first opened them, by path: where they lie on
+// disk. Remember sets the stamp of path; Known gives it (false when the path
+// is not known).
 bool KnownFile(const std::string& path, FileStamp* stamp);
 void RememberFile(const std::string& path, const FileStamp& stamp);
 void ForgetFile(const std::string& path);
 
-// The file's header as the program last wrote it back from the log (or as it
-// found it when it first opened the file): in the log's mode nobody else
-// writes the file itself while the program runs, so a header that differs
-// before the next write-back is another file copied over it in place.
-void RememberWrittenBack(const std::string& path, const std::string& image);
-bool WrittenBack(const std::string& path, std::string* image);
+// The file's header as the program last saw it and took it for its bank's:
+// as it first opened it, after each of its own commits outside the log's
+// mode, after each of its write-backs, and after each change of it that was
+// another SQLite program's doing (see "The file as it was opened" in
+// opened_file.cpp). A header that differs from it is a change the program
+// has not yet explained.
+void RememberHeader(const std::string& path, const std::string& image);
+bool RememberedHeader(const std::string& path, std::string* image);
+// The log's own header as the program last saw it, at the same moments and
+// after each of its commits in the log (peer_writes.h).
+void RememberLogHeader(const std::string& path, const std::string& header);
+bool RememberedLogHeader(const std::string& path, std::string* header);
 
 }  // namespace platform

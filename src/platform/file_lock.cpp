@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -25,7 +27,8 @@ std::string& FolderOverride() {
 struct HeldLock {
   dev_t device = 0;
   ino_t inode = 0;
-  int fd = -1;
+  std::string place;  // the canonical path the second lock is named after
+  int fd = -1, placeFd = -1;
 };
 
 HeldLock& Held() {
@@ -35,7 +38,9 @@ HeldLock& Held() {
 
 void LetGo() {
   HeldLock& held = Held();
-  if (held.fd >= 0) ::close(held.fd);  // the lock file's descriptor, never the locked file's
+  // The lock files' descriptors, never the locked file's.
+  if (held.fd >= 0) ::close(held.fd);
+  if (held.placeFd >= 0) ::close(held.placeFd);
   held = {};
 }
 
@@ -46,23 +51,77 @@ std::string LockFileOf(const struct stat& st) {
   return LockFolder() + name;
 }
 
+// The path as every way of naming it leads to it: its folder's canonical
+// path (links and "." and ".." resolved) and the file's own name. "" when
+// the folder cannot be resolved.
+std::string CanonicalPlace(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  char* resolved = ::realpath(folder.c_str(), nullptr);
+  if (!resolved) return "";
+  std::string place = resolved;
+  std::free(resolved);
+  return (place == "/" ? "" : place) + "/" + name;
+}
+
+// A path is any length: its lock is named after a 64-bit FNV-1a hash of it,
+// the same in every process and every build.
+std::string PlaceLockFileOf(const std::string& place) {
+  uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : place) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  char name[64];
+  std::snprintf(name, sizeof name, "/drillmate-path-%016llx.lock", static_cast<unsigned long long>(hash));
+  return LockFolder() + name;
+}
+
 // The lock file, opened for reading: a lock needs no more, so a lock file
-// another user made (and owns) serves as well as one's own. A symbolic link
-// in its place is refused. Made when missing, readable by everyone; a race
-// with another copy making it at the same moment ends in opening theirs.
+// another user made (and owns) serves as well as one's own. Only a regular
+// file is taken: a symbolic link is refused, and anything else at the name
+// (a named pipe, whose opening would wait for a writer for ever; a folder)
+// is opened without waiting and refused. Made when missing, readable by
+// everyone; a race with another copy making it at the same moment ends in
+// opening theirs.
 int OpenLockFile(const std::string& file) {
-  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    const int fd = ::open(file.c_str(), kFlags);
-    if (fd >= 0 || errno != ENOENT) return fd;
-    const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
-    if (made >= 0) {
-      ::fchmod(made, 0644);  // whatever the umask
-      return made;
+    int fd = ::open(file.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+      if (fd >= 0) ::fchmod(fd, 0644);  // whatever the umask
+      else if (errno == EEXIST) continue;
     }
-    if (errno != EEXIST) return -1;
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
   }
   return -1;
+}
+
+// Takes the lock of one lock file: the descriptor that holds it, or -1 and why not.
+int TakeLock(const std::string& file, FileLock* failure) {
+  const int fd = OpenLockFile(file);
+  if (fd < 0) {
+    *failure = FileLock::Unavailable;
+    return -1;
+  }
+  // flock belongs to this open file, is never inherited by a started program
+  // (close-on-exec), and ends with the process, however it ends.
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    ::close(fd);
+    *failure = error == EWOULDBLOCK ? FileLock::HeldElsewhere : FileLock::Unavailable;
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace
@@ -79,21 +138,31 @@ FileLock LockForThisProcess(const std::string& path) {
     const int error = errno;
     return error == ENOENT || error == ENOTDIR ? FileLock::NoFile : FileLock::Unavailable;
   }
+  const std::string place = CanonicalPlace(path);
   HeldLock& held = Held();
-  if (held.fd >= 0 && held.device == st.st_dev && held.inode == st.st_ino) return FileLock::Taken;
+  if (held.fd >= 0 && held.device == st.st_dev && held.inode == st.st_ino && held.place == place)
+    return FileLock::Taken;
   LetGo();
-  const int fd = OpenLockFile(LockFileOf(st));
-  if (fd < 0) return FileLock::Unavailable;
-  // flock belongs to this open file, is never inherited by a started program
-  // (close-on-exec), and ends with the process, however it ends.
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    if (error == EINTR) continue;
+  if (place.empty()) return FileLock::Unavailable;
+  FileLock failure = FileLock::Unavailable;
+  const int fd = TakeLock(LockFileOf(st), &failure);
+  if (fd < 0) return failure;
+  const int placeFd = TakeLock(PlaceLockFileOf(place), &failure);
+  if (placeFd < 0) {
     ::close(fd);
-    return error == EWOULDBLOCK ? FileLock::HeldElsewhere : FileLock::Unavailable;
+    return failure;
   }
-  held = {st.st_dev, st.st_ino, fd};
+  held = {st.st_dev, st.st_ino, place, fd, placeFd};
   return FileLock::Taken;
+}
+
+std::vector<std::string> LockFilesOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  const std::string place = CanonicalPlace(path);
+  std::vector<std::string> files{LockFileOf(st)};
+  if (!place.empty()) files.push_back(PlaceLockFileOf(place));
+  return files;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // How a bank's commits reach the disk.
 
-#include "database.h"
+#include "connection.h"
 
 namespace platform {
 

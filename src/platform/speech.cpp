@@ -237,6 +237,8 @@ class QtVoice : public Voice {
 
 SpeechQueue* defaultSpeech = nullptr;
 SpeechSeam* installed = nullptr;
+// The windows whose handlers run, the innermost last.
+std::vector<const char*> speakers;
 
 }  // namespace
 
@@ -249,11 +251,19 @@ SpeechQueue::SpeechQueue(std::unique_ptr<Voice> voice) : voice_(std::move(voice)
 
 SpeechQueue::~SpeechQueue() { voice_->OnFinished(nullptr); }
 
-void SpeechQueue::Speak(const std::string& text, bool interrupt) {
+void SpeechQueue::Speak(const std::string& text, bool interrupt, const std::string& from) {
   if (interrupt) Stop();
   if (Blank(text)) return;
-  queue_.push_back(text);
+  queue_.push_back({text, from});
   if (!speaking_) SayNext();
+}
+
+void SpeechQueue::StopFrom(const std::string& from) {
+  std::erase_if(queue_, [&from](const Text& t) { return t.from == from; });
+  if (!speaking_ || speakingFrom_ != from) return;
+  voice_->Stop();
+  speaking_ = false;
+  SayNext();
 }
 
 void SpeechQueue::Stop() {
@@ -264,10 +274,11 @@ void SpeechQueue::Stop() {
 
 void SpeechQueue::SayNext() {
   while (!speaking_ && !queue_.empty()) {
-    std::string text = std::move(queue_.front());
+    Text next = std::move(queue_.front());
     queue_.pop_front();
+    speakingFrom_ = std::move(next.from);
     // A voice that cannot speak drops the text, so the queue never stalls.
-    speaking_ = voice_->Say(text);
+    speaking_ = voice_->Say(next.text);
   }
 }
 
@@ -281,6 +292,15 @@ SpeechSeam& Speech() {
 }
 void SetSpeech(SpeechSeam* seam) { installed = seam; }
 
-void Speak(const std::string& text, bool interrupt) { Speech().Speak(text, interrupt); }
+void Speak(const std::string& text, bool interrupt) { Speech().Speak(text, interrupt, SpeakingWindow()); }
+// A window that never spoke makes no engine when it closes (the program may be ending).
+void StopSpeechOf(const std::string& window) {
+  if (installed) installed->StopFrom(window);
+  else if (defaultSpeech) defaultSpeech->StopFrom(window);
+}
+
+SpeakingFor::SpeakingFor(const char* window) { speakers.push_back(window); }
+SpeakingFor::~SpeakingFor() { speakers.pop_back(); }
+std::string SpeakingWindow() { return speakers.empty() || !speakers.back() ? std::string() : speakers.back(); }
 
 }  // namespace platform

@@ -23,13 +23,18 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "after_paint.h"
+#include "backdrop.h"
 #include "controls/support.h"
 #include "graphics.h"
 #include "menu.h"
 #include "picture.h"
 #include "seams.h"
+#include "speech.h"
 
 namespace platform {
 
@@ -42,158 +47,9 @@ namespace {
 QString FrameTitle(const std::string& title) {
   return title.empty() ? QStringLiteral(" ") : QString::fromStdString(title);
 }
-
-// Set while a window's mouse-down handler runs for a right-button press.
-bool contextualClick = false;
 }  // namespace
 
-bool IsContextualClick() { return contextualClick; }
-
 // ---------------------------------------------------------------- host widgets
-
-// The window's content paints its whole area itself, background included,
-// so that the frame's own background is not painted under it first.
-class ContentWidget : public QWidget {
- public:
-  ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-  // A control that paints the window under itself does so only while no
-  // other control lies under it: each control shown or hidden, moved or
-  // resized is watched for the ones it overlaps.
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::ChildAdded)
-      if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) child->installEventFilter(this);
-    return QWidget::event(e);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (underneath_.empty() || !o->isWidgetType() || o->parent() != this) return false;
-    auto* w = static_cast<QWidget*>(o);
-    QRect changed = w->geometry();
-    switch (e->type()) {
-      case QEvent::ShowToParent:
-      case QEvent::HideToParent:
-        break;
-      case QEvent::Move:
-        changed |= QRect(static_cast<QMoveEvent*>(e)->oldPos(), changed.size());
-        break;
-      case QEvent::Resize:
-        changed |= QRect(changed.topLeft(), static_cast<QResizeEvent*>(e)->oldSize());
-        break;
-      default:
-        return false;
-    }
-    for (const QPointer<QWidget>& c : underneath_)
-      if (c && c != w && c->geometry().intersects(changed)) FollowContentUnderneath(c);
-    return false;
-  }
-  void WatchUnderneath(QWidget* child) {
-    for (const QPointer<QWidget>& c : underneath_)
-      if (c == child) return;
-    std::erase_if(underneath_, [](const QPointer<QWidget>& c) { return c.isNull(); });
-    underneath_.push_back(child);
-  }
-
-  // The window's colour (its own, or the frame's it inherits), over it the
-  // backdrop stretched over the whole window, and what the window draws.
-  void PaintBackground(QPainter& p) {
-    // An opaque backdrop hides the colour: it is not painted under it.
-    const PicturePtr b = w_.Backdrop();
-    if (!b || b->image().isNull() || !b->Opaque()) p.fillRect(rect(), palette().brush(backgroundRole()));
-    // Pictures, the backdrop and what the window draws, are stretched smoothly.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (b) {
-      if (b->image().size() == size()) p.drawImage(0, 0, b->image());
-      else if (keepStretched_) p.drawImage(0, 0, Stretched(b->image()));
-      else p.drawImage(rect(), b->image());
-    }
-    Graphics g(&p, width(), height());
-    Guarded([&]() {
-      w_.Event_Paint(g);
-      return false;
-    });
-  }
-
- protected:
-  // The backdrop is kept stretched for the frames of the window's opening,
-  // which paint all of it; the later paints are small, and the copy costs
-  // megabytes.
-  void showEvent(QShowEvent*) override {
-    keepStretched_ = true;
-    AfterFirstPaint(w_, [this] { LetGoOfStretched(); });
-  }
-  void hideEvent(QHideEvent*) override { LetGoOfStretched(); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    PaintBackground(p);
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    QPoint pos = e->position().toPoint();
-    contextualClick = e->button() == Qt::RightButton;
-    Guarded([&]() { return w_.Event_MouseDown(pos.x(), pos.y()); });
-    contextualClick = false;
-  }
-  void resizeEvent(QResizeEvent*) override {
-    w_.ContentResized(true);
-    w_.KeepFocusInside();
-  }
-  void keyPressEvent(QKeyEvent* e) override {
-    if (!w_.KeyNotTaken(e->key())) QWidget::keyPressEvent(e);
-  }
-
- private:
-  // The backdrop stretched to the window's size: each paint of the opening
-  // copies its part, where stretching the picture again for each control
-  // over it cost more than all the rest the window paints.
-  void LetGoOfStretched() {
-    keepStretched_ = false;
-    stretched_ = QImage();
-  }
-  const QImage& Stretched(const QImage& image) {
-    if (stretched_.size() != size() || stretchedFrom_ != image.cacheKey()) {
-      stretched_ = QImage(size(), image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-      stretched_.fill(Qt::transparent);
-      QPainter q(&stretched_);
-      q.setRenderHint(QPainter::SmoothPixmapTransform);
-      q.drawImage(stretched_.rect(), image);
-      stretchedFrom_ = image.cacheKey();
-    }
-    return stretched_;
-  }
-
-  Window& w_;
-  std::vector<QPointer<QWidget>> underneath_;  // the controls that paint the window under them
-  QImage stretched_;
-  qint64 stretchedFrom_ = 0;
-  bool keepStretched_ = false;
-};
-
-bool ContentUnderneath(const QWidget* child) {
-  const QWidget* parent = child->parentWidget();
-  if (!dynamic_cast<const ContentWidget*>(parent)) return false;
-  // A control lower in the stacking order that overlaps the child shows
-  // through it too.
-  const QRect area = child->geometry();
-  for (const QObject* o : parent->children()) {
-    if (o == child) break;
-    const auto* sibling = qobject_cast<const QWidget*>(o);
-    if (sibling && !sibling->isWindow() && sibling->isVisibleTo(parent) && sibling->geometry().intersects(area)) return false;
-  }
-  return true;
-}
-
-void FollowContentUnderneath(QWidget* child) {
-  if (auto* content = dynamic_cast<ContentWidget*>(child->parentWidget())) content->WatchUnderneath(child);
-  child->setAttribute(Qt::WA_OpaquePaintEvent, !child->autoFillBackground() && ContentUnderneath(child));
-}
-
-void PaintContentUnderneath(const QWidget* child, QPainter& p) {
-  auto* content = dynamic_cast<ContentWidget*>(child->parentWidget());
-  if (!content) return;
-  p.save();
-  p.translate(-child->pos());
-  content->PaintBackground(p);
-  p.restore();
-}
 
 // A live resize by the user arrives as a run of resizes from the window
 // system; the run is over once none has come for this long.
@@ -345,227 +201,12 @@ void Registry::CloseAll() {
   }
 }
 
-// ---------------------------------------------------------------- spares
-//
-// A spare is made while the program is idle: once no frame has been painted
-// and no input has come for a quiet spell, so that the frames of what the
-// user just did (a window's opening, a click) are on screen first. It is
-// made in slices of a few milliseconds, back to the event loop between them:
-// input that comes meanwhile is handled at once, and the making waits for the
-// next quiet spell. An access to the class before the spare is finished takes
-// it as it stands and makes the rest of its controls itself.
-
-namespace {
-struct SpareEntry {
-  const std::type_info* type;
-  std::unique_ptr<Window> w;
-  bool made;  // every control made; false while the idle maker works on it
-};
-std::vector<SpareEntry>& SpareEntries() {
-  static std::vector<SpareEntry> e;
-  return e;
-}
-SpareEntry* EntryOf(const std::type_info& type) {
-  for (auto& e : SpareEntries())
-    if (*e.type == type) return &e;
-  return nullptr;
-}
-std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>>& ReadyClasses() {
-  static std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>> r;
-  return r;
-}
-
-// No frame and no input for this long: the program is idle (a user's next
-// click comes later than this after what they clicked is on screen).
-constexpr int kQuietMs = 100;
-// The longest slice of making; input waits at most this long for it.
-constexpr std::chrono::milliseconds kSlice(4);
-
-class IdleMaker : public QObject {
- public:
-  // The classes whose spare is wanted, in the order asked.
-  void Want(const std::type_info& type) {
-    if (std::find(wanted_.begin(), wanted_.end(), &type) == wanted_.end()) wanted_.push_back(&type);
-    if (!watching_) {
-      qApp->installEventFilter(this);
-      watching_ = true;
-      busy_ = false;
-      quiet_.start(kQuietMs);
-    }
-  }
-  void Forget() {
-    wanted_.clear();
-    Stop();
-  }
-  bool Waiting() const { return !wanted_.empty(); }
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::UpdateRequest:
-      case QEvent::Expose:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Wheel:
-      case QEvent::TouchBegin:
-      case QEvent::Shortcut:
-        busy_ = true;
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
-  IdleMaker() {
-    quiet_.setSingleShot(true);
-    slice_.setSingleShot(true);
-    QObject::connect(&quiet_, &QTimer::timeout, this, [this] { Step(); });
-    QObject::connect(&slice_, &QTimer::timeout, this, [this] { Step(); });
-  }
-
- private:
-  void Stop() {
-    quiet_.stop();
-    slice_.stop();
-    if (watching_) qApp->removeEventFilter(this);
-    watching_ = false;
-  }
-
-  // One slice, when nothing happened since the last one (or the quiet spell
-  // began); otherwise a new quiet spell.
-  void Step() {
-    if (QCoreApplication::closingDown()) return Stop();
-    if (busy_) {
-      busy_ = false;
-      quiet_.start(kQuietMs);
-      return;
-    }
-    const auto end = std::chrono::steady_clock::now() + kSlice;
-    while (!wanted_.empty()) {
-      const std::type_info& type = *wanted_.front();
-      if (MakeSome(type, end)) wanted_.erase(wanted_.begin());
-      if (std::chrono::steady_clock::now() >= end) break;
-    }
-    if (wanted_.empty()) return Stop();
-    slice_.start(0);
-  }
-
-  // Works on the class's spare until `end`; true when there is nothing more
-  // to do for it (made, not wanted any more, or failed).
-  static bool MakeSome(const std::type_info& type, std::chrono::steady_clock::time_point end) {
-    return Spares::MakeSome(type, [end] { return std::chrono::steady_clock::now() >= end; });
-  }
-
-  std::vector<const std::type_info*> wanted_;
-  QTimer quiet_, slice_;
-  bool watching_ = false;
-  bool busy_ = false;  // a frame or input since the last step
-};
-
-IdleMaker& Maker() {
-  static IdleMaker* m = new IdleMaker;  // lives as long as the application's objects
-  return *m;
-}
-
-void PrepareLater(const std::type_info& type) {
-  if (QCoreApplication::closingDown()) return;
-  Maker().Want(type);
-}
-}  // namespace
-
-void Spares::Make(const std::type_info& type, const std::function<std::unique_ptr<Window>()>& make) {
-  MakeSome(type, nullptr, make);
-}
-
-bool Spares::MakeSome(const std::type_info& type, const std::function<bool()>& timeUp,
-                      const std::function<std::unique_ptr<Window>()>& make) {
-  if (Registry::Find(type)) return true;
-  SpareEntry* entry = EntryOf(type);
-  if (entry && entry->made) return true;
-  if (!entry) {
-    std::function<std::unique_ptr<Window>()> maker = make;
-    for (auto& [t, m] : ReadyClasses())
-      if (!maker && *t == type) maker = m;
-    if (!maker) return true;
-    std::unique_ptr<Window> w;
-    // A failure here is the opening's to report, when the user asks for it.
-    try {
-      w = maker();
-    } catch (...) {
-      return true;
-    }
-    if (!w) return true;
-    w->spare_ = true;
-    SpareEntries().push_back({&type, std::move(w), false});
-    entry = &SpareEntries().back();
-  }
-  bool done = false;
-  try {
-    done = entry->w->MakeSomeControls(timeUp);
-  } catch (...) {
-    done = false;
-    entry = nullptr;
-  }
-  if (!entry) {
-    // A window whose tables fail leaves no spare.
-    if (std::unique_ptr<Window> w = Take(type)) w->closed_ = true;
-    return true;
-  }
-  if (done) entry->made = true;
-  return done;
-}
-
-std::unique_ptr<Window> Spares::Take(const std::type_info& type) {
-  auto& e = SpareEntries();
-  for (auto it = e.begin(); it != e.end(); ++it)
-    if (*it->type == type) {
-      std::unique_ptr<Window> w = std::move(it->w);
-      e.erase(it);
-      w->spare_ = false;
-      return w;
-    }
-  return nullptr;
-}
-
-bool Spares::Pending() { return Maker().Waiting(); }
-
-bool Spares::Has(const std::type_info& type) {
-  const SpareEntry* e = EntryOf(type);
-  return e && e->made;
-}
-
-void Spares::KeepReady(const std::type_info& type, std::function<std::unique_ptr<Window>()> make) {
-  bool known = false;
-  for (auto& r : ReadyClasses())
-    if (*r.first == type) known = true;
-  if (!known) ReadyClasses().emplace_back(&type, std::move(make));
-  PrepareLater(type);
-}
-
-void Spares::Closed(const std::type_info& type) {
-  for (auto& r : ReadyClasses())
-    if (*r.first == type) return PrepareLater(type);
-}
-
-void Spares::Clear() {
-  Maker().Forget();
-  ReadyClasses().clear();
-  // Taken out first: a dying window must not find itself listed.
-  auto all = std::move(SpareEntries());
-  SpareEntries().clear();
-  for (auto& e : all) e.w->closed_ = true;
-  all.clear();
-}
-
 // ---------------------------------------------------------------- window
 
 Window::Window(BuildToken) {
   hostOwner_ = std::make_unique<WindowHost>(*this);
   host_ = static_cast<WindowHost*>(hostOwner_.get());
-  content_ = new ContentWidget(*this, host_);
+  content_ = MakeContentWidget(*this, host_);
   host_->setCentralWidget(content_);
   host_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -649,6 +290,7 @@ void Window::Build() {
   }
   if (closed_) return;
   Guarded([this]() {
+    SpeakingFor speaker(ClassName());
     Event_Open();
     return false;
   });
@@ -783,6 +425,7 @@ bool Window::RunMenuHandler(const std::string& item) {
   auto it = menuHandlers_.find(item);
   if (it == menuHandlers_.end()) return false;
   auto h = it->second;  // the handler may close this window
+  SpeakingFor speaker(ClassName());
   return Guarded(h);
 }
 
@@ -809,6 +452,14 @@ void Window::Hide() {
   MenuBar::RefreshAll();
 }
 
+namespace {
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
@@ -818,6 +469,8 @@ void Window::Close() {
     Event_Close();
     return false;
   });
+  // What the window started saying ends with it; other windows' speech goes on.
+  StopSpeechOf(ClassName());
   const bool wasShown = !host_->isHidden();
   host_->closingByCode = true;
   host_->hide();
@@ -837,7 +490,12 @@ void Window::Close() {
   }
   // The handler that closed the window may still be running: delete later.
   Window* self = this;
-  QTimer::singleShot(0, qApp, [self]() { delete self; });
+  // Its rows, pictures and page cache go with it; the allocator keeps freed
+  // memory for the process unless asked to give it back.
+  QTimer::singleShot(0, qApp, [self]() {
+    delete self;
+    GiveBackFreedMemory();
+  });
   Spares::Closed(typeid(*this));
 }
 

@@ -1,5 +1,6 @@
 #include "printing/QuestionListWalk.h"
 
+#include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
 #include "question_window/editing.h"
@@ -21,6 +22,13 @@ void QuestionListWalk(const std::function<void(int number)>& work, bool numbered
     walk.Next();
     w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtQNUM().Text()))));
   }
+}
+
+bool RefusesEmptyList() {
+  class ui::frmMain& w = ui::frmMain();
+  if (w.rs && w.rs->RecordCount() > 0) return false;
+  platform::MsgBox("There are no questions to print.  Please choose a chapter that has questions.");
+  return true;
 }
 
 }  // namespace printing

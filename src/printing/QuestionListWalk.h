@@ -16,4 +16,9 @@ namespace printing {
 // before the work, as the numbered sheets read it back from there.
 void QuestionListWalk(const std::function<void(int number)>& work, bool numbered = true);
 
+// A sheet of the list's questions over an empty list would feed a blank
+// sheet through the printer: it is refused with a word instead, before the
+// print dialog. True when refused.
+bool RefusesEmptyList();
+
 }  // namespace printing

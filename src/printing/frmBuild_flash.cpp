@@ -64,12 +64,13 @@ void frmBuild::cmdFlash2_Action(platform::PushButton&) { PrintFlashCards(2); }
 
 // No header, number or frame: only the card texts. A new sheet begins with
 // the fifth card, the ninth ..., so a multiple of four cards feeds no blank
-// sheet through the printer (side 2 would no longer match side 1).
+// sheet through the printer (side 2 would no longer match side 1); an empty
+// list feeds none either, it is refused before the print dialog.
 void frmBuild::PrintFlashCards(int side) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

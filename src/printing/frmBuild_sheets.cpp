@@ -3,7 +3,8 @@
 // the plain answer sheet and the sheet with pictures. Each asks for its page
 // first (a cancel changes nothing), walks the list from its first row and
 // leaves it there, and numbers its items and pages in the question window's
-// txtN and txtP.
+// txtN and txtP. An empty list would give a blank sheet: it is refused with a
+// word before the print dialog.
 
 #include <memory>
 
@@ -52,7 +53,7 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -123,7 +124,7 @@ void frmBuild::AnswerSheet() {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -148,7 +149,7 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

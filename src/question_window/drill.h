@@ -25,4 +25,11 @@ inline constexpr const char* kBankCountQuery = "SELECT count(*) AS Questions FRO
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
 
+// How the session knows an answered question: by its ID, or for a saved
+// list's copy (which has none) by "#" and its position in the list, so that
+// each copy keeps its own chapter.
+inline std::string AnswerKey(const std::string& id, const std::string& position) {
+  return id.empty() ? "#" + platform::Trim(position) : id;
+}
+
 }  // namespace ui::drill

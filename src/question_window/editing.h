@@ -56,9 +56,42 @@ bool AnswerAndLevelValid(class frmMain& w);
 // The chapter's questions in table order, the key compared upper-cased.
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key);
 
+// The number for a question about to become the chapter's last: one past its
+// largest QNUM (and past its count, where numbers are missing), whatever list
+// is loaded, so that no two questions of a chapter share a number.
+int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter);
+
 // Which columns a store of the question shown writes: those of "Update", or
 // those of the hidden second update button.
 enum class Store { Update, HiddenUpdate };
+std::vector<std::string> StoredColumns(Store which);
+
+// Whether the bank still holds the question of the window's row `row` with
+// the values the row holds now in each of these columns: as the window read
+// them, with the window's own writes since (an answer's marks). When another
+// program changed one of them, nothing is to be written over its change: the
+// user is told, the question named, followed by `outcome` ("your changes were
+// not stored.  ..."), and the result is false. A question no longer there
+// as the row holds it (no row of its ID with its chapter and question text:
+// deleted, or its chapter renamed) passes: the guarded write that follows
+// finds it missing and says so as it always has.
+bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::vector<std::string>& columns,
+                 const std::string& outcome);
+// Tells that: "Question <number> of chapter <chapter> was changed ... so "
+// followed by the outcome.
+void TellChanged(const std::string& number, const std::string& chapter, const std::string& outcome);
+// The columns that guard a write of a question: its ID, chapter and question
+// text, which name the question, then those given.
+std::vector<std::string> GuardColumns(const std::vector<std::string>& columns);
+// What the user is told after "so " when a change to the question was not
+// stored, and when a deletion did not happen.
+inline constexpr const char* kChangesKept =
+    "your changes were not stored.  They are still on screen; please choose the chapter again to see the "
+    "question as it is now.";
+inline constexpr const char* kNotDeleted =
+    "it was not deleted.  Please choose the chapter again to see the question as it is now.";
+// The same for one column stored alone ("the picture" was not stored).
+std::string ColumnNotStored(const std::string& what);
 
 // Writes the window's fields into the current row, commits, reads the list
 // again and returns to the question stored. False when nothing was stored:

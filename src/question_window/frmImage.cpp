@@ -90,7 +90,10 @@ std::string BringIntoFolder(const std::string& chosen, const char* folder, const
 // Writes one media column of the question window's current row and commits.
 // False, with nothing written, when the question window has closed or its
 // list has no current row: then there is no question to attach the file to.
-bool WriteColumn(const char* column, const std::string& value) {
+// The question shown is stored ("Update") right after, so the column goes in
+// only where that store will too: into the question as the window holds it,
+// never over another program's change to it.
+bool WriteColumn(const char* column, const std::string& value, const char* what) {
   if (!editing::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
@@ -100,9 +103,12 @@ bool WriteColumn(const char* column, const std::string& value) {
     platform::MsgBox("Please save the new question before you give it a picture or a video.");
     return false;
   }
+  std::vector<std::string> columns = editing::StoredColumns(editing::Store::Update);
+  columns.push_back(column);
+  if (!editing::StillAsHeld(q, *q.rs, columns, editing::ColumnNotStored(what))) return false;
   q.rs->Edit();
   q.rs->SetField(column, value);
-  if (!editing::Stored(q.rs->UpdateIfStill({"ID", "Chapter", "Question"}), q.TQS8D)) return false;
+  if (!editing::Stored(q.rs->UpdateIfStill(editing::GuardColumns(columns)), q.TQS8D)) return false;
   q.TQS8D->Commit();
   return true;
 }
@@ -122,7 +128,7 @@ enum class StoredIn { Nothing, Shown, Elsewhere };
 
 StoredIn Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
   if (!editing::QuestionWindowOpen()) return StoredIn::Nothing;
-  if (ShowsItsQuestion(m)) return WriteColumn(column, value) ? StoredIn::Shown : StoredIn::Nothing;
+  if (ShowsItsQuestion(m)) return WriteColumn(column, value, what) ? StoredIn::Shown : StoredIn::Nothing;
   return frmMain().StoreColumnOf(m.questionId, column, value, what) ? StoredIn::Elsewhere : StoredIn::Nothing;
 }
 

@@ -57,6 +57,7 @@ void frmMain::RegisterHandlers() {
   On("cmdAdd_Action", &frmMain::cmdAdd_Action);
   On("cmdCancel_Action", &frmMain::cmdCancel_Action);
   On("cmdUpdateDatabase_Action", &frmMain::cmdUpdateDatabase_Action);
+  On("txtSelectChapter_KeyDown", &frmMain::txtSelectChapter_KeyDown);
   On("txtInput_KeyDown", &frmMain::txtInput_KeyDown);
   On("txtInput_LostFocus", &frmMain::txtInput_LostFocus);
   On("lblA_MouseDown", &frmMain::lblA_MouseDown);
@@ -85,6 +86,7 @@ void frmMain::RegisterHandlers() {
   On("cmdClear_Action", &frmMain::cmdClear_Action);
   On("cmdCreate_Action", &frmMain::cmdCreate_Action);
   On("txtNum_KeyDown", &frmMain::txtNum_KeyDown);
+  On("txtCount2_KeyDown", &frmMain::txtCount2_KeyDown);
   On("cmdHelp_Action", &frmMain::cmdHelp_Action);
   On("List12_DropObject", &frmMain::List12_DropObject);
   On("List12_Open", &frmMain::List12_Open);
@@ -116,6 +118,7 @@ void frmMain::RegisterHandlers() {
   On("Timer1_Action", &frmMain::Timer1_Action);
   On("Timer2_Action", &frmMain::Timer2_Action);
   On("cmdUpdate_Action", &frmMain::cmdUpdate_Action);
+  On("txtFont_KeyDown", &frmMain::txtFont_KeyDown);
   On("txtFontSize_KeyDown", &frmMain::txtFontSize_KeyDown);
   On("recTextColor_MouseDown", &frmMain::recTextColor_MouseDown);
   On("cmdOk_Action", &frmMain::cmdOk_Action);
@@ -129,6 +132,7 @@ void frmMain::RegisterHandlers() {
   On("cmdDelete2_Action", &frmMain::cmdDelete2_Action);
   On("cmdCancel2_Action", &frmMain::cmdCancel2_Action);
   On("cmdDeleteAll_Action", &frmMain::cmdDeleteAll_Action);
+  On("txtChapter2_KeyDown", &frmMain::txtChapter2_KeyDown);
   On("Timer3_Action", &frmMain::Timer3_Action);
   On("Timer4_Action", &frmMain::Timer4_Action);
   On("Timer5_Action", &frmMain::Timer5_Action);

@@ -401,6 +401,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdAdd_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
   void cmdUpdateDatabase_Action(platform::PushButton&);
+  bool txtSelectChapter_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtInput_KeyDown(platform::TextField&, platform::EventArgs&);
   void txtInput_LostFocus(platform::TextField&);
   bool lblA_MouseDown(platform::Label&, platform::EventArgs&);
@@ -429,6 +430,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdClear_Action(platform::PushButton&);
   void cmdCreate_Action(platform::PushButton&);
   bool txtNum_KeyDown(platform::TextField&, platform::EventArgs&);
+  bool txtCount2_KeyDown(platform::TextField&, platform::EventArgs&);
   void cmdHelp_Action(platform::PushButton&);
   void List12_DropObject(platform::ListBox&, platform::EventArgs&);
   void List12_Open(platform::ListBox&);
@@ -460,6 +462,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void Timer1_Action(platform::Timer&);
   void Timer2_Action(platform::Timer&);
   void cmdUpdate_Action(platform::PushButton&);
+  bool txtFont_KeyDown(platform::TextField&, platform::EventArgs&);
   bool txtFontSize_KeyDown(platform::TextField&, platform::EventArgs&);
   bool recTextColor_MouseDown(platform::Rectangle&, platform::EventArgs&);
   void cmdOk_Action(platform::PushButton&);
@@ -473,6 +476,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void cmdDelete2_Action(platform::PushButton&);
   void cmdCancel2_Action(platform::PushButton&);
   void cmdDeleteAll_Action(platform::PushButton&);
+  bool txtChapter2_KeyDown(platform::TextField&, platform::EventArgs&);
   void Timer3_Action(platform::Timer&);
   void Timer4_Action(platform::Timer&);
   void Timer5_Action(platform::Timer&);
@@ -551,17 +555,21 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // position counts once; the session's counts stay as they are. Shows the
   // question with the ID showId, or else the position (within the list).
   void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
-  // The hub renamed the chapter this list is drilled under: the list goes on
-  // under the new name.
+  // The chapter this list is drilled under was renamed, or its questions
+  // merged into another: the list goes on under the new name.
   void RenameKey(const std::string& from, const std::string& to);
   // Whether the list holds a question of this chapter (in any case); a saved
-  // list's copies are not the bank's questions.
-  bool ListHoldsChapter(const std::string& chapter);
-  // The hub deleted or moved questions beside this window: the list is read
-  // again in place, so that the questions gone leave it and the others show
-  // their chapter as the bank names it now. The question shown stays when it
-  // is still in the bank; otherwise the one now at its position shows.
+  // list's copies are not the bank's questions, and count only when asked for.
+  bool ListHoldsChapter(const std::string& chapter, bool savedCopies = false);
+  // A chapter was renamed, merged or deleted beside this window: the list is
+  // read again in place, so that the questions gone leave it and the others
+  // show their chapter as the bank names it now (a saved list's copies too,
+  // which a rename renames). The question shown stays when it is still in
+  // the list; otherwise the one now at its position shows.
   void ReadListAgain();
+  // The chapter list (cmb1) filled again from the bank, its placeholder row
+  // shown: a chapter added, renamed or deleted since the window opened.
+  void ListChaptersAgain();
   // Stores one column (a constant name: "Teach", "Picture", "Video") of the
   // bank's question with this ID, for a side window that belongs to that
   // question whatever the window shows now. The list's row of the question,
@@ -585,6 +593,11 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // "Resume Test": false when the student declined, and nothing changed.
   // A running session ends first; the resumed one continues the stored counts.
   bool ResumeLastSession();
+  static constexpr const char* kResumeQuestion = "Are you sure you would like to resume the last saved test? ";
+  // The last stored session goes on in this window, without the question:
+  // the running one ends first (drill::Session::Continue). A window not yet
+  // shown takes it up when it shows. False when it could not be read.
+  bool ContinueLastSession();
   // The missed questions of a key, printed; the drill keeps its own key and place.
   void ReportMissedQuestions(const std::string& key);
   void GetLights();       // the answer light for the question on screen
@@ -706,12 +719,23 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void ApplyRenumberItems();
   void LeaveQuestion();
   void ArriveAtQuestion(bool clearNow);
-  void ClearSessionMarks();
+  // The session marks of the list in rs, from the record of the session
+  // this window holds.
+  void MarkSessionAnswers();
+  // Starts (or goes on with) the session of the list in rs on the shown
+  // window, under sessionKey_.
+  void StartListSession();
+  bool HasQuestions() const;
+  void GoOnAfterAFailedContinue();
+  // The key the list in rs is drilled under: txtK, or "All" for a list over
+  // the whole bank loaded under a chapter's key.
+  std::string sessionKey_;
   // What the session asks of the window (drill::SessionWindow).
   platform::ConnectionPtr SessionBank() override { return TQS8D; }
   std::string StopwatchReading() override;
   std::string QuestionNumberShown() override;
   void ShowSessionCounts() override;
+  bool OnScreen() override { return Visible(); }
   void ShowStudyTime();
   bool AtQuestion() const;
 

@@ -177,11 +177,7 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   // counts nothing.
   drill::Session& session = drill::Session::Current();
   if (!Is(lblX().Text(), "X") && !verdict_.empty() && session.HeldBy(*this)) {
-    // A saved list's rows are copies without an ID: each is its own
-    // position, so that its answers keep their own chapters.
-    const std::string id = rs->Field("ID");
-    session.Count(id.empty() ? "#" + platform::Trim(txtSet().Text()) : id, rs->Field("Chapter"),
-                  Is(verdict_, "Correct"));
+    session.Count(AnswerKey(rs->Field("ID"), txtSet().Text()), rs->Field("Chapter"), Is(verdict_, "Correct"));
   }
   // The verdict concerns the question answered, also after a step has
   // brought the next one on screen.

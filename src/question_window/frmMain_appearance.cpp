@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
@@ -111,7 +112,7 @@ void frmMain::GetColors() {
   if (!s) return;
   SetBackdrop(Take(s->questionBackdrop));
   // The resource picture itself, at its own size; the first resize fits it.
-  Canvas1().SetBackdrop(Take(s->canvasAtOpen));
+  Canvas1().SetBackdrop(s->canvasAtOpen);
   switch (s->questionLabels) {
     case LabelScheme::White: return CallWhite();
     case LabelScheme::Black: return CallBlack();
@@ -239,6 +240,11 @@ bool frmMain::cmb2_KeyDown(platform::ComboBox&, EventArgs& a) {
   if (cmb2().Text() != txtFont().Text()) cmb2_Change(cmb2());
   return true;
 }
+
+// Return or Enter in the typeface's name applies and stores it, as Ok does
+// (and as Return in the size does). The key ends here: passed on, it would
+// push the window's default button and step the drill on.
+bool frmMain::txtFont_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a, &cmdOk()); }
 
 // Return or Enter confirms the size. The key ends here: passed on, it would
 // also push the window's default button, ">Next>", and leave the question.

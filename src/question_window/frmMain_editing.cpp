@@ -4,6 +4,7 @@
 // spell check itself; and the helpers the editor's other files share.
 
 #include <algorithm>
+#include <cctype>
 #include <typeinfo>
 
 #include "app/bank.h"
@@ -58,6 +59,66 @@ int64_t NextCall(const platform::ConnectionPtr& db) {
 platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {
   if (!db) return nullptr;
   return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
+}
+
+int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter) {
+  if (!db) return 1;
+  platform::RecordSetPtr numbers = db->SQLSelect(
+      "SELECT count(*) AS Questions, max(CAST(QNUM AS INTEGER)) AS Top FROM Questions WHERE UPPER(Chapter) = ?",
+      {platform::UpperASCII(platform::Trim(chapter))});
+  if (!numbers) return 1;
+  return std::max<int64_t>({numbers->IntField("Questions"), numbers->IntField("Top"), 0}) + 1;
+}
+
+std::vector<std::string> StoredColumns(Store which) {
+  std::vector<std::string> columns = {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"};
+  if (which == Store::Update) columns.insert(columns.end(), {"Teach", "XX", "Picture", "FF"});
+  else columns.push_back("Remember");
+  return columns;
+}
+
+std::vector<std::string> GuardColumns(const std::vector<std::string>& columns) {
+  std::vector<std::string> guard = {"ID", "Chapter", "Question"};
+  for (const std::string& c : columns)
+    if (std::find(guard.begin(), guard.end(), c) == guard.end()) guard.push_back(c);
+  return guard;
+}
+
+// The question named as the user knows it: by its number in its chapter.
+void TellChanged(const std::string& number, const std::string& chapter, const std::string& outcome) {
+  const std::string n = platform::Trim(number);
+  const std::string question = n.empty() ? std::string("A question") : "Question " + n;
+  platform::MsgBox(question + " of chapter " + platform::Trim(chapter) +
+                   " was changed in the question bank by another program since it was shown, so " + outcome);
+}
+
+bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::vector<std::string>& columns,
+                 const std::string& outcome) {
+  if (!w.TQS8D) return true;
+  const std::string id = row.Field("ID"), chapter = row.Field("Chapter"), question = row.Field("Question");
+  // Read through the chapter index: the bank's question by its ID, and by
+  // its chapter and text as the window holds them.
+  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ?",
+                                                   {platform::UpperASCII(chapter), id});
+  // A read that fails decides nothing; the guarded write still does.
+  if (!bank) return true;
+  bool there = false;
+  for (; !bank->AtEnd(); bank->MoveNext()) {
+    if (bank->Field("Chapter") != chapter || bank->Field("Question") != question) continue;
+    there = true;
+    bool same = true;
+    for (const std::string& column : columns) same = same && bank->Field(column) == row.Field(column);
+    if (same) return true;
+  }
+  if (!there) return true;
+  TellChanged(row.Field("QNUM"), chapter, outcome);
+  return false;
+}
+
+std::string ColumnNotStored(const std::string& what) {
+  std::string thing = what;
+  if (!thing.empty()) thing[0] = char(std::tolower(static_cast<unsigned char>(thing[0])));
+  return thing + " was not stored.  Please choose the chapter again to see the question as it is now.";
 }
 
 bool SavedListLoaded(class frmMain& w) { return w.rs && Is(w.rs->SourceTable(), "Clone"); }

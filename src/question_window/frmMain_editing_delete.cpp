@@ -156,14 +156,17 @@ bool frmMain::_RenumberDatabase_Action() {
 }
 
 // The question shown leaves the bank with the renumbering of its own
-// chapter, both or neither. Only the question the
-// editor holds is deleted: a row that SQLite has given its rowid since is
-// another question and stays.
+// chapter, both or neither. Only the question the editor holds, as the user
+// saw it, is deleted: a row that SQLite has given its rowid since is another
+// question and stays, and a question another program has corrected since it
+// was shown is not deleted unseen.
 bool frmMain::DeleteShownQuestion() {
   if (!AtQuestion()) return false;
+  const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
+  if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
   const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
   const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
-    return rs->DeleteRecordIfStill({"ID", "Chapter", "Question"}) && NumberChapter(*this, chapter, txtQNUM());
+    return rs->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });
   // A question no longer in the bank has no answer in the session either.
   if (deleted) drill::Session::Current().Forget(id);

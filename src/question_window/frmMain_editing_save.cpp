@@ -18,8 +18,6 @@ namespace {
 
 int64_t WholeNumber(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
 
-const std::vector<std::string> kIdentity = {"ID", "Chapter", "Question"};
-
 constexpr const char* kNewNotStored =
     "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store it.";
 // Also after its chapter was renamed or merged: storing the chapter shown
@@ -52,32 +50,31 @@ bool StoreFields(class frmMain& w, Store which) {
     return false;
   }
   if (!AnswerAndLevelValid(w)) return false;
+  // Each column with its field, in the order written.
+  const std::vector<std::string> columns = StoredColumns(which);
+  std::vector<std::string> values = {
+      w.txtQuestion().Text(), w.txtAnswer().Text(), w.txtQNUM().Text(), w.txtCall().Text(),    w.txtA().Text(),
+      w.txtB().Text(),        w.txtC().Text(),      w.txtD().Text(),    w.txtChapter().Text(), w.txtNotes().Text()};
+  if (which == Store::Update)
+    values.insert(values.end(), {w.txtTeach().Text(), w.lblX().Text(), w.txtImage().Text(), w.txtLevel().Text()});
+  else
+    values.push_back(w.txtRemember().Text());
+  // A correction another program made to the question (its answer letter, a
+  // choice) since it was shown is not written over, in a column the user
+  // did not touch either: the typing stays on screen to be made again on
+  // the question as it is now.
+  if (!StillAsHeld(w, *row, columns, kChangesKept)) return false;
   if (which == Store::Update) w.txtTemp().SetText(w.txtNotes().Text());
   w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
 
   row->Edit();
-  row->SetField("Question", Trim(w.txtQuestion().Text()));
-  row->SetField("Answer", Trim(w.txtAnswer().Text()));
-  row->SetField("QNUM", Trim(w.txtQNUM().Text()));
-  row->SetField("Call", Trim(w.txtCall().Text()));
-  row->SetField("A", Trim(w.txtA().Text()));
-  row->SetField("B", Trim(w.txtB().Text()));
-  row->SetField("C", Trim(w.txtC().Text()));
-  row->SetField("D", Trim(w.txtD().Text()));
-  row->SetField("Chapter", Trim(w.txtChapter().Text()));
-  row->SetField("Memo", Trim(w.txtNotes().Text()));
-  if (which == Store::Update) {
-    row->SetField("Teach", Trim(w.txtTeach().Text()));
-    row->SetField("XX", Trim(w.lblX().Text()));
-    row->SetField("Picture", Trim(w.txtImage().Text()));
-    row->SetField("FF", Trim(w.txtLevel().Text()));
-  } else {
-    row->SetField("Remember", Trim(w.txtRemember().Text()));
-  }
-  // Written only over the row that still holds this question: SQLite hands
-  // a deleted row's rowid to the next row inserted (a chapter copy, say),
-  // and the ID of the bank's last question to the next one saved.
-  if (!row->UpdateIfStill(kIdentity)) {
+  for (size_t i = 0; i < columns.size(); ++i) row->SetField(columns[i], Trim(values[i]));
+  // Written only over the row that still holds this question, each column
+  // written as the window's row holds it: SQLite hands a deleted row's rowid
+  // to the next row inserted (a chapter copy, say), and the ID of the bank's
+  // last question to the next one saved; and another program's change made
+  // between the check above and this write is not written over either.
+  if (!row->UpdateIfStill(GuardColumns(columns))) {
     if (w.TQS8D->LastFailure() == platform::Connection::Failure::NoRow)
       platform::MsgBox(kGone);
     else
@@ -110,10 +107,13 @@ bool StoreShownQuestion(class frmMain& w, Store which) {
 
 }  // namespace editing
 
-// An empty question of the chapter shown, numbered one past the list and one
-// past the bank (as counted when the bank was last selected). Its notes start
-// from the notes last stored.
+// An empty question of the chapter shown, numbered after the chapter's
+// questions and after the bank's. Its notes start from the notes last stored.
 void frmMain::cmdNew_Action(platform::PushButton&) {
+  // A saved list's rows are copies, and a question saved beside them would
+  // have no place in the list: the bank's chapter is where questions are
+  // added, as it is where they are changed and deleted.
+  if (editing::RefuseSavedList(*this)) return;
   if (!DraftMayLeave()) return;
   // A choice made for the question shown before is no answer to the new one.
   verdict_.clear();
@@ -138,16 +138,19 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtAnswer().SetVisible(true);
   ShowChoicesForMode();
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
-  txtQNUM().SetText(platform::Str(WholeNumber(txtCount().Text()) + 1));
+  // A window opened on an empty chapter shows no chapter: the key names it.
+  const std::string chapter =
+      txtChapter().Text().empty() && !Is(txtK().Text(), drill::kAll) ? txtK().Text() : txtChapter().Text();
+  // After the chapter's largest number: the list's count repeats a number
+  // when a narrower list (one level, the missed questions) is loaded.
+  txtQNUM().SetText(platform::Str(editing::NextQuestionNumber(TQS8D, chapter)));
   // After the bank's largest Call: its count would repeat a Call once a
   // chapter has been deleted.
   txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
   txtQuestion().SetFocus();
   txtRemember().SetText("R");
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
-  // A window opened on an empty chapter shows no chapter: the key names it.
-  editing::DraftIsNew(
-      *this, txtChapter().Text().empty() && !Is(txtK().Text(), drill::kAll) ? txtK().Text() : txtChapter().Text());
+  editing::DraftIsNew(*this, chapter);
 }
 
 // Inserts the new question, which then shows as the last of its chapter (or
@@ -175,6 +178,9 @@ bool frmMain::SaveNewQuestion() {
     return false;
   }
   txtTemp().SetText(txtNotes().Text());
+  // Numbered as the chapter and the bank stand now, which another window or
+  // program may have added to since "New".
+  txtQNUM().SetText(platform::Str(editing::NextQuestionNumber(TQS8D, chapter)));
   txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
 
   platform::DatabaseRecord r;

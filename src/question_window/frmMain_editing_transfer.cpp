@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/bank.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -117,6 +118,12 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // a copy whose source could not be stored is not left behind.
   const bool savedList = editing::SavedListLoaded(*this);
   if (!savedList && !editing::AnswerAndLevelValid(*this)) return;
+  // Told once, before anything is written, when another program has changed
+  // the question shown: its store would be refused, and the copy with it.
+  if (!savedList && AtQuestion() &&
+      !editing::StillAsHeld(*this, *rs, editing::StoredColumns(editing::Store::Update),
+                            std::string("it was not copied, and ") + editing::kChangesKept))
+    return;
   bool stored = true;
   const bool copied = editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
     if (!TQS8D->InsertRecord("Questions", r)) return false;
@@ -134,6 +141,14 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                                                                   : std::vector<std::string>{});
   }
   GetDataBaseNumber();
+}
+
+// Return or Enter in the chapter's name copies the question into it, as
+// "Add" does once a chapter was picked. The key ends in the panel: passed on,
+// it would push ">Next>" (or whichever button is the window's default at the
+// moment) and the copy would be of a question the user never chose.
+bool frmMain::txtSelectChapter_KeyDown(platform::TextField&, platform::EventArgs& a) {
+  return platform::ReturnCommits(a, &cmdAdd());
 }
 
 void frmMain::Timer2_Action(platform::Timer&) { ShowMessage(*this, "Ready", kReady); }

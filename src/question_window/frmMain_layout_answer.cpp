@@ -142,7 +142,7 @@ std::vector<ControlRow> frmMain::Group4() {
       {Kind::ListBox, "List11", "canChapters", 46, 136, 285, 370, ListBoxKeys({{"TabIndex", 15}, {"EnableDrag", true}}),
        {{"DoubleClick", "List11_DoubleClick"}, {"Change", "List11_Change"}, {"MouseEnter", "List11_MouseEnter"}}},
       {Kind::TextField, "txtCount2", "canChapters", 637, 138, 41, 21,
-       {{"TabIndex", 16}, {"Text", ""}, {"Alignment", 3}}, {}},
+       {{"TabIndex", 16}, {"Text", ""}, {"Alignment", 3}}, {{"KeyDown", "txtCount2_KeyDown"}}},
       {Kind::Label, "staC", "canChapters", 637, 118, 96, 21, {{"TabIndex", 17}, {"Text", "Count:"}}, {}},
       {Kind::Label, "staI", "canChapters", 349, 112, 259, 23,
        {{"TabIndex", 18}, {"Text", "Chapters To Include In Random Test"}}, {}},

@@ -219,7 +219,8 @@ std::vector<ControlRow> frmMain::Group2() {
        {{"Change", "List1_Change"}}},
       {Kind::PushButton, "cmdAdd", "grpExamforge", 1111, 610, 69, 20,
        {{"TabIndex", 1}, {"Enabled", false}, {"Caption", "Add"}}, {{"Action", "cmdAdd_Action"}}},
-      {Kind::TextField, "txtSelectChapter", "grpExamforge", 867, 389, 238, 23, {{"TabIndex", 2}, {"Text", ""}}, {}},
+      {Kind::TextField, "txtSelectChapter", "grpExamforge", 867, 389, 238, 23, {{"TabIndex", 2}, {"Text", ""}},
+       {{"KeyDown", "txtSelectChapter_KeyDown"}}},
   };
 }
 

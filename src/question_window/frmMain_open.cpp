@@ -32,7 +32,8 @@ void frmMain::Event_Close() {
 
 // A drill starts when the window is shown: the stopwatch and the study timer
 // start from zero then, never while the window was built hidden to print,
-// review or report, and the session starts under the list's key.
+// review or report, and the session starts under the list's key when the
+// list has a question to drill.
 void frmMain::Event_Shown() {
   if (drill::Session::Current().HeldBy(*this)) return;
   Timer1().SetMode(0);
@@ -46,7 +47,7 @@ void frmMain::Event_Shown() {
   lblTime().SetText(now.LongTime());
   for (platform::TextField* f : {&txtSeconds(), &txtMinutes(), &txtHours()}) f->SetText("0");
   studyStart_ = double(platform::Microseconds()) / 1000000.0;
-  drill::Session::Current().Start(txtK().Text(), *this);
+  if (HasQuestions()) drill::Session::Current().Start(sessionKey_, *this);
 }
 
 std::string frmMain::StopwatchReading() {
@@ -243,5 +244,18 @@ void frmMain::ShowAllChoices() {
 
 // The number-entry dialog hands over a random test's size here.
 void frmMain::SetInput(const std::string& count) { txtInput().SetText(count); }
+
+// The rows after the placeholder are the chapters as the bank holds them now;
+// the placeholder shows, as when the window opened, so that choosing any
+// chapter (the one drilled included) is a change.
+void frmMain::ListChaptersAgain() {
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  if (!chapters || cmb1().ListCount() == 0) return;
+  std::vector<std::string> names;
+  for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) names.push_back(chapters->Field("Chapter"));
+  for (int row = cmb1().ListCount() - 1; row > 0; --row) cmb1().RemoveRow(row);
+  cmb1().AddRows(names);
+  cmb1().SetText(cmb1().List(0));
+}
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
+#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -68,32 +69,108 @@ void frmMain::ShowPosition(int position, bool clearAnswerNow) {
   ArriveAtQuestion(clearAnswerNow);
 }
 
-// Marks left from the list before would make the first answers of the new
-// one count nothing. Only rows that hold something are written, and nothing
-// at all when none does (a read-only bank is then no reason for a message).
-void frmMain::ClearSessionMarks() {
-  platform::RecordSetPtr marked =
-      TQS8D ? TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''") : nullptr;
-  if (marked && marked->IntField("Marked") > 0)
-    app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+// The session marks of the list in rs: a position is marked when the
+// session this window holds has answered its question, so that no question
+// counts twice in one session however often its list is loaded or read
+// again; every other position counts once. A new session has answered
+// nothing: every mark is cleared. Only rows whose mark changes are written,
+// and nothing at all when none does (a read-only bank is then no reason for
+// a message).
+void frmMain::MarkSessionAnswers() {
+  const drill::Session& session = drill::Session::Current();
+  std::vector<bool> markAt;  // by 0-based position
+  if (rs && session.HeldBy(*this) && session.HasAnswers()) {
+    const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+    int position = 1;
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++position)
+      markAt.push_back(session.Answered(AnswerKey(rs->Field("ID"), platform::Format(position, "0"))));
+    MoveTo(*rs, row);
+  }
   marksBeyondTable_.clear();
   lblX().SetText("");
-  wq = TQS8D ? TQS8D->SQLSelectPaged(kMarkQuery) : nullptr;
+  if (!TQS8D) {
+    wq = nullptr;
+    return;
+  }
+  if (std::find(markAt.begin(), markAt.end(), true) == markAt.end()) {
+    platform::RecordSetPtr marked = TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''");
+    if (marked && marked->IntField("Marked") > 0)
+      app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+    wq = TQS8D->SQLSelectPaged(kMarkQuery);
+    return;
+  }
+  // The Mark rows of the list's positions, and the marked rows after them
+  // (the partial index holds the few marked rows): a bank's Mark table has
+  // a row for every question, and the rows past the list need no reading
+  // unless they carry a mark to clear.
+  struct MarkChange {
+    platform::RecordSetPtr rows;
+    int row;
+    bool mark;
+  };
+  std::vector<MarkChange> changes;
+  int rowsInTable = 0;
+  platform::RecordSetPtr marks =
+      TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark ORDER BY rowid LIMIT ?", {int64_t(markAt.size())});
+  int64_t lastRow = INT64_MIN;
+  if (marks) {
+    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
+      const bool want = markAt[size_t(rowsInTable)];
+      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty()))
+        changes.push_back({marks, rowsInTable, want});
+      lastRow = marks->IntField("MarkRow");
+    }
+  }
+  platform::RecordSetPtr later = marks ? TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark WHERE XX IS NOT ''")
+                                       : nullptr;
+  if (later)
+    for (later->MoveFirst(); !later->AtEnd(); later->MoveNext())
+      if (later->IntField("MarkRow") > lastRow && Is(later->Field("XX"), "X"))
+        changes.push_back({later, later->Position(), false});
+  if (!changes.empty()) {
+    platform::Transaction transaction(TQS8D);
+    bool ok = transaction.Began();
+    for (const MarkChange& change : changes) {
+      if (!ok) break;
+      MoveTo(*change.rows, change.row);
+      change.rows->Edit();
+      change.rows->SetField("XX", change.mark ? "X" : "");
+      ok = change.rows->Update();
+    }
+    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
+  }
+  for (int p = rowsInTable; p < int(markAt.size()); ++p)
+    if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
+  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+}
+
+bool frmMain::HasQuestions() const { return rs && rs->RecordCount() > 0; }
+
+// A session runs while a list with a question to drill is on the shown
+// window: one loaded under another key ends the running session and starts
+// one under its own; under the same key the session goes on, and its
+// answers keep their marks. An empty list on the screen (a drill that found
+// nothing) starts none. A window built hidden holds none; it starts its
+// session when it shows.
+void frmMain::StartListSession() {
+  drill::Session& session = drill::Session::Current();
+  if (!Visible()) return;
+  if (HasQuestions()) session.Start(sessionKey_, *this);
+  else if (!(session.HeldBy(*this) && session.Drills(sessionKey_))) session.End();
 }
 
 void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position,
                        const std::string& sessionKey) {
-  // A load under another key ends the running session and starts one under
-  // this key; a window built hidden holds none.
-  if (Visible()) drill::Session::Current().Start(sessionKey.empty() ? key : sessionKey, *this);
   rs = std::move(rows);
+  sessionKey_ = sessionKey.empty() ? key : sessionKey;
+  StartListSession();
   txtK().SetText(key);
   ApplyRenumberItems();
-  ClearSessionMarks();
+  MarkSessionAnswers();
   ShowPosition(position);
   // An empty list leaves the editor a new question of the chapter drilled,
   // never one without a chapter.
-  if ((!rs || rs->RecordCount() == 0) && !Is(key, kAll)) txtChapter().SetText(key);
+  if (!HasQuestions() && !Is(key, kAll)) txtChapter().SetText(key);
 }
 
 namespace {
@@ -179,58 +256,13 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   }
   fresh->Arrange(order);
 
-  // The session marks on the positions the questions answered in the
-  // session now hold; only rows whose mark changes are written.
-  const drill::Session& session = drill::Session::Current();
-  std::vector<bool> markAt;  // by 0-based position
-  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
-    markAt.push_back(session.HeldBy(*this) && session.Answered(fresh->Field("ID")));
-  // The Mark rows of the list's positions, and the marked rows after them
-  // (the partial index holds the few marked rows): a bank's Mark table has
-  // a row for every question, and the rows past the list need no reading
-  // unless they carry a mark to clear.
-  struct MarkChange {
-    platform::RecordSetPtr rows;
-    int row;
-    bool mark;
-  };
-  std::vector<MarkChange> changes;
-  int rowsInTable = 0;
-  platform::RecordSetPtr marks =
-      TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark ORDER BY rowid LIMIT ?", {int64_t(markAt.size())});
-  int64_t lastRow = INT64_MIN;
-  if (marks) {
-    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
-      const bool want = markAt[size_t(rowsInTable)];
-      if (want != Is(marks->Field("XX"), "X") && (want || !marks->Field("XX").empty()))
-        changes.push_back({marks, rowsInTable, want});
-      lastRow = marks->IntField("MarkRow");
-    }
-  }
-  platform::RecordSetPtr later = marks ? TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark WHERE XX IS NOT ''")
-                                       : nullptr;
-  if (later)
-    for (later->MoveFirst(); !later->AtEnd(); later->MoveNext())
-      if (later->IntField("MarkRow") > lastRow && Is(later->Field("XX"), "X"))
-        changes.push_back({later, later->Position(), false});
-  if (!changes.empty()) {
-    platform::Transaction transaction(TQS8D);
-    bool ok = transaction.Began();
-    for (const MarkChange& change : changes) {
-      if (!ok) break;
-      MoveTo(*change.rows, change.row);
-      change.rows->Edit();
-      change.rows->SetField("XX", change.mark ? "X" : "");
-      ok = change.rows->Update();
-    }
-    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
-  }
-  marksBeyondTable_.clear();
-  for (int p = rowsInTable; p < int(markAt.size()); ++p)
-    if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
-
   rs = std::move(fresh);
-  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+  // A list that had no question to drill, and has one now (the editor's
+  // first question of an empty chapter), starts the session it could not.
+  if (!drill::Session::Current().HeldBy(*this)) StartListSession();
+  // The questions answered in the session carry their marks on the
+  // positions they now hold.
+  MarkSessionAnswers();
   const int count = rs->RecordCount();
   if (!showId.empty())
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
@@ -261,10 +293,11 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
 
 void frmMain::RenameKey(const std::string& from, const std::string& to) {
   if (platform::EqualsIgnoreCase(txtK().Text(), from)) txtK().SetText(to);
+  if (platform::EqualsIgnoreCase(sessionKey_, from)) sessionKey_ = to;
 }
 
-bool frmMain::ListHoldsChapter(const std::string& chapter) {
-  if (!rs || !Is(rs->SourceTable(), "Questions")) return false;
+bool frmMain::ListHoldsChapter(const std::string& chapter, bool savedCopies) {
+  if (!rs || !(Is(rs->SourceTable(), "Questions") || (savedCopies && Is(rs->SourceTable(), "Clone")))) return false;
   const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
   bool holds = false;
   for (rs->MoveFirst(); !rs->AtEnd() && !holds; rs->MoveNext())
@@ -274,9 +307,25 @@ bool frmMain::ListHoldsChapter(const std::string& chapter) {
 }
 
 void frmMain::ReadListAgain() {
-  if (!rs) return;
-  const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
-  ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+  if (!rs || !TQS8D) return;
+  if (!Is(rs->SourceTable(), "Clone")) {
+    const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
+    ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+    return;
+  }
+  // A saved list: its copies as stored now, in the same order and so on the
+  // same positions, which keep their session marks. A list whose rows have
+  // changed in number meanwhile is left as it is.
+  const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+  rs->MoveFirst();
+  const std::string number = rs->AtEnd() ? std::string() : rs->Field("Bookmark");
+  MoveTo(*rs, row);
+  platform::RecordSetPtr fresh =
+      TQS8D->SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {platform::UpperASCII(number)});
+  if (!fresh || fresh->RecordCount() != rs->RecordCount()) return;
+  rs = std::move(fresh);
+  MoveTo(*rs, row);
+  if (AtQuestion()) UpdateDisplay();
 }
 
 bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,
@@ -284,29 +333,48 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
   if (!TQS8D || id.empty()) return false;
   // Through the list's own row: a saved list's rows are copies, and a row
   // whose question was changed since the list was read (its chapter renamed,
-  // say) is written in the bank alone.
+  // say) is written in the bank alone. Either way the column is written only
+  // while it holds what the list's row holds: another program's change to it
+  // is not written over.
+  bool held = false;
+  std::string heldValue;
   if (rs && Is(rs->SourceTable(), "Questions")) {
     const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
-    bool found = false, stored = false;
+    bool stored = false, refused = false;
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
       if (rs->Field("ID") != id) continue;
-      found = true;
+      held = true;
+      heldValue = rs->Field(column);
+      if (!editing::StillAsHeld(*this, *rs, {column}, editing::ColumnNotStored(what))) {
+        refused = true;
+        break;
+      }
       rs->Edit();
       rs->SetField(column, value);
-      stored = rs->UpdateIfStill({"ID", "Chapter", "Question"});
+      stored = rs->UpdateIfStill(editing::GuardColumns({column}));
       break;
     }
     MoveTo(*rs, row);
+    if (refused) return false;
     if (stored) {
       TQS8D->Commit();
       return true;
     }
-    if (found && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
+    if (held && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
   }
-  if (!TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id}))
-    return app::Saved(false, TQS8D, what);
+  const bool written =
+      held ? TQS8D->SQLExecute(
+                 std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ? AND ifnull(" + column + ", '') = ?",
+                 {value, id, heldValue})
+           : TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id});
+  if (!written) return app::Saved(false, TQS8D, what);
   if (TQS8D->Changes() == 0) {
-    platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
+    platform::RecordSetPtr there =
+        held ? TQS8D->SQLSelect("SELECT QNUM, Chapter FROM Questions WHERE ID = ?", {id}) : nullptr;
+    if (there && !there->AtEnd())
+      editing::TellChanged(there->Field("QNUM"), there->Field("Chapter"), editing::ColumnNotStored(what));
+    else
+      platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
     return false;
   }
   TQS8D->Commit();

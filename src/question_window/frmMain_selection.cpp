@@ -8,6 +8,8 @@
 // position of the new list counts as answered yet.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "contents/frmContents.h"
 #include "platform/seams.h"
@@ -231,39 +233,51 @@ void frmMain::cmdResume2_Action(platform::PushButton&) {
 }
 
 bool frmMain::ResumeLastSession() {
-  if (!platform::AskYesNo("Are you sure you would like to resume the last saved test? ")) return false;
-  platform::RecordSetPtr settings = Select(*this, "select * from Settings1");
-  if (!settings) return true;
-  settings->MoveFirst();
-  const std::string chapter = settings->Field("Chapter");
-  const bool all = Is(chapter, kAll);
-  platform::RecordSetPtr list = all ? Select(*this, drill::kWholeBankQuery)
-                                    : Select(*this, drill::kChapterQuery, {Upper(chapter)});
-  if (!list) return true;
-  rs2 = settings;
-  // The stored session is read before the running one ends, since that end
-  // may store itself over it. The resumed session replaces the stored one's
-  // history row when it ends.
-  const int64_t historyRow = Session::RememberRowOf(*TQS8D, chapter, rs2->Field("Score"));
-  const std::string right = rs2->Field("Correct"), wrong = rs2->Field("Incorrect");
-  Session::Current().End();
-
-  // The question resumed: the first whose number is the one stored. A
-  // question no longer in the list (deleted, renumbered, its chapter
-  // renamed) resumes at the first one rather than on empty fields. The
-  // position is its place in the list, so that stepping on ends at the
-  // list's true end.
-  const char* column = all ? "Call" : "QNUM";
-  const std::string wanted = rs2->Field("Total");
-  int position = 1;
-  for (list->MoveFirst(); !list->AtEnd() && list->Field(column) != wanted;) list->MoveNext();
-  if (!list->AtEnd()) position = list->Position() + 1;
-  LoadList(list, all ? std::string(kAll) : chapter, position);
-
-  Session::Current().Continue(platform::StoredNumber(right), platform::StoredNumber(wrong), historyRow);
-  txtQNUMLook().SetText(wanted);
-  txtChapterLook().SetText(chapter);
+  if (!platform::AskYesNo(kResumeQuestion)) return false;
+  ContinueLastSession();
   return true;
+}
+
+bool frmMain::ContinueLastSession() {
+  // Read once the running session has ended and stored itself: a resume
+  // during a resumed session goes on with every answer given so far.
+  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Stored> {
+    platform::RecordSetPtr settings = Select(*this, "select * from Settings1");
+    if (!settings) return std::nullopt;
+    settings->MoveFirst();
+    const std::string chapter = settings->Field("Chapter");
+    const bool all = Is(chapter, kAll);
+    platform::RecordSetPtr list = all ? Select(*this, drill::kWholeBankQuery)
+                                      : Select(*this, drill::kChapterQuery, {Upper(chapter)});
+    if (!list) return std::nullopt;
+    rs2 = settings;
+    // The question resumed: the first whose number is the one stored. A
+    // question no longer in the list (deleted, renumbered, its chapter
+    // renamed) resumes at the first one rather than on empty fields. The
+    // position is its place in the list, so that stepping on ends at the
+    // list's true end.
+    const char* column = all ? "Call" : "QNUM";
+    const std::string wanted = rs2->Field("Total");
+    int position = 1;
+    for (list->MoveFirst(); !list->AtEnd() && list->Field(column) != wanted;) list->MoveNext();
+    if (!list->AtEnd()) position = list->Position() + 1;
+    const std::string key = all ? std::string(kAll) : chapter;
+    LoadList(list, key, position);
+    txtQNUMLook().SetText(wanted);
+    txtChapterLook().SetText(chapter);
+    return Session::Stored{key, platform::StoredNumber(rs2->Field("Correct")),
+                           platform::StoredNumber(rs2->Field("Incorrect"))};
+  });
+  if (!continued) GoOnAfterAFailedContinue();
+  return continued;
+}
+
+// Nothing could be read to continue, after the running session had ended:
+// the list on screen is drilled on as a new session, from no answer.
+void frmMain::GoOnAfterAFailedContinue() {
+  if (!Visible() || Session::Current().HeldBy(*this)) return;
+  const int64_t shown = platform::ToInteger(platform::Val(txtSet().Text()));
+  LoadList(rs, txtK().Text(), int(std::clamp<int64_t>(shown, 1, INT32_MAX)), sessionKey_);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frmInput.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -153,12 +154,15 @@ void frmMain::cmdHelp_Action(platform::PushButton& help) {
   }
 }
 
-// Return creates the test. The key is taken here, so that the window's
-// default button does not run a second time over the new list.
+// Return or Enter in the panel's fields pushes its own default button,
+// "Create Test". The key is taken here, so that the window's default button
+// does not run as well (over the new list, or over the drill behind the
+// panel).
 bool frmMain::txtNum_KeyDown(platform::TextField&, EventArgs& key) {
-  if (key.key != "\r") return false;
-  cmdCreate().Push();
-  return true;
+  return platform::ReturnCommits(key, &cmdCreate());
+}
+bool frmMain::txtCount2_KeyDown(platform::TextField&, EventArgs& key) {
+  return platform::ReturnCommits(key, &cmdCreate());
 }
 
 void frmMain::cmdCreate_Action(platform::PushButton&) {
@@ -205,13 +209,13 @@ void frmMain::cmdSearch_Action(platform::PushButton&) {
   lblB().SetText(txtSet().Text());
 }
 
-// Return searches the question, the four choices and the notes of every
+// Return or Enter searches the question, the four choices and the notes of every
 // question of the bank for the typed text (LIKE's % and _ act as wildcards).
 // Nothing found: the chapter (or bank) is loaded again. Either way the list
 // shows its first question; Timer5 pushes First once more afterwards. The
 // key is taken, so that the window's default button does not step on.
 bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
-  if (key.key != "\r") return false;
+  if (!platform::IsReturnKey(key)) return false;
   if (!DraftMayLeave()) return true;
   const std::string pattern = "%" + txtInput().Text() + "%";
   platform::RecordSetPtr found =

@@ -5,10 +5,12 @@
 // answers mark the Clone rows and leave the bank's questions alone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/bank.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
@@ -194,6 +196,12 @@ void frmMain::List2_DoubleClick(platform::ListBox&) {
   cmdLoad().Push();
 }
 
+// The chapter's name shows the list chosen; nothing is done with what is
+// typed over it, so Return does nothing here. The key ends in the panel:
+// passed on, it would push the window's default button and step the drill
+// behind the panel.
+bool frmMain::txtChapter2_KeyDown(platform::TextField&, platform::EventArgs& a) { return platform::ReturnCommits(a); }
+
 void frmMain::List2_MouseEnter(platform::ListBox& list) { list.SetMouseCursor(2); }
 void frmMain::CanRecall_MouseEnter(platform::Canvas& panel) { panel.SetMouseCursor(0); }
 
@@ -216,27 +224,30 @@ void frmMain::cmdCancel2_Action(platform::PushButton&) {
 void frmMain::cmdLoad_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
-  platform::RecordSetPtr list = Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
-  if (!list) return;
-  list->MoveFirst();
-  const std::string right = list->Field("Right"), wrong = list->Field("Wrong");
-  const std::string resume = list->Field("MarkLast");
-  int position = 1;
-  while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
-  if (!list->AtEnd()) position = list->Position() + 1;
-  list->MoveFirst();
-  // The list's chapter, or "All" for a list of several: the key the
-  // session's results go to.
-  std::string chapter = list->Field("Chapter");
-  for (; !list->AtEnd(); list->MoveNext())
-    if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
-  list->MoveFirst();
-  // The running session ends first, with its own answers; this one continues
-  // the saved counts.
-  drill::Session::Current().End();
-  LoadList(list, chapter, position);
-  drill::Session::Current().Continue(platform::StoredNumber(right), platform::StoredNumber(wrong));
-  txtLastClone().SetText(resume);
+  // The session that was saved goes on: the running one ends first, with its
+  // own answers, and the list is read after that.
+  const bool continued = drill::Session::Current().Continue(*this, [this]() -> std::optional<drill::Session::Stored> {
+    platform::RecordSetPtr list =
+        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
+    if (!list) return std::nullopt;
+    list->MoveFirst();
+    const std::string right = list->Field("Right"), wrong = list->Field("Wrong");
+    const std::string resume = list->Field("MarkLast");
+    int position = 1;
+    while (!list->AtEnd() && list->Field("Call") != resume) list->MoveNext();
+    if (!list->AtEnd()) position = list->Position() + 1;
+    list->MoveFirst();
+    // The list's chapter, or "All" for a list of several: the key the
+    // session's results go to.
+    std::string chapter = list->Field("Chapter");
+    for (; !list->AtEnd(); list->MoveNext())
+      if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
+    list->MoveFirst();
+    LoadList(list, chapter, position);
+    txtLastClone().SetText(resume);
+    return drill::Session::Stored{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
+  });
+  if (!continued) return GoOnAfterAFailedContinue();
   CanRecall().SetVisible(false);
   GroupBox14().SetVisible(true);
   Canvas1().SetVisible(true);

@@ -45,17 +45,23 @@ void frmMain::cmdExit_Action(platform::PushButton&) {
 }
 
 void frmMain::LeaveToContents() {
-  const std::string key = txtK().Text(), line = StoredHighScore(TQS8D, key);
+  // The session's key (a list over the whole bank drilled under a chapter's
+  // key is a session over "All"); the window's, when it drilled nothing.
+  const drill::Session& session = drill::Session::Current();
+  const std::string key = session.HeldBy(*this) ? session.Key() : txtK().Text();
+  const std::string line = StoredHighScore(TQS8D, key);
   EndSession();
   // This window closes once the table of contents shows: the pages its
   // connection cached are given back before the table of contents lists.
   if (TQS8D) TQS8D->ReleaseCache();
-  // The table of contents selects the last session's chapter, with the high
-  // score and study time the bank holds for it now, before it shows: it
-  // shows that chapter's statistics, never the ones it had behind this window.
+  // The table of contents selects the chapter (or "All") of the session just
+  // ended, stored or not (one with nothing answered leaves the last session
+  // an older one), with the high score and study time the bank holds for it
+  // now, before it shows: it shows that chapter's statistics, never the ones
+  // it had behind this window, and its buttons act on that chapter.
   class frmContents& hub = frmContents();
   hub.GetScore();
-  hub.SelectChapter(hub.txtChapterLook().Text());
+  hub.SelectChapter(key);
   hub.GetLastScore();
   if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
     hub.lblScore().SetText("New High Score --> ");

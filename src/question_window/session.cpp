@@ -4,11 +4,13 @@
 #include "question_window/session.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "question_window/drill.h"
 
 namespace ui::drill {
@@ -46,35 +48,43 @@ bool Session::Drills(const std::string& key) const { return Running() && platfor
 void Session::Start(const std::string& key, SessionWindow& w) {
   if (window_ == &w && Drills(key)) return;
   End();
+  ++started_;
   window_ = &w;
   key_ = key;
   answered_.clear();
   baseRight_ = baseWrong_ = 0;
-  rememberRow_ = 0;
   startMicros_ = platform::Microseconds();
   const platform::DateTime now = platform::Now();
   startDate_ = now.LongDate();
   startTime_ = now.LongTime();
+  // A continuation loaded while the window was hidden goes on now; any
+  // other start leaves it behind.
+  std::optional<Waiting> waiting = std::move(waiting_);
+  waiting_.reset();
+  if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->stored.key, key)) TakeUp(waiting->stored);
   w.ShowSessionCounts();
 }
 
-void Session::Continue(int64_t right, int64_t wrong, int64_t rememberRow) {
-  if (!Running()) return;
-  // A damaged row's figure is held to a count a session can reach.
-  constexpr int64_t kMost = 1'000'000'000;
-  baseRight_ = std::clamp<int64_t>(right, 0, kMost);
-  baseWrong_ = std::clamp<int64_t>(wrong, 0, kMost);
-  rememberRow_ = rememberRow;
-  window_->ShowSessionCounts();
+bool Session::Continue(SessionWindow& w, const std::function<std::optional<Stored>()>& load) {
+  waiting_.reset();
+  End();
+  const std::optional<Stored> stored = load();
+  if (!stored) return false;
+  if (HeldBy(w)) {
+    TakeUp(*stored);
+    w.ShowSessionCounts();
+  } else if (!w.OnScreen()) {
+    waiting_ = Waiting{&w, *stored};
+  }
+  // A shown window without a session has no question to go on with.
+  return true;
 }
 
-int64_t Session::RememberRowOf(platform::Connection& db, const std::string& chapter, const std::string& score) {
-  platform::RecordSetPtr row = db.SQLSelect(
-      "SELECT rowid AS RowNumber FROM Remember WHERE UPPER(Chapter) = ? AND Score = ? ORDER BY rowid DESC LIMIT 1",
-      {platform::UpperASCII(platform::Trim(chapter)), platform::Trim(score)});
-  if (!row) return 0;
-  row->MoveFirst();
-  return row->AtEnd() ? 0 : row->IntField("RowNumber");
+void Session::TakeUp(const Stored& s) {
+  // A damaged row's figure is held to a count a session can reach.
+  constexpr int64_t kMost = 1'000'000'000;
+  baseRight_ = std::clamp<int64_t>(s.right, 0, kMost);
+  baseWrong_ = std::clamp<int64_t>(s.wrong, 0, kMost);
 }
 
 void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
@@ -111,8 +121,9 @@ void Session::ForgetChapter(const std::string& chapter) {
   if (answered_.size() != before) window_->ShowSessionCounts();
 }
 
-void Session::MoveChapter(const std::string& from, const std::string& to) {
+void Session::MoveChapter(const std::string& from, const std::string& to, bool keyFollows) {
   if (!Running()) return;
+  if (keyFollows && platform::EqualsIgnoreCase(key_, from)) key_ = to;
   for (auto& [id, a] : answered_)
     if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }
@@ -129,10 +140,20 @@ int64_t Session::Wrong() const {
   return n;
 }
 
-int64_t Session::Score() const {
-  const int64_t right = Right(), all = Answered();
-  // Whole numbers: 97 of 97 is 100 (a division in floating point gives 99).
-  return all > 0 ? 100 * right / all : 0;
+namespace {
+// Whole numbers: 97 of 97 is 100 (a division in floating point gives 99).
+int64_t Percent(int64_t right, int64_t all) { return all > 0 ? 100 * right / all : 0; }
+}  // namespace
+
+int64_t Session::Score() const { return Percent(Right(), Answered()); }
+
+int64_t Session::ScoreHere() const {
+  int64_t right = 0, all = 0;
+  for (const auto& [id, a] : answered_) {
+    right += a.right;
+    all += a.right + a.wrong;
+  }
+  return Percent(right, all);
 }
 
 bool Session::End() {
@@ -144,7 +165,9 @@ bool Session::End() {
   const int64_t seconds = std::max<int64_t>(0, (platform::Microseconds() - startMicros_) / 1'000'000);
   const std::string stopwatch = w->StopwatchReading();
   const std::string shown = w->QuestionNumberShown();
-  platform::Speak(" ", true);
+  // The reading of the drill's questions ends with it; what another window
+  // reads goes on.
+  if (auto* reading = dynamic_cast<platform::Window*>(w)) platform::StopSpeechOf(reading->ClassName());
 
   platform::ConnectionPtr db = w->SessionBank();
   if (!db) return false;
@@ -185,16 +208,12 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
                         int64_t(settings->IntField("RowNumber"))}))
       return false;
 
-    // The score history counts a continued session once: its row is replaced.
-    const std::string date = platform::Now().ShortDate();
-    bool replaced = false;
-    if (rememberRow_ > 0) {
-      if (!db.SQLExecute("UPDATE Remember SET Score = ?, Chapter = ?, Date = ? WHERE rowid = ?",
-                         {score, key_, date, rememberRow_}))
-        return false;
-      replaced = db.Changes() > 0;
-    }
-    if (!replaced && !db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", {score, key_, date}))
+    // The score history and the high score: the answers given in this
+    // session, since it was continued. A continued session's earlier answers
+    // are in the row of the session that gave them.
+    const std::string here = Digits(ScoreHere());
+    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)",
+                       {here, key_, platform::Now().ShortDate()}))
       return false;
 
     // The chapter's high score; "All" is no chapter and has none.
@@ -202,45 +221,77 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
       platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {platform::UpperASCII(key_)});
       if (!row) return false;
       row->MoveFirst();
-      if (!row->AtEnd() && Beats(Score(), row->Field("Line")) &&
-          !db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {score, int64_t(row->IntField("RowNumber"))}))
+      if (!row->AtEnd() && Beats(ScoreHere(), row->Field("Line")) &&
+          !db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("RowNumber"))}))
         return false;
     }
   }
 
-  // The study time goes to the chapter drilled; a session over the whole
-  // bank shares it among the chapters whose questions were answered, in
-  // proportion to their answers.
-  if (!all) return AddStudyTime(db, key_, seconds);
-  std::map<std::string, int64_t> perChapter;
-  int64_t recorded = 0;
-  for (const auto& [id, a] : answered_) {
-    perChapter[platform::UpperASCII(a.chapter)] += a.right + a.wrong;
-    recorded += a.right + a.wrong;
+  // The study time in whole minutes, the seconds dropped, goes to the
+  // chapter drilled; a session over the whole bank shares it among the
+  // chapters whose questions were answered.
+  const int64_t minutes = seconds / 60;
+  return all ? ShareStudyTime(db, minutes) : AddStudyTime(db, key_, minutes);
+}
+
+// In proportion to their answers, by the largest remainders: the shares are
+// whole minutes and add up to the session's. A chapter gone meanwhile (a
+// saved list's copies keep their old chapter) takes no share.
+bool Session::ShareStudyTime(platform::Connection& db, int64_t minutes) {
+  std::map<std::string, int64_t> perChapter;  // answers by chapter, upper-cased
+  for (const auto& [id, a] : answered_) perChapter[platform::UpperASCII(a.chapter)] += a.right + a.wrong;
+  struct Share {
+    std::string chapter;
+    int64_t answers = 0, minutes = 0, remainder = 0;
+  };
+  std::vector<Share> shares;
+  int64_t answers = 0;
+  for (const auto& [chapter, n] : perChapter) {
+    platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {chapter});
+    if (!row) return false;
+    row->MoveFirst();
+    if (row->AtEnd()) continue;
+    shares.push_back({chapter, n});
+    answers += n;
   }
-  for (const auto& [chapter, n] : perChapter)
-    if (!AddStudyTime(db, chapter, seconds * n / recorded)) return false;
+  if (answers == 0 || minutes == 0) return true;
+  int64_t given = 0;
+  for (Share& s : shares) {
+    s.minutes = minutes * s.answers / answers;
+    s.remainder = minutes * s.answers % answers;
+    given += s.minutes;
+  }
+  // The minutes left over, one each, to the largest remainders; among equal
+  // ones to the chapter with more answers, then in the chapters' order.
+  std::vector<Share*> order;
+  for (Share& s : shares) order.push_back(&s);
+  std::stable_sort(order.begin(), order.end(), [](const Share* a, const Share* b) {
+    return a->remainder != b->remainder ? a->remainder > b->remainder : a->answers > b->answers;
+  });
+  for (size_t i = 0; given < minutes && i < order.size(); ++i, ++given) ++order[i]->minutes;
+  for (const Share& s : shares)
+    if (!AddStudyTime(db, s.chapter, s.minutes)) return false;
   return true;
 }
 
 // Whole hours and further minutes, added to the chapter's; a sum of exactly
-// 60 minutes stays 60, only 61 and more carry an hour. A session shorter than
-// a minute changes nothing.
-bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t seconds) {
-  const int64_t newHours = seconds / 3600, newMinutes = seconds / 60 % 60;
+// 60 minutes stays 60, only 61 and more carry an hour. Less than a minute
+// changes nothing.
+bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes) {
+  const int64_t newHours = minutes / 60, newMinutes = minutes % 60;
   if (newHours == 0 && newMinutes == 0) return true;
   platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {platform::UpperASCII(chapter)});
   if (!row) return false;
   row->MoveFirst();
   if (row->AtEnd()) return true;  // the chapter is gone
-  int64_t minutes = platform::StoredNumber(row->Field("Minutes")) + newMinutes;
+  int64_t stored = platform::StoredNumber(row->Field("Minutes")) + newMinutes;
   int64_t hours = platform::StoredNumber(row->Field("Hours")) + newHours;
-  if (minutes > 60) {
-    minutes -= 60;
+  if (stored > 60) {
+    stored -= 60;
     ++hours;
   }
   return db.SQLExecute("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = ?",
-                       {Digits(minutes), Digits(hours), int64_t(row->IntField("RowNumber"))});
+                       {Digits(stored), Digits(hours), int64_t(row->IntField("RowNumber"))});
 }
 
 }  // namespace ui::drill

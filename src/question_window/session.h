@@ -6,13 +6,16 @@
 // score and study time (Chapters.Line, Hours, Minutes). It ends exactly once,
 // and stores its results in one transaction on the window's connection.
 //
-// There is one per program. The question window starts it when a drill
-// starts while the window is shown, counts every answer through it, and ends
-// it on every road that leaves the drill; a window built hidden (to print,
-// review or report) never holds one.
+// There is one per program. The question window starts it when a list with
+// a question to drill is on the shown window, counts every answer through
+// it, and ends it on every road that leaves the drill; a window built hidden
+// (to print, review or report), or shown only to say that a drill found
+// nothing, never holds one.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/database.h"
@@ -31,6 +34,8 @@ class SessionWindow {
   virtual std::string QuestionNumberShown() = 0;
   // The session's counts have changed: the window shows them again.
   virtual void ShowSessionCounts() = 0;
+  // Whether the window is on the screen: only a shown window drills.
+  virtual bool OnScreen() = 0;
 };
 
 class Session {
@@ -40,6 +45,9 @@ class Session {
   bool Running() const { return window_ != nullptr; }
   bool HeldBy(const SessionWindow& w) const { return window_ == &w; }
   const std::string& Key() const { return key_; }
+  // How many sessions have started in this process: tells one session from
+  // the next, even one under the same key in the same window.
+  int64_t Started() const { return started_; }
   // True while a session runs under this chapter (or "All"), in any case.
   bool Drills(const std::string& key) const;
 
@@ -47,14 +55,29 @@ class Session {
   // under the same key goes on (a filter, a search, a random test of the
   // chapter); any other one ends first.
   void Start(const std::string& key, SessionWindow& w);
-  // The session just started continues a stored one (Resume, a saved list)
-  // with its counts. rememberRow is the rowid of the stored one's Remember
-  // row, replaced when this one ends so that the history counts it once; 0
-  // when there is none.
-  void Continue(int64_t right, int64_t wrong, int64_t rememberRow = 0);
-  // The score-history row a stored session's end wrote: the newest of its
-  // chapter with its score; 0 when there is none.
-  static int64_t RememberRowOf(platform::Connection& db, const std::string& chapter, const std::string& score);
+  // What a stored session (Resume's last session, a saved list) hands on
+  // to the one that continues it: the key it drilled and its counts.
+  struct Stored {
+    std::string key;
+    int64_t right = 0, wrong = 0;
+  };
+  // The one way a stored session goes on, in the window w. The running
+  // session ends first, stored as Exit stores it; only then does `load` read
+  // what is continued, from the bank as that end left it (so that Resume
+  // during a resumed session goes on with every answer given so far), and
+  // make its list w's, which starts the session under its key. `load`
+  // returns what it continued, or nothing when it found nothing to read; w
+  // then holds no session. A window not yet shown takes the continuation
+  // up when it shows.
+  //
+  // The continued session counts from the stored counts: its window shows
+  // them, and its end stores them as the last session, so that Resume finds
+  // them all. The score history holds the stored answers already, in the
+  // row of the session that gave them; the continued session's row, and the
+  // high score it may set, count only the answers given since it was
+  // continued. So every answer is in the history once, no row is looked for
+  // again, and the high score is always the score of a stored row.
+  bool Continue(SessionWindow& w, const std::function<std::optional<Stored>()>& load);
   // An answer to the question with this ID, of this chapter.
   void Count(const std::string& questionId, const std::string& chapter, bool right);
   // The editor deleted the question: its answers leave the session's counts.
@@ -65,18 +88,24 @@ class Session {
   // questions leave the counts, as a question deleted in the editor does. A
   // saved list's copies are not the bank's, and keep theirs.
   void ForgetChapter(const std::string& chapter);
-  // The hub merged a chapter's questions into another beside the session:
-  // their answers go with them. The copies of a saved list stay where they were.
-  void MoveChapter(const std::string& from, const std::string& to);
+  // The hub merged a chapter's questions into another: their answers go with
+  // them. The copies of a saved list stay where they were. With keyFollows
+  // (a drill of the merged chapter's questions, which goes on) the session
+  // is the destination's from here on.
+  void MoveChapter(const std::string& from, const std::string& to, bool keyFollows = false);
 
-  // Whether the question with this ID has been answered in the session.
+  // Whether the question with this ID (a saved list's copy: "#" and its
+  // position) has been answered in the session; whether any has.
   bool Answered(const std::string& questionId) const { return answered_.count(questionId) > 0; }
+  bool HasAnswers() const { return !answered_.empty(); }
 
   int64_t Right() const;
   int64_t Wrong() const;
   int64_t Answered() const { return Right() + Wrong(); }
   // The whole percent right, the fraction dropped; 0 with nothing answered.
   int64_t Score() const;
+  // The same of the answers given in this session (since it was continued).
+  int64_t ScoreHere() const;
 
   // Ends a running session and records it: false when the bank refused its
   // writes (the user has been told; nothing of it is in the bank). A second
@@ -86,6 +115,7 @@ class Session {
   // program's end after its last chance to store it): nothing is recorded.
   void Release(const SessionWindow& w) {
     if (window_ == &w) window_ = nullptr;
+    if (waiting_ && waiting_->window == &w) waiting_.reset();
   }
 
  private:
@@ -94,14 +124,23 @@ class Session {
     int64_t right = 0, wrong = 0;
   };
   bool Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch, const std::string& shown);
-  bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t seconds);
+  bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes);
+  bool ShareStudyTime(platform::Connection& db, int64_t minutes);
+  void TakeUp(const Stored& s);
 
   SessionWindow* window_ = nullptr;
   std::string key_;
   std::map<std::string, Answers> answered_;  // by question ID
   int64_t baseRight_ = 0, baseWrong_ = 0;     // counts of a continued session
-  int64_t rememberRow_ = 0;
+  // A continuation loaded into a window not yet shown, taken up when the
+  // window starts its session under the continuation's key.
+  struct Waiting {
+    const SessionWindow* window = nullptr;
+    Stored stored;
+  };
+  std::optional<Waiting> waiting_;
   int64_t startMicros_ = 0;
+  int64_t started_ = 0;
   std::string startDate_, startTime_;
 };
 

@@ -147,8 +147,8 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
 // Back to the drill that is running; after the drill ended (or when the
 // question window was built only for the review) no drill starts: the table
 // of contents comes to the front.
+// The close stops what this window was reading, and only that.
 void frmRead::cmdExit_Action(platform::PushButton&) {
-  StopSpeech();
   if (!editing::BackToRunningDrill()) frmContents().Show();
   Close();
 }

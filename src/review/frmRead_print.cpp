@@ -48,8 +48,9 @@ void AnswerLines(PrintPageLayout& layout, class frmMain& q) {
 void frmRead::cmdPrint_Action(platform::PushButton&) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
-  // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  // sends no page to the printer. An empty list prints nothing either: one
+  // word says so, before any print dialog.
+  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
     frmBuild().Show();
     frmBuild().PrintAnswersAndNotes();

@@ -5,6 +5,7 @@
 #include "app/bank.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -29,6 +30,14 @@ constexpr const char* kSettingsNotRetitled =
 
 bool HasRow(const platform::RecordSetPtr& rs) { return rs && !rs->BOF() && !rs->AtEnd(); }
 
+// A title is one line: each line break becomes a blank, one for one, so
+// that a position in the text stays where it was.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
 // Takes a row out of the list and leaves no row selected (a plain removal
 // would hand the selection to a neighbour without its Change handler).
 void RemoveListRow(platform::ListBox& list, int row) {
@@ -46,6 +55,8 @@ void frmReview::RegisterHandlers() {
   On("List1_Change", &frmReview::List1_Change);
   On("txtDef_KeyUp", &frmReview::txtDef_KeyUp);
   On("txtTerm_KeyUp", &frmReview::txtTerm_KeyUp);
+  On("txtTerm_KeyDown", &frmReview::txtTerm_KeyDown);
+  On("txtTerm_TextChange", &frmReview::txtTerm_TextChange);
   On("GroupBox1_KeyDown", &frmReview::GroupBox1_KeyDown);
   On("cmdUnlock_Action", &frmReview::cmdUnlock_Action);
   On("cmdNew_Action", &frmReview::cmdNew_Action);
@@ -140,6 +151,21 @@ void frmReview::txtTerm_KeyUp(platform::SpellCheckTextArea&, platform::EventArgs
   lblTerm().SetText(txtTerm().Text());
 }
 
+// The title takes no line: Return and Enter type nothing into it.
+bool frmReview::txtTerm_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs& a) {
+  return platform::IsReturnKey(a);
+}
+
+// What is pasted into the title (by key, menu or context menu) comes in on
+// one line, the caret where the paste left it.
+void frmReview::txtTerm_TextChange(platform::SpellCheckTextArea& title, platform::EventArgs&) {
+  const std::string text = title.Text();
+  if (text.find_first_of("\r\n") == std::string::npos) return;
+  const int caret = title.SelStart();
+  title.SetText(OneLine(text));
+  title.SetSelStart(caret);
+}
+
 // Keys pressed while the button group has the focus pass on.
 bool frmReview::GroupBox1_KeyDown(platform::GroupBox&, platform::EventArgs&) { return false; }
 
@@ -169,16 +195,17 @@ void frmReview::cmdNew_Action(platform::PushButton&) {
   }
 }
 
-// Stored trimmed; the list shows the title as typed. The new row becomes the
+// Stored trimmed and on one line (a title shown from an older row may still
+// hold a break); the list shows the title as typed. The new row becomes the
 // entry shown, so that a further Update changes it rather than storing it
 // again. A refused insert is reported and lists nothing.
 bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
-  row.Column("Chapter", platform::Trim(txtTerm().Text()));
+  row.Column("Chapter", platform::Trim(OneLine(txtTerm().Text())));
   row.Column("Time", platform::Trim(txtDef().Text()));
   if (!app::Saved(TQS8D->InsertRecord("Recall", row) && TQS8D->Commit(), TQS8D, kEntry)) return false;
   const int64_t id = TQS8D->LastRowID();
-  List1().AddRow(txtTerm().Text());
+  List1().AddRow(OneLine(txtTerm().Text()));
   rows_.push_back(id);
   rs = TQS8D->SQLSelect(kEntryByRow, {id});
   if (rs) rs->MoveFirst();
@@ -202,7 +229,7 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
     return;
   }
   const bool settings = ShownRow() == settingsRow_;
-  const std::string title = platform::Trim(txtTerm().Text());
+  const std::string title = platform::Trim(OneLine(txtTerm().Text()));
   const bool retitled = settings && title != rs->Field("Chapter");
   rs->Edit();
   if (!settings) rs->SetField("Chapter", title);
@@ -254,8 +281,8 @@ void frmReview::PushButton1_Action(platform::PushButton&) {
   if (!txtDef().ReadOnly()) txtDef().SetSelText(platform::ClipboardText());
 }
 
+// The close stops what this window was reading, and only that.
 void frmReview::cmdExit_Action(platform::PushButton&) {
-  platform::Speak(" ", true);
   Close();
   frmContents().Show();
 }

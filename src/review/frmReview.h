@@ -55,6 +55,8 @@ class frmReview : public platform::Window {
   void List1_Change(platform::ListBox&);
   void txtDef_KeyUp(platform::SpellCheckTextArea&, platform::EventArgs&);
   void txtTerm_KeyUp(platform::SpellCheckTextArea&, platform::EventArgs&);
+  bool txtTerm_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtTerm_TextChange(platform::SpellCheckTextArea&, platform::EventArgs&);
   bool GroupBox1_KeyDown(platform::GroupBox&, platform::EventArgs&);
   void cmdUnlock_Action(platform::PushButton&);
   void cmdNew_Action(platform::PushButton&);

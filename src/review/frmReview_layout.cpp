@@ -51,10 +51,11 @@ const std::vector<ControlRow>& frmReview::Rows() const {
        {{"TabIndex", 0}, {"ColumnCount", 1}, {"HasHeading", false}, {"SelectionType", 0},
         {"ScrollBarVertical", true}, {"Border", true}},
        {{"Change", "List1_Change"}}},
+      // The title is one line: the window keeps line breaks out of it.
       {Kind::SpellCheckTextArea, "txtTerm", "", 591, 18, 32, 32,
        {{"TabIndex", 1}, {"Text", ""}, {"Multiline", false}, {"ScrollbarVertical", true},
         {"AutomaticallyCheckSpelling", true}, {"Border", true}},
-       {{"KeyUp", "txtTerm_KeyUp"}}},
+       {{"KeyUp", "txtTerm_KeyUp"}, {"KeyDown", "txtTerm_KeyDown"}, {"TextChange", "txtTerm_TextChange"}}},
       {Kind::SpellCheckTextArea, "txtDef", "", 593, 48, 32, 32,
        {{"TabIndex", 2}, {"Text", ""}, {"Multiline", false}, {"ScrollbarVertical", true},
         {"AutomaticallyCheckSpelling", true}, {"Border", true}},

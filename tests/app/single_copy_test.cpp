@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -41,7 +43,11 @@ TEST(SingleCopy, DISABLED_OtherCopy) {
   const QByteArray docs = qgetenv(kDocumentsVariable);
   ASSERT_FALSE(docs.isEmpty()) << "run only by the single-copy test";
   F().folders.documents = docs.toStdString();
-  ASSERT_TRUE(app::OnlyCopyOnTheBank());
+  if (!app::OnlyCopyOnTheBank()) {
+    std::printf("REFUSED\n");
+    std::fflush(stdout);
+    return;
+  }
   std::printf("HOLDING\n");
   std::fflush(stdout);
   std::this_thread::sleep_for(std::chrono::seconds(60));
@@ -58,10 +64,12 @@ class OtherCopy {
     process_.setProcessEnvironment(env);
     process_.start(QCoreApplication::applicationFilePath(),
                    {"--gtest_filter=SingleCopy.DISABLED_OtherCopy", "--gtest_also_run_disabled_tests"});
-    while (!output_.contains("HOLDING") && process_.waitForReadyRead(30000)) output_ += process_.readAllStandardOutput();
+    while (!output_.contains("HOLDING") && !output_.contains("REFUSED") && process_.waitForReadyRead(30000))
+      output_ += process_.readAllStandardOutput();
   }
   ~OtherCopy() { Kill(); }
   bool Holding() const { return output_.contains("HOLDING"); }
+  bool Refused() const { return output_.contains("REFUSED"); }
   // SIGKILL: the process leaves its lock behind. Waited for, so that its
   // number no longer names a process.
   void Kill() {
@@ -166,6 +174,91 @@ TEST(SingleCopy, EveryWayToTheBankMeetsTheRunningCopy) {
     EXPECT_TRUE(app::OnlyCopyOnTheBank());
     EXPECT_TRUE(F().messages.shown.empty());
     platform::LetGoOfLock();
+  }
+}
+
+// While this copy runs, an older copy of the bank written beside it is
+// renamed over it (a file manager's "Replace", rsync, mv): the path now names
+// another file, whose lock of its own nobody holds. A second start on the
+// path is still refused (the log files beside the bank belong to the path,
+// and the running copy's would be taken for its own), and the running copy
+// finds at its next write that the path no longer names its file.
+TEST(SingleCopy, ACopyRenamedOverTheRunningBankLetsNoSecondCopyStart) {
+  TempDocuments docs;
+  ASSERT_TRUE(app::OnlyCopyOnTheBank());
+  auto db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+  ASSERT_TRUE(app::SaveSetting(*db, "fontmain", "Courier")) << db->ErrorMessage();
+
+  const std::string older = docs.Documents() + "/Quillstone Data/older.rsd";
+  {
+    QProcess cp;  // another program copies the bank: this one's locks on it stay
+    cp.start("cp", {QString::fromStdString(docs.BankPath()), QString::fromStdString(older)});
+    ASSERT_TRUE(cp.waitForFinished(10000));
+  }
+  ASSERT_EQ(::rename(older.c_str(), docs.BankPath().c_str()), 0);
+
+  OtherCopy second(docs);
+  EXPECT_TRUE(second.Refused());
+  EXPECT_FALSE(second.Holding());
+  EXPECT_FALSE(app::SaveSetting(*db, "fontmain", "Times"));
+  EXPECT_EQ(app::WriteFailureReason(db.get()),
+            "the question bank was replaced or changed by another program while this one was using it");
+
+  // This copy gone, the next start on the path runs.
+  db.reset();
+  platform::CloseAllConnections();
+  platform::LetGoOfLock();
+  OtherCopy third(docs);
+  EXPECT_TRUE(third.Holding());
+}
+
+// Any local user can put something else at a lock file's name in the shared
+// folder (its name comes from the bank's place): a named pipe, whose opening
+// would wait for a writer for ever, or a folder. The start neither hangs nor
+// runs unguarded: it says why and opens the bank read-only.
+TEST(SingleCopy, SomethingElseAtALockFilesNameOpensTheBankReadOnly) {
+  TempDocuments docs;
+  QTemporaryDir shared;
+  ASSERT_TRUE(shared.isValid());
+  platform::SetLockFolder(shared.path().toStdString());
+  struct Restore {
+    ~Restore() {
+      platform::SetLockFolder("");
+      platform::SetConnectionsReadOnly(false);
+      platform::LetGoOfLock();
+    }
+  } restore;
+  const std::vector<std::string> names = platform::LockFilesOf(docs.BankPath());
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& name : names) {
+    for (const bool pipe : {true, false}) {
+      SCOPED_TRACE(name + (pipe ? ": a named pipe" : ": a folder"));
+      ASSERT_EQ(pipe ? ::mkfifo(name.c_str(), 0666) : ::mkdir(name.c_str(), 0777), 0);
+      // Should the start block on the pipe, a writer comes after a while and
+      // lets it go, and the test fails instead of hanging.
+      std::atomic<bool> done{false}, rescued{false};
+      std::thread rescue([&] {
+        for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done || !pipe) return;
+        rescued = true;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      });
+      F().messages.shown.clear();
+      EXPECT_TRUE(app::OnlyCopyOnTheBank());
+      done = true;
+      rescue.join();
+      EXPECT_FALSE(rescued) << "the start waited on the lock file";
+      EXPECT_EQ(F().messages.shown, Strings{app::kBankOpensReadOnly});
+      auto db = app::OpenBank();
+      ASSERT_NE(db, nullptr);
+      EXPECT_TRUE(db->ReadOnly());
+      db.reset();
+      platform::CloseAllConnections();
+      platform::SetConnectionsReadOnly(false);
+      ASSERT_EQ(pipe ? ::unlink(name.c_str()) : ::rmdir(name.c_str()), 0);
+    }
   }
 }
 

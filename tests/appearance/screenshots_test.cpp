@@ -1,10 +1,12 @@
-// Screenshots of a drill in four skins, one with the typeface panel open,
+// Screenshots of a drill in four skins, one with the typeface panel open, and
+// one with a skin chosen in the table of contents while the drill is open,
 // for people to look at; written only when a folder is given:
 //   scripts/screenshots  (runs this under Xvfb with DRILLMATE_SCREENSHOT_DIR set)
 
 #include <QDir>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -46,6 +48,29 @@ TEST_F(AppearanceScreenshots, ADrillInFourSkins) {
     EXPECT_TRUE(w.host()->grab().save(QString::fromStdString(std::string(dir) + "/" + s.file)));
     CloseQuestionWindow();
   }
+}
+
+// Opened in "Breakers" beside the table of contents, then "Fire" chosen there:
+// the question window as the screen shows it, its group boxes included.
+TEST_F(AppearanceScreenshots, ASkinChosenWhileADrillIsOpen) {
+  const char* dir = std::getenv("DRILLMATE_SCREENSHOT_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "DRILLMATE_SCREENSHOT_DIR not set";
+  QDir().mkpath(dir);
+  auto& hub = ui::frmContents();
+  auto& w = OpenWithSkin("Breakers");
+  hub.Show();
+  w.Show();
+  platform::DoEvents(200);
+  w.optC().SetValue(true);
+  w.cmdAnswer2().Push();
+  platform::DoEvents(100);
+  for (int i = 1; i <= 19; ++i)
+    if (hub.cmbSkin().List(i) == "Fire") hub.cmbSkin().SetListIndex(i);
+  ASSERT_EQ(hub.txtSkin().Text(), "Fire");
+  platform::DoEvents(200);
+  const QPixmap shot = w.host()->screen()->grabWindow(w.host()->winId());
+  EXPECT_TRUE(shot.save(QString::fromStdString(std::string(dir) + "/appearance_fire_chosen_while_open.png")));
+  CloseQuestionWindow();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "appearance_support.h"
 #include "support/contrast.h"
+#include "support/on_screen.h"
 
 namespace appearance_test {
 namespace {
@@ -223,6 +224,27 @@ TEST_F(QuestionWindowSkins, ASkinChosenInTheTableOfContentsShowsAtTheNextPaintOn
   hub.cmbSkin().SetListIndex(PopupRow("Blue Linin"));
   shot = WindowPainting(w.content());
   EXPECT_EQ(Matching(shot, Stretched(*app::Bluff(), shot.size())), kAllProbes);
+}
+
+// A skin chosen in the table of contents while a drill is open beside it:
+// what both windows show is what they paint afresh, the question window's
+// group boxes included, at once.
+TEST_F(QuestionWindowSkins, ASkinChosenBesideADrillShowsWholeInBothWindows) {
+  auto& hub = ui::frmContents();
+  auto& w = OpenWithSkin("Bluff");
+  w.Show();
+  hub.Show();
+  platform::DoEvents(100);
+  platform::DoEvents();
+  EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(w.host()), 0) << "as opened";
+  for (const char* skin : {"Fire", "White", "Blue Linin", "Dune"}) {
+    hub.cmbSkin().SetListIndex(PopupRow(skin));
+    ASSERT_EQ(hub.txtSkin().Text(), skin);
+    platform::DoEvents(100);
+    platform::DoEvents();
+    EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(w.host()), 0) << skin << ": the question window";
+    EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(hub.host()), 0) << skin << ": the table of contents";
+  }
 }
 
 // Each resize builds a new canvas picture of the canvas's size from the table

@@ -33,99 +33,16 @@
 #include "platform/window.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
+#include "road.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 
+using namespace broken_test;
 using testing_support::F;
 using testing_support::TempDocuments;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-constexpr double kStepLimitSeconds = 3.0;
-const char kCannotOpen[] = "Cannot open the database.  Aborting.";
-
-QByteArray Bytes(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const std::string& path, const QByteArray& bytes) {
-  QFile f(QString::fromStdString(path));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class ui::frmMain)) != nullptr; }
-
-// The steps as the event loop runs a user's actions: each handler under the
-// platform's guard, then the events it left behind. The slowest step is kept.
-class Road {
- public:
-  void Step(const std::string& name, const std::function<void()>& action) {
-    const auto start = std::chrono::steady_clock::now();
-    platform::Guarded([&] {
-      action();
-      return false;
-    });
-    platform::DoEvents();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, kStepLimitSeconds) << name;
-    if (seconds > slowest) slowest = seconds;
-  }
-
-  // Start, Launch, choose "Pumps", Load Chapter; false where the program quit
-  // or no drill opened.
-  bool OpenPumps() {
-    Step("start", [] { ui::frmSplash(); });
-    Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
-    if (!F().quit.statuses.empty()) return false;
-    Step("choose a chapter", [] {
-      auto& hub = ui::frmContents();
-      for (int i = 0; i < hub.List1().ListCount(); ++i)
-        if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
-    });
-    Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
-    return F().quit.statuses.empty() && QuestionWindowOpen();
-  }
-
-  // The right answer to the first Pumps question.
-  void AnswerC() {
-    Step("answer", [] {
-      ui::frmMain().optC().SetValue(true);
-      ui::frmMain().cmdAnswer2().Push();
-    });
-  }
-
-  // The road above, answered (the right "C") and left by Exit; it ends where
-  // the program quits.
-  void Walk() {
-    if (!OpenPumps()) return;
-    AnswerC();
-    Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
-    reachedTheEnd = !QuestionWindowOpen();
-  }
-
-  double slowest = 0;
-  bool reachedTheEnd = false;
-};
-
-// Another program's write transaction on the bank, held until the object goes.
-class OtherProgramsLock {
- public:
-  explicit OtherProgramsLock(const std::string& path) {
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE; UPDATE Chapters SET Line = Line;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-  }
-  ~OtherProgramsLock() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db_);
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class BrokenBank : public ::testing::Test {
  protected:
@@ -338,14 +255,6 @@ bool AnotherProcessSeesOurLock(const std::string& path) {
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The sqlite3 shell reads the bank, as a backup tool or a curious user would.
-std::string ReadByTheShell(const std::string& path, const std::string& sql) {
-  QProcess shell;
-  shell.start("sqlite3", {"-batch", "-init", "/dev/null", QString::fromStdString(path), QString::fromStdString(sql)});
-  if (!shell.waitForFinished(10000)) return "no answer";
-  return shell.readAllStandardOutput().trimmed().toStdString() + shell.readAllStandardError().trimmed().toStdString();
-}
-
 // Another program that reads the bank between the program's commits must
 // find it in use: it then leaves the log beside it alone, and every commit of
 // the program reaches the bank.
@@ -373,15 +282,6 @@ TEST_F(BrokenBank, AnotherProgramReadingTheBankBetweenCommitsDamagesNothing) {
   EXPECT_EQ(ReadByTheShell(bank, "PRAGMA integrity_check"), "ok");
   EXPECT_EQ(ReadByTheShell(bank, "SELECT Correct || '/' || Incorrect || ' ' || Chapter FROM Settings1"), "5/0 Pumps");
   EXPECT_EQ(ReadByTheShell(bank, "SELECT count(*) FROM Remember"), "1");
-}
-
-// Copies a file as another program does (a child process: a copy made by
-// this process would drop the program's own locks on the bank).
-void CopyAsAnotherProgram(const std::string& from, const std::string& to) {
-  QProcess cp;
-  cp.start("cp", {QString::fromStdString(from), QString::fromStdString(to)});
-  ASSERT_TRUE(cp.waitForFinished(10000));
-  ASSERT_EQ(cp.exitCode(), 0);
 }
 
 // Users copy the bank file alone to keep or move it: once a session has

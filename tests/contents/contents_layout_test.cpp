@@ -154,6 +154,7 @@ const Expected kControls[] = {
 const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kWires = {
     {"txtEnterName", {{"KeyDown", "txtEnterName_KeyDown"}}},
     {"txtNewChapter", {{"KeyDown", "txtNewChapter_KeyDown"}}},
+    {"txtRename", {{"KeyDown", "txtRename_KeyDown"}}},
     {"cmdOK", {{"Action", "cmdOK_Action"}}},
     {"cmdCharts", {{"Action", "cmdCharts_Action"}}},
     {"cmdReport2", {{"Action", "cmdReport2_Action"}}},

@@ -24,6 +24,7 @@
 #include "support/bank.h"
 #include "support/contrast.h"
 #include "support/fakes.h"
+#include "support/on_screen.h"
 
 using namespace platform;
 using testing_support::F;
@@ -417,6 +418,26 @@ TEST_F(Skins, TheShownWindowRepaintsItsListsWithTheChosenSkin) {
   EXPECT_EQ(onScreen(w.List2(), QPoint(300, 200)), RGB(50, 50, 50));
 }
 
+// What the screen shows after each choice is what the window paints afresh:
+// the group boxes lying on the window ("Question Bank Information", the drill
+// buttons' box, the chapter box ...) show the chosen picture too, not the one
+// before it.
+TEST_F(Skins, AChosenSkinShowsWholeOnTheScreen) {
+  auto& w = OpenWith("Fire");
+  FillLists(w);
+  DoEvents(100);
+  DoEvents();
+  EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(w.host()), 0) << "as opened";
+  for (const char* skin : {"White", "Fire", "Dune", "Quillstone 1", "Blue Linin"}) {
+    for (int i = 1; i <= 19; ++i)
+      if (w.cmbSkin().List(i) == skin) w.cmbSkin().SetListIndex(i);
+    ASSERT_EQ(w.txtSkin().Text(), skin);
+    DoEvents(100);
+    DoEvents();
+    EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(w.host()), 0) << skin;
+  }
+}
+
 // Screenshots for people to look at, written only when a folder is given, e.g.
 //   DRILLMATE_SCREENSHOT_DIR=shots xvfb-run -a test_contents -platform xcb
 //   --gtest_filter=Skins.Screenshots
@@ -426,7 +447,8 @@ TEST_F(Skins, Screenshots) {
   QDir().mkpath(dir);
   // Each skin as the window opens on it and as it is chosen ("Beach 2" and
   // "Bluff" turn their labels from white to black), with the longest caption
-  // of the high score.
+  // of the high score. A skin chosen is shown as the screen has it, group
+  // boxes and all, not as a fresh paint of the window.
   for (const char* skin : {"Beach 2", "Bluff", "Breakers", "Tamsel Cherry", "Quillstone 1", "Fire"}) {
     for (bool chosen : {false, true}) {
       auto& w = OpenWith(chosen ? "Apple" : skin);
@@ -444,7 +466,8 @@ TEST_F(Skins, Screenshots) {
       std::string file = std::string(dir) + "/contents_" + skin + (chosen ? "" : "_opened") + ".png";
       for (char& c : file)
         if (c == ' ') c = '_';
-      EXPECT_TRUE(w.host()->grab().save(QString::fromStdString(file)));
+      const QPixmap shot = chosen ? w.host()->screen()->grabWindow(w.host()->winId()) : w.host()->grab();
+      EXPECT_TRUE(shot.save(QString::fromStdString(file)));
     }
   }
 }

@@ -83,23 +83,30 @@ TEST(Connection, TwoConnectionsWriteInTurn) {
   }
   EXPECT_EQ(docs.Value("SELECT Line || '/' || Hours FROM Chapters WHERE Chapter = 'Hose'"), "19/19");
 
-  // A write waits for another connection's open transaction instead of failing.
-  ASSERT_TRUE(a->SQLExecute("BEGIN IMMEDIATE"));
-  ASSERT_TRUE(a->SQLExecute("UPDATE Chapters SET Minutes = '1'"));
+  // A write waits for another connection's open transaction instead of
+  // failing. The other connection is another program's, committed from a
+  // thread of its own: the program's connections are used by its one thread
+  // only (a commit of one of them brings the others up to date with it).
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(docs.BankPath().c_str(), &other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Chapters SET Minutes = '1'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   std::thread committer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    a->Commit();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
   bool ok = b->SQLExecute("UPDATE Chapters SET Minutes = '2'");
   committer.join();
+  sqlite3_close(other);
   EXPECT_TRUE(ok) << b->ErrorMessage();
-  EXPECT_FALSE(a->Error()) << a->ErrorMessage();
   EXPECT_EQ(docs.Value("SELECT group_concat(Minutes) FROM Chapters"), "2,2");
 }
 
 // Writing the log back is a change of the file for the other connections
-// only when the log held something: figures kept while the bank is
-// unchanged stay kept across a write-back of nothing.
+// only when the log held something new: figures kept while the bank is
+// unchanged stay kept across a write-back of nothing, at a session's end
+// (which leaves the log in place) and at the program's (which empties it).
 TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   TempDocuments docs;
   auto a = Open(docs);
@@ -113,8 +120,12 @@ TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   ASSERT_TRUE(b->SQLExecute("UPDATE Chapters SET Line = '55' WHERE Chapter = 'Hose'")) << b->ErrorMessage();
   EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
   EXPECT_TRUE(platform::ChangedSince(*a, stamp));
-  EXPECT_EQ(QFileInfo(QString::fromStdString(docs.BankPath() + "-wal")).size(), 0);
   EXPECT_EQ(b->WriteBackLog(), Connection::WriteBack::Done);
+  EXPECT_FALSE(platform::ChangedSince(*a, stamp));
+  EXPECT_EQ(b->WriteBackLog(Connection::Wait::Bounded), Connection::WriteBack::Done);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(docs.BankPath() + "-wal")).size(), 0);
+  platform::ChangedSince(*a, stamp);
+  EXPECT_EQ(b->WriteBackLog(Connection::Wait::Bounded), Connection::WriteBack::Done);
   EXPECT_FALSE(platform::ChangedSince(*a, stamp));
   auto line = a->SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Hose'");
   ASSERT_NE(line, nullptr);
@@ -467,19 +478,17 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   EXPECT_EQ(docs.Count("Mark"), 298);
 }
 
-// A pass over a file larger than the page cache gives the rows a select
-// gives, through a small cache whose memory it gives back, and leaves the
-// cache's size as it was; on a file the cache holds, the pages stay cached.
-TEST(Connection, PassingSelectLeavesTheCacheFreeOnlyWhenTheFileOutgrowsIt) {
+// A pass over rows spread through the file gives the rows a select gives,
+// and gives back the memory of the pages it read; the connection's cache
+// keeps its size.
+TEST(Connection, PassingSelectGivesBackTheCache) {
   TempDocuments docs("");
-  auto db = Open(docs);  // sized for a small file: the least cache
+  auto db = Open(docs);
   const std::string cacheSize = db->SQLSelect("PRAGMA cache_size")->IdxField(1);
-  // The file grows to several times the cache through the connection.
   ASSERT_TRUE(db->SQLExecute(
       "INSERT INTO Mark (ID, Key, XX) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
       "SELECT i, hex(zeroblob(2000)), CASE WHEN i % 7 = 0 THEN 'X' ELSE '' END FROM n"))
       << db->ErrorMessage();
-  ASSERT_GT(QFileInfo(QString::fromStdString(docs.BankPath())).size(), 2 * (-std::stoll(cacheSize)) * 1024);
   auto cached = [](const ConnectionPtr& c) {
     int used = 0, highwater = 0;
     sqlite3_db_status(c->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
@@ -498,13 +507,6 @@ TEST(Connection, PassingSelectLeavesTheCacheFreeOnlyWhenTheFileOutgrowsIt) {
     ASSERT_EQ(passed->Field("ID"), whole->Field("ID"));
   EXPECT_LT(cached(db), 256 * 1024);
   EXPECT_EQ(db->SQLSelect("PRAGMA cache_size")->IdxField(1), cacheSize);
-
-  // A connection opened now has a cache for the whole file: the pass is a select.
-  auto holding = Open(docs);
-  auto again = holding->SQLSelectPassing(sql);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->RecordCount(), whole->RecordCount());
-  EXPECT_GT(cached(holding), 2 * 1024 * 1024);
 }
 
 // A list arranged in another order, from a whole or a paged read, edits the

@@ -3,6 +3,7 @@
 // label and the answer light.
 
 #include <QTest>
+#include <optional>
 
 #include "app/pictures.h"
 #include "drill_support.h"
@@ -180,12 +181,14 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
                {"0", "3", false, "0"},  {"96", "0", true, "100"}, {"96", "97", true, "50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right) + " of " + c.wrong);
-    // Another chapter and back starts a new session, its counters and marks
-    // afresh; it goes on from the counts given, as a resumed one does.
-    w.cmb1().SetListIndex(2);
-    w.cmb1().SetListIndex(1);
-    ASSERT_EQ(w.txtCount1().Text(), "0");
-    ui::drill::Session::Current().Continue(std::stoll(c.right), std::stoll(c.wrong));
+    // The chapter loaded again as a continued session, its marks afresh: it
+    // goes on from the counts given, as a resumed one does.
+    ui::drill::Session::Current().Continue(w, [&w, &c]() -> std::optional<ui::drill::Session::Stored> {
+      w.cmb1().SetListIndex(2);
+      w.cmb1().SetListIndex(1);
+      return ui::drill::Session::Stored{"Pumps", std::stoll(c.right), std::stoll(c.wrong)};
+    });
+    ASSERT_EQ(w.txtCount1().Text(), std::to_string(std::stoll(c.right) + std::stoll(c.wrong)));
     (c.answerRight ? w.optC() : w.optA()).SetValue(true);  // Pumps 1: C
     w.cmdAnswer2().Push();
     EXPECT_EQ(w.txtScore().Text(), c.score);

@@ -126,37 +126,40 @@ TEST_F(Place, AWalkKeepsTheEditorsFields) {
   EXPECT_EQ(w.txtNotes().Text(), "a note in progress");
 }
 
-// A new list is a new set of positions: a position answered in the list
-// before counts again when it is first answered in the new one.
-TEST_F(Place, EveryNewListStartsWithNoPositionAnswered) {
+// A new list is a new set of positions: only the questions its session has
+// answered already carry their marks, wherever they now stand, so that none
+// counts twice in one session. A new session (another chapter, a saved list
+// or the last session continued) has answered none.
+TEST_F(Place, EveryNewListMarksOnlyWhatItsSessionAnswered) {
   struct Road {
     const char* name;
     std::function<void(Main&)> load;
+    bool sameSession;
   } roads[] = {
-      {"level 1 only", [](Main& w) { w.QuestionsDisplayLevel1QuestionsOnly().Invoke(); }},
-      {"both levels", [](Main& w) { w.QuestionsResetToDisplayBothLevels().Invoke(); }},
-      {"random order", [](Main& w) { w.QuestionsRamdomizeQuestions().Invoke(); }},
+      {"level 1 only", [](Main& w) { w.QuestionsDisplayLevel1QuestionsOnly().Invoke(); }, true},
+      {"both levels", [](Main& w) { w.QuestionsResetToDisplayBothLevels().Invoke(); }, true},
+      {"random order", [](Main& w) { w.QuestionsRamdomizeQuestions().Invoke(); }, true},
       {"random test", [](Main& w) {
          w.txtInput().SetText("3");
          w.CallRandomChapter();
-       }},
+       }, true},
       {"search", [](Main& w) {
          w.txtInput().SetText("pump");
          platform::EventArgs key;
          key.key = "\r";
          w.txtInput().Fire("KeyDown", key);
-       }},
-      {"another chapter", [](Main& w) { w.cmb1().SetListIndex(2); }},
+       }, true},
+      {"another chapter", [](Main& w) { w.cmb1().SetListIndex(2); }, false},
       {"a saved list", [](Main& w) {
          w.cmdClone().Push();
          w.txtID().SetText(w.txtCloneNum().Text());
          F().messages.Answer(true);
          w.cmdLoad().Push();
-       }},
+       }, false},
       {"resume", [](Main& w) {
          F().messages.Answer(true);
          w.cmdResume2().Push();
-       }},
+       }, false},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -167,10 +170,11 @@ TEST_F(Place, EveryNewListStartsWithNoPositionAnswered) {
     const std::string before = w.txtCount1().Text();
     road.load(w);
     ExpectAt(w, int(platform::Val(w.txtSet().Text())), road.name);
-    EXPECT_EQ(w.lblX().Text(), "") << "the position shown is not answered in the new list";
+    const bool answered = road.sameSession && w.txtQuestion().Text() == Q(1, "Question");
+    EXPECT_EQ(w.lblX().Text(), answered ? "X" : "") << "the position shown is answered only if its question was";
     const int counted = int(platform::Val(w.txtCount1().Text()));
     Answer(w, "A");
-    EXPECT_EQ(int(platform::Val(w.txtCount1().Text())), counted + 1);
+    EXPECT_EQ(int(platform::Val(w.txtCount1().Text())), counted + (answered ? 0 : 1));
     w.cmdExit().Push();
   }
 }

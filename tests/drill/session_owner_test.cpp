@@ -2,12 +2,16 @@
 // last-session row, the score-history row, the high score and the study
 // time, once per session and all together.
 
+#include <algorithm>
+#include <functional>
+
 #include "drill_support.h"
 #include "platform/application.h"
 
 namespace drill_test {
 namespace {
 
+using Main = class ui::frmMain;
 constexpr int64_t kMinute = 60'000'000;
 
 class SessionOwner : public Drill {
@@ -107,23 +111,199 @@ TEST_F(SessionOwner, AChapterChangeEndsTheSessionOnTheFirstChapter) {
   EXPECT_EQ(Chapters(), "Pumps:100:1:55 Ladders:0:0:3 Empty Chapter:E::");
 }
 
-// A resumed session goes on with the stored counts, and the score history
-// holds it once, with its final score.
-TEST_F(SessionOwner, AResumedSessionIsCountedOnceInTheHistory) {
-  auto& w = Open("Pumps", kBypass);
-  Answer(w, "C");
-  w.cmdExit().Push();
-  ASSERT_EQ(History(), "Pumps:100");
-  platform::DoEvents();
+// A stored session goes on (Resume, or a saved list loaded later) as one
+// session with it: its counts go on from the stored ones and the last
+// session holds them all, while the score history holds each answer once:
+// the continued session's row counts only the answers given since it went
+// on. The high score is always the score of a stored row.
+struct Continuation {
+  const char* name;
+  std::function<void(Main&)> save;   // before the first session ends
+  std::function<void(Main&)> resume;
+};
 
-  auto& again = Open("Pumps", kBypass);
+TEST_F(SessionOwner, AContinuedSessionCountsEachAnswerOnceInTheHistory) {
+  const Continuation roads[] = {
+      {"Resume", [](Main&) {},
+       [](Main& w) {
+         testing_support::F().messages.Answer(true);
+         w.cmdResume2().Push();
+       }},
+      {"a saved list", [](Main& w) { w.cmdClone().Push(); },
+       [](Main& w) {
+         w.txtID().SetText("1");
+         testing_support::F().messages.Answer(true);
+         w.cmdLoad().Push();
+       }},
+  };
+  for (const Continuation& road : roads) {
+    SCOPED_TRACE(road.name);
+    docs.Exec("DELETE FROM Remember; DELETE FROM Clone");
+    docs.Exec("UPDATE Chapters SET Line = '60' WHERE Chapter = 'Pumps'");
+    auto& w = Open("Pumps", kBypass);
+    Answer(w, "C");  // right
+    road.save(w);
+    w.cmdExit().Push();
+    ASSERT_EQ(History(), "Pumps:100");
+    platform::DoEvents();
+
+    // Continued twice: one wrong answer, then nothing.
+    auto& again = Open("Pumps", kBypass);
+    road.resume(again);
+    EXPECT_EQ(again.txtCount1().Text() + again.txtCorrect().Text() + again.txtIncorrect().Text(), "110");
+    Answer(again, "A");  // wrong
+    EXPECT_EQ(again.txtScore().Text(), "50");
+    again.cmdExit().Push();
+    EXPECT_EQ(LastSession(), "Pumps|2|50");
+    EXPECT_EQ(History(), "Pumps:100 Pumps:0");
+    // Lower than its first part: the high score stays that part's, a row's.
+    EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), "100");
+    platform::DoEvents();
+
+    auto& third = Open("Pumps", kBypass);
+    road.resume(third);
+    third.cmdExit().Push();
+    EXPECT_EQ(History(), "Pumps:100 Pumps:0");
+    platform::DoEvents();
+  }
+}
+
+// "Resume Test" answered Yes while a resumed session runs: the running one
+// is stored before the last session is read, so the second resume goes on
+// with every answer given so far, and each is in the history once.
+TEST_F(SessionOwner, ResumeDuringAResumedSessionLosesNothing) {
+  // The stored session: Pumps, 1 right and 1 wrong, at its second question.
+  auto& w = Open("Pumps", kBypass);
+  auto& hub = ui::frmContents();
   testing_support::F().messages.Answer(true);
-  again.cmdResume2().Push();
-  EXPECT_EQ(again.txtCount1().Text() + again.txtCorrect().Text() + again.txtIncorrect().Text(), "110");
-  Answer(again, "A");  // wrong
-  again.cmdExit().Push();
-  EXPECT_EQ(LastSession(), "Pumps|2|50");
-  EXPECT_EQ(History(), "Pumps:50");
+  hub.cmdReLoad().Push();
+  ASSERT_EQ(w.txtCount1().Text(), "2");
+  Answer(w, "BCD");  // three right
+  testing_support::F().messages.Answer(true);
+  hub.cmdReLoad().Push();
+  ASSERT_FALSE(w.IsClosed());
+  EXPECT_EQ(w.txtCorrect().Text() + "/" + w.txtIncorrect().Text() + "/" + w.txtCount1().Text(), "4/1/5");
+  EXPECT_EQ(History(), "Pumps:100");
+  Answer(w, "C");  // the last question shown (Pumps 5, "A"): wrong
+  w.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT Correct || '/' || Incorrect || '/' || Count FROM Settings1"), "4/2/6");
+  EXPECT_EQ(History(), "Pumps:100 Pumps:0");
+}
+
+// Nothing holds on to a history row while the student drills: the rows a
+// chapter's history clear deleted, and another session's row stored since
+// (which SQLite may give the same rowid), stay as they are. After the clear
+// the chapter's high score is the continued session's row, the only one.
+TEST_F(SessionOwner, AContinuedSessionHoldsNoHistoryRow) {
+  docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Pumps', '12/12/2026')");
+  auto& w = Open("Pumps", kBypass);
+  testing_support::F().messages.Answer(true);
+  w.cmdResume2().Push();
+  // The history's "Clear Study Statistics Current Chapter", then another row.
+  docs.Exec("DELETE FROM Remember WHERE Chapter = 'Pumps'; UPDATE Chapters SET Line = 'E' WHERE Chapter = 'Pumps'");
+  docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('75', 'Ladders', '12/13/2026')");
+  Answer(w, "A");  // wrong
+  w.cmdExit().Push();
+  EXPECT_EQ(History(), "Ladders:75 Pumps:0");
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), "0");
+  EXPECT_EQ(LastSession(), "Pumps|3|33");
+}
+
+// An answer counts once per session: a list loaded again under the session's
+// key keeps the marks of the questions answered, wherever they now stand.
+TEST_F(SessionOwner, AListLoadedAgainUnderTheSessionsKeyCountsNoAnswerTwice) {
+  struct Road {
+    const char* name;
+    std::function<void(Main&)> run;
+  };
+  const Road roads[] = {
+      {"the chapter chosen again", [](Main& w) { w.cmb1().SetListIndex(1); }},
+      {"Order Questions", [](Main& w) { w._QuestionsOrderQuestions_Action(); }},
+      {"Ramdomize Questions", [](Main& w) { w._QuestionsRamdomizeQuestions_Action(); }},
+      {"Reset To Display Both Levels", [](Main& w) { w._QuestionsResetToDisplayBothLevels_Action(); }},
+      {"Level 2", [](Main& w) { w._QuestionsDisplayLevel2QuestionsOnly_Action(); }},
+      {"the missed questions", [](Main& w) {
+         w._QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+       }},
+      {"the Elephant memory", [](Main& w) {
+         w._QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+       }},
+      {"a random test of the whole chapter", [](Main& w) {
+         w.txtInput().SetText("5");
+         w.CallRandomChapter();
+       }},
+      {"a search that finds it", [](Main& w) {
+         w.txtInput().SetText("impeller");
+         platform::EventArgs key;
+         key.key = "\r";
+         w.txtInput().Fire("KeyDown", key);
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    auto& w = Open("Pumps", kBypass);
+    ASSERT_EQ(w.cmb1().List(1), "Pumps");
+    auto toQuestion4 = [&w] {
+      w.cmdFirst().Push();
+      for (int i = 0; i < 5 && w.txtCall().Text() != "4"; ++i) w.cmdNext().Push();
+      ASSERT_EQ(w.txtCall().Text(), "4");
+    };
+    toQuestion4();
+    w.optA().SetValue(true);  // wrong: it stays missed and in the Elephant memory
+    ASSERT_EQ(w.txtCount1().Text(), "1");
+    road.run(w);
+    ASSERT_EQ(drill_test::QuestionWindowOpen(), true);
+    toQuestion4();
+    EXPECT_EQ(w.lblX().Text(), "X");
+    w.optA().SetValue(true);
+    EXPECT_EQ(w.txtCount1().Text() + "/" + w.txtIncorrect().Text(), "1/1");
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+// A session over the whole bank shares its minutes among the chapters
+// answered, in proportion to their answers, by the largest remainders: they
+// add up to the session's whole minutes, however many chapters share them.
+TEST_F(SessionOwner, AWholeBankSessionsMinutesAddUp) {
+  struct Case {
+    int chapters;
+    int seconds;
+    int minutes;  // the session's whole minutes
+  };
+  const Case cases[] = {{3, 5 * 60 + 59, 5}, {40, 30 * 60, 30}, {7, 61 * 60, 61}, {2, 59, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapters) + " chapters, " + std::to_string(c.seconds) + " s");
+    std::string sql = "DELETE FROM Questions; DELETE FROM Chapters;";
+    for (int i = 1; i <= c.chapters; ++i) {
+      const std::string n = std::to_string(i);
+      sql += "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, X, Snoop, Remember) "
+             "VALUES ('" + n + "', 'Question " + n + "', 'A', '1', 'a', 'b', 'c', 'd', 'C" + n + "', '" + n +
+             "', '', '', 'R');"
+             "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('" + n + "', 'C" + n +
+             "', 'E', '0', '50');";
+    }
+    docs.Exec(sql);
+    auto& w = Open("All", kTurbo);
+    for (int i = 1; i <= c.chapters; ++i) {
+      w.optA().SetValue(true);
+      platform::DoEvents();
+    }
+    ASSERT_EQ(w.txtCount1().Text(), std::to_string(c.chapters));
+    testing_support::F().clock.micros += int64_t(c.seconds) * 1'000'000;
+    w.cmdExit().Push();
+    int added = 0, least = 1 << 30, most = 0;
+    for (int i = 1; i <= c.chapters; ++i) {
+      const int m = std::stoi(docs.Value("SELECT CAST(Hours AS INTEGER) * 60 + CAST(Minutes AS INTEGER) - 50 FROM "
+                                         "Chapters WHERE Chapter = 'C" + std::to_string(i) + "'"));
+      added += m;
+      least = std::min(least, m);
+      most = std::max(most, m);
+    }
+    EXPECT_EQ(added, c.minutes);
+    EXPECT_LE(most - least, 1);  // one answer each: equal shares, give or take a minute
+    platform::DoEvents();
+  }
 }
 
 // A window that was never shown holds no session: its answers count nothing

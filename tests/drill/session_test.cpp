@@ -209,10 +209,13 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   w.Timer1().Fire();
   F().clock.micros += (2 * 3600 + 30 * 60 - 75) * kSecond;
   w.Timer9().Fire();  // 2 hours 30 minutes of study
+  w.cmdRead().Push();
   Spoken();
 
+  // The reading stops with the session, without a word more.
   w.cmdExit().Push();
-  EXPECT_EQ(Spoken(), std::vector<std::string>{"! "});
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_TRUE(F().speech.queue.empty());
   // The last session.
   const std::pair<const char*, const char*> settings[] = {
       {"Correct", "2"},   {"Incorrect", "1"},  {"Score", "66"},

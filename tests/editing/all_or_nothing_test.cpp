@@ -46,13 +46,21 @@ class AllOrNothing : public Editing {
                "coalesce(QNUM,'') || ':' || coalesce(Call,'') || ':' || coalesce(Question,'') || ':' || "
                "coalesce(C,''), char(10)) FROM Questions") +
            "|" + docs.Value("SELECT group_concat(Chapter, ',') FROM Chapters") + "|" +
-           docs.Value("SELECT group_concat(Chapter, ',') FROM Remember");
+           docs.Value("SELECT group_concat(Chapter, ',') FROM Remember") + "|" +
+           docs.Value("SELECT Chapter FROM Settings1") + "|" + docs.Value("SELECT group_concat(Chapter, ',') FROM Clone");
   }
 };
 
 const std::vector<FailingCase> kCases = {
     {"rename: the score history refuses",
      "CREATE TRIGGER fail BEFORE UPDATE ON Remember BEGIN SELECT RAISE(ABORT, 'no'); END",
+     [](Editing&) {
+       F().messages.Answer(true);
+       HubCommit(&Hub::cmdInput, "Pumps", "Hose");
+     },
+     "Chapter Pumps was not renamed: the question bank refused the change."},
+    {"rename: the saved lists refuse, after the questions, history and last session",
+     "CREATE TRIGGER fail BEFORE UPDATE ON Clone BEGIN SELECT RAISE(ABORT, 'no'); END",
      [](Editing&) {
        F().messages.Answer(true);
        HubCommit(&Hub::cmdInput, "Pumps", "Hose");
@@ -113,6 +121,7 @@ const std::vector<FailingCase> kCases = {
 
 TEST_F(AllOrNothing, AFailedWriteLeavesTheBankAsItWas) {
   docs.Exec("UPDATE Questions SET QNUM = '7', Call = '9' || ID WHERE ID = '5'");  // numbers to mend
+  docs.Exec("INSERT INTO Clone (Bookmark, Chapter, Question) VALUES ('1', 'Pumps', 'a saved copy')");
   for (const FailingCase& c : kCases) {
     SCOPED_TRACE(c.name);
     docs.Exec(c.trigger);

@@ -303,10 +303,10 @@ TEST_F(Draft, UpdateOfAQuestionThatNoLongerExists) {
   w.cmdLast().Push();  // the bank's last row
   ASSERT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
   Type(w.txtD(), "!");
+  // Another program deletes the chapter beside the editor (the hub's delete
+  // would ask about the typing first).
+  docs.Exec("DELETE FROM Questions WHERE UPPER(Chapter) = 'OFFICER''S DUTIES'");
   Hub& hub = ui::frmContents();
-  ChooseHubChapter("Officer's Duties");
-  F().messages.Answer(true);
-  hub.cmdDelete().Push();
   ChooseHubChapter("Ladders");
   F().messages.Answer(true);
   hub.cmdCopy().Push();
@@ -324,35 +324,49 @@ TEST_F(Draft, UpdateOfAQuestionThatNoLongerExists) {
   EXPECT_EQ(Rows("D = 'to salvage!'"), 0);
 }
 
-// Its chapter renamed meanwhile: storing the chapter shown would put the
-// question under a name no chapter bears, so nothing is stored.
+// Its chapter renamed meanwhile: the typing is asked about before the
+// rename (here saved), and the editor goes on under the new name. Its
+// chapter field names it, Update stores the question there and Save a new
+// question: no question goes under a name that no chapter bears.
 TEST_F(Draft, UpdateAfterTheChapterWasRenamedLeavesNoQuestionOutsideAChapter) {
   Main& w = OpenUnlocked("Ladders");
   Type(w.txtD(), "!");
   ChooseHubChapter("Ladders");
-  F().messages.Answer(true);
+  F().messages.Answer(true);  // rename
+  F().messages.Answer(true);  // the typing saved first
   Hub& hub = ui::frmContents();
   hub.cmdInput().Push();
   hub.txtRename().SetText("Hooks");
   hub.cmdRename().Push();
+  EXPECT_EQ(F().messages.asked.back(), kSaveChanges);
   ASSERT_EQ(Q(4, "Chapter"), "Hooks");
+  EXPECT_NE(Q(4, "D").find('!'), std::string::npos);
+  EXPECT_EQ(w.txtChapter().Text(), "Hooks");
+  EXPECT_EQ(w.txtK().Text(), "Hooks");
+
+  Type(w.txtD(), "?");
   w.cmdSave2().Push();
-  ASSERT_EQ(F().messages.shown.size(), 1u);
-  EXPECT_EQ(F().messages.shown[0].rfind("The question on screen no longer exists", 0), 0u);
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
   EXPECT_EQ(Q(4, "Chapter"), "Hooks");
-  EXPECT_EQ(Q(4, "D"), "fly");
+  EXPECT_NE(Q(4, "D").find('?'), std::string::npos);
+
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Draft question");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(Of("Draft question", "Chapter"), "Hooks");
 }
 
-// A new question for a chapter deleted meanwhile is refused, as the
-// transfer panel refuses one: no question without its chapter row.
+// A new question for a chapter that another program deleted meanwhile is
+// refused, as the transfer panel refuses one: no question without its
+// chapter row.
 TEST_F(Draft, ANewQuestionForAChapterDeletedMeanwhileIsRefused) {
   Main& w = OpenUnlocked("Ladders");
   w.cmdNew().Push();
   Type(w.txtQuestion(), "Draft question");
   Type(w.txtAnswer(), "A");
-  ChooseHubChapter("Ladders");
-  F().messages.Answer(true);
-  ui::frmContents().cmdDelete().Push();
+  docs.Exec("DELETE FROM Chapters WHERE Chapter = 'Ladders'");
   w.cmdSave().Push();
   EXPECT_EQ(F().messages.shown,
             std::vector<std::string>{"There is no chapter named Ladders in the question bank any more, so the new "
@@ -360,6 +374,84 @@ TEST_F(Draft, ANewQuestionForAChapterDeletedMeanwhileIsRefused) {
                                      "contents."});
   EXPECT_EQ(Rows("Question = 'Draft question'"), 0);
   EXPECT_EQ(w.lblState().Text(), "New");
+}
+
+// The hub's roads that change the chapter on screen, or close the window.
+struct HubRoad {
+  const char* name;
+  int before, after;  // the road's own Yes answers, asked before the typing is and once it may go
+  std::function<void(Hub&)> take;
+  std::function<void(const TempDocuments&, Main&)> done;  // what the road did, the typing thrown away
+};
+
+const std::vector<HubRoad> kHubRoads = {
+    {"rename", 1, 0,
+     [](Hub& hub) {
+       hub.cmdInput().Push();
+       hub.txtRename().SetText("Hose");
+       hub.cmdRename().Push();
+     },
+     [](const TempDocuments& bank, Main& w) {
+       EXPECT_EQ(bank.Value("SELECT Chapter FROM Questions WHERE ID = '1'"), "Hose");
+       EXPECT_EQ(w.txtChapter().Text(), "Hose");
+     }},
+    {"merge", 1, 0,
+     [](Hub& hub) {
+       hub.cmdMerge().Push();
+       hub.txtRename().SetText("Ladders");
+       hub.cmdRename().Push();
+     },
+     [](const TempDocuments& bank, Main& w) {
+       EXPECT_EQ(bank.Value("SELECT Chapter FROM Questions WHERE ID = '1'"), "Ladders");
+       EXPECT_EQ(w.txtK().Text(), "Ladders");
+     }},
+    {"Delete Chapter", 1, 0, [](Hub& hub) { hub.cmdDelete().Push(); },
+     [](const TempDocuments& bank, Main& w) {
+       EXPECT_EQ(bank.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Pumps'"), "0");
+       EXPECT_TRUE(w.IsClosed());
+     }},
+    {"Reset Stats", 0, 1, [](Hub& hub) { hub.cmdReset().Push(); },
+     [](const TempDocuments& bank, Main& w) {
+       EXPECT_EQ(bank.Value("SELECT X || Remember FROM Questions WHERE ID = '1'"), "R");
+       EXPECT_TRUE(w.IsClosed());
+     }},
+};
+
+// The hub's rename, merge, delete and "Reset Stats" of the chapter on screen
+// ask about the typing before they change anything. A save that is refused
+// (a level of 3) cancels the road: the bank, the window and the typing stay.
+// No throws the typing away on the user's word, and the road goes on.
+TEST_F(Draft, TheHubsChapterRoadsAskFirstAndARefusedSaveCancelsThem) {
+  const std::string bank =
+      "SELECT group_concat(ID || ':' || Chapter || ':' || C || ':' || X || Remember, ',') FROM Questions";
+  for (const HubRoad& road : kHubRoads) {
+    for (const bool refused : {true, false}) {
+      SCOPED_TRACE(std::string(road.name) + (refused ? ", save refused" : ", No"));
+      TempDocuments fresh("editing");
+      const std::string before = fresh.Value(bank);
+      Main& w = Typed();
+      if (refused) w.txtLevel().SetText("3");
+      ChooseHubChapter("Pumps");
+      for (int i = 0; i < road.before; ++i) F().messages.Answer(true);
+      F().messages.Answer(refused);  // the typing: save it, or throw it away
+      for (int i = 0; i < (refused ? 0 : road.after); ++i) F().messages.Answer(true);
+      road.take(ui::frmContents());
+      ASSERT_EQ(F().messages.asked.size(), size_t(road.before + 1 + (refused ? 0 : road.after)));
+      EXPECT_EQ(F().messages.asked[size_t(road.before)], kSaveChanges);
+      if (refused) {
+        EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
+        EXPECT_EQ(fresh.Value(bank), before);
+        EXPECT_FALSE(w.IsClosed());
+        EXPECT_NE(w.txtC().Text().find('!'), std::string::npos);
+        EXPECT_EQ(w.txtK().Text(), "Pumps");
+      } else {
+        EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+        EXPECT_EQ(fresh.Value("SELECT count(*) FROM Questions WHERE C LIKE '%!%'"), "0");
+        road.done(fresh, w);
+      }
+      Reset();
+    }
+  }
 }
 
 }  // namespace

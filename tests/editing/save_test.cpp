@@ -2,6 +2,8 @@
 // "Update" write and where the window stands afterwards, the Mark rows the
 // bank ships, writes that fail, and the spell check.
 
+#include <functional>
+
 #include "editing_support.h"
 #include "platform/application.h"
 #include "platform/folders.h"
@@ -96,6 +98,52 @@ TEST_F(Editing, SaveInsertsTheTrimmedQuestionAndShowsItLast) {
   EXPECT_EQ(platform::Trim(w.txtNotes().Text()), "Set it before charging lines.");
   EXPECT_EQ(w.txtQNUM().Text(), "5");
   EXPECT_EQ(w.txtCall().Text(), "8");
+}
+
+struct NumberCase {
+  const char* name;
+  const char* before;  // run on the bank before the window opens ("" for none)
+  std::function<void(Main&)> list;
+  const char* afterNew;  // another program's insert between New and Save ("" for none)
+  const char* shown;     // the number New shows
+  const char* stored;
+};
+
+// A new question is the last of its chapter whatever list is loaded: after
+// the chapter's largest number, as the chapter stands when it is saved.
+TEST_F(Editing, ANewQuestionIsNumberedAfterItsChapterWhateverTheList) {
+  const auto level1 = [](Main& w) { w._QuestionsDisplayLevel1QuestionsOnly_Action(); };
+  const auto level2 = [](Main& w) { w._QuestionsDisplayLevel2QuestionsOnly_Action(); };
+  const NumberCase cases[] = {
+      {"the whole chapter", "", [](Main&) {}, "", "4", "4"},
+      {"level 1 only (2 of 3)", "", level1, "", "4", "4"},
+      {"level 2 only (1 of 3)", "", level2, "", "4", "4"},
+      {"a gap in the numbers", "UPDATE Questions SET QNUM = '9' WHERE ID = '5'", level1, "", "10", "10"},
+      {"a question added meanwhile", "", level2,
+       "INSERT INTO Questions (ID, Question, Answer, QNUM, Chapter, Call) VALUES ('9', 'Outside', 'A', '4', "
+       "'Pumps', '9')",
+       "4", "5"},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.before) docs.Exec(c.before);
+    Main& w = OpenUnlocked("Pumps");
+    c.list(w);
+    w.cmdNew().Push();
+    EXPECT_EQ(w.txtQNUM().Text(), c.shown);
+    if (*c.afterNew) docs.Exec(c.afterNew);
+    Type(w.txtQuestion(), "Numbered");
+    Type(w.txtAnswer(), "A");
+    w.cmdSave().Push();
+    EXPECT_EQ(Of("Numbered", "QNUM"), c.stored);
+    EXPECT_EQ(docs.Value("SELECT count(*) - count(DISTINCT QNUM) FROM Questions WHERE Chapter = 'Pumps'"), "0")
+        << "no two questions of the chapter share a number";
+    EXPECT_TRUE(F().messages.shown.empty());
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+    docs.Exec("DELETE FROM Questions WHERE Question IN ('Numbered', 'Outside')");
+    docs.Exec("UPDATE Questions SET QNUM = '3' WHERE ID = '5'");
+  }
 }
 
 const char* kLetter = "Please enter a letter answer in the answer box.";

@@ -45,6 +45,7 @@ TEST_F(SavedList, EditingASavedListIsRefusedAndChangesNothing) {
 
   Type(w.txtA(), " edited");
   w.cmdSave2().Push();
+  w.cmdNew().Push();
   w.cmdUpdateDatabase().Push();
   w.cmdDelete().Push();  // asks nothing
   w.RenumberQuestions().Invoke();
@@ -55,12 +56,33 @@ TEST_F(SavedList, EditingASavedListIsRefusedAndChangesNothing) {
   EXPECT_TRUE(IsOpen<class ui::frmTeach>()) << "the text stays to be stored elsewhere";
   w.cmdImage().Push();
   ui::frmImage().cmdDelete().Push();  // asks nothing
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>(7, kSavedList));
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>(8, kSavedList));
   EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_EQ(Bank(), bank);
   EXPECT_EQ(Copies(), copies);
   EXPECT_EQ(docs.Count("Questions"), 6);
   EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
+}
+
+// A question saved beside a saved list would have no place in it, so it
+// would stay a new question on screen and be offered for saving again: New
+// is refused like every other change, and nothing is stored, once or twice.
+TEST_F(SavedList, NewIsRefusedSoNoQuestionIsStoredTwice) {
+  Main& w = OpenSavedList();
+  const std::string shown = w.txtQuestion().Text();
+  w.cmdNew().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{kSavedList});
+  EXPECT_FALSE(w.draft.fresh);
+  EXPECT_FALSE(w.AddMode);
+  EXPECT_EQ(w.lblState().Text(), "Unlocked");
+  EXPECT_EQ(w.txtQuestion().Text(), shown);
+
+  F().messages.shown.clear();
+  w.cmdSave().Push();
+  w.cmdNext().Push();  // a question asked here would fail the test
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_EQ(docs.Count("Questions"), 6);
+  EXPECT_NE(w.txtQuestion().Text(), shown) << "the move went on";
 }
 
 // "Add" copies what the window shows into a chapter of the bank; the copy it

@@ -146,10 +146,12 @@ TEST_F(HistoryTest, TheTableOfContentsKeepsItsOwnChapterAfterExit) {
   History& w = Open();
   Choose(w, "Officer's Duties");
   F().speech.calls.clear();
+  F().speech.stops.clear();
   w.cmdExit().Push();
   EXPECT_FALSE(IsOpen<History>());
-  ASSERT_EQ(F().speech.calls.size(), 1u);
-  EXPECT_TRUE(F().speech.calls[0].interrupt);
+  // Its own speech stopped by the close, nothing said.
+  EXPECT_TRUE(F().speech.calls.empty());
+  EXPECT_EQ(F().speech.stops, std::vector<std::string>{"frmRemember"});
   Hub& h = ui::frmContents();
   EXPECT_EQ(h.txtK().Text(), "Hose");
   EXPECT_EQ(h.txtChapter().Text(), "Hose");
@@ -160,6 +162,51 @@ TEST_F(HistoryTest, TheTableOfContentsKeepsItsOwnChapterAfterExit) {
   History& again = ui::frmRemember();
   EXPECT_EQ(again.txtK().Text(), "All");
   EXPECT_EQ(again.List2().Heading(2), "Avg. Score");
+}
+
+// A drill handed off from here adds a session: the chapter chosen again is
+// described by its sessions as they are now, in every figure on the screen.
+// So is a chapter deleted meanwhile, which has none left.
+TEST_F(HistoryTest, AfterAHandedOffDrillEveryFigureDescribesTheSameSessions) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  History& w = Open();
+  Choose(w, "Hose");
+  ASSERT_EQ(w.txtCount3().Text(), "3");
+  w.PushButton2().Push();  // its missed question
+  Main& q = ui::frmMain();
+  ASSERT_EQ(q.txtCount().Text(), "1");
+  q.optA().SetValue(true);  // wrong: a session of 0
+  q.cmdExit().Push();
+
+  Choose(w, "Hose");
+  EXPECT_EQ(w.List2().ListCount(), 4);
+  EXPECT_EQ(w.lblGraph().Text(), "Last 4 Sessions For Chapter Hose For  Alex");
+  EXPECT_EQ(w.txtCount3().Text(), "4");
+  const std::string coach = Shown(w.txtCoach().Text());
+  EXPECT_NE(coach.find("The number of times you accessed this chapter: 4 times."), std::string::npos) << coach;
+  EXPECT_NE(coach.find("Lowest Score: 0%."), std::string::npos) << coach;
+  EXPECT_NE(coach.find("Sessions You Scored Under 50%: 1."), std::string::npos) << coach;
+
+  // Deleted through the hub meanwhile: its questions, its row, its sessions.
+  docs.Exec("DELETE FROM Questions WHERE Chapter = 'Officer''s Duties'; DELETE FROM Chapters WHERE Chapter = "
+            "'Officer''s Duties'; DELETE FROM Remember WHERE UPPER(Chapter) = 'OFFICER''S DUTIES'");
+  Choose(w, "Officer's Duties");
+  EXPECT_EQ(w.lblGraph().Text(), "No Results To Graph Alex");
+  EXPECT_EQ(w.txtCount3().Text(), "0");
+  EXPECT_NE(Shown(w.txtCoach().Text()).find("accessed this chapter: 0 times."), std::string::npos);
+}
+
+// With no chapter chosen, the drill of missed questions is of the whole bank.
+TEST_F(HistoryTest, TheDrillHandedOffWithNoChapterChosenIsOfAllChapters) {
+  History& w = Open();
+  Choose(w, "Hose");
+  w.List1().SetListIndex(-1);
+  ASSERT_EQ(w.txtK().Text(), "");
+  w.PushButton2().Push();
+  EXPECT_TRUE(F().messages.shown.empty());
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "All");
+  EXPECT_EQ(ui::frmMain().txtCount().Text(), "2");  // the bank's missed questions
 }
 
 }  // namespace

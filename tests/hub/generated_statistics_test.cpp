@@ -112,6 +112,9 @@ class GeneratedBankTest : public HubTest {
     EXPECT_EQ(w.txtXX().Text(), score);
     const std::string count = std::to_string(key == "All" ? int(rows.size()) : e.questions);
     EXPECT_EQ(w.staCount().Text().substr(0, key.size() + 5 + count.size()), key + " has " + count);
+    // The whole bank's are listed as the user scrolls to them.
+    for (int pages = 0; w.List2().HasMoreRows() && pages <= int(rows.size()); ++pages)
+      w.List2().ScrollToRow(w.List2().LastIndex());
     std::vector<std::string> list;
     for (int i = 0; i < w.List2().ListCount(); ++i) list.push_back(w.List2().List(i));
     EXPECT_EQ(list, e.missedList);
@@ -156,6 +159,37 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   // No row changed.
   EXPECT_EQ(docs.Count("Questions"), 200);
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// An index that bears the name of the chapters' counting index but is made
+// otherwise (on another table, partial, of other columns) is not counted
+// through: the counts come without it, right, and the program's own index is
+// made under a name that is free the next time the bank is opened.
+TEST_F(GeneratedBankTest, AnIndexMadeOtherwiseUnderTheCountingIndexsNameIsNotCountedThrough) {
+  Generate(200);
+  const char* const others[] = {
+      "ON Remember (UPPER(Chapter), Score, Date)",
+      "ON Questions (UPPER(Chapter), Remember, X) WHERE X = 'X'",
+      "ON Questions (QNUM)",
+  };
+  Hub& w = Open();
+  for (const char* other : others) {
+    SCOPED_TRACE(other);
+    docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterCountIndex + "; DROP INDEX IF EXISTS " +
+              app::kChapterCountIndex + "2; CREATE INDEX " + app::kChapterCountIndex + " " + other);
+    ExpectStatistics(w, "Hose");
+    ExpectStatistics(w, "Ladders");
+    ASSERT_NE(app::OpenBank(), nullptr);
+    EXPECT_EQ(docs.Value("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(app::kChapterCountIndex) +
+                         "2' AND sql LIKE '%ON Questions (UPPER(Chapter), Remember, X)'"),
+              "1");
+    auto db = app::OpenBank();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(app::ChapterCountIndex(*db), std::string(app::kChapterCountIndex) + "2");
+    ExpectStatistics(w, "Hose");
+    ExpectStatistics(w, "Pump Operations");
+  }
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
 }
 
 }  // namespace

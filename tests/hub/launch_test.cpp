@@ -168,11 +168,10 @@ TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
   const int dialogs = F().printer.dialogs;
   w.cmdPrint().Push();
   EXPECT_FALSE(w.chkQuestions().Value());
-  // Printed by the question window, shown anew on the last session's chapter.
+  // Printed by the question window, built for the print only and closed
+  // again: a print is no drill, and leaves no session behind.
   EXPECT_EQ(F().printer.dialogs, dialogs + 1);
-  ASSERT_TRUE(IsOpen<Main>());
-  EXPECT_TRUE(ui::frmMain().Visible());
-  EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
+  EXPECT_FALSE(IsOpen<Main>());
   // The hub keeps the chapter chosen.
   EXPECT_EQ(w.txtK().Text(), "Ladders");
   EXPECT_EQ(w.txtChapter().Text(), "Ladders");

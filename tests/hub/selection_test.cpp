@@ -87,7 +87,7 @@ TEST_F(HubTest, AfterPrintTestResultsTheButtonsActOnTheChapterChosen) {
   Choose(w, "Officer's Duties");
   const std::string statistics = w.staCount().Text();
   w.cmdPrint().Push();
-  EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");  // the report's chapter
+  EXPECT_FALSE(IsOpen<Main>());  // printed without a drill
   ExpectSelection(w, "Officer's Duties");
 
   // A recount shows the chosen chapter's counts under its name.

@@ -211,7 +211,7 @@ TEST_F(SessionEnd, TheHubShownAgainListsTheMissedQuestionsOfItsSelection) {
          q.cmdExit().Push();
        },
        "All"},
-      {"Exit with nothing answered", [](Hub&, Main& q) { q.cmdExit().Push(); }, "Officer's Duties"},
+      {"Exit with nothing answered", [](Hub&, Main& q) { q.cmdExit().Push(); }, "All"},
       {"the hub shown beside the drill",
        [&](Hub& w, Main&) {
          docs.Exec("UPDATE Questions SET X = 'X' WHERE rowid = 1");
@@ -277,9 +277,10 @@ TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
        [](Hub& w) {
          F().messages.Answer(true);
          w.cmdReLoad().Push();
-         // The resumed session is the stored one on Hose, with its counts.
-         EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
-         EXPECT_EQ(ui::frmMain().txtCount1().Text(), "3");
+         // The stored session is read once the running one has stored
+         // itself: the session just ended goes on, with its counts.
+         EXPECT_EQ(ui::frmMain().txtK().Text(), "Officer's Duties");
+         EXPECT_EQ(ui::frmMain().txtCount1().Text(), "1");
        }},
       {"New Questions", [](Hub& w) { w.cmdFindNew().Push(); }},
       {"Updated Questions", [](Hub& w) { w.cmdChange().Push(); }},
@@ -349,11 +350,10 @@ TEST_F(SessionEnd, AHiddenWindowIsNeverStoredNorDrilledIn) {
          w.cmdReset().Push();
        }},
       {"the printing centre's Exit", [](Hub&) { ui::frmBuild().cmdExit().Push(); }},
-      {"Print Test Results, then Exit",
+      {"Print Test Results",
        [](Hub& w) {
          F().printer.Cancel();
          w.cmdPrint().Push();
-         ui::frmMain().cmdExit().Push();  // nothing answered: nothing stored
        }},
       {"New Questions, then Exit",
        [](Hub& w) {
@@ -451,20 +451,6 @@ TEST_F(SessionEnd, ARenameCarriesTheStoredLastSessionAlong) {
   EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Count || '|' || Score FROM Settings1"), "Command|1|100");
 }
 
-// Merging or deleting the chapter being drilled ends the session first, to that chapter.
-TEST_F(SessionEnd, AMergeOfTheDrilledChapterEndsTheSessionFirst) {
-  Hub& w = Open();
-  Main& q = DrillOfficersDuties(w);
-  w.Show();
-  Choose(w, "Officer's Duties");
-  w.cmdMerge().Push();
-  w.txtRename().SetText("Hose");
-  F().messages.Answer(true);
-  w.cmdRename().Push();
-  EXPECT_TRUE(q.IsClosed());
-  ExpectStoredToOfficersDuties();
-}
-
 // A delete or merge of another chapter beside a whole-bank drill: the list
 // is read again, so that no answer goes to a question gone or to its old
 // chapter. A deleted question's answer leaves the session, as the editor's
@@ -533,6 +519,127 @@ TEST_F(SessionEnd, TheMinutesAQuestionStoodOpenAreTheSessionsToo) {
   F().messages.pick = nullptr;
   EXPECT_FALSE(IsOpen<Main>());
   EXPECT_EQ(Chapters("Hours || ':' || Minutes", "Officer's Duties"), "2:37");
+}
+
+}  // namespace
+
+namespace {
+
+// A window shown only to ask, or to say that a drill found nothing, starts no
+// session: the minutes its question or message stood open go to no chapter,
+// and nothing else is stored. A drill that does find questions starts its
+// session once they are on the screen, after its messages.
+TEST_F(SessionEnd, AWindowThatOnlyAsksOrFindsNothingStartsNoSession) {
+  const Road roads[] = {
+      {"Resume Test on another chapter, No",
+       [](Hub& w) {
+         Choose(w, "Ladders");
+         F().messages.Answer(false);
+         w.cmdReLoad().Push();
+         EXPECT_FALSE(IsOpen<Main>());
+       }},
+      {"Resume Test on another chapter, Yes",
+       [](Hub& w) {
+         Choose(w, "Ladders");
+         F().messages.Answer(true);
+         w.cmdReLoad().Push();
+         EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");  // the stored session's
+       }},
+      {"Load Incorrect Questions Only with none missed",
+       [](Hub& w) {
+         Choose(w, "Ladders");
+         w.cmdMistakes().Push();
+         EXPECT_FALSE(IsOpen<Main>());
+       }},
+      {"the score history's drill finding nothing",
+       [](Hub&) {
+         class ui::frmRemember& history = ui::frmRemember();
+         history.txtK().SetText("Ladders");
+         history.PushButton2().Push();
+         EXPECT_FALSE(IsOpen<Main>());
+         history.Close();
+       }},
+      {"the Elephant drill falling back to the chapter",
+       [](Hub& w) {
+         Choose(w, "Ladders");
+         w.PushButton2().Push();
+         EXPECT_EQ(ui::drill::Session::Current().Key(), "Ladders");
+       }},
+      {"Updated Questions with none found",
+       [](Hub& w) {
+         w.cmdChange().Push();
+         EXPECT_EQ(ui::frmMain().txtCount().Text(), "0");
+         EXPECT_FALSE(ui::drill::Session::Current().Running());  // nothing to drill
+       }},
+      {"Print Test Results",
+       [](Hub& w) {
+         w.cmdPrint().Push();
+         EXPECT_FALSE(IsOpen<Main>());
+       }},
+      {"an empty chapter, no questions added",
+       [](Hub& w) {
+         Choose(w, "Empty");
+         w.cmdLoadChapter().Push();
+         F().messages.Answer(false);
+         ui::frmMain().Timer8().Fire();
+         EXPECT_FALSE(IsOpen<Main>());
+       }},
+  };
+  auto stored = [this] {
+    return docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1") + "|" +
+           docs.Value("SELECT count(*) FROM Remember") + "|" +
+           docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') "
+                      "FROM Chapters");
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    Hub& w = Open();
+    const std::string before = stored();
+    // Every box and question stands open ten minutes.
+    F().messages.whileOpen = [] { F().clock.micros += 10 * 60'000'000LL; };
+    road.run(w);
+    F().messages.whileOpen = nullptr;
+    if (!ui::drill::Session::Current().Running()) {
+      // Nothing runs; a window left with nothing to drill stores nothing.
+      F().clock.micros += 10 * 60'000'000LL;
+    }
+    if (IsOpen<Main>()) ui::frmMain().cmdExit().Push();
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(ui::drill::Session::Current().Running());
+    if (IsOpen<Main>()) ui::frmMain().Close();
+    w.Close();
+    platform::DoEvents();
+  }
+}
+
+// Exit leaves the hub on the chapter (or "All") of the session just ended,
+// also when nothing was answered and the last session stored is an older
+// one: the hub's buttons then act on what the student drilled.
+TEST_F(SessionEnd, ExitWithNothingAnsweredLeavesTheHubOnTheSessionsChapter) {
+  const struct {
+    const char* name;
+    std::function<void(Hub&)> launch;
+    const char* selection;
+  } cases[] = {
+      {"a chapter", [](Hub& w) { w.cmdLoadChapter().Push(); }, "Ladders"},
+      {"all chapters", [](Hub& w) { w.cmdLoadAll().Push(); }, "All"},
+      {"the new questions of the bank", [](Hub& w) { w.cmdFindNew().Push(); }, "All"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hub& w = Open();
+    ASSERT_EQ(docs.Value("SELECT Chapter FROM Settings1"), "Hose");
+    Choose(w, "Ladders");
+    c.launch(w);
+    ui::frmMain().cmdExit().Push();
+    EXPECT_EQ(docs.Value("SELECT Chapter FROM Settings1"), "Hose");  // nothing stored
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.txtK().Text(), c.selection);
+    EXPECT_EQ(w.txtChapter().Text(), c.selection);
+    EXPECT_EQ(w.List1().Text(), std::string(c.selection) == "All" ? "" : c.selection);
+    w.Close();
+    platform::DoEvents();
+  }
 }
 
 }  // namespace

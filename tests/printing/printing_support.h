@@ -24,6 +24,9 @@ using testing_support::F;
 using testing_support::PrintCall;
 using testing_support::TempDocuments;
 
+// What a sheet over an empty list says instead of printing.
+inline const char* kNothingToPrint = "There are no questions to print.  Please choose a chapter that has questions.";
+
 // The fixture's settings row.
 inline const platform::Color kTitleColor(0xCC0000);
 inline const platform::Color kTextColor(0x000099);

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "printing/QuestionListWalk.h"
 #include "printing_support.h"
+#include "terms/frmVocab.h"
 
 namespace printing_test {
 namespace {
@@ -335,21 +336,61 @@ TEST_F(Printing, TypedSettingsPrintAtOnceAndTheHeaderKeepsItsSizes) {
   for (auto& c : Body()) EXPECT_EQ(c.size, 0) << c.text;
 }
 
-// An empty list prints nothing, and the window's fields come back as they
-// were: typing not saved yet stays.
-TEST_F(Printing, EmptyListDrawsNothingAndGivesTheWindowBack) {
+// A sheet of the list's questions over an empty list would feed a blank
+// sheet: it is refused with a word, before the print dialog, and the window's
+// fields stay as they were (typing not saved yet included). The answer key,
+// the answer sheets and the correction key keep their page with its header.
+TEST_F(Printing, AnEmptyListIsRefusedBeforeThePrintDialog) {
   auto& b = Centre();
   UseList("SELECT * FROM Questions WHERE Chapter = 'None'");
   ui::frmMain().txtQuestion().SetText("typed, not saved");
-  for (auto print : {&ui::frmBuild::PrintQuestions, &ui::frmBuild::PrintAnswers, &ui::frmBuild::PrintNotesNoAnswers,
-                     &ui::frmBuild::PrintAnswersAndNotes, &ui::frmBuild::AnswerSheet}) {
-    (b.*print)();
-    EXPECT_TRUE(Drawn().empty());
+  const std::vector<std::pair<const char*, std::function<void()>>> prints = {
+      {"test", [&] { b.PrintQuestions(); }},
+      {"answers", [&] { b.PrintAnswers(); }},
+      {"notes", [&] { b.PrintNotesNoAnswers(); }},
+      {"answers and notes", [&] { b.PrintAnswersAndNotes(); }},
+      {"correct answer", [&] { b.PushButton1().Push(); }},
+      {"answer sheet method", [&] { b.AnswerSheet(); }},
+      {"pictures", [&] { b.cmdPrintPictures().Push(); }},
+      {"flash side 1", [&] { b.cmdFlash1().Push(); }},
+      {"flash side 2", [&] { b.cmdFlash2().Push(); }},
+  };
+  for (auto& [name, print] : prints) {
+    SCOPED_TRACE(name);
+    F().messages.shown.clear();
+    print();
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{kNothingToPrint});
+    EXPECT_EQ(F().printer.dialogs, 0);
+    EXPECT_TRUE(F().printer.calls.empty());
     EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "typed, not saved");
   }
-  b.PushButton1().Push();
-  EXPECT_TRUE(Drawn().empty());
-  EXPECT_EQ(F().printer.dialogs, 6);
+  F().messages.shown.clear();
+  for (platform::PushButton* grid : {&b.cmdAnswers(), &b.cmdAnswerSheet(), &b.cmdCorrection()}) {
+    SCOPED_TRACE(grid->Caption());
+    F().printer.calls.clear();
+    grid->Push();
+    EXPECT_EQ(Texts(Drawn()), (std::vector<std::string>{"Hose", "Quillstone Software", "1"}));
+  }
+  EXPECT_EQ(F().printer.dialogs, 3);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// The road where it was met: a chapter without questions chosen in the table
+// of contents, and the printing centre reached from the vocabulary's "Print",
+// with no drill behind it.
+TEST_F(Printing, AChapterWithoutQuestionsReachedFromTheVocabularyPrintsNothing) {
+  docs.Exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES ('3', 'Rope Rescue', 'E')");
+  auto& hub = ui::frmContents();
+  hub.txtK().SetText("Rope Rescue");
+  hub.txtChapter().SetText("Rope Rescue");
+  ui::frmVocab().cmdPirint().Push();
+  ASSERT_TRUE(IsOpen<class ui::frmBuild>());
+  auto& b = ui::frmBuild();
+  b.optNoAnswers().SetValue(true);
+  b.cmdBuild().Push();
+  b.cmdFlash1().Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{kNothingToPrint, kNothingToPrint}));
+  EXPECT_EQ(F().printer.dialogs, 0);
 }
 
 // One numbered line of letters a question, always 10 pt, reserve of 8 lines:

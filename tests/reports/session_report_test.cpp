@@ -49,10 +49,18 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
   ExpectAt(drawn[3], 50, 150, 12, kBlack);
   for (auto& c : drawn) EXPECT_EQ(c.wrap, 0) << c.text;
 
-  // The question window keeps the drill it opened on, the chapter from its
-  // first question with the session's counters at 0; the last session's
-  // chapter and question number are read from the settings row.
+  // The question window built for the print is closed again: a print starts
+  // no drill.
+  EXPECT_FALSE(IsOpen<Main>());
+
+  // Printed by a question window drilling the chapter, the report leaves its
+  // drill, the chapter from its first question with the session's counters
+  // at 0; the last session's chapter and question number are read from the
+  // settings row.
+  hub.cmdLoadChapter().Push();
   Main& q = ui::frmMain();
+  q.cmdReport().Push();
+  EXPECT_EQ(F().printer.dialogs, 2);
   EXPECT_TRUE(q.Visible());
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);  // also the chapter's first question
   EXPECT_EQ(q.txtCount().Text(), "5");
@@ -158,11 +166,7 @@ TEST_F(Reports, WithTheBoxTheMissedQuestionsComeFirst) {
 
   EXPECT_EQ(Drawn().back().text, Summary("3", "2"));
   EXPECT_EQ(Drawn().back().page, 2);
-  Main& q = ui::frmMain();
-  EXPECT_EQ(q.txtN().Text(), "3");
-  EXPECT_EQ(q.txtP().Text(), "2");
-  EXPECT_EQ(q.txtSnoop2().Text(), "");
-  EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);  // back on the first row
+  EXPECT_FALSE(IsOpen<Main>());
 }
 
 TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
@@ -170,8 +174,15 @@ TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
   hub.chkQuestions().SetValue(true);
   F().printer.Cancel();
   hub.cmdPrint().Push();
-  Main& q = ui::frmMain();
   EXPECT_EQ(F().printer.dialogs, 1);
+  EXPECT_TRUE(F().printer.calls.empty());
+  EXPECT_FALSE(IsOpen<Main>());
+
+  hub.cmdLoadChapter().Push();
+  Main& q = ui::frmMain();
+  F().printer.Cancel();
+  q.cmdReport().Push();
+  EXPECT_EQ(F().printer.dialogs, 2);
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
   EXPECT_EQ(q.txtCount().Text(), "5");
@@ -181,7 +192,7 @@ TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
   F().printer.Cancel();
   q.txtK().SetText("chief's orders");
   q.cmdReport2().Push();
-  EXPECT_EQ(F().printer.dialogs, 2);
+  EXPECT_EQ(F().printer.dialogs, 3);
   EXPECT_TRUE(F().printer.calls.empty());
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
   EXPECT_EQ(q.txtCount().Text(), "5");

@@ -1,6 +1,10 @@
 // The chapter review editor: listing, choosing, writing, changing, deleting,
 // pasting and reading aloud the review entries kept in Recall.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <functional>
 
 #include "review_support.h"
@@ -139,6 +143,32 @@ TEST_F(EditorTest, NewEntriesAreStoredTrimmedListedAsTypedAndNewModeEndsThere) {
   w.cmdNew().Push();
   w.cmdNew().Push();
   EXPECT_EQ(w.txtCount().Text(), "7");
+}
+
+// The title is one line: Return and Enter type nothing into it, and a line
+// break pasted into it comes in as a blank, the caret after the paste; it is
+// stored and listed on one line.
+TEST_F(EditorTest, TheTitleTakesNoLineBreakTypedOrPasted) {
+  Editor& w = ui::frmReview();
+  w.cmdUnlock().Push();
+  w.cmdNew().Push();
+  Type(w.txtTerm(), "Pumps");
+  QTest::keyClick(w.txtTerm().widget(), Qt::Key_Return);
+  QTest::keyClick(w.txtTerm().widget(), Qt::Key_Enter);
+  Type(w.txtTerm(), " review");
+  EXPECT_EQ(w.txtTerm().Text(), "Pumps review");
+
+  QGuiApplication::clipboard()->setText("\nIntake\nand");
+  w.txtTerm().SetSelStart(5);
+  QTest::keyClick(w.txtTerm().widget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.txtTerm().Text(), "Pumps Intake and review");
+  EXPECT_EQ(w.txtTerm().SelStart(), 16);
+  EXPECT_EQ(w.lblTerm().Text(), "Pumps Intake and review");
+
+  Type(w.txtDef(), "Keep the strainer clear.");
+  w.cmdSave().Push();
+  EXPECT_EQ(docs.Value("SELECT COUNT(*) FROM Recall WHERE Chapter = 'Pumps Intake and review'"), "1");
+  EXPECT_EQ(ListRows(w).back(), "Pumps Intake and review");
 }
 
 // A refused insert is said, and the list shows only what the bank holds.
@@ -362,6 +392,7 @@ TEST_F(EditorTest, ExitShowsTheHubButTheCloseBoxDoesNot) {
   hub.Show();
   hub.cmdReview().Push();
   Spoken();
+  F().speech.stops.clear();
   ui::frmReview().host()->close();
   platform::DoEvents();
   EXPECT_FALSE(IsOpen<Editor>());
@@ -372,7 +403,9 @@ TEST_F(EditorTest, ExitShowsTheHubButTheCloseBoxDoesNot) {
   ui::frmReview().cmdExit().Push();
   EXPECT_FALSE(IsOpen<Editor>());
   EXPECT_TRUE(hub.Visible());
-  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  // The close stops what the window said; nothing more is said.
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_EQ(F().speech.stops, (std::vector<std::string>{"frmReview", "frmReview"}));
 }
 
 TEST_F(EditorTest, AMissingBankIsReportedAndQuits) {

@@ -132,15 +132,19 @@ TEST_F(ReviewModeTest, TheReviewButtonRefusesAllChaptersButTheMenuItemDoesNot) {
   EXPECT_EQ(ui::frmRead().txtRead().Text().substr(0, 23), "1) Water weighs about \n");
 }
 
-TEST_F(ReviewModeTest, ExitStopsSpeechAndReturnsToTheQuestionWindowTheCloseBoxOnlyCloses) {
+// Both ways out stop what the review read, and say nothing; Exit goes back
+// to the question window.
+TEST_F(ReviewModeTest, ExitAndTheCloseBoxStopTheReadingExitReturnsToTheQuestionWindow) {
   Main& q = OpenChapter();
   q.cmdReview1().Push();
   ui::frmRead().cmdNo().Push();
+  ASSERT_FALSE(F().speech.Queued("frmRead").empty());
   Spoken();
   ui::frmRead().host()->close();
   platform::DoEvents();
   EXPECT_FALSE(IsOpen<ReviewMode>());
-  EXPECT_TRUE(Spoken().empty()) << "speech goes on";
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_TRUE(F().speech.queue.empty());
 
   q.Show();
   ASSERT_TRUE(q.OptionsReviewMode().Visible());
@@ -149,8 +153,12 @@ TEST_F(ReviewModeTest, ExitStopsSpeechAndReturnsToTheQuestionWindowTheCloseBoxOn
   ASSERT_TRUE(IsOpen<ReviewMode>());
   ui::frmRead().cmdStop().Push();
   EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  ui::frmRead().cmdNo().Push();
+  ASSERT_FALSE(F().speech.Queued("frmRead").empty());
+  Spoken();
   ui::frmRead().cmdExit().Push();
-  EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
+  EXPECT_TRUE(Spoken().empty());
+  EXPECT_TRUE(F().speech.queue.empty());
   EXPECT_FALSE(IsOpen<ReviewMode>());
   EXPECT_TRUE(q.Visible());
 }

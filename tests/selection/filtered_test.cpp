@@ -144,8 +144,10 @@ TEST_F(Selection, AnEmptyResultSaysSoAndEndsOnlyAWindowOpenedForIt) {
     EXPECT_EQ(docs.Count("Remember"), 0);
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE ID = '1'"), "60");
     // The window closed (by its drill, or here) ended its session, which
-    // clears the marks and, with nothing answered, stores nothing.
-    EXPECT_EQ(docs.Value("SELECT XX FROM Mark WHERE ID = '2'"), "");
+    // clears the marks and, with nothing answered, stores nothing. A window
+    // opened on a chapter with nothing to drill held no session: the next
+    // list loaded clears the marks.
+    EXPECT_EQ(docs.Value("SELECT XX FROM Mark WHERE ID = '2'"), calls.empty() ? "X" : "");
     DoEvents();
   }
 }

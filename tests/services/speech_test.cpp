@@ -107,6 +107,51 @@ TEST(Speech, QueueInterruptStopsAndForgetsWhatWaits) {
   EXPECT_EQ(q.log.said, (Texts{"one", "now", "five"}));
 }
 
+// A window's stop takes out its own texts only: what waits, and the one being
+// said when it is its own, after which the next text of another window is said.
+TEST(Speech, QueueStopsOneWindowsTextsAndGoesOnWithTheOthers) {
+  RealQueue q;
+  q.queue.Speak("question", false, "frmMain");
+  q.queue.Speak("assessment", false, "frmRemember");
+  q.queue.Speak("choice A", false, "frmMain");
+  q.queue.Speak("advice", false, "frmRemember");
+  q.queue.StopFrom("frmRemember");
+  EXPECT_EQ(q.log.stops, 0) << "the question was being said";
+  EXPECT_EQ(q.queue.Waiting(), 1u);
+  q.voice->Finish();
+  EXPECT_EQ(q.log.said, (Texts{"question", "choice A"}));
+
+  q.voice->Finish();
+  q.queue.Speak("assessment", false, "frmRemember");
+  q.queue.Speak("choice B", false, "frmMain");
+  q.queue.StopFrom("frmRemember");
+  EXPECT_EQ(q.log.stops, 1);
+  EXPECT_EQ(q.log.said, (Texts{"question", "choice A", "assessment", "choice B"}));
+  EXPECT_TRUE(q.queue.IsSpeaking());
+  q.queue.StopFrom("frmNR");  // a window that said nothing
+  EXPECT_EQ(q.log.stops, 1);
+  EXPECT_TRUE(q.queue.IsSpeaking());
+}
+
+// A text belongs to the window whose handler spoke it, the innermost one.
+TEST(Speech, EachTextComesFromTheWindowWhoseHandlerRuns) {
+  Speak("before", false);
+  {
+    SpeakingFor hub("frmContents");
+    Speak("greeting", false);
+    {
+      SpeakingFor history("frmRemember");
+      Speak("assessment", false);
+    }
+    Speak("thanks", false);
+  }
+  std::vector<std::string> from;
+  for (const auto& c : F().speech.calls) from.push_back(c.window);
+  EXPECT_EQ(from, (Texts{"", "frmContents", "frmRemember", "frmContents"}));
+  StopSpeechOf("frmContents");
+  EXPECT_EQ(F().speech.queue, (Texts{"before", "assessment"}));
+}
+
 TEST(Speech, QueueWithoutEngineGoesOnSilently) {
   RealQueue q;
   q.log.mute = true;

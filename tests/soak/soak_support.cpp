@@ -66,6 +66,23 @@ std::string ReadAsAnotherProgram(const std::string& path) {
   return (shell.readAllStandardOutput() + shell.readAllStandardError()).trimmed().toStdString();
 }
 
+std::string WriteAsAnotherProgram(const std::string& path, int n) {
+  QProcess shell;
+  shell.start("sqlite3", {"-batch", "-init", "/dev/null", QString::fromStdString(path),
+                          QString::fromStdString("CREATE TABLE IF NOT EXISTS OutsideNotes (n INTEGER); INSERT INTO "
+                                                 "OutsideNotes VALUES (" +
+                                                 std::to_string(n) + "); PRAGMA wal_checkpoint(TRUNCATE);")});
+  if (!shell.waitForFinished(20000)) {
+    shell.kill();
+    shell.waitForFinished(5000);
+    return "the sqlite3 shell did not answer";
+  }
+  // The write-back prints its three figures: "0|n|n" when it went through,
+  // or "1|..." when a read held it back (also a peer's way).
+  const std::string said = (shell.readAllStandardOutput() + shell.readAllStandardError()).trimmed().toStdString();
+  return said.find('|') != std::string::npos && said.find("rror") == std::string::npos ? "" : said;
+}
+
 bool CopyAsAnotherProgram(const std::string& from, const std::string& to) {
   QProcess cp;
   cp.start("cp", {QString::fromStdString(from), QString::fromStdString(to)});

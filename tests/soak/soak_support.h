@@ -38,6 +38,13 @@ inline std::string Value(const std::string& path, const std::string& sql, const 
 // well.
 std::string ReadAsAnotherProgram(const std::string& path);
 
+// Another program writes the bank as a backup script or a bank tool might:
+// the sqlite3 shell, in a process of its own, adds a row (n) to a table of
+// its own that the program never reads (OutsideNotes, made when missing),
+// then writes the log back and empties it. "" when all went well, else what
+// it printed.
+std::string WriteAsAnotherProgram(const std::string& path, int n);
+
 // Copies the file alone (without anything beside it) as another program
 // would, from a process of its own. False when it cannot.
 bool CopyAsAnotherProgram(const std::string& from, const std::string& to);

@@ -63,8 +63,6 @@ void TempDocuments::Exec(const std::string& sql) const {
     sqlite3_free(err);
   }
   sqlite3_close(db);
-  // The test's own change: the program's connections take the bank as it is now.
-  platform::AcceptDatabaseFile(BankPath());
 }
 
 std::string TempDocuments::Value(const std::string& sql) const {

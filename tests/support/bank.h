@@ -19,9 +19,8 @@ class TempDocuments {
   ~TempDocuments();
   std::string Documents() const;
   std::string BankPath() const;  // Documents/Quillstone Data/TQS8D.rsd
-  // Runs SQL on the bank (test set-up and checks); fails the test on error.
-  // The program's connections take the bank as changed here for their own
-  // (platform::AcceptDatabaseFile), as they do after the program's writes.
+  // Runs SQL on the bank (test set-up and checks) through a connection of
+  // its own, as another program would; fails the test on error.
   void Exec(const std::string& sql) const;
   // The first column of the first row of a query, as text ("" when none).
   std::string Value(const std::string& sql) const;

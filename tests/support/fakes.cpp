@@ -12,6 +12,7 @@ namespace testing_support {
 
 bool FakeMessages::AskYesNo(const std::string& text) {
   asked.push_back(text);
+  if (whileOpen) whileOpen();
   if (answers.empty()) {
     if (pick) return pick(2) == 1;
     ADD_FAILURE() << "unscripted question: " << text;
@@ -22,10 +23,28 @@ bool FakeMessages::AskYesNo(const std::string& text) {
   return a;
 }
 
-void FakeSpeech::Speak(const std::string& text, bool interrupt) {
-  calls.push_back({text, interrupt});
-  if (interrupt) queue.clear();
-  if (text.find_first_not_of(" \t\r\n") != std::string::npos) queue.push_back(text);
+void FakeSpeech::Speak(const std::string& text, bool interrupt, const std::string& from) {
+  calls.push_back({text, interrupt, from});
+  if (interrupt) queue.clear(), queueFrom.clear();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  queue.push_back(text);
+  queueFrom.push_back(from);
+}
+
+void FakeSpeech::StopFrom(const std::string& from) {
+  stops.push_back(from);
+  for (size_t i = queue.size(); i-- > 0;)
+    if (queueFrom[i] == from) {
+      queue.erase(queue.begin() + long(i));
+      queueFrom.erase(queueFrom.begin() + long(i));
+    }
+}
+
+std::vector<std::string> FakeSpeech::Queued(const std::string& window) const {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < queue.size(); ++i)
+    if (queueFrom[i] == window) out.push_back(queue[i]);
+  return out;
 }
 
 namespace {

@@ -21,7 +21,10 @@ namespace testing_support {
 
 class FakeMessages : public platform::MessageSeam {
  public:
-  void MsgBox(const std::string& text) override { shown.push_back(text); }
+  void MsgBox(const std::string& text) override {
+    shown.push_back(text);
+    if (whileOpen) whileOpen();
+  }
   bool AskYesNo(const std::string& text) override;
   // Scripts the answer to the next Yes/No question.
   void Answer(bool yes) { answers.push_back(yes); }
@@ -31,6 +34,9 @@ class FakeMessages : public platform::MessageSeam {
   // When set, a question nobody scripted is answered with pick(2) == 1
   // instead of failing the test (the random-action suite).
   std::function<int(int)> pick;
+  // Runs while each box or question stands open (to let the clock run on,
+  // say), before it is answered.
+  std::function<void()> whileOpen;
 };
 
 class FakeQuit : public platform::QuitSeam {
@@ -83,16 +89,23 @@ class FakeFolders : public platform::FolderSeam {
 };
 
 // Records what is handed to speech, and keeps the texts still to be heard:
-// an interrupt empties them, a blank is never heard.
+// an interrupt empties them, a blank is never heard, a window's stop takes
+// out its own.
 class FakeSpeech : public platform::SpeechSeam {
  public:
   struct Call {
     std::string text;
     bool interrupt;
+    std::string window;  // the window it came from
   };
-  void Speak(const std::string& text, bool interrupt) override;
-  std::vector<Call> calls;        // every call, in order
-  std::vector<std::string> queue;  // what would still be spoken, in order
+  void Speak(const std::string& text, bool interrupt, const std::string& from) override;
+  void StopFrom(const std::string& from) override;
+  // The texts of queue that came from this window, in order.
+  std::vector<std::string> Queued(const std::string& window) const;
+  std::vector<Call> calls;             // every call, in order
+  std::vector<std::string> queue;      // what would still be spoken, in order
+  std::vector<std::string> queueFrom;  // the window of each text of queue
+  std::vector<std::string> stops;      // every window's stop, in order
 };
 
 // One recorded call on a printed page. Every call with arguments is recorded

@@ -256,13 +256,13 @@ TEST_F(TermsTest, HelpSpeaksTheDirectionsAndStopSilencesThem) {
   EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
   EXPECT_TRUE(F().speech.queue.empty());
 
-  // Closing leaves queued directions to go on.
+  // Closing stops the directions still queued, without a word.
   w.cmdHelp().Push();
   Spoken();
   w.cmdExit().Push();
   EXPECT_FALSE(IsOpen<Vocab>());
   EXPECT_TRUE(Spoken().empty());
-  EXPECT_EQ(F().speech.queue.size(), 3u);
+  EXPECT_TRUE(F().speech.queue.empty());
 }
 
 TEST_F(TermsTest, ExitAndTheCloseBoxCloseTheWindowAndTheNextVisitReadsBothTablesAgain) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "../speech.h"
 #include "../text.h"
 #include "support.h"
 #include "../window_core.h"
@@ -313,6 +314,7 @@ bool Control::Fire(const std::string& event, EventArgs& args) {
   auto it = handlers_.find(event);
   if (it == handlers_.end()) return false;
   Handler h = it->second;  // the handler may close the window
+  SpeakingFor speaker(window().ClassName());
   return h(*this, args);
 }
 bool Control::Fire(const std::string& event) {

@@ -1,18 +1,11 @@
 #include "decorations.h"
 
-#include <QEvent>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 #include <QWidget>
-#include <algorithm>
-#include <iterator>
 
-#include "../style.h"
 #include "support.h"
 
 namespace platform {
@@ -66,130 +59,7 @@ void Label::ApplyProp(const Prop& p) {
 
 // ------------------------------------------------------------------ GroupBox
 
-namespace {
-
-// The style draws a group box's frame by stretching its nine-part picture
-// over the box, and the middle part, blended pixel by pixel through a scaled
-// picture over the whole box, costs more than everything else a window's
-// group boxes paint. That part is one translucent black: it is filled with
-// that colour instead, which blends the same values, and so are the lines of
-// the edges and the corners next to it that have its colour. The rest of the
-// corners and the edges are drawn from the picture as the style draws them.
-// A picture whose middle is not such a colour is left to the style.
-struct FramePicture {
-  QPixmap pixmap;  // without the corners' parts that the middle's fill covers
-  int margin = 6;  // the corners' and the edges' size
-  int inset = 6;   // the middle's fill reaches this close to the box's sides
-  QColor middle;
-  bool usable = false;
-};
-
-const FramePicture& GroupBoxFramePicture() {
-  static const FramePicture f = [] {
-    FramePicture f;
-    const QPixmap source(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int m = f.margin, w = image.width(), h = image.height();
-    if (w <= 2 * m || h <= 2 * m) return f;
-    const QRgb middle = image.pixel(m, m);
-    auto plain = [&](int x0, int y0, int x1, int y1) {
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-          if (image.pixel(x, y) != middle) return false;
-      return true;
-    };
-    if (!plain(m, m, w - m, h - m)) return f;
-    // Black blends alike through a fill and through a picture.
-    if (qRed(middle) || qGreen(middle) || qBlue(middle)) return f;
-    f.middle = QColor(0, 0, 0, qAlpha(middle));
-    // How close to the sides the middle's colour reaches, edges and corners alike.
-    while (f.inset > 1 && plain(f.inset - 1, f.inset - 1, w - f.inset + 1, h - f.inset + 1)) --f.inset;
-    QImage drawn = source.toImage();
-    const int k = f.inset;
-    for (int y = k; y < h - k; ++y)
-      for (int x = k; x < w - k; ++x) drawn.setPixel(x, y, 0);
-    f.pixmap = QPixmap::fromImage(drawn);
-    f.usable = true;
-    return f;
-  }();
-  return f;
-}
-
-// A group box draws only its frame and caption over the window's backdrop.
-// Lying straight on the window's content with nothing under it, it paints
-// that backdrop itself, so that the window does not paint it under the box
-// first: the box's area is painted once.
-class GroupBoxWidget : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  bool event(QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::Show:
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::ParentChange:
-        FollowUnderneath();
-        break;
-      default: break;
-    }
-    return QGroupBox::event(e);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintContentUnderneath(this, p);
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    if ((option.subControls & QStyle::SC_GroupBoxFrame) && DrawFrame(p, option))
-      option.subControls &= ~QStyle::SC_GroupBoxFrame;
-    p.drawComplexControl(QStyle::CC_GroupBox, option);
-  }
-
- private:
-  void FollowUnderneath() { FollowContentUnderneath(this); }
-  // The frame as the style places it: below the title's line, or a few
-  // pixels down without a title.
-  bool DrawFrame(QPainter& p, const QStyleOptionGroupBox& option) {
-    const FramePicture& f = GroupBoxFramePicture();
-    if (!f.usable || isCheckable() || isFlat() || DrawingStyleName(style()) != QLatin1String("fusion")) return false;
-    constexpr int kTopMargin = 3;
-    const int top = title().isEmpty() ? kTopMargin
-                                      : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
-                                                 option.fontMetrics.height()) +
-                                            kTopMargin;
-    const QRect target =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this).adjusted(0, top, 0, 0);
-    const int m = f.margin, k = f.inset, sw = f.pixmap.width(), sh = f.pixmap.height();
-    const int left = target.left(), right = target.left() + target.width();
-    const int y0 = target.top(), y1 = target.top() + target.height();
-    if (target.width() <= 2 * m || target.height() <= 2 * m) return false;
-    // The corners and the edges' outer lines, as the style places them.
-    auto fragment = [&](double x0, double x1, double ya, double yb, int sx, int sy, int w, int h) {
-      return QPainter::PixmapFragment::create(QPointF(0.5 * (x0 + x1), 0.5 * (ya + yb)), QRectF(sx, sy, w, h),
-                                              (x1 - x0) / w, (yb - ya) / h);
-    };
-    const int cl = left + m, cr = right - m, ct = y0 + m, cb = y1 - m;
-    const QPainter::PixmapFragment parts[] = {
-        fragment(left, cl, y0, ct, 0, 0, m, m),
-        fragment(cr, right, y0, ct, sw - m, 0, m, m),
-        fragment(left, cl, cb, y1, 0, sh - m, m, m),
-        fragment(cr, right, cb, y1, sw - m, sh - m, m, m),
-        fragment(cl, cr, y0, y0 + k, m, 0, sw - 2 * m, k),
-        fragment(cl, cr, y1 - k, y1, m, sh - k, sw - 2 * m, k),
-        fragment(left, left + k, ct, cb, 0, m, k, sh - 2 * m),
-        fragment(right - k, right, ct, cb, sw - k, m, k, sh - 2 * m),
-    };
-    // The middle, with the edges' and the corners' parts of its colour.
-    p.fillRect(left + k, y0 + k, right - left - 2 * k, y1 - y0 - 2 * k, f.middle);
-    p.drawPixmapFragments(parts, int(std::size(parts)), f.pixmap);
-    return true;
-  }
-};
-
-}  // namespace
-
-QWidget* GroupBox::MakeWidget(QWidget* parent) { return new GroupBoxWidget(parent); }
+QWidget* GroupBox::MakeWidget(QWidget* parent) { return new QGroupBox(parent); }
 std::string GroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
 void GroupBox::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widget_)->setTitle(QS(c)); }
 void GroupBox::ApplyProp(const Prop& p) {

@@ -8,6 +8,7 @@
 #include "lists.h"
 #include "pictures.h"
 #include "popups.h"
+#include "spell_check_text_area.h"
 #include "text_fields.h"
 #include "timers.h"
 

@@ -8,15 +8,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#include "../glyph_lines.h"
 #include "../graphics.h"
 #include "../picture.h"
 #include "support.h"
@@ -25,305 +22,7 @@ namespace platform {
 
 // ------------------------------------------------------------------ ListBox
 
-namespace {
-
-class ListWidget : public QTreeWidget {
- public:
-  ListWidget(ListBox& box, QWidget* parent) : QTreeWidget(parent), box_(box) {}
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    QTreeWidget::paintEvent(e);
-    // The area below the last row is painted by the cell-background handler too.
-    if (!box_.IsWired("CellBackgroundPaint")) return;
-    int rowH = box_.DefaultRowHeight();
-    int y = 0;
-    if (topLevelItemCount() > 0) {
-      QRect last = visualItemRect(topLevelItem(topLevelItemCount() - 1));
-      y = last.bottom() + 1;
-      if (last.isEmpty()) y = 0;
-    }
-    QPainter p(viewport());
-    int row = topLevelItemCount();
-    while (y < viewport()->height()) {
-      int x = 0;
-      for (int c = 0; c < std::max(1, columnCount()); ++c) {
-        int w = header()->sectionSize(c);
-        if (c == columnCount() - 1) w = std::max(w, viewport()->width() - x);
-        p.save();
-        p.translate(x, y);
-        p.setClipRect(0, 0, w, rowH);
-        Graphics g(&p, w, rowH);
-        EventArgs a;
-        a.g = &g;
-        a.row = row;
-        a.column = c;
-        FromUser(box_, "CellBackgroundPaint", a);
-        p.restore();
-        x += w;
-      }
-      y += rowH;
-      ++row;
-    }
-  }
-  // Owner-drawn rows are drawn cell by cell by the handlers alone, without the
-  // style's row and selection painting underneath or on top.
-  void drawRow(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
-    if (!box_.IsWired("CellBackgroundPaint")) return QTreeWidget::drawRow(p, opt, index);
-    for (int c = 0; c < std::max(1, columnCount()); ++c) {
-      QModelIndex cell = index.siblingAtColumn(c);
-      QStyleOptionViewItem o = opt;
-      o.rect = visualRect(cell);
-      if (c == columnCount() - 1) o.rect.setRight(std::max(o.rect.right(), viewport()->width() - 1));
-      itemDelegate()->paint(p, o, cell);
-    }
-  }
-  // A view repaints its rows whenever its window is activated or deactivated,
-  // for the selection's colours; where the palette gives both states the same
-  // colours, that repaint shows nothing new.
-  bool viewportEvent(QEvent* e) override {
-    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
-        viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
-      return false;
-    return QTreeWidget::viewportEvent(e);
-  }
-  QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override {
-    auto* m = new QMimeData;
-    if (!items.isEmpty()) m->setText(items.first()->text(0));
-    return m;
-  }
-  void dragEnterEvent(QDragEnterEvent* e) override {
-    if (e->mimeData()->hasText() && e->source() != this) e->acceptProposedAction();
-    else QTreeWidget::dragEnterEvent(e);
-  }
-  void dragMoveEvent(QDragMoveEvent* e) override {
-    if (e->mimeData()->hasText() && e->source() != this) e->acceptProposedAction();
-    else QTreeWidget::dragMoveEvent(e);
-  }
-  void dropEvent(QDropEvent* e) override {
-    if (e->mimeData()->hasText() && box_.IsWired("DropObject")) {
-      EventArgs a;
-      a.text = e->mimeData()->text().toStdString();
-      a.action = int(e->dropAction());
-      FromUser(box_, "DropObject", a);
-      e->acceptProposedAction();
-      return;
-    }
-    e->ignore();
-  }
-  void resizeEvent(QResizeEvent* e) override {
-    QTreeWidget::resizeEvent(e);
-    box_.SetColumnWidths(box_.ColumnWidths());
-  }
-
- private:
-  ListBox& box_;
-};
-
-}  // namespace
-
-class ListDelegate : public QStyledItemDelegate {
- public:
-  ListDelegate(ListBox& box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
-  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(o, index);
-    switch (box_.ColumnAlignment(index.column())) {
-      case 2: o->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter; break;
-      case 3: o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter; break;
-      default: break;
-    }
-  }
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    bool bg = box_.IsWired("CellBackgroundPaint");
-    bool tx = box_.IsWired("CellTextPaint");
-    if (!bg && !tx) return QStyledItemDelegate::paint(p, option, index);
-    QRect r = option.rect;
-    p->save();
-    p->translate(r.topLeft());
-    p->setClipRect(0, 0, r.width(), r.height());
-    Graphics g(p, r.width(), r.height());
-    EventArgs a;
-    a.g = &g;
-    a.row = index.row();
-    a.column = index.column();
-    bool bgDone = bg && FromUser(box_, "CellBackgroundPaint", a);
-    if (!bgDone && !bg) {
-      p->restore();
-      QStyleOptionViewItem o = option;
-      QStyledItemDelegate::paint(p, o, index);
-      return;
-    }
-    QFontMetrics fm(option.font);
-    int x = 2, y = (r.height() + fm.ascent() - fm.descent()) / 2;
-    a.x = x;
-    a.y = y;
-    bool textDone = tx && FromUser(box_, "CellTextPaint", a);
-    if (!textDone) {
-      p->setFont(option.font);
-      p->setPen(QColor(g.ForeColor().Red(), g.ForeColor().Green(), g.ForeColor().Blue()));
-      // The texts of rows the list no longer holds are not kept.
-      if (box_.Revision() != textsRevision_) {
-        texts_.Forget();
-        textsRevision_ = box_.Revision();
-      }
-      texts_.Draw(*p, option.font, index.data().toString(), x, y, r.width() - 4);
-    }
-    p->restore();
-  }
-
- private:
-  ListBox& box_;
-  mutable CellTexts texts_;
-  mutable uint64_t textsRevision_ = 0;
-};
-
-// ------------------------------------------------------------------ CellTexts
-
-namespace {
-
-// A cell's line as drawn: its glyphs placed, or, for a text the font alone
-// cannot show glyph by glyph, the line laid out.
-struct CellLine {
-  bool placed = false;  // glyph by glyph, in `glyphs` (none for a text cut to nothing)
-  QGlyphRun glyphs;
-  std::shared_ptr<QTextLayout> layout;
-};
-
-// A Latin text's line as QFontMetrics::elidedText and drawText give it: the
-// text whole when it fits, otherwise the characters before the one whose end
-// reaches past the room left beside "…" (the last one at the most, a text of
-// one character never cut), and "…". Measured and placed glyph after glyph
-// at the face's own advances, as the text engine places such a text in the
-// program's fonts, without laying it out. False where the face lacks a glyph.
-bool PlaceLatin(const QRawFont& face, const QString& text, int width, QGlyphRun* run) {
-  QList<quint32> glyphs;
-  QList<QPointF> advances;
-  if (!FaceGlyphs(face, text, &glyphs, &advances)) return false;
-  qreal whole = 0;
-  for (const QPointF& a : advances) whole += a.x();
-  if (whole > width && text.size() > 1) {
-    QList<quint32> dots;
-    QList<QPointF> dotAdvance;
-    if (!FaceGlyphs(face, QString(QChar(0x2026)), &dots, &dotAdvance)) return false;
-    const qreal room = width - dotAdvance[0].x();
-    if (room < 0) {
-      *run = QGlyphRun();
-      return true;
-    }
-    qreal end = 0;
-    qsizetype kept = 0;
-    while (kept < text.size() - 1) {
-      end += advances[kept].x();
-      if (end >= room) break;
-      ++kept;
-    }
-    if (!FaceGlyphs(face, text.left(kept) + QChar(0x2026), &glyphs, &advances)) return false;
-  }
-  *run = PlacedRun(face, glyphs, advances);
-  return true;
-}
-
-}  // namespace
-
-struct CellTexts::Kept {
-  QFont font;
-  int dpi = 0;
-  QRawFont face;  // the font's own face, where it places Latin texts glyph after glyph
-  // By text and room: the line as drawn.
-  QHash<QPair<QString, int>, CellLine> lines;
-};
-
-CellTexts::CellTexts() : kept_(std::make_unique<Kept>()) {}
-CellTexts::~CellTexts() = default;
-void CellTexts::Forget() { kept_->lines.clear(); }
-
-void CellTexts::Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width) {
-  if (text.isEmpty()) return;
-  // A few screens of rows; more would only be kept for rows scrolled away.
-  constexpr int kMostKept = 128;
-  const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
-  if (!(font == kept_->font) || dpi != kept_->dpi) {
-    kept_->font = font;
-    kept_->dpi = dpi;
-    kept_->face = GlyphByGlyphFace(font);
-    kept_->lines.clear();
-  }
-  if (kept_->lines.size() >= kMostKept) kept_->lines.clear();
-  CellLine& line = kept_->lines[qMakePair(text, width)];
-  if (!line.placed && !line.layout)
-    line.placed = kept_->face.isValid() && DrawsOneToOne(p) && !text.back().isSpace() && PlainLatin(text) &&
-                  PlaceLatin(kept_->face, text, width, &line.glyphs);
-  if (line.placed) {
-    // The baseline's y, as drawText places it.
-    if (!line.glyphs.isEmpty()) p.drawGlyphRun(QPointF(x, baseline), line.glyphs);
-    return;
-  }
-  std::shared_ptr<QTextLayout>& layout = line.layout;
-  if (!layout) {
-    auto laidOut = [&](const QString& shown) {
-      auto l = std::make_shared<QTextLayout>(shown, font, p.device());
-      QTextOption option;
-      option.setWrapMode(QTextOption::NoWrap);
-      l->setTextOption(option);
-      l->setCacheEnabled(true);
-      l->beginLayout();
-      QTextLine line = l->createLine();
-      if (line.isValid()) line.setPosition(QPointF(0, 0));
-      l->endLayout();
-      return l;
-    };
-    // A text that fits with room to spare is shown whole, as elidedText
-    // gives it back: laid out once, not measured first. Tried only for a
-    // text that looks short enough, so that a long one is not laid out
-    // twice; one that ends in blanks (not counted in the line's width) or
-    // holds the mark of a text's variants is measured as elidedText does.
-    const QFontMetrics metrics(font);
-    if (!text.back().isSpace() && !text.contains(QChar(0x9c)) &&
-        qint64(text.size()) * metrics.averageCharWidth() <= width) {
-      layout = laidOut(text);
-      if (layout->lineCount() != 1 || layout->lineAt(0).naturalTextWidth() + 1 > width) layout = nullptr;
-    }
-    if (!layout) layout = laidOut(metrics.elidedText(text, Qt::ElideRight, width));
-  }
-  if (layout->lineCount() == 0) return;
-  // Placed so that the line's baseline lies on `baseline`, as drawText places it.
-  layout->draw(&p, QPointF(x, baseline - layout->lineAt(0).ascent()));
-}
-
 static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
-
-QWidget* ListBox::MakeWidget(QWidget* parent) {
-  auto* t = new ListWidget(*this, parent);
-  t->setRootIsDecorated(false);
-  t->setItemsExpandable(false);
-  t->setUniformRowHeights(true);
-  t->setHeaderHidden(true);
-  t->setColumnCount(1);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setAllColumnsShowFocus(true);
-  t->header()->setStretchLastSection(true);
-  t->setItemDelegate(new ListDelegate(*this, t));
-  QObject::connect(t, &QTreeWidget::itemSelectionChanged, [this]() {
-    if (!Silent()) FromUser(*this, "Change");
-  });
-  QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
-  t->header()->setSectionsClickable(true);
-  QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int column) {
-    Guarded([this, column]() {
-      SetColumnSortDirection(column, sortColumn_ == column && ColumnSortDirection(column) > 0 ? -1 : 1);
-      sortColumn_ = column;
-      Sort();
-      return false;
-    });
-  });
-  QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int column) {
-    EventArgs a;
-    a.row = TW(widget_)->indexOfTopLevelItem(item);
-    a.column = column;
-    FromUser(*this, "CellClick", a);
-  });
-  return t;
-}
 
 void ListBox::SetColumnCount(int n) {
   columns_ = std::max(1, n);
@@ -422,6 +121,7 @@ void ListBox::RemoveRow(int row) {
 }
 void ListBox::DeleteAllRows() {
   ++revision_;
+  moreRows_ = nullptr;
   if (rowHolds_ > 0) {
     rowsHeld_ = true;
     heldRows_.clear();
@@ -429,6 +129,14 @@ void ListBox::DeleteAllRows() {
   }
   SilentScope s(*this);
   TW(widget_)->clear();
+}
+void ListBox::ListMoreRows() {
+  if (!moreRows_) return;
+  TakeHeldRows();
+  // Kept apart: the handler may set the next one, or empty the list.
+  std::function<bool()> more = std::move(moreRows_);
+  moreRows_ = nullptr;
+  if (more() && !moreRows_) moreRows_ = std::move(more);
 }
 void ListBox::HoldRows() {
   if (rowHolds_++ == 0 && !rowsHeld_ && TW(widget_)->topLevelItemCount() == 0) rowsHeld_ = true;

@@ -1,11 +1,13 @@
 #pragma once
 // The list box: rows of cells, with optional headings that sort.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include <map>
 #include <memory>
 
+#include "cell_texts.h"
 #include "control_base.h"
 
 class QFont;
@@ -13,27 +15,6 @@ class QPainter;
 class QString;
 
 namespace platform {
-
-// A list cell's text drawn on one line, cut to the cell's width with an
-// ellipsis, exactly as QPainter::drawText draws QFontMetrics::elidedText.
-// A Latin text is placed glyph after glyph from the font's face, without the
-// text engine; another is laid out. The lines of the cells drawn last are
-// kept: a list paints the same rows again and again (when its window comes
-// to the front, a row is chosen, it scrolls back), and placing a text costs
-// more than drawing it.
-class CellTexts {
- public:
-  CellTexts();
-  ~CellTexts();
-  // `baseline` is the y of the text's baseline; `width` the room it has.
-  void Draw(QPainter& p, const QFont& font, const QString& text, int x, int baseline, int width);
-  // Lets go of what was kept (the list's rows changed).
-  void Forget();
-
- private:
-  struct Kept;
-  std::unique_ptr<Kept> kept_;
-};
 
 class ListBox : public Control {
  public:
@@ -90,6 +71,13 @@ class ListBox : public Control {
   // are, not drawn again. Any other use of the rows takes them at once.
   void HoldRows();
   void ReleaseRows();
+  // Rows listed as they come into view, for lists far longer than any
+  // window: when the user scrolls to the last row listed, `more` adds the
+  // next rows (silently, as AddRows) and answers whether any are left after
+  // them. Emptying the list ends it; null: the list holds all its rows.
+  void SetMoreRows(std::function<bool()> more) { moreRows_ = std::move(more); }
+  bool HasMoreRows() const { return bool(moreRows_); }
+  void ListMoreRows();
   // Draws the visible rows into a picture the list's size (as the screen shows them).
   PicturePtr Render();
   void ApplyProp(const Prop& p) override;
@@ -111,6 +99,7 @@ class ListBox : public Control {
   void TakeHeldRows() const;
   void SortOrder(std::vector<int>& order);
   int rowHolds_ = 0;
+  std::function<bool()> moreRows_;
   mutable bool rowsHeld_ = false;  // heldRows_ stands for the list's rows
   mutable std::vector<std::vector<std::string>> heldRows_;
 };

@@ -54,12 +54,27 @@ class CanvasWidget : public QWidget {
 
 QWidget* Canvas::MakeWidget(QWidget* parent) { return new CanvasWidget(*this, parent); }
 void Canvas::SetBackdrop(PicturePtr p) {
+  backdropSource_ = nullptr;
   backdrop_ = std::move(p);
   Refresh();
+}
+void Canvas::SetBackdrop(PictureAccessor source) {
+  backdrop_ = nullptr;
+  backdropSource_ = source;
+  Refresh();
+}
+PicturePtr Canvas::Backdrop() const {
+  if (backdropSource_) {
+    backdrop_ = backdropSource_();
+    backdropSource_ = nullptr;
+  }
+  return backdrop_;
 }
 void Canvas::Refreshing() { static_cast<CanvasWidget*>(widget_)->FollowCover(); }
 // The backdrop is drawn at its own size from the top left corner.
 bool Canvas::Covered(int width, int height) const {
+  // Not loaded yet: not known to cover, and not loaded to find out.
+  if (backdropSource_) return false;
   return backdrop_ && backdrop_->Width() >= width && backdrop_->Height() >= height && backdrop_->Opaque();
 }
 void Canvas::SetMouseCursor(int c) {
@@ -68,14 +83,17 @@ void Canvas::SetMouseCursor(int c) {
   widget_->setCursor(shapes[std::clamp(c, 0, 3)]);
 }
 void Canvas::PaintContent(Graphics& g) {
-  if (backdrop_) g.DrawPicture(*backdrop_, 0, 0);
+  if (const PicturePtr b = Backdrop()) g.DrawPicture(*b, 0, 0);
   EventArgs a;
   a.g = &g;
   Fire("Paint", a);
 }
 void Canvas::ApplyProp(const Prop& p) {
   const std::string& k = p.key;
-  if (k == "Backdrop") return SetBackdrop(AsPicture(p));
+  if (k == "Backdrop") {
+    if (auto source = std::get_if<PictureAccessor>(&p.value)) return SetBackdrop(*source);
+    return SetBackdrop(AsPicture(p));
+  }
   if (k == "AcceptFocus") {
     if (AsBool(p)) widget_->setFocusPolicy(Qt::StrongFocus);
     return;

@@ -10,8 +10,12 @@ namespace platform {
 class Canvas : public Control {
  public:
   Canvas(Window& w, std::string name, Kind k = Kind::Canvas) : Control(w, k, std::move(name)) {}
-  PicturePtr Backdrop() const { return backdrop_; }
+  // A backdrop given by its accessor is loaded when it is first painted or
+  // asked for: a canvas that stays hidden, or whose backdrop is replaced
+  // before it shows, never decodes it.
+  PicturePtr Backdrop() const;
   void SetBackdrop(PicturePtr p);
+  void SetBackdrop(PictureAccessor source);
   int MouseCursor() const { return cursor_; }
   void SetMouseCursor(int c);
   void ApplyProp(const Prop& p) override;
@@ -22,7 +26,8 @@ class Canvas : public Control {
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   void Refreshing() override;
-  PicturePtr backdrop_;
+  mutable PicturePtr backdrop_;
+  mutable PictureAccessor backdropSource_ = nullptr;  // not loaded yet
   int cursor_ = 0;
 };
 

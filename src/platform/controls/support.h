@@ -16,15 +16,6 @@
 
 namespace platform {
 
-// Whether a see-through control lies straight on its window's content with
-// nothing else under it, so that it can paint what shows through itself;
-// and that painting, in the child's coordinates.
-bool ContentUnderneath(const QWidget* child);
-void PaintContentUnderneath(const QWidget* child, QPainter& p);
-// Makes the child opaque while it lies bare on the window's content, and
-// keeps it so as the controls around it change.
-void FollowContentUnderneath(QWidget* child);
-
 inline QString QS(const std::string& s) { return QString::fromStdString(s); }
 inline QColor QC(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 // One colour role of a widget's palette, the other roles as they are.

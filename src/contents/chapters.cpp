@@ -1,0 +1,176 @@
+// The chapter operations of the question bank (see chapters.h). Each checks
+// its names again inside its transaction: another program may change the
+// bank between the user's choice and the write.
+
+#include "contents/chapters.h"
+
+#include <vector>
+
+#include "platform/text.h"
+#include "question_window/editing.h"
+
+namespace ui::chapters {
+
+namespace {
+
+using platform::ConnectionPtr;
+using platform::Trim;
+using platform::UpperASCII;
+
+constexpr const char* kFirstChapterRow =
+    "SELECT rowid AS ChapterRow, Chapter FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1";
+
+Result Of(Outcome outcome, std::string name = {}, int64_t questions = 0) {
+  return Result{outcome, std::move(name), questions};
+}
+
+// Runs the work in one transaction; Failed (the connection holding why) when
+// it could not begin, a write failed or the commit did. The work gives its
+// own result; anything but Done from it rolls back whatever it wrote.
+template <class Work>
+Result InOneTransaction(const ConnectionPtr& db, Work work) {
+  if (!db) return Of(Outcome::Failed);
+  platform::Transaction transaction(db);
+  if (!transaction.Began()) return Of(Outcome::Failed);
+  Result result = work();
+  if (result.outcome != Outcome::Done) return result;
+  if (!transaction.Commit()) return Of(Outcome::Failed);
+  return result;
+}
+
+// The first chapter row bearing the name as given (a name to be written is
+// trimmed first): Done (rowid, stored name), NoChapter or Failed.
+Result FirstRow(const ConnectionPtr& db, const std::string& name, int64_t& rowid) {
+  platform::RecordSetPtr row = db->SQLSelect(kFirstChapterRow, {UpperASCII(name)});
+  if (!row) return Of(Outcome::Failed);
+  row->MoveFirst();
+  if (row->AtEnd()) return Of(Outcome::NoChapter);
+  rowid = row->IntField("ChapterRow");
+  return Of(Outcome::Done, row->Field("Chapter"));
+}
+
+// The questions of `from` under the name `to`; how many, or -1 on failure.
+int64_t MoveQuestions(const ConnectionPtr& db, const std::string& from, const std::string& to) {
+  if (!db->SQLExecute("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = ?", {to, UpperASCII(from)})) return -1;
+  return db->Changes();
+}
+
+}  // namespace
+
+Result FindChapter(const ConnectionPtr& db, const std::string& name) {
+  if (!db) return Of(Outcome::Failed);
+  int64_t rowid = 0;
+  return FirstRow(db, Trim(name), rowid);
+}
+
+Result AddChapter(const ConnectionPtr& db, const std::string& name) {
+  const std::string chapter = Trim(name);
+  if (chapter.empty()) return Of(Outcome::NoName);
+  return InOneTransaction(db, [&] {
+    int64_t rowid = 0;
+    Result found = FirstRow(db, chapter, rowid);
+    if (found.Done()) return Of(Outcome::Taken, found.name);
+    if (found.outcome != Outcome::NoChapter) return found;
+    platform::DatabaseRecord r;
+    r.Column("Chapter", chapter);
+    r.Column("Line", "E");
+    if (!db->InsertRecord("Chapters", r)) return Of(Outcome::Failed);
+    return Of(Outcome::Done, chapter);
+  });
+}
+
+Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std::string& to) {
+  const std::string target = Trim(to);
+  if (target.empty()) return Of(Outcome::NoName);
+  return InOneTransaction(db, [&] {
+    int64_t rowid = 0, taken = 0;
+    Result source = FirstRow(db, from, rowid);
+    if (!source.Done()) return source;
+    Result existing = FirstRow(db, target, taken);
+    if (existing.Done()) return Of(Outcome::Taken, existing.name);
+    if (existing.outcome != Outcome::NoChapter) return existing;
+
+    const int64_t questions = MoveQuestions(db, from, target);
+    if (questions < 0) return Of(Outcome::Failed);
+    const platform::SqlParams renamed = {target, UpperASCII(from)};
+    // The score history, the last session (Resume and the session report
+    // find its chapter by name) and the saved lists (a list loaded later
+    // stores its session under its questions' chapter).
+    for (const char* sql : {"UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = ?",
+                            "UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?",
+                            "UPDATE Clone SET Chapter = ? WHERE UPPER(Chapter) = ?"})
+      if (!db->SQLExecute(sql, renamed)) return Of(Outcome::Failed);
+    if (!db->SQLExecute("UPDATE Chapters SET Chapter = ? WHERE rowid = ?", {target, rowid}))
+      return Of(Outcome::Failed);
+    return Of(Outcome::Done, target, questions);
+  });
+}
+
+Result MergeChapter(const ConnectionPtr& db, const std::string& from, const std::string& into) {
+  const std::string target = Trim(into);
+  if (target.empty()) return Of(Outcome::NoName);
+  return InOneTransaction(db, [&] {
+    int64_t rowid = 0;
+    Result destination = FirstRow(db, target, rowid);
+    if (!destination.Done()) return destination;
+    const int64_t questions = MoveQuestions(db, from, target);
+    if (questions < 0) return Of(Outcome::Failed);
+    return Of(Outcome::Done, target, questions);
+  });
+}
+
+Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::string& to) {
+  const std::string target = Trim(to);
+  if (target.empty()) return Of(Outcome::NoName);
+  return InOneTransaction(db, [&] {
+    int64_t rowid = 0;
+    Result destination = FirstRow(db, target, rowid);
+    if (!destination.Done()) return destination;
+    // Read whole before the first insert: a chapter copied into itself
+    // doubles once.
+    platform::RecordSetPtr source = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {UpperASCII(from)});
+    if (!source) return Of(Outcome::Failed);
+    // Each copy is a question of its own: a new ID, and a Call after the
+    // bank's largest, so that no two questions share one.
+    int64_t id = editing::NextQuestionID(db), call = editing::NextCall(db), questions = 0;
+    for (source->MoveFirst(); !source->AtEnd(); source->MoveNext(), ++questions) {
+      platform::DatabaseRecord r;
+      r.Column("ID", platform::Str(id++));
+      r.Column("Call", platform::Str(call++));
+      for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"}) r.Column(column, source->Field(column));
+      r.Column("Chapter", target);
+      for (const char* column : {"Memo", "Remember", "Teach", "FF"}) r.Column(column, source->Field(column));
+      if (!db->InsertRecord("Questions", r)) return Of(Outcome::Failed);
+    }
+    return Of(Outcome::Done, target, questions);
+  });
+}
+
+Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, int64_t chapterRow) {
+  return InOneTransaction(db, [&] {
+    const platform::SqlParams name = {UpperASCII(chapter)};
+    if (!db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
+    if (!db->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
+    const int64_t questions = db->Changes();
+    int64_t rowid = chapterRow;
+    if (rowid <= 0) {
+      Result row = FirstRow(db, chapter, rowid);
+      if (row.outcome == Outcome::Failed) return row;
+    }
+    if (rowid > 0 && !db->SQLExecute("DELETE FROM Chapters WHERE rowid = ?", {rowid})) return Of(Outcome::Failed);
+    return Of(Outcome::Done, chapter, questions);
+  });
+}
+
+Result ClearQuestionMemory(const ConnectionPtr& db, const std::string& key) {
+  return InOneTransaction(db, [&] {
+    const bool all = platform::EqualsIgnoreCase(key, "All");
+    const bool cleared = all ? db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R'")
+                             : db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?",
+                                              {UpperASCII(key)});
+    if (!cleared) return Of(Outcome::Failed);
+    return Of(Outcome::Done, key, db->Changes());
+  });
+}
+
+}  // namespace ui::chapters

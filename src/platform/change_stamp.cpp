@@ -1,0 +1,23 @@
+#include "change_stamp.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+
+// This connection's own writes are its total of changed rows; other
+// connections' commits move PRAGMA data_version, which leaves out the
+// connection's own.
+bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
+  ChangeStamp now{&connection};
+  if (sqlite3* db = connection.handle()) {
+    now.handle = connection.handleNumber_;
+    now.own = sqlite3_total_changes64(db);
+    now.others = connection.DataVersion();
+  }
+  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection ||
+                       now.handle != stamp.handle || now.own != stamp.own || now.others != stamp.others;
+  stamp = now;
+  return changed;
+}
+
+}  // namespace platform

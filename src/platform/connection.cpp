@@ -1,0 +1,231 @@
+#include "connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "busy_wait.h"
+#include "database_internal.h"
+#include "file_identity.h"
+#include "journal.h"
+#include "log_owner.h"
+#include "opened_file.h"
+#include "peer_writes.h"
+#include "text.h"
+
+namespace platform {
+
+namespace database_internal {
+bool readOnlyConnections = false;
+}  // namespace database_internal
+
+using namespace database_internal;
+
+void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
+
+// --------------------------------------------------------------- Connection
+
+std::shared_ptr<Connection> Connection::New() { return std::shared_ptr<Connection>(new Connection()); }
+
+Connection::~Connection() { Close(); }
+
+void Connection::SetError(int code, const std::string& message) {
+  errorCode_ = code == 0 ? SQLITE_ERROR : code;
+  errorMessage_ = message;
+}
+
+void Connection::SetSqliteError(const std::string& context) {
+  // A file put in the bank's place makes SQLite fail in ways of its own (a
+  // damaged page, a constraint) before any commit is tried; the reason the
+  // user needs is that the file is not the one opened.
+  if (refusedCommit_ || (db_ && !StillTheFileOpened())) {
+    refusedCommit_ = false;
+    SetError(SQLITE_READONLY_DBMOVED, "The database file is no longer the one opened: " + path_);
+    return;
+  }
+  int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
+  std::string msg = db_ ? sqlite3_errmsg(db_) : "not connected";
+  SetError(code, context.empty() ? msg : context + ": " + msg);
+}
+
+Connection::Failure Connection::LastFailure() const {
+  if (errorCode_ == SQLITE_READONLY_DBMOVED) return PlaceOf(path_).exists ? Failure::Replaced : Failure::Deleted;
+  switch (errorCode_ & 0xff) {
+    case SQLITE_OK:
+      return Failure::None;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::ReadOnly;
+    case SQLITE_CANTOPEN:
+      // Once connected, a file that cannot be opened is the journal beside
+      // the bank: its folder may not be written.
+      return db_ ? Failure::ReadOnly : Failure::Other;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
+    case SQLITE_FULL:
+      return Failure::DiskFull;
+    case SQLITE_NOTFOUND:  // no current row, or the row is gone
+      return Failure::NoRow;
+    default:
+      return Failure::Other;
+  }
+}
+
+void Connection::ClearError() {
+  errorCode_ = 0;
+  errorMessage_.clear();
+}
+
+bool Connection::Ready() {
+  if (db_) return true;
+  SetError(SQLITE_MISUSE, "The database is not connected");
+  return false;
+}
+
+namespace database_internal {
+// The program's open connections, so that the last one closed writes its
+// file back and all can be closed when the program ends.
+std::set<Connection*>& LiveConnections() {
+  static std::set<Connection*> live;
+  return live;
+}
+}  // namespace database_internal
+
+bool Connection::Connect() {
+  Close();
+  FileStamp opened;
+  const bool known = KnownFile(path_, &opened);
+  const FileStamp place = PlaceOf(path_);
+  if (!place.exists) {
+    if (known) SetError(SQLITE_READONLY_DBMOVED, "The database file was deleted since it was opened: " + path_);
+    else SetError(SQLITE_CANTOPEN, "The database file does not exist: " + path_);
+    return false;
+  }
+  const std::string replaced = "The database file was replaced or changed since it was opened: " + path_;
+  if (known && !SamePlace(opened, place)) {
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
+    return false;
+  }
+  // Before SQLite opens a file that no connection of the process has open, a
+  // log beside it that belongs to another copy is put aside: SQLite would
+  // play it into this file (log_owner.h). A copy that may only read the bank
+  // leaves the folder as it is.
+  const bool firstOnFile = !HasConnectionOn(place);
+  if (firstOnFile && !readOnlyConnections) PutAsideAnotherCopysLog(path_);
+  if (std::string why = DamagedFile(path_); !why.empty()) {
+    SetError(SQLITE_NOTADB, "Cannot open the database: " + why);
+    return false;
+  }
+  sqlite3* db = nullptr;
+  // The program has one thread: no mutex around every call into SQLite. A
+  // file in the log's mode in a folder that cannot be written (a read-only
+  // medium) can have no -shm beside it, without which SQLite refuses even a
+  // read: it is opened as a file nobody changes, read-only.
+  const bool immutable = ReadOnlyInLogMode(path_);
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                     : sqlite3_open_v2(path_.c_str(), &db,
+                                       (readOnlyConnections ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                           SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_close_v2(db);
+    return false;
+  }
+  sqlite3_busy_handler(db, BusyWait, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  // A double-quoted word is a name, never a string literal: a misspelt column
+  // in "..." is then an error instead of a silently constant value.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // Opening is lazy: read the schema now so that a file that is not a
+  // database (or is encrypted) fails here and not at the first query.
+  char* err = nullptr;
+  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    SetError(rc, std::string("Cannot read the database: ") + (err ? err : sqlite3_errstr(rc)));
+    sqlite3_free(err);
+    sqlite3_close_v2(db);
+    return false;
+  }
+  // The header is read through the handle just opened: the file it has open,
+  // without a descriptor of our own beside it.
+  const FileStamp now = StampThroughHandle(db, PlaceOf(path_));
+  db_ = db;
+  if (!TakeFileAtConnect(now, known, firstOnFile)) {
+    db_ = nullptr;
+    FinalizeKept();
+    SetError(SQLITE_READONLY_DBMOVED, replaced);
+    sqlite3_close_v2(db);
+    return false;
+  }
+  static int64_t openings = 0;
+  handleNumber_ = ++openings;
+  closedByEncrypt_ = false;
+  const bool wal = FollowWriteAheadLog(db_);
+  device_ = now.device;
+  inode_ = now.inode;
+  NoteConnection(db_, now);
+  LiveConnections().insert(this);
+  TakeVersion();
+  sqlite3_commit_hook(db_, CommitHook, this);
+  if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
+  ClearError();
+  return true;
+}
+
+void Connection::ReleaseCache() {
+  if (db_) sqlite3_db_release_memory(db_);
+}
+
+RecordSetPtr Connection::SQLSelectPassing(const std::string& sql, const SqlParams& params) {
+  RecordSetPtr rows = SQLSelect(sql, params);
+  ReleaseCache();
+  return rows;
+}
+
+bool Connection::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+void Connection::Close() {
+  FinalizeKept();
+  if (!db_) return;
+  // The last connection of the process to its file writes the log back and
+  // leaves the file in the rollback journal's mode: the file alone is then
+  // the whole bank, to be copied or moved while the program does not run.
+  bool settled = false;
+  // A window that wrote to the bank writes its log back as it goes.
+  if (wrote_) WriteBackLog(Wait::None);
+  LiveConnections().erase(this);
+  ForgetConnection(db_);
+  const FileStamp place{true, device_, inode_};
+  if (!HasConnectionOn(place) && Writable(db_) && InLogMode(db_)) {
+    NoteConnection(db_, place);  // read through this handle until it closes
+    LiveConnections().insert(this);
+    settled = WriteBackLog(Wait::Bounded) == WriteBack::Done &&
+              sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    LiveConnections().erase(this);
+    ForgetConnection(db_);
+  }
+  FinalizeKept();  // and what the write-back prepared
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (settled) {
+    // Nothing lies beside the file now: no record of whose log it is either.
+    AcceptDatabaseFile(path_);
+    ForgetLogOwner(path_);
+  }
+}
+
+void CloseAllConnections() {
+  while (!LiveConnections().empty()) (*LiveConnections().begin())->Close();
+}
+
+bool LogNotWrittenBack(const std::string& path) { return FilesWithUnwrittenLog().count(path) > 0; }
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#include "log_owner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
+#include "peer_writes.h"
+#include "seams.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kHeaderBytes = 100;
+constexpr int64_t kLogHeaderBytes = 32;
+const char kRecordFirstLine[] = "bank header as its log expects it";
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+bool FromHex(const std::string& text, std::string* bytes) {
+  auto value = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  if (text.size() % 2 != 0) return false;
+  bytes->clear();
+  for (size_t i = 0; i < text.size(); i += 2) {
+    const int high = value(text[i]), low = value(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    *bytes += char(high * 16 + low);
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The recorded header; false when there is no record or it cannot be read.
+bool RecordedHeader(const std::string& path, std::string* header) {
+  std::FILE* f = std::fopen(LogOwnerRecord(path).c_str(), "re");
+  if (!f) return false;
+  char line[512] = {};
+  std::string first, second;
+  if (std::fgets(line, sizeof line, f)) first = line;
+  if (std::fgets(line, sizeof line, f)) second = line;
+  std::fclose(f);
+  if (!second.empty() && second.back() == '\n') second.pop_back();
+  return first == std::string(kRecordFirstLine) + "\n" && FromHex(second, header) &&
+         header->size() == size_t(kHeaderBytes);
+}
+
+// The first 100 bytes of the file, read while no connection has it open;
+// whether another program has it open is asked of the system's locks on it.
+// A connection of SQLite in the log's mode holds a shared lock on the file
+// for as long as it is open, and locks on the log's index.
+struct FileLook {
+  bool read = false, inUse = false;
+  std::string header;
+};
+
+bool Locked(int fd, off_t start, off_t length) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+FileLook Look(const std::string& path) {
+  FileLook look;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return look;
+  // SQLite's locks lie in the 512 bytes from the first gigabyte on.
+  look.inUse = Locked(fd, 0x40000000, 512);
+  char h[kHeaderBytes] = {};
+  struct stat st {};
+  look.read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, h, sizeof h, 0) == ssize_t(sizeof h) &&
+              std::string(h, 16) == std::string("SQLite format 3", 16);
+  if (look.read) look.header.assign(h, sizeof h);
+  ::close(fd);
+  const int index = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (index >= 0) {
+    look.inUse = look.inUse || Locked(index, 0, 0);
+    ::close(index);
+  }
+  return look;
+}
+
+// Whether the header is one that writing back part of the log beside the
+// file leaves in it.
+bool HeaderFromLogFile(const std::string& log, int64_t size, const std::string& header) {
+  const int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool found = HeaderFromLog(
+      [fd](void* buffer, int bytes, int64_t offset) { return ::pread(fd, buffer, size_t(bytes), offset) == bytes; },
+      size, header);
+  ::close(fd);
+  return found;
+}
+
+// "<name>.<year>-<month>-<day>-<hhmmss>", with a number after it when that is taken.
+std::string AsideName(const std::string& file, const std::string& date) {
+  std::string name = file + "." + date;
+  for (int n = 2; ::access(name.c_str(), F_OK) == 0 && n < 1000; ++n) name = file + "." + date + "-" + std::to_string(n);
+  return name;
+}
+
+std::map<std::string, LogPutAside>& PutAsideNotices() {
+  static std::map<std::string, LogPutAside> notices;
+  return notices;
+}
+
+}  // namespace
+
+std::string LogOwnerRecord(const std::string& path) { return path + "-logowner"; }
+
+void RecordLogOwner(const std::string& path, const std::string& header) {
+  const std::string record = LogOwnerRecord(path), fresh = record + ".new";
+  bool ok = header.size() == size_t(kHeaderBytes);
+  if (ok) {
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    ok = fd >= 0 && WriteAll(fd, std::string(kRecordFirstLine) + "\n" + Hex(header) + "\n") && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(fresh.c_str(), record.c_str()) == 0;
+  }
+  if (!ok) {
+    ::unlink(fresh.c_str());
+    ::unlink(record.c_str());
+    return;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+void ForgetLogOwner(const std::string& path) { ::unlink(LogOwnerRecord(path).c_str()); }
+
+LogPutAside PutAsideAnotherCopysLog(const std::string& path) {
+  const std::string log = path + "-wal", index = path + "-shm";
+  struct stat st {};
+  // A log without a frame puts nothing into the file.
+  if (::stat(log.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kLogHeaderBytes) return {};
+  const FileLook file = Look(path);
+  if (!file.read || file.inUse) return {};
+  const bool inLog = file.header[18] == 2 && file.header[19] == 2;
+  if (inLog) {
+    std::string recorded;
+    if (!RecordedHeader(path, &recorded)) return {};
+    if (recorded == file.header || HeaderFromLogFile(log, int64_t(st.st_size), file.header)) return {};
+  }
+  // A file in the rollback journal's mode has no log of its own: no program
+  // leaves that mode with a log beside it.
+  const DateTime now = Now();
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
+  LogPutAside aside;
+  aside.log = AsideName(log, date);
+  if (::rename(log.c_str(), aside.log.c_str()) != 0) return {};
+  if (::access(index.c_str(), F_OK) == 0) {
+    aside.index = AsideName(index, date);
+    if (::rename(index.c_str(), aside.index.c_str()) != 0) aside.index.clear();
+  }
+  PutAsideNotices()[path] = aside;
+  return aside;
+}
+
+bool TakeLogPutAside(const std::string& path, LogPutAside* aside) {
+  const auto found = PutAsideNotices().find(path);
+  if (found == PutAsideNotices().end()) return false;
+  if (aside) *aside = found->second;
+  PutAsideNotices().erase(found);
+  return true;
+}
+
+}  // namespace platform

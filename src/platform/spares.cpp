@@ -1,0 +1,232 @@
+#include "spares.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "window_core.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- spares
+//
+// A spare is made while the program is idle: once no frame has been painted
+// and no input has come for a quiet spell, so that the frames of what the
+// user just did (a window's opening, a click) are on screen first. It is
+// made in slices of a few milliseconds, back to the event loop between them:
+// input that comes meanwhile is handled at once, and the making waits for the
+// next quiet spell. An access to the class before the spare is finished takes
+// it as it stands and makes the rest of its controls itself.
+
+namespace {
+struct SpareEntry {
+  const std::type_info* type;
+  std::unique_ptr<Window> w;
+  bool made;  // every control made; false while the idle maker works on it
+};
+std::vector<SpareEntry>& SpareEntries() {
+  static std::vector<SpareEntry> e;
+  return e;
+}
+SpareEntry* EntryOf(const std::type_info& type) {
+  for (auto& e : SpareEntries())
+    if (*e.type == type) return &e;
+  return nullptr;
+}
+std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>>& ReadyClasses() {
+  static std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>> r;
+  return r;
+}
+
+// No frame and no input for this long: the program is idle (a user's next
+// click comes later than this after what they clicked is on screen).
+constexpr int kQuietMs = 100;
+// The longest slice of making; input waits at most this long for it.
+constexpr std::chrono::milliseconds kSlice(4);
+
+class IdleMaker : public QObject {
+ public:
+  // The classes whose spare is wanted, in the order asked.
+  void Want(const std::type_info& type) {
+    if (std::find(wanted_.begin(), wanted_.end(), &type) == wanted_.end()) wanted_.push_back(&type);
+    if (!watching_) {
+      qApp->installEventFilter(this);
+      watching_ = true;
+      busy_ = false;
+      quiet_.start(kQuietMs);
+    }
+  }
+  void Forget() {
+    wanted_.clear();
+    Stop();
+  }
+  bool Waiting() const { return !wanted_.empty(); }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::UpdateRequest:
+      case QEvent::Expose:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::Shortcut:
+        busy_ = true;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  IdleMaker() {
+    quiet_.setSingleShot(true);
+    slice_.setSingleShot(true);
+    QObject::connect(&quiet_, &QTimer::timeout, this, [this] { Step(); });
+    QObject::connect(&slice_, &QTimer::timeout, this, [this] { Step(); });
+  }
+
+ private:
+  void Stop() {
+    quiet_.stop();
+    slice_.stop();
+    if (watching_) qApp->removeEventFilter(this);
+    watching_ = false;
+  }
+
+  // One slice, when nothing happened since the last one (or the quiet spell
+  // began); otherwise a new quiet spell.
+  void Step() {
+    if (QCoreApplication::closingDown()) return Stop();
+    if (busy_) {
+      busy_ = false;
+      quiet_.start(kQuietMs);
+      return;
+    }
+    const auto end = std::chrono::steady_clock::now() + kSlice;
+    while (!wanted_.empty()) {
+      const std::type_info& type = *wanted_.front();
+      if (MakeSome(type, end)) wanted_.erase(wanted_.begin());
+      if (std::chrono::steady_clock::now() >= end) break;
+    }
+    if (wanted_.empty()) return Stop();
+    slice_.start(0);
+  }
+
+  // Works on the class's spare until `end`; true when there is nothing more
+  // to do for it (made, not wanted any more, or failed).
+  static bool MakeSome(const std::type_info& type, std::chrono::steady_clock::time_point end) {
+    return Spares::MakeSome(type, [end] { return std::chrono::steady_clock::now() >= end; });
+  }
+
+  std::vector<const std::type_info*> wanted_;
+  QTimer quiet_, slice_;
+  bool watching_ = false;
+  bool busy_ = false;  // a frame or input since the last step
+};
+
+IdleMaker& Maker() {
+  static IdleMaker* m = new IdleMaker;  // lives as long as the application's objects
+  return *m;
+}
+
+void PrepareLater(const std::type_info& type) {
+  if (QCoreApplication::closingDown()) return;
+  Maker().Want(type);
+}
+}  // namespace
+
+void Spares::Make(const std::type_info& type, const std::function<std::unique_ptr<Window>()>& make) {
+  MakeSome(type, nullptr, make);
+}
+
+bool Spares::MakeSome(const std::type_info& type, const std::function<bool()>& timeUp,
+                      const std::function<std::unique_ptr<Window>()>& make) {
+  if (Registry::Find(type)) return true;
+  SpareEntry* entry = EntryOf(type);
+  if (entry && entry->made) return true;
+  if (!entry) {
+    std::function<std::unique_ptr<Window>()> maker = make;
+    for (auto& [t, m] : ReadyClasses())
+      if (!maker && *t == type) maker = m;
+    if (!maker) return true;
+    std::unique_ptr<Window> w;
+    // A failure here is the opening's to report, when the user asks for it.
+    try {
+      w = maker();
+    } catch (...) {
+      return true;
+    }
+    if (!w) return true;
+    w->spare_ = true;
+    SpareEntries().push_back({&type, std::move(w), false});
+    entry = &SpareEntries().back();
+  }
+  bool done = false;
+  try {
+    done = entry->w->MakeSomeControls(timeUp);
+  } catch (...) {
+    done = false;
+    entry = nullptr;
+  }
+  if (!entry) {
+    // A window whose tables fail leaves no spare.
+    if (std::unique_ptr<Window> w = Take(type)) w->closed_ = true;
+    return true;
+  }
+  if (done) entry->made = true;
+  return done;
+}
+
+std::unique_ptr<Window> Spares::Take(const std::type_info& type) {
+  auto& e = SpareEntries();
+  for (auto it = e.begin(); it != e.end(); ++it)
+    if (*it->type == type) {
+      std::unique_ptr<Window> w = std::move(it->w);
+      e.erase(it);
+      w->spare_ = false;
+      return w;
+    }
+  return nullptr;
+}
+
+bool Spares::Pending() { return Maker().Waiting(); }
+
+bool Spares::Has(const std::type_info& type) {
+  const SpareEntry* e = EntryOf(type);
+  return e && e->made;
+}
+
+void Spares::KeepReady(const std::type_info& type, std::function<std::unique_ptr<Window>()> make) {
+  bool known = false;
+  for (auto& r : ReadyClasses())
+    if (*r.first == type) known = true;
+  if (!known) ReadyClasses().emplace_back(&type, std::move(make));
+  PrepareLater(type);
+}
+
+void Spares::Closed(const std::type_info& type) {
+  for (auto& r : ReadyClasses())
+    if (*r.first == type) return PrepareLater(type);
+}
+
+void Spares::Clear() {
+  Maker().Forget();
+  ReadyClasses().clear();
+  // Taken out first: a dying window must not find itself listed.
+  auto all = std::move(SpareEntries());
+  SpareEntries().clear();
+  for (auto& e : all) e.w->closed_ = true;
+  all.clear();
+}
+
+}  // namespace platform

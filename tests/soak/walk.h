@@ -1,0 +1,243 @@
+#pragma once
+// The random walk's state, shared by its files: the walk's steps and what
+// they all use (walk.cpp), its actions (walk_actions.cpp), the roads that
+// leave a running drill (walk_roads.cpp), the checks after each step
+// (walk_checks.cpp) and its own record of the session (walk_record.cpp).
+// The test that runs it is random_actions_test.cpp.
+
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contents/frmContents.h"
+#include "platform/control.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "question_window/frmMain.h"
+
+namespace soak::walk {
+
+using Main = class ui::frmMain;
+using Hub = class ui::frmContents;
+
+// Failures of the running test so far.
+int Failures();
+
+// What a user might type (the walk's actions type them).
+std::vector<std::string> HostileTexts();
+
+class RandomWalk {
+ public:
+  RandomWalk(uint32_t seed, int steps);
+
+  void Run();
+
+  const std::set<std::string>& Reached() const { return reached_; }
+  const std::map<std::string, int>& Roads() const { return roads_; }
+  int Restarts() const { return restarts_; }
+  int SessionsChecked() const { return sessionsChecked_; }
+  double SlowestMs() const { return slowestMs_; }
+  const std::string& Slowest() const { return slowest_; }
+
+ private:
+  int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  bool HasFailure() const { return Failures() > failuresAtStart_; }
+
+  void Log(const std::string& what);
+  std::string Recent() const;
+  void Start();
+
+  // A window the user can see and reach.
+  static bool Shown(const platform::Window* w) { return w && !w->IsClosed() && w->host() && w->host()->isVisible(); }
+  static bool Usable(const platform::Control& c) {
+    return c.widget() && c.widget()->isVisible() && c.widget()->isEnabled();
+  }
+
+  std::vector<platform::Window*> ShownWindows() const;
+
+  template <class T>
+  std::vector<T*> UsableControls(platform::Window& w) const {
+    std::vector<T*> out;
+    for (const auto& c : w.Controls())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(*t)) out.push_back(t);
+    return out;
+  }
+
+  std::string Name(platform::Window& w) const { return w.ClassName(); }
+  std::string Name(platform::Control& c) const { return std::string(c.window().ClassName()) + "." + c.Name(); }
+
+  bool Restart();
+
+  // ---------------------------------------------------------------- the actions
+  // In walk_actions.cpp.
+
+  void Act();
+  void PushHiddenEntry();
+  static bool Leaves(const std::string& name);
+  void PushButton(platform::Window& w);
+  void ChooseMenuItem(platform::Window& w);
+  void ClickList(platform::Window& w);
+  void ChoosePopupRow(platform::Window& w);
+  static void SelectPopupRow(platform::PopupMenu& p, int row);
+  void Type(platform::Window& w);
+  static void TypeKeys(QWidget* target, const QString& text);
+  void Click(platform::Window& w);
+  void PressKey(platform::Window& w);
+  void Resize(platform::Window& w);
+  void CloseBox(platform::Window& w);
+  void Time();
+  void AnswerPopups();
+
+  // ---------------------------------------------------------------- roads that end a running drill
+  // In walk_roads.cpp.
+
+  // A road is taken one action a step, so that every step's checks see what
+  // each action stored: bring the hub beside the drill, choose a row, push.
+  // A leg that is not needed lets the next one act in the same step; one
+  // that cannot be reached any more (a random answer closed a window) ends
+  // the road there.
+  enum class Leg { Done, Skip, Lost };
+  using Plan = std::vector<std::function<Leg()>>;
+
+  bool DrillShown() const;
+  static Hub* OpenHub();
+  platform::Window* ShownOf(const std::string& windowClass) const;
+  template <class T>
+  T* Reachable(const std::string& windowClass, const std::string& name) const {
+    platform::Window* w = ShownOf(windowClass);
+    auto* c = w ? dynamic_cast<T*>(w->Find(name)) : nullptr;
+    return c && Usable(*c) ? c : nullptr;
+  }
+  static std::string DrilledChapter();
+  void FollowRoad();
+  Leg HubBeside();
+  Leg RoadPush(const std::string& windowClass, const std::string& name, bool yes = false, const char* road = nullptr);
+  Leg RoadRow(const std::string& windowClass, const std::string& name, std::function<bool(const std::string&)> wanted);
+  Leg RoadType(const std::string& windowClass, const std::string& name, const std::string& text);
+  static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same);
+  Leg RoadAnswer();
+  bool TakeRoad();
+
+  // ---------------------------------------------------------------- the checks after each step
+  // In walk_checks.cpp.
+
+  void CheckMessages();
+
+  static int Whole(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
+
+  static Main* QuestionWindow();
+  void Broken(const std::string& what);
+  void CheckDrill();
+  void CheckHubCounts();
+  void CheckHubSelection();
+  void CheckBank();
+  void CheckEditedBank();
+
+  // The questions a step may store, as they stand before it: the question
+  // the editor's fields hold, and those the teaching-text and picture
+  // windows were opened for ("" where there is none).
+  struct StoreTargets {
+    std::string fields, teach, image;
+  };
+  static StoreTargets StoreTargetsBefore();
+  std::map<std::string, size_t> TeachingAndPictures() const;
+  void CheckTeachingAndPictures(const StoreTargets& before);
+
+  // ---------------------------------------------------------------- the walk's own record of the session
+  // In walk_record.cpp.
+
+  // The question on show before a step: its position and ID.
+  // A saved list is drilled on copies, which carry no ID: the copy's
+  // chapter stands for it.
+  struct OnShow {
+    int position = 0;
+    std::string id, copyChapter;
+    int right = 0;  // the right answers the window counted before the step
+  };
+  OnShow ShownQuestion() const;
+  std::set<int> MarkedPositions() const;
+  void RecordAnswers(const OnShow& before);
+  std::string Ids() const;
+  bool RecordEmpty() const { return answeredIds_.empty() && copyChapters_.empty(); }
+  void ForgetRecord();
+  std::set<std::string> ChaptersOf(const std::set<std::string>& ids) const;
+  std::set<std::string> AnsweredChapters();
+
+  // What a session's end records: the last-session row, the score history
+  // and every chapter's high score.
+  struct Stored {
+    std::string lastSession, history;
+    std::string lastChapter, lastRest;  // the last session's chapter, and the rest of its row
+    std::map<std::string, std::string> lines;
+    std::map<std::string, int64_t> minutes;  // each chapter's study time, in minutes
+    std::multiset<std::string> rows;          // the score history: rowid, chapter and score
+  };
+  Stored StoredSessions() const;
+  bool StepClearsOrRenames() const;
+  void CheckStoredSessions(const Stored& stored, const std::set<std::string>& chaptersBefore);
+  void FollowRename(Stored& before, const Stored& now);
+  void CheckSessionEnd(const std::set<std::string>& chapters, const std::set<std::string>& changedLines,
+                       const Stored& before, const Stored& now);
+  void KnowHighScores(const Stored& s);
+  void CheckHighScores(const Stored& now);
+  void FollowSession(const Stored& before, const Stored& now, bool clears);
+  void CheckEndedSession(const Stored& before, const Stored& now, const std::vector<std::string>& added);
+
+  uint32_t seed_;
+  int steps_;
+  // The walk's own record of the running session: the questions answered
+  // since it started, by ID, and the positions marked in the bank.
+  std::set<std::string> answeredIds_;
+  std::set<std::string> copyChapters_;  // of a saved list's copies answered
+  // Whether each answer was right, by ID (a copy: "#", its position and chapter).
+  std::map<std::string, bool> verdicts_;
+  std::set<int> marked_;
+  int markRows_ = 0;
+  bool beyondMarks_ = false;
+  int sessionsChecked_ = 0;
+  // The session the walk follows: which one of the program's (0: none), the
+  // clock when the walk saw it start, and its key (upper-cased) as last seen.
+  int64_t sessionNumber_ = 0, sessionStart_ = 0;
+  std::string sessionKey_;
+  // The high scores each chapter may show: the one it had before the walk
+  // began, and the score of every session stored for it since (the names
+  // follow a rename).
+  std::map<std::string, std::set<std::string>> highScores_;
+  int step_ = 0;
+  // Each question's texts by ID as the last step left them (none before the first).
+  std::map<std::string, std::string> questionTexts_;
+  size_t askedAtLastCheck_ = 0;
+  // Each question's teaching text and picture by ID (in hex), as the last step left them.
+  std::map<std::string, size_t> teachingAndPictures_;
+  size_t askedAtTeachCheck_ = 0;
+  std::mt19937 rng_;
+  std::mt19937 popupRng_;  // for menus and dialogs answered while they run
+  std::vector<std::string> texts_;
+  std::string bank_;
+  bool trace_ = false;
+  std::deque<std::string> history_;
+  size_t shownSeen_ = 0, askedSeen_ = 0;
+  int failuresAtStart_ = 0;
+  std::set<std::string> reached_;
+  // The road being taken beside the drill, its legs still to come, and how
+  // often each road was reached.
+  std::string road_;
+  Plan plan_;
+  std::map<std::string, int> roads_;
+  int restarts_ = 0;
+  int outsideRows_ = 0;  // rows the other program wrote into its own table
+  double slowestMs_ = 0;
+  std::string slowest_;
+};
+
+}  // namespace soak::walk

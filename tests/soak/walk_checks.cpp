@@ -1,0 +1,301 @@
+// The checks after each step: messages a user may read, the drill holding
+// together, the table of contents' counts and selection, the bank sound and
+// edited only by steps that store, teaching texts and pictures changed only
+// with the question stored. (The sessions stored are checked against the
+// walk's own record, in walk_record.cpp.) A new check is called from Run.
+
+#include "walk.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <sstream>
+#include <typeinfo>
+
+#include "platform/text.h"
+#include "question_window/frmImage.h"
+#include "question_window/frmTeach.h"
+#include "soak_support.h"
+#include "support/fakes.h"
+
+using testing_support::F;
+
+namespace soak::walk {
+
+namespace {
+
+// Words that only a developer should read: the database layer's, an
+// exception's, the standard library's.
+const char* const kInternal[] = {
+    "sql",          "syntax error",  "no such table",    "no such column", "constraint failed",
+    "exception",    "std::",         "no current row",   "update:",        "unrecognized token",
+    "near \"",      "malformed",     "what()",           "out_of_range",   "basic_string",
+    "stoi",         "stod",          "null pointer",     "nullptr",        "disk i/o",
+    "readonly database", "attempt to write", "unable to open", "database is locked", "sigsegv",
+    "no connection", "bad_alloc",    "invalid_argument", "vector::",       "assert"};
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+std::string Internal(const std::string& text) {
+  const std::string l = Lower(text);
+  for (const char* w : kInternal)
+    if (l.find(w) != std::string::npos) return w;
+  return "";
+}
+
+// Nobody replaces or deletes the bank during the walk: the other program
+// beside it only reads it and writes it through SQLite, a peer's work.
+const char* const kTakenAway[] = {"was replaced", "can no longer be used", "was deleted while"};
+
+std::string TakenAway(const std::string& text) {
+  for (const char* w : kTakenAway)
+    if (text.find(w) != std::string::npos) return w;
+  return "";
+}
+
+}  // namespace
+
+void RandomWalk::CheckMessages() {
+  auto check = [this](const std::vector<std::string>& texts, size_t& seen, const char* kind) {
+    for (; seen < texts.size(); ++seen) {
+      const std::string bad = Internal(texts[seen]);
+      if (!bad.empty())
+        ADD_FAILURE() << "a " << kind << " shows internal text (\"" << bad << "\"):\n" << texts[seen] << "\n"
+                      << Recent();
+      const std::string gone = TakenAway(texts[seen]);
+      if (!gone.empty())
+        ADD_FAILURE() << "a " << kind << " takes the bank for one taken away (\"" << gone << "\"):\n" << texts[seen]
+                      << "\n"
+                      << Recent();
+    }
+  };
+  check(F().messages.shown, shownSeen_, "message box");
+  check(F().messages.asked, askedSeen_, "question");
+  // The print fake keeps every call; only the latest matter.
+  if (F().printer.calls.size() > 10000) F().printer.calls.clear();
+}
+
+// ---------------------------------------------------------------- the drill's invariants
+
+Main* RandomWalk::QuestionWindow() {
+  platform::Window* w = platform::Registry::Find(typeid(Main));
+  return w && !w->IsClosed() ? static_cast<Main*>(w) : nullptr;
+}
+
+void RandomWalk::Broken(const std::string& what) { ADD_FAILURE() << "after step " << step_ << ": " << what << "\n" << Recent(); }
+
+// The question window's place and counts, unless a new question is being
+// composed (its fields then belong to no row).
+void RandomWalk::CheckDrill() {
+  Main* found = QuestionWindow();
+  if (!found || found->AddMode) return;
+  Main& w = *found;
+  const int position = Whole(w.txtSet().Text());
+  if (w.rs && w.rs->RecordCount() > 0) {
+    std::ostringstream s;
+    if (w.rs->Position() != position - 1) {
+      s << "the list stands on row " << w.rs->Position() + 1 << " under the position label " << position;
+    } else if (w.txtCall().Text() != w.rs->Field("Call") || w.txtQNUM().Text() != w.rs->Field("QNUM")) {
+      s << "position " << position << " shows question " << w.txtCall().Text().substr(0, 40) << " (#"
+        << w.txtQNUM().Text().substr(0, 40) << "), its row holds " << w.rs->Field("Call").substr(0, 40) << " (#"
+        << w.rs->Field("QNUM").substr(0, 40) << ")";
+    } else if (w.wq) {
+      const int want = std::min(position - 1, w.wq->RecordCount());
+      if (w.wq->BOF() || std::min(w.wq->Position(), w.wq->RecordCount()) != want)
+        s << "the session-mark cursor stands on row " << w.wq->Position() + 1 << ", the position is " << position;
+    }
+    if (!s.str().empty()) Broken(s.str());
+  }
+  const int answered = Whole(w.txtCount1().Text()), right = Whole(w.txtCorrect().Text()),
+            wrong = Whole(w.txtIncorrect().Text());
+  const int score = right + wrong > 0 ? int(int64_t(100) * right / (right + wrong)) : 0;
+  if (answered != right + wrong || right < 0 || wrong < 0 || Whole(w.txtScore().Text()) != score)
+    Broken("the counts do not add up: " + w.txtCount1().Text() + " answered, " + w.txtCorrect().Text() +
+           " right, " + w.txtIncorrect().Text() + " wrong, " + w.txtScore().Text() + "%");
+}
+
+// The table of contents' statistics: 0 <= correct <= answered <= questions.
+void RandomWalk::CheckHubCounts() {
+  platform::Window* found = platform::Registry::Find(typeid(Hub));
+  if (!found || found->IsClosed()) return;
+  auto& hub = static_cast<Hub&>(*found);
+  const int correct = Whole(hub.txtDCorrect().Text()), answered = Whole(hub.txtDTotalAnswered().Text()),
+            questions = Whole(hub.txtDTotalQuestions().Text());
+  if (correct < 0 || correct > answered || answered > questions)
+    Broken("the table of contents counts " + hub.txtDCorrect().Text() + " correct of " +
+           hub.txtDTotalAnswered().Text() + " answered of " + hub.txtDTotalQuestions().Text() + " questions");
+}
+
+// What the shown table of contents highlights is what its key and the
+// chapter on show name: one chapter (in any case), or "All" with "All"
+// shown; no row highlighted goes with no chapter named.
+void RandomWalk::CheckHubSelection() {
+  platform::Window* found = platform::Registry::Find(typeid(Hub));
+  if (!Shown(found)) return;
+  auto& hub = static_cast<Hub&>(*found);
+  const std::string key = hub.txtK().Text(), shown = hub.txtChapter().Text();
+  const int row = hub.List1().ListIndex();
+  const std::string highlighted = row >= 0 ? hub.List1().List(row) : "";
+  const bool same = platform::EqualsIgnoreCase(key, shown) && platform::EqualsIgnoreCase(key, highlighted);
+  const bool all = platform::EqualsIgnoreCase(key, "All") && platform::EqualsIgnoreCase(shown, "All");
+  if (!same && !all)
+    Broken("the table of contents highlights \"" + highlighted + "\" while its key is \"" + key +
+           "\" and it shows \"" + shown + "\"");
+}
+
+// Another program reads the bank beside the walk, as a backup tool would;
+// then SQLite checks it.
+void RandomWalk::CheckBank() {
+  const std::string read = soak::ReadAsAnotherProgram(bank_);
+  if (read.size() < 3 || read.substr(read.size() - 3) != " ok")
+    ADD_FAILURE() << "another program reading the bank after step " << step_ << " found: " << read << "\n"
+                  << Recent();
+  // Every other time it also writes: a row of a table of its own, then the
+  // log written back and emptied, as a backup script or a bank tool does.
+  // Every row it wrote must stay, and the program must take none of it for
+  // a file put in the bank's place (CheckMessages).
+  if (step_ % 100 == 50) {
+    const std::string wrote = soak::WriteAsAnotherProgram(bank_, step_);
+    if (!wrote.empty())
+      ADD_FAILURE() << "another program writing the bank after step " << step_ << " found: " << wrote << "\n"
+                    << Recent();
+    else
+      ++outsideRows_;
+  }
+  if (outsideRows_ > 0) {
+    const std::string rows = soak::Value(bank_, "SELECT count(*) FROM OutsideNotes");
+    if (rows != std::to_string(outsideRows_))
+      ADD_FAILURE() << "after step " << step_ << " the other program's table holds " << rows << " of its "
+                    << outsideRows_ << " rows\n"
+                    << Recent();
+  }
+  const std::string result = soak::IntegrityCheck(bank_);
+  if (result != "ok") ADD_FAILURE() << "integrity check after step " << step_ << ": " << result << "\n" << Recent();
+}
+
+// What the editor must leave after every step: every question in a
+// chapter that exists; no two questions sharing a Call (every road that
+// adds a question, the chapter copy included, numbers it after the bank's
+// largest Call, and a deleted question's Call goes with it); and a question's texts
+// changed only by a step that stores the question shown.
+void RandomWalk::CheckEditedBank() {
+  const std::string orphans =
+      soak::Value(bank_,
+                  "SELECT group_concat(DISTINCT coalesce(Chapter, '<none>')) FROM Questions q WHERE NOT EXISTS "
+                  "(SELECT 1 FROM Chapters c WHERE UPPER(c.Chapter) = UPPER(q.Chapter))");
+  if (!orphans.empty())
+    ADD_FAILURE() << "after step " << step_ << " questions are in chapters that do not exist: " << orphans << "\n"
+                  << Recent();
+  const std::string shared = soak::Value(
+      bank_, "SELECT group_concat(Call, ', ') FROM (SELECT Call FROM Questions GROUP BY Call HAVING count(*) > 1)");
+  if (!shared.empty())
+    ADD_FAILURE() << "after step " << step_ << " questions share the Calls " << shared << "\n" << Recent();
+
+  std::map<std::string, std::string> texts;
+  const std::string all = soak::Value(
+      bank_,
+      "SELECT group_concat(ID || char(31) || coalesce(Question, '') || char(31) || coalesce(A, '') || char(31) "
+      "|| coalesce(B, '') || char(31) || coalesce(C, '') || char(31) || coalesce(D, '') || char(31) || "
+      "coalesce(Answer, '') || char(31) || coalesce(FF, ''), char(30)) FROM Questions WHERE coalesce(ID, '') "
+      "<> ''");
+  std::istringstream rows(all);
+  for (std::string row; std::getline(rows, row, char(30));) {
+    const size_t cut = row.find(char(31));
+    texts[row.substr(0, cut)] = row.substr(cut == std::string::npos ? row.size() : cut + 1);
+  }
+  // A store: Update, Update Database, the transfer's Add, the teaching-text,
+  // picture and notes-copy buttons, or a "save first?" answered on a road.
+  bool stores = false;
+  for (size_t i = askedAtLastCheck_; i < F().messages.asked.size(); ++i)
+    stores = stores || F().messages.asked[i].find("save") != std::string::npos;
+  askedAtLastCheck_ = F().messages.asked.size();
+  const std::string prefix = "step " + std::to_string(step_) + ":";
+  for (const std::string& h : history_) {
+    if (h.compare(0, prefix.size(), prefix) != 0) continue;
+    for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy",
+                          "frmTeach", "frmImage"})
+      stores = stores || h.find(s) != std::string::npos;
+  }
+  if (!stores) {
+    for (const auto& [id, now] : texts) {
+      auto was = questionTexts_.find(id);
+      if (was != questionTexts_.end() && was->second != now)
+        ADD_FAILURE() << "step " << step_ << " changed the texts of question " << id
+                      << " without storing a question:\n  was: " << was->second << "\n  now: " << now << "\n"
+                      << Recent();
+    }
+  }
+  questionTexts_ = std::move(texts);
+}
+
+// ---------------------------------------------------------------- teaching texts and pictures
+
+RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
+  StoreTargets t;
+  if (Main* w = QuestionWindow(); w && !w->draft.fresh) t.fields = w->draft.id;
+  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed())
+    t.teach = static_cast<class ui::frmTeach*>(f)->questionId;
+  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed())
+    t.image = static_cast<class ui::frmImage*>(f)->questionId;
+  return t;
+}
+
+// Each question's teaching text and picture, as a fingerprint by ID (in
+// hex, so that no text can pass for a separator).
+std::map<std::string, size_t> RandomWalk::TeachingAndPictures() const {
+  std::map<std::string, size_t> out;
+  std::istringstream rows(soak::Value(
+      bank_, "SELECT group_concat(hex(coalesce(ID, '')) || ':' || hex(coalesce(Teach, '')) || ':' || "
+             "hex(coalesce(Picture, '')), ',') FROM Questions"));
+  for (std::string row; std::getline(rows, row, ',');) {
+    const size_t cut = row.find(':');
+    size_t& print = out[row.substr(0, cut)];
+    print = print * 31 + std::hash<std::string>()(cut == std::string::npos ? "" : row.substr(cut + 1));
+  }
+  return out;
+}
+
+// A question's teaching text and picture change only in a step that
+// stores that question: an update of the question in the editor's fields
+// (its buttons, the notes' Copy, a "save first?" answered Yes), or a save
+// of the side window opened for it, which stores through the fields when
+// it was opened for the question they hold.
+void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
+  std::map<std::string, size_t> now = TeachingAndPictures();
+  std::set<std::string> may;
+  bool fieldsStored = false;
+  for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
+    fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
+  askedAtTeachCheck_ = F().messages.asked.size();
+  const std::string prefix = "step " + std::to_string(step_) + ":";
+  for (const std::string& h : history_) {
+    if (h.compare(0, prefix.size(), prefix) != 0) continue;
+    for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy"})
+      fieldsStored = fieldsStored || h.find(s) != std::string::npos;
+    for (const auto& [window, id] : {std::pair{"frmTeach", before.teach}, std::pair{"frmImage", before.image}}) {
+      if (h.find(window) == std::string::npos) continue;
+      if (id.empty() || id == before.fields) fieldsStored = true;
+      else may.insert(id);
+    }
+  }
+  if (fieldsStored && !before.fields.empty()) may.insert(before.fields);
+  for (const auto& [hexId, print] : now) {
+    auto was = teachingAndPictures_.find(hexId);
+    if (was == teachingAndPictures_.end() || was->second == print) continue;
+    const std::string id = QByteArray::fromHex(QByteArray::fromStdString(hexId)).toStdString();
+    if (!may.count(id))
+      ADD_FAILURE() << "step " << step_ << " changed the teaching text or picture of question " << id
+                    << ", which it did not store (it could store: "
+                    << (may.empty() ? std::string("none") : *may.begin()) << ")\n"
+                    << Recent();
+  }
+  teachingAndPictures_ = std::move(now);
+}
+
+}  // namespace soak::walk

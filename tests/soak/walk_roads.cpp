@@ -1,0 +1,387 @@
+// The roads that leave a running drill from elsewhere: the hub's commands,
+// the score history's, the launcher's, the question window's saved lists and
+// chapter list, printing and review. Each is a plan of legs, one action a step.
+// A new road goes into TakeRoad, and its name into kAllRoads beside the test.
+
+#include "walk.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+
+#include "platform/application.h"
+#include "platform/text.h"
+#include "question_window/session.h"
+#include "soak_support.h"
+#include "support/fakes.h"
+
+using testing_support::F;
+
+namespace soak::walk {
+
+bool RandomWalk::DrillShown() const {
+  Main* w = QuestionWindow();
+  return w && Shown(w) && ui::drill::Session::Current().HeldBy(*w);
+}
+
+Hub* RandomWalk::OpenHub() {
+  platform::Window* found = platform::Registry::Find(typeid(Hub));
+  return found && !found->IsClosed() ? static_cast<Hub*>(found) : nullptr;
+}
+
+platform::Window* RandomWalk::ShownOf(const std::string& windowClass) const {
+  for (platform::Window* w : platform::Registry::Open())
+    if (Shown(w) && windowClass == w->ClassName()) return w;
+  return nullptr;
+}
+
+// The chapter the drill runs under; "" for "All".
+std::string RandomWalk::DrilledChapter() {
+  const std::string key = ui::drill::Session::Current().Key();
+  return platform::EqualsIgnoreCase(key, "All") ? "" : key;
+}
+
+void RandomWalk::FollowRoad() {
+  while (!plan_.empty()) {
+    std::function<Leg()> leg = std::move(plan_.front());
+    plan_.erase(plan_.begin());
+    const Leg done = leg();
+    if (done == Leg::Done) return;
+    if (done == Leg::Lost) {
+      plan_.clear();
+      break;
+    }
+  }
+  Log("road " + road_ + ": left off; wait");
+  platform::DoEvents();
+}
+
+// The hub as the user finds it beside the drill: brought forward when a
+// drill hid it. Not an action of its own.
+RandomWalk::Leg RandomWalk::HubBeside() {
+  Hub* hub = OpenHub();
+  if (!hub) return Leg::Lost;
+  if (!Shown(hub)) {
+    Log("road " + road_ + ": the table of contents brought beside the drill");
+    hub->Show();
+    platform::DoEvents();
+  }
+  return Shown(hub) ? Leg::Skip : Leg::Lost;
+}
+
+// A push by name; `yes` answers the first question it asks with Yes.
+// `road` names the road reached by it.
+RandomWalk::Leg RandomWalk::RoadPush(const std::string& windowClass, const std::string& name, bool yes,
+                                     const char* road) {
+  auto* b = Reachable<platform::PushButton>(windowClass, name);
+  if (!b) return Leg::Lost;
+  Log("road " + road_ + ": push " + Name(*b) + " \"" + b->Caption() + "\"" + (yes ? ", answered Yes" : ""));
+  if (road) ++roads_[road];
+  if (yes) F().messages.answers.assign(1, true);
+  platform::Guarded([b]() {
+    b->Push();
+    return false;
+  });
+  F().messages.answers.clear();
+  return Leg::Done;
+}
+
+// A click on the first row that `wanted` accepts, from a random row on.
+RandomWalk::Leg RandomWalk::RoadRow(const std::string& windowClass, const std::string& name,
+                                    std::function<bool(const std::string&)> wanted) {
+  auto* l = Reachable<platform::ListBox>(windowClass, name);
+  if (!l || l->ListCount() == 0) return Leg::Lost;
+  const int n = l->ListCount(), from = Pick(n);
+  for (int k = 0; k < n; ++k) {
+    const int row = (from + k) % n;
+    if (!wanted(l->List(row))) continue;
+    Log("road " + road_ + ": click " + Name(*l) + " row " + std::to_string(row) + " \"" + l->List(row) + "\"");
+    auto* view = qobject_cast<QAbstractItemView*>(l->widget());
+    QRect r;
+    if (view && view->model()) {
+      const QModelIndex index = view->model()->index(row, 0);
+      view->scrollTo(index);
+      r = view->visualRect(index);
+    }
+    if (r.isValid() && r.center().y() < view->viewport()->height())
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                        QPoint(std::min(r.center().x(), view->viewport()->width() - 2), r.center().y()));
+    else
+      l->SetListIndex(row);  // a list squeezed too small to click in
+    return Leg::Done;
+  }
+  return Leg::Lost;
+}
+
+RandomWalk::Leg RandomWalk::RoadType(const std::string& windowClass, const std::string& name,
+                                     const std::string& text) {
+  auto* f = Reachable<platform::TextField>(windowClass, name);
+  if (!f) return Leg::Lost;
+  Log("road " + road_ + ": type into " + Name(*f) + " \"" + text + "\"");
+  f->SetFocus();
+  QTest::keyClick(f->widget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(f->widget(), Qt::Key_Delete);
+  TypeKeys(f->widget(), QString::fromStdString(text));
+  return Leg::Done;
+}
+
+// The hub's row of the chapter drilled, or of another one.
+std::function<bool(const std::string&)> RandomWalk::Chapter(const std::string& drilled, bool same) {
+  return [drilled, same](const std::string& row) {
+    return !row.empty() && platform::EqualsIgnoreCase(row, drilled) == same;
+  };
+}
+
+// A choice clicked for the question shown (the answer button follows
+// where the mode asks for it).
+RandomWalk::Leg RandomWalk::RoadAnswer() {
+  std::vector<platform::Control*> choices;
+  for (const char* name : {"optA", "optB", "optC", "optD"})
+    if (auto* c = Reachable<platform::Control>("frmMain", name)) choices.push_back(c);
+  if (choices.empty()) return Leg::Skip;
+  platform::Control* c = choices[Pick(int(choices.size()))];
+  Log("road " + road_ + ": answer with " + Name(*c));
+  QTest::mouseClick(c->widget(), Qt::LeftButton);
+  return Leg::Done;
+}
+
+// Chooses one road among those the drill now allows and takes its first
+// leg; false when none could be taken.
+bool RandomWalk::TakeRoad() {
+  const std::string drilled = DrilledChapter();
+  const bool second = Chance(50);  // which end a two-ended road takes
+  std::vector<std::pair<std::string, Plan>> roads;
+  auto hubPush = [this](const char* control, bool yes, const char* road) {
+    return Plan{[this] { return HubBeside(); }, [=, this] { return RoadPush("frmContents", control, yes, road); }};
+  };
+  roads.push_back({"Resume", hubPush("cmdReLoad", Chance(75), "hub: Resume Test")});
+  roads.push_back({"New Questions", hubPush("cmdFindNew", false, "hub: New Questions")});
+  roads.push_back({"Updated Questions", hubPush("cmdChange", false, "hub: Updated Questions")});
+  roads.push_back({"Scenario Questions", hubPush("cmdScene", false, "hub: Scenario Questions")});
+  roads.push_back({"Print Test Results", hubPush("cmdPrint", false, "hub: Print Test Results")});
+  roads.push_back({"Reset Stats", hubPush("cmdReset", false, "hub: Reset Stats")});
+  roads.push_back({"Load Chapter", {[this] { return HubBeside(); },
+                                    [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, false)); },
+                                    [this] { return RoadPush("frmContents", "cmdLoadChapter", false,
+                                                             "hub: Load Chapter of another chapter"); }}});
+  if (!drilled.empty()) {
+    const std::string renamed = "Renamed " + std::to_string(seed_) + "-" + std::to_string(step_);
+    roads.push_back({"rename", {[this] { return HubBeside(); },
+                                [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+                                [this] { return RoadPush("frmContents", "cmdInput"); },
+                                [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+                                [this] { return RoadPush("frmContents", "cmdRename", true,
+                                                         "hub: rename of the chapter drilled"); }}});
+    // The merge goes into another chapter as the hub lists it.
+    auto target = std::make_shared<std::string>();
+    roads.push_back({"merge", {[this] { return HubBeside(); },
+                               [=, this] {
+                                 Hub* hub = OpenHub();
+                                 for (int k = 0; hub && k < 5; ++k) {
+                                   const int row = Pick(std::max(1, hub->List1().ListCount()));
+                                   if (row < hub->List1().ListCount() && Chapter(drilled, false)(hub->List1().List(row)))
+                                     *target = hub->List1().List(row);
+                                 }
+                                 return target->empty() ? Leg::Lost : RoadRow("frmContents", "List1", Chapter(drilled, true));
+                               },
+                               [this] { return RoadPush("frmContents", "cmdMerge"); },
+                               [=, this] { return RoadType("frmContents", "txtRename", *target); },
+                               [this] { return RoadPush("frmContents", "cmdRename", true,
+                                                        "hub: merge of the chapter drilled"); }}});
+    roads.push_back({"delete", {[this] { return HubBeside(); },
+                                [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+                                [this] { return RoadPush("frmContents", "cmdDelete", true,
+                                                         "hub: delete of the chapter drilled"); }}});
+  }
+  roads.push_back({"score history", {[this] { return HubBeside(); },
+                                     [this] { return RoadPush("frmContents", "cmdCharts"); },
+                                     [this] {
+                                       // A first visit asks for a name first.
+                                       if (ShownOf("frmRemember")) return Leg::Skip;
+                                       return RoadType("frmContents", "txtEnterName", "Student");
+                                     },
+                                     [this] {
+                                       if (ShownOf("frmRemember")) return Leg::Skip;
+                                       return RoadPush("frmContents", "cmdOK");
+                                     },
+                                     [this] { return RoadPush("frmRemember", "PushButton2", false,
+                                                              "score history: Load Incorrectly Answered Questions Only"); }}});
+  roads.push_back({"launcher", {[this] { return HubBeside(); },
+                                [this] { return RoadPush("frmContents", "cmdNR"); },
+                                [this] { return RoadRow("frmNR", "List1", [](const std::string& r) { return !r.empty(); }); },
+                                [this] { return RoadPush("frmNR", "cmdLaunch", false, "launcher: Launch Chapter"); }}});
+  roads.push_back({"saved list", {[this] {
+                                    // None saved yet: the drill's list is saved first.
+                                    if (Whole(soak::Value(bank_, "SELECT count(*) FROM Clone")) > 0) return Leg::Skip;
+                                    return RoadPush("frmMain", "cmdClone");
+                                  },
+                                  [this] { return RoadPush("frmMain", "cmdRecall"); },
+                                  [this] {
+                                    return RoadRow("frmMain", "List2", [](const std::string& r) { return !r.empty(); });
+                                  },
+                                  [this] { return RoadPush("frmMain", "cmdLoad", true, "question window: saved list loaded"); }}});
+  roads.push_back({"chapter list", {[=, this] {
+                     auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+                     if (!p) return Leg::Lost;
+                     std::vector<int> rows;
+                     for (int r = 1; r < p->ListCount(); ++r)
+                       if (!platform::EqualsIgnoreCase(p->List(r), ui::drill::Session::Current().Key())) rows.push_back(r);
+                     if (rows.empty()) return Leg::Lost;
+                     const int row = rows[Pick(int(rows.size()))];
+                     Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
+                     ++roads_["question window: chapter list"];
+                     SelectPopupRow(*p, row);
+                     return Leg::Done;
+                   }}});
+  // An answer given and counted, as a leg pair of a longer road.
+  auto answer = [this]() {
+    return Plan{[this] { return RoadAnswer(); },
+                [this] {
+                  return Reachable<platform::PushButton>("frmMain", "cmdAnswer2") ? RoadPush("frmMain", "cmdAnswer2")
+                                                                                 : Leg::Skip;
+                }};
+  };
+  auto then = [](Plan a, const Plan& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  auto resume = [this](const char* road) {
+    return Plan{[this] { return HubBeside(); },
+                [=, this] { return RoadPush("frmContents", "cmdReLoad", true, road); }};
+  };
+  // Resume answered Yes while a resumed session runs, an answer between.
+  roads.push_back({"Resume during a resumed session",
+                   then(then(resume(nullptr), answer()), resume("hub: Resume Test during a resumed session"))});
+  // The chapter drilled chosen again in the question window's chapter list,
+  // after an answer: the answer stays counted once.
+  roads.push_back({"chapter list, the same chapter",
+                   then(answer(), {[this] {
+                          auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+                          if (!p) return Leg::Lost;
+                          for (int r = 1; r < p->ListCount(); ++r)
+                            if (platform::EqualsIgnoreCase(p->List(r), ui::drill::Session::Current().Key())) {
+                              Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(r) + " \"" +
+                                  p->List(r) + "\"");
+                              ++roads_["question window: the chapter drilled chosen again"];
+                              SelectPopupRow(*p, r);
+                              return Leg::Done;
+                            }
+                          return Leg::Lost;
+                        }})});
+  // The history's "Clear Chapter" of the chapter resumed, while the resumed
+  // session runs; then an answer and the drill's Exit.
+  roads.push_back(
+      {"Clear Chapter during a resumed session",
+       then(then(then(resume(nullptr), answer()),
+                 {[this] { return HubBeside(); }, [this] { return RoadPush("frmContents", "cmdCharts"); },
+                  [this] {
+                    if (ShownOf("frmRemember")) return Leg::Skip;
+                    return RoadType("frmContents", "txtEnterName", "Student");
+                  },
+                  [this] {
+                    if (ShownOf("frmRemember")) return Leg::Skip;
+                    return RoadPush("frmContents", "cmdOK");
+                  },
+                  [this] {
+                    return RoadRow("frmRemember", "List1", [](const std::string& r) {
+                      return !r.empty() && platform::EqualsIgnoreCase(r, ui::drill::Session::Current().Key());
+                    });
+                  },
+                  [this] { return RoadPush("frmRemember", "cmdClearChapter", true,
+                                           "score history: Clear Chapter during a resumed session"); }}),
+            then(answer(), {[this] { return RoadPush("frmMain", "cmdExit"); }}))});
+  // A rename of some chapter beside a drill of the whole bank, then the
+  // editor's Update of the question on show.
+  {
+    const std::string renamed = "Beside " + std::to_string(seed_) + "-" + std::to_string(step_);
+    roads.push_back(
+        {"rename beside a whole-bank drill",
+         then(then({[this] { return HubBeside(); },
+                    [=, this] { return drilled.empty() ? Leg::Skip : RoadPush("frmContents", "cmdLoadAll"); }},
+                   answer()),
+              {[this] { return HubBeside(); },
+               [this] {
+                 return RoadRow("frmContents", "List1",
+                                [](const std::string& r) { return !r.empty() && !platform::EqualsIgnoreCase(r, "All"); });
+               },
+               [this] { return RoadPush("frmContents", "cmdInput"); },
+               [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+               [this] { return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a whole-bank drill"); },
+               [this] { return RoadPush("frmMain", "cmdSave2", false,
+                                        "question window: editor Update after a rename beside a whole-bank drill"); }})});
+  }
+  // The drill's list saved, its chapter renamed in the hub, and the saved
+  // list loaded: it goes on under the new name.
+  if (!drilled.empty()) {
+    const std::string renamed = "Saved " + std::to_string(seed_) + "-" + std::to_string(step_);
+    roads.push_back(
+        {"saved list after a rename",
+         {[this] { return RoadPush("frmMain", "cmdClone"); }, [this] { return HubBeside(); },
+          [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+          [this] { return RoadPush("frmContents", "cmdInput"); },
+          [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+          [this] { return RoadPush("frmContents", "cmdRename", true); },
+          [this] { return RoadPush("frmMain", "cmdRecall"); },
+          [=, this] {
+            auto* l = Reachable<platform::ListBox>("frmMain", "List2");
+            bool any = false;
+            for (int r = 0; l && r < l->ListCount(); ++r)
+              any = any || platform::UpperASCII(l->List(r)).find(platform::UpperASCII(renamed)) != std::string::npos;
+            return RoadRow("frmMain", "List2", [=](const std::string& r) {
+              return !r.empty() && (!any || platform::UpperASCII(r).find(platform::UpperASCII(renamed)) != std::string::npos);
+            });
+          },
+          [this] { return RoadPush("frmMain", "cmdLoad", true,
+                                   "question window: saved list loaded after its chapter was renamed"); }}});
+  }
+  // After the drill has ended: the vocabulary list printed (the printing
+  // centre builds a question window hidden), then its Exit or "Reset Stats".
+  roads.push_back({"vocabulary print", {[this] { return RoadPush("frmMain", "cmdExit"); },
+                                        [this] { return HubBeside(); },
+                                        [this] { return RoadPush("frmContents", "cmdTerms"); },
+                                        [this] { return RoadPush("frmTerms", "cmdCreate"); },
+                                        [this] { return RoadPush("frmVocab", "cmdPirint", false, "vocabulary list printed"); },
+                                        [=, this] {
+                                          if (second) return RoadPush("frmBuild", "cmdExit", false, "printing centre: Exit after the drill");
+                                          HubBeside();
+                                          return RoadPush("frmContents", "cmdReset", Chance(50), "hub: Reset Stats beside a hidden window");
+                                        }}});
+  // Review mode, left open while the drill ends: its "Read" builds a
+  // question window hidden; then its Exit or "Reset Stats".
+  if (!drilled.empty())
+    roads.push_back({"review", {[this] { return RoadPush("frmMain", "cmdReview1"); },
+                                [this] { return RoadPush("frmMain", "cmdExit"); },
+                                [this] { return RoadPush("frmRead", "cmdRead", false, "review: Read after the drill"); },
+                                [=, this] {
+                                  if (second) return RoadPush("frmRead", "cmdExit", false, "review: Exit after the drill");
+                                  HubBeside();
+                                  return RoadPush("frmContents", "cmdReset", Chance(50), "hub: Reset Stats beside a hidden window");
+                                }}});
+  auto& chosen = roads[Pick(int(roads.size()))];
+  road_ = chosen.first;
+  plan_ = std::move(chosen.second);
+  // Mostly the session leaves with an answer in it, so that its end stores
+  // something to check.
+  if (RecordEmpty() && Chance(70))
+    plan_.insert(plan_.begin(), {[this] { return RoadAnswer(); },
+                                 [this] {
+                                   return Reachable<platform::PushButton>("frmMain", "cmdAnswer2")
+                                              ? RoadPush("frmMain", "cmdAnswer2")
+                                              : Leg::Skip;
+                                 }});
+  std::function<Leg()> first;
+  while (!plan_.empty()) {
+    first = std::move(plan_.front());
+    plan_.erase(plan_.begin());
+    const Leg done = first();
+    if (done == Leg::Done) return true;
+    if (done == Leg::Lost) break;
+  }
+  plan_.clear();
+  return false;
+}
+
+}  // namespace soak::walk
