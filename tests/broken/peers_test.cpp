@@ -171,10 +171,12 @@ TEST_F(Peers, AReaderHoldingTheBankNeitherStallsAnExitNorLosesASession) {
   Road road;
   ASSERT_TRUE(road.OpenPumps());
   road.AnswerC();
+  // An Exit that waited for the reader would take the busy wait longer than
+  // one without a reader; on a busy machine both take their time.
+  double exitHeld = 0;
   {
     HeldRead reader(bank);
-    double exit = Seconds([&] { road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); }); });
-    EXPECT_LT(exit, 0.5) << "Exit waited for the reader";
+    exitHeld = Seconds([&] { road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); }); });
     EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
     EXPECT_EQ(docs.Value("SELECT count(*) FROM Remember"), "1");
     EXPECT_EQ(SessionsInTheFileAlone(docs), "0");
@@ -182,7 +184,8 @@ TEST_F(Peers, AReaderHoldingTheBankNeitherStallsAnExitNorLosesASession) {
   }
   road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
   road.AnswerC();
-  road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  const double exitFree = Seconds([&] { road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); }); });
+  EXPECT_LT(exitHeld, exitFree + 0.75 * platform::kBusyWaitPerActionMs / 1000.0) << "Exit waited for the reader";
   EXPECT_EQ(SessionsInTheFileAlone(docs), "2");
 
   road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
