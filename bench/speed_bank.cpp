@@ -47,7 +47,8 @@ uint32_t Mix(uint32_t id) {
 Question Shape(int id, bool oneLarge) {
   const uint32_t h = Mix(uint32_t(id));
   const bool answered = h % 3 == 0;
-  const int chapter = !oneLarge ? (id - 1) % kChapters + 1 : id % 2 == 0 ? kChapterLarge : (id / 2) % (kChapters - 1) + 2;
+  const bool inLarge = oneLarge && id % 2 == 0 && id <= 2 * kLargeChapterQuestions;
+  const int chapter = !oneLarge ? (id - 1) % kChapters + 1 : inLarge ? kChapterLarge : (id / 2) % (kChapters - 1) + 2;
   return {chapter, answered, answered && (h >> 8) % 10 < 3};
 }
 
@@ -93,9 +94,8 @@ void BuildBank(const std::string& path, int questions, bool oneLarge) {
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Fail("create bank", db);
   const std::string schema = ReadFile(std::string(DRILLMATE_SOURCE_DIR) + "/data/schema.sql");
   if (schema.empty()) Fail("read schema");
-  // The bank as an older file has it: the program adds its index itself.
+  // With every index of the program, as the shipped bank has them.
   if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("schema", db);
-  sqlite3_exec(db, "DROP INDEX IF EXISTS QuestionsByChapter", nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("begin", db);
 
   // Texts and extras in the sample bank's proportions: questions of 29 to

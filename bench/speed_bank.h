@@ -12,6 +12,7 @@ constexpr int kSessions = 5000;
 constexpr int kChapterMeasured = 17;  // its statistics
 constexpr int kChapterDrilled = 5;    // opened and drilled
 constexpr int kChapterLarge = 1;      // the large chapter of a bank built with one
+constexpr int kLargeChapterQuestions = 10000;
 
 [[noreturn]] void Fail(const std::string& what, sqlite3* db = nullptr);
 
@@ -19,8 +20,8 @@ std::string ChapterName(int chapter);
 
 // Questions 1..n: chapter (id-1) % 60 + 1, so that a chapter's rows are spread
 // over the table as in a bank that grew chapter by chapter over the years.
-// With one large chapter, every even question is in chapter 1 (half of the
-// bank) and the odd ones spread over the other 59. A third of the questions,
+// With one large chapter, every even question up to 20,000 is in chapter 1
+// (10,000 questions) and the others spread over the other 59. A third of the questions,
 // scattered, are answered; of those, three in ten are missed, a tenth of the
 // bank, in every chapter. Every seventh row spells its chapter in capitals.
 // Texts, pictures, videos, terms and copies as in the sample bank.

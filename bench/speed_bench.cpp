@@ -1,23 +1,27 @@
 // Speed as the user waits for it, side by side with the floor: each operation
 // of the program, driven through its windows and timed until its last frame
 // is painted, and the same visible result computed bare through the SQLite C
-// API on the same file in the same process with the least SQL that gives it,
-// reading what the program reads (the counts and the rows shown, through the
-// index; statistics and history in one pass; figures the program keeps while
-// the bank is unchanged read as kept, in a line of their own), so the ratio
-// says how far the program is from the floor. Start-up and memory are
-// measured on the program itself, by bench_user.
+// API on the same file in the same process with the least SQL that gives it
+// (counts from the counting indexes alone, as index ranges or a chapter's
+// entries of its covering index; only the rows shown; the history in one
+// pass; figures the program keeps while the bank is unchanged read as kept,
+// in a line of their own), so the ratio says how far the program is from the
+// floor; each line says what its bare side reads. A change to the bank
+// before a counted line is a real write of another connection, seen by the
+// program's. Start-up and memory are measured on the program itself, by
+// bench_user.
 //
 //   bench_speed QUESTIONS [OPERATION]
 //   bench_speed --bank QUESTIONS HOME      (a bank for bench_user)
 //   bench_speed --bare-pages HOME          (the launch's least pages, for bench_user)
+//   bench_speed --bank-state HOME STATE    (the bank put in a state a start is measured from)
 //
 // With an operation only that one is measured (the others still run once,
 // as its set-up); under callgrind --collect-atstart=no only its program side
 // is collected.
 // prints one line per operation
 //   bench <operation> <questions> program_ms=<median> worst_ms=<worst> bare_ms=<median> ratio=<program/bare>
-//         painted_area=<area painted, in window areas>
+//         painted_area=<area painted, in window areas> bare_reads="<what the bare side reads>"
 // and one line per target, with the figure it is judged on:
 //   target <what> <questions> <figure>=<value> limit=<limit> holds=<yes|no>
 // The ratios in instructions come from a run of this program under callgrind
@@ -62,6 +66,7 @@
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/application.h"
+#include "platform/change_stamp.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/media_qt.h"
@@ -153,55 +158,77 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The statistics of a chapter key ("" for the whole bank) as the hub shows
-// them, read as the program reads them: the counts and the missed
-// questions' texts (no other text) from one pass over the selection's rows
-// through the chapter index, and the bank's size.
-Counts BareStatistics(sqlite3* db, const std::string& key) {
-  Counts c;
-  std::vector<std::string> missed;
-  auto tally = [&](sqlite3_stmt* st) {
-    ++c.questions;
-    const std::string remember = Upper(Text(st, 0));
-    c.unanswered += remember == "R";
-    c.answered += remember == "X";
-    if (sqlite3_column_type(st, 2) != SQLITE_NULL) missed.push_back(Text(st, 2));
-  };
-  const char* pass = "SELECT Remember, X, CASE WHEN UPPER(X) = 'X' THEN Question END FROM Questions";
-  if (key.empty()) {
-    Query(db, pass, {}, tally);
-  } else {
-    Query(db, "SELECT count(*) FROM Questions", {}, [&](sqlite3_stmt*) {});
-    Query(db, (std::string(pass) + " WHERE UPPER(Chapter) = ?").c_str(), {Upper(key)}, tally);
-  }
-  c.missed = int(missed.size());
-  return c;
+void BareUnchanged(sqlite3* db);
+
+// The whole bank's counts as index ranges over the counting index
+// (Remember, X): its size, its unanswered, answered and answered-and-missed
+// questions, and its missed ones through their partial index.
+void BareBankCounts(sqlite3* db, Counts* c = nullptr) {
+  int64_t questions = 0, unanswered = 0, answered = 0, answeredMissed = 0, missed = 0;
+  auto one = [&](const char* sql, int64_t& to) { Query(db, sql, {}, [&](sqlite3_stmt* st) { to = Int(st, 0); }); };
+  one("SELECT count(*) FROM Questions", questions);
+  one("SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')", unanswered);
+  one("SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')", answered);
+  one("SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X IN ('X', 'x')", answeredMissed);
+  one("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'", missed);
+  if (questions == 0 || unanswered + answered > questions || missed > questions || answeredMissed > answered)
+    Fail("the bank's counts");
+  if (c) *c = Counts{int(questions), int(answered), int(missed), int(unanswered)};
 }
 
-// The whole bank's counts in one grouped pass over the counting index
-// (Remember, X) the bank has, without texts, summed here.
-void BareBankCounts(sqlite3* db) {
-  int64_t questions = 0, unanswered = 0, answered = 0, missed = 0;
-  Query(db, "SELECT Remember, X, count(*) FROM Questions GROUP BY Remember, X", {}, [&](sqlite3_stmt* st) {
-    const int64_t n = Int(st, 2);
-    const std::string remember = Upper(Text(st, 0));
-    questions += n;
-    unanswered += remember == "R" ? n : 0;
-    answered += remember == "X" ? n : 0;
-    missed += Upper(Text(st, 1)) == "X" ? n : 0;
-  });
-  if (questions == 0 || unanswered + answered > questions || missed > questions) Fail("the bank's counts");
+// The statistics of a chapter key ("" for the whole bank) as the hub shows
+// them, with the least SQL: a chapter's counts from its entries in the
+// covering index (UPPER(Chapter), Remember, X) alone and only its missed
+// questions' rows, in table order; the whole bank's as index ranges and the
+// first page of its missed questions (the list shows a page). The bank's
+// size is counted when the bank changed since the hub last showed it
+// (`bankChanged`), otherwise read as kept (whether the bank changed).
+Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = true) {
+  Counts c;
+  if (key.empty()) {
+    BareBankCounts(db, &c);
+    Query(db, "SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT 100");
+    Query(db, "SELECT Hours, Minutes FROM Chapters");
+    return c;
+  }
+  if (bankChanged) Query(db, "SELECT count(*) FROM Questions");
+  else BareUnchanged(db);
+  Query(db,
+        "SELECT count(*), sum(Remember IN ('R', 'r')), sum(Remember IN ('X', 'x')) FROM Questions "
+        "INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ?",
+        {Upper(key)}, [&](sqlite3_stmt* st) {
+          c.questions = int(Int(st, 0));
+          c.unanswered = int(Int(st, 1));
+          c.answered = int(Int(st, 2));
+        });
+  Query(db,
+        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ? "
+        "AND X IN ('X', 'x') ORDER BY rowid",
+        {Upper(key)}, [&](sqlite3_stmt*) { ++c.missed; });
+  return c;
 }
 
 // What a display of kept figures reads: whether the bank changed since.
 void BareUnchanged(sqlite3* db) { Query(db, "PRAGMA data_version"); }
 
-// A change to the bank from outside the program (as a drill's answer
-// changes it): whatever the program kept of its counts is out of date.
-void ChangeBank(sqlite3* db) {
-  if (sqlite3_exec(db, "UPDATE Mark SET XX = XX WHERE rowid = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_changes(db) != 1)
-    Fail("change the bank", db);
+// A change to the bank from another program (as a drill's answer changes
+// it): a value written and written back, two commits (a write of the value a
+// row holds already changes no page, and no connection would see it). The
+// program's connection `seenBy` must see it, or the measurement after it
+// would time the kept figures.
+void ChangeBank(sqlite3* db, const platform::ConnectionPtr& seenBy) {
+  if (!seenBy) Fail("no connection of the program to see the change");
+  platform::ChangeStamp stamp;
+  platform::ChangedSince(*seenBy, stamp);
+  if (platform::ChangedSince(*seenBy, stamp)) Fail("the program's connection sees a change before any");
+  const char* const writes[] = {
+      "UPDATE Settings1 SET balloon = balloon || '.' WHERE rowid = (SELECT min(rowid) FROM Settings1)",
+      "UPDATE Settings1 SET balloon = substr(balloon, 1, length(balloon) - 1) "
+      "WHERE rowid = (SELECT min(rowid) FROM Settings1)"};
+  for (const char* sql : writes)
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK || sqlite3_changes(db) != 1)
+      Fail("change the bank", db);
+  if (!platform::ChangedSince(*seenBy, stamp)) Fail("the program's connection did not see the change");
 }
 
 // The score history's overview: per listed chapter its sessions' low, last
@@ -237,8 +264,14 @@ void BareOpen(const std::string& key, bool counted = true) {
   Query(db, "SELECT Chapter FROM Chapters");
   Query(db, "SELECT fontmain, fontbold, backcolor, state FROM Settings1 LIMIT 1");
   if (key.empty()) {
-    if (counted) Query(db, "SELECT count(*), sum(UPPER(Remember) = 'R') FROM Questions");
-    else BareUnchanged(db);
+    // Its size and whether any question is unanswered ("Load All" refuses a
+    // bank without), as index ranges.
+    if (counted) {
+      Query(db, "SELECT count(*) FROM Questions");
+      Query(db, "SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')");
+    } else {
+      BareUnchanged(db);
+    }
     Query(db, "SELECT * FROM Questions LIMIT 1");
   } else {
     Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(key)});
@@ -267,6 +300,9 @@ struct Result {
   double area = 0;  // the painted area of the window most painted, in window areas (median)
 };
 std::vector<Result> g_results;
+// What each line's bare side reads, printed with it.
+std::map<std::string, std::string> g_reads;
+void Reads(const std::string& operation, const std::string& what) { g_reads[operation] = what; }
 std::string g_only;  // measure only this operation (for profiling); the others run once, untimed
 
 // Under callgrind for the instruction counts: these operations run twice and
@@ -418,14 +454,18 @@ void BareChapterLine(sqlite3* db, const std::string& chapter) {
 void Statistics(int questions, sqlite3* bare) {
   const std::string measured = ChapterName(kChapterMeasured), other = ChapterName(kChapterMeasured + 1);
   Counts got;
+  Reads("stats-chapter",
+        "the chapter's line; whether the bank changed; the chapter's entries of the counting index "
+        "(chapter, answered, missed); its missed questions' rows");
   Measure(
       "stats-chapter", 21, [&] { Choose(other); }, [&] { Choose(measured); },
       [&] {
         BareChapterLine(bare, measured);
-        got = BareStatistics(bare, measured);
+        got = BareStatistics(bare, measured, false);
       });
   CheckStatistics(questions, kChapterMeasured);
   CheckBare(got, questions, kChapterMeasured);
+  Reads("stats-chapter-cached", "whether the bank changed");
   Measure(
       "stats-chapter-cached", 21, nullptr, [] { ui::frmContents().cmdGet().Push(); }, [&] { BareUnchanged(bare); });
   CheckStatistics(questions, kChapterMeasured);
@@ -436,10 +476,14 @@ void Statistics(int questions, sqlite3* bare) {
     h.txtK().SetText("All");
     h.cmdGet().Push();
   };
+  Reads("stats-all",
+        "the bank's size and five index ranges (unanswered, answered, answered and missed, missed); the first page "
+        "of missed questions; the chapters' study times");
   Measure(
       "stats-all", 11, [&] { Choose(measured); }, all, [&] { got = BareStatistics(bare, ""); });
   CheckStatistics(questions, 0);
   CheckBare(got, questions, 0);
+  Reads("stats-all-cached", "whether the bank changed");
   Measure("stats-all-cached", 11, nullptr, all, [&] { BareUnchanged(bare); });
   CheckStatistics(questions, 0);
   Choose(measured);
@@ -458,6 +502,9 @@ void BareLaunch(sqlite3* db) {
 }
 
 void Launch(int questions) {
+  Reads("launch-in-process",
+        "the chapters, the settings and the last session; the chapter's line; the bank's size; the chapter's "
+        "entries of the counting index; its missed questions' rows");
   Measure(
       "launch-in-process", 9,
       [] {
@@ -498,55 +545,115 @@ void Launch(int questions) {
 
 // The question window opened on a chapter and on all chapters, the latter
 // with the counts kept and after a change to the bank; and its "Exit" back
-// to the table of contents.
+// to the table of contents after a few answers. "Load Chapter" also before
+// the spare question window was made: at once after the table of contents
+// shows, and at once after an Exit.
 void Opening(int questions, sqlite3* bare) {
   const std::string drilled = ChapterName(kChapterDrilled);
   const std::string perChapter = std::to_string(Expected(questions, kChapterDrilled).questions);
+  auto chapterLoaded = [&] {
+    Check(ui::frmMain().txtCount().Text() == perChapter, "the window did not load the chapter");
+  };
+  const std::string openReads =
+      "the chapters; the settings; the list's count and its first question through the chapter index; "
+      "its first mark";
+  Reads("open-chapter", openReads);
   Measure(
-      "open-chapter", 15, CloseQuestionWindow, [&] { OpenOn(drilled); }, [&] { BareOpen(drilled); },
-      [&] { Check(ui::frmMain().txtCount().Text() == perChapter, "the window did not load the chapter"); });
+      "open-chapter", 15, CloseQuestionWindow, [&] { OpenOn(drilled); }, [&] { BareOpen(drilled); }, chapterLoaded);
+  auto answerAFew = [](class ui::frmMain& w) {
+    w.optA().SetValue(true);
+    w.optB().SetValue(true);
+    w.optC().SetValue(true);
+  };
   auto backToHub = [&](bool all) {
     // The session's result stored, and the hub's statistics of the
-    // selection the user comes back to.
+    // selection the user comes back to, the bank changed by the session.
     Query(bare, "INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', ?, '1/1/2026')", {all ? "All" : drilled});
-    BareChapterLine(bare, drilled);
+    if (!all) BareChapterLine(bare, drilled);
     BareStatistics(bare, all ? "" : drilled);
   };
+  auto closed = [] {
+    Check(!platform::Registry::Find(typeid(class ui::frmMain)) || !ui::frmMain().host()->isVisible(),
+          "the question window did not close");
+  };
+  Reads("exit-chapter",
+        "a history row written; the chapter's line; the bank's size; the chapter's entries of the counting index; "
+        "its missed questions' rows");
   Measure(
       "exit-chapter", 9,
       [&] {
         CloseQuestionWindow();
-        auto& w = OpenOn(drilled);
         // A few answers first, as a drill leaves the window.
-        w.optA().SetValue(true);
-        w.optB().SetValue(true);
-        w.optC().SetValue(true);
+        answerAFew(OpenOn(drilled));
       },
-      [] { ui::frmMain().cmdExit().Push(); }, [&] { backToHub(false); },
-      [] { Check(!platform::Registry::Find(typeid(class ui::frmMain)) || !ui::frmMain().host()->isVisible(),
-                 "the question window did not close"); });
+      [] { ui::frmMain().cmdExit().Push(); }, [&] { backToHub(false); }, closed);
   CloseQuestionWindow();
+
+  // "Load Chapter" before the spare question window is made: right after
+  // an Exit, and as soon as the table of contents shows after Launch.
+  if (!g_instructions && (g_only.empty() || g_only == "open-chapter-after-exit")) {
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+      CloseQuestionWindow();
+      answerAFew(OpenOn(drilled));
+      SparesMade();
+      speed::UntilPainted();
+      ui::frmMain().cmdExit().Push();
+      speed::UntilPainted();
+      const auto t0 = Clock::now();
+      OpenOn(drilled);
+      times.push_back(Ms(speed::UntilPainted() - t0));
+      chapterLoaded();
+    }
+    g_results.push_back({"open-chapter-after-exit", Median(times), 0, *std::max_element(times.begin(), times.end()), 0});
+    CloseQuestionWindow();
+  }
+  if (!g_instructions && (g_only.empty() || g_only == "open-chapter-after-launch")) {
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+      CloseAllWindows();
+      platform::Registry::CloseAll();
+      platform::DoEvents();
+      app::Startup();
+      speed::UntilPainted();
+      ui::frmSplash().cmdLaunch().Push();
+      speed::UntilFirstFrame(ui::frmContents().host());
+      const auto t0 = Clock::now();
+      OpenOn(drilled);
+      times.push_back(Ms(speed::UntilPainted() - t0));
+      chapterLoaded();
+    }
+    g_results.push_back(
+        {"open-chapter-after-launch", Median(times), 0, *std::max_element(times.begin(), times.end()), 0});
+    CloseQuestionWindow();
+  }
+
   auto loaded = [&] {
     Check(ui::frmMain().txtCount().Text() == std::to_string(questions), "the window did not load All");
   };
+  Reads("open-all", "the chapters; the settings; whether the bank changed; the first question; its first mark");
   Measure(
       "open-all", 9, CloseQuestionWindow, [&] { OpenOn("All"); }, [&] { BareOpen("", false); }, loaded);
+  Reads("open-all-uncached",
+        "the chapters; the settings; the bank's size and its unanswered questions as an index range; the first "
+        "question; its first mark");
   Measure(
       "open-all-uncached", 9,
       [&] {
         CloseQuestionWindow();
-        ChangeBank(bare);
+        ChangeBank(bare, ui::frmContents().TQS8D);
       },
       [&] { OpenOn("All"); }, [&] { BareOpen("", true); }, loaded);
+  Reads("exit-all",
+        "a history row written; the bank's size and five index ranges; the first page of missed questions; the "
+        "chapters' study times");
   Measure(
       "exit-all", 9,
       [&] {
         CloseQuestionWindow();
-        OpenOn("All");
+        answerAFew(OpenOn("All"));
       },
-      [] { ui::frmMain().cmdExit().Push(); }, [&] { backToHub(true); },
-      [] { Check(!platform::Registry::Find(typeid(class ui::frmMain)) || !ui::frmMain().host()->isVisible(),
-                 "the question window did not close"); });
+      [] { ui::frmMain().cmdExit().Push(); }, [&] { backToHub(true); }, closed);
   CloseQuestionWindow();
 }
 
@@ -556,11 +663,14 @@ void Opening(int questions, sqlite3* bare) {
 void History(sqlite3* bare) {
   ui::frmRemember();
   Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
+  Reads("history-refresh", "the sessions in one pass; the chapters' lines; whether the bank changed");
+  Reads("history-refresh-uncached",
+        "the sessions in one pass; the chapters' lines; the bank's size and five index ranges");
   Measure(
       "history-refresh", 7, nullptr, [] { ui::frmRemember().cmdWorst().Push(); },
       [&] { BareHistory(bare, false); });
   Measure(
-      "history-refresh-uncached", 7, [&] { ChangeBank(bare); }, [] { ui::frmRemember().cmdWorst().Push(); },
+      "history-refresh-uncached", 7, [&] { ChangeBank(bare, ui::frmRemember().TQS8D); }, [] { ui::frmRemember().cmdWorst().Push(); },
       [&] { BareHistory(bare, true); });
   Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the refresh lost chapters");
   ui::frmRemember().Close();
@@ -587,6 +697,8 @@ void Drill(sqlite3* bare) {
     sqlite3_exec(bare, "UPDATE Mark SET XX = ''", nullptr, nullptr, nullptr);
     w.cmdFirst().Push();
   };
+  Reads("answer", "the question's and the mark's rows written in one transaction; the next question; its mark");
+  Reads("next", "the next question; its mark");
   Measure(
       "answer", 31, restart, [&] { choices[n++ % 4]->SetValue(true); },
       [&] {
@@ -625,11 +737,11 @@ void Drill(sqlite3* bare) {
   CloseQuestionWindow();
 }
 
-// Review mode and "Build Test" to the PDF printer on a bank whose one large
-// chapter holds half of the questions (of at most 20,000: a chapter of
-// 10,000 is what these are judged on). Bare: the chapter's rows read once.
+// Review mode and "Build Test" to the PDF printer on a bank of the size
+// measured whose one large chapter holds 10,000 questions (what these are
+// judged on). Bare: the chapter's rows read once.
 void LargeChapter(int bankSize, const std::string& documents) {
-  const int questions = std::min(bankSize, 20000);
+  const int questions = bankSize;
   CloseAllWindows();
   const std::string folder = documents + "/large";
   Check(QDir().mkpath(QString::fromStdString(folder + "/Quillstone Data")), "no folder for the large chapter's bank");
@@ -648,6 +760,8 @@ void LargeChapter(int bankSize, const std::string& documents) {
   };
   auto& w = OpenOn(large);
   Check(w.txtCount().Text() == std::to_string(inLarge), "the window did not load the large chapter");
+  Reads("review-chapter", "the chapter's rows");
+  Reads("print-test", "the chapter's rows");
   Measure(
       "review-chapter", 3,
       [] {
@@ -721,7 +835,8 @@ void Target(const std::string& what, int questions, const char* figure, double v
 
 void Report(int questions, const std::map<std::string, double>& instructions) {
   const char* order[] = {"stats-chapter", "stats-chapter-cached", "stats-all", "stats-all-cached", "history-refresh",
-                         "history-refresh-uncached", "open-chapter", "exit-chapter", "open-all", "open-all-uncached",
+                         "history-refresh-uncached", "open-chapter", "exit-chapter", "open-chapter-after-exit",
+                         "open-chapter-after-launch", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
                          "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
                          "delete-question", "renumber-chapter"};
@@ -730,10 +845,13 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
     if (const Result* r = Find(op)) printed.push_back(r);
   for (const Result& r : g_results)
     if (std::find(printed.begin(), printed.end(), &r) == printed.end()) printed.push_back(&r);
-  for (const Result* r : printed)
-    std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f bare_ms=%.2f ratio=%.2f painted_area=%.2f\n",
+  for (const Result* r : printed) {
+    auto reads = g_reads.find(r->operation);
+    std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f bare_ms=%.2f ratio=%.2f painted_area=%.2f%s%s%s\n",
                 r->operation.c_str(), questions, r->program, r->worst, r->bare, r->bare > 0 ? r->program / r->bare : 0.0,
-                r->area);
+                r->area, reads == g_reads.end() ? "" : " bare_reads=\"", reads == g_reads.end() ? "" : reads->second.c_str(),
+                reads == g_reads.end() ? "" : "\"");
+  }
 
   // Every click painted within a frame, the median and the worst run.
   for (const char* op : {"next", "answer", "stats-chapter", "click-after-launch"})
@@ -742,7 +860,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
       Target(std::string(op) + "-painted-worst", questions, "worst_ms", r->worst, 16);
     }
   // Every window within 100 ms.
-  for (const char* op : {"open-chapter", "open-all", "open-all-uncached", "exit-chapter", "exit-all", "open-terms",
+  for (const char* op : {"open-chapter", "open-chapter-after-launch", "open-chapter-after-exit", "open-all",
+                         "open-all-uncached", "exit-chapter", "exit-all", "open-terms",
                          "open-history", "open-review", "open-print-centre", "delete-question", "renumber-chapter"})
     if (const Result* r = Find(op)) Target(std::string(op) + "-painted", questions, "median_ms", r->program, 100);
   // What the user feels of an opening is its painted time: the area it
@@ -1091,15 +1210,6 @@ void CloseIfOpen() {
   platform::DoEvents();
 }
 
-// A change to the bank from outside the program that the program must see:
-// a value written and written back, two commits (a write of the value a row
-// holds already changes no page, and no connection would see it).
-void ChangeBankSeen(sqlite3* db) {
-  Exec(db, "UPDATE Settings1 SET balloon = balloon || '.' WHERE rowid = (SELECT min(rowid) FROM Settings1)");
-  Exec(db, "UPDATE Settings1 SET balloon = substr(balloon, 1, length(balloon) - 1) "
-           "WHERE rowid = (SELECT min(rowid) FROM Settings1)");
-}
-
 std::vector<std::string> ColumnsOf(sqlite3* db, const char* table) {
   std::vector<std::string> names;
   Query(db, (std::string("PRAGMA table_info(") + table + ")").c_str(), {},
@@ -1130,6 +1240,15 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   const int terms = questions * 32 / 100;
   CloseQuestionWindow();
 
+  Reads("open-terms", "the terms sorted without regard to case; the first term's row");
+  Reads("open-history",
+        "the sessions in one pass; the chapters' lines; the bank's size and five index ranges");
+  Reads("open-review", "the chapter's texts through the chapter index");
+  Reads("open-print-centre", "the print settings");
+  Reads("delete-question",
+        "the question deleted and its chapter numbered in one statement, one transaction; the list's count; "
+        "the question shown");
+  Reads("renumber-chapter", "the chapter numbered in one statement, one transaction; the list's count; its first question");
   Measure(
       "open-terms", 5,
       [] {
@@ -1152,7 +1271,7 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
       "open-history", 5,
       [&] {
         CloseIfOpen<class ui::frmRemember>();
-        ChangeBankSeen(bare);
+        ChangeBank(bare, ui::frmContents().TQS8D);
       },
       [] { ui::frmContents().cmdCharts().Push(); }, [&] { BareHistory(bare, true); },
       [] {
@@ -1315,6 +1434,37 @@ int BarePages(const std::string& home) {
   return 0;
 }
 
+// The bank in HOME put in a state a start is measured from: "last-all" (the
+// last session was on all chapters), "last-chapter" (on the measured
+// chapter, as generated), "without-new-index" (without the chapters'
+// counting index, as a bank of the version before it), "without-indexes"
+// (without the six indexes the program makes). "indexes" prints how many of
+// the six the bank holds.
+int BankState(const std::string& home, const std::string& state) {
+  g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
+  sqlite3* db = OpenBare();
+  const char* const six[] = {"QuestionsByChapter", "MarksHeld", "RememberByChapter", "QuestionsMissed",
+                             "QuestionsCounted", "QuestionsCountedByChapter"};
+  if (state == "last-all" || state == "last-chapter") {
+    Exec(db, "UPDATE Settings1 SET Chapter = ? WHERE rowid = (SELECT min(rowid) FROM Settings1)",
+         {state == "last-all" ? std::string("All") : ChapterName(kChapterMeasured)});
+  } else if (state == "without-new-index") {
+    Exec(db, "DROP INDEX IF EXISTS QuestionsCountedByChapter");
+  } else if (state == "without-indexes") {
+    for (const char* index : six) Exec(db, std::string("DROP INDEX IF EXISTS ") + index);
+  } else if (state == "indexes") {
+    int n = 0;
+    for (const char* index : six)
+      Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {index},
+            [&](sqlite3_stmt* st) { n += int(Int(st, 0)); });
+    std::printf("%d\n", n);
+  } else {
+    Fail("no bank state " + state);
+  }
+  CloseBare(db);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1326,6 +1476,7 @@ int main(int argc, char** argv) {
   // The banks of the program's own runs (bench_user), made by this program.
   if (argc > 3 && std::string(argv[1]) == "--bank") return MakeBank(std::atoi(argv[2]), argv[3]);
   if (argc > 2 && std::string(argv[1]) == "--bare-pages") return BarePages(argv[2]);
+  if (argc > 3 && std::string(argv[1]) == "--bank-state") return BankState(argv[2], argv[3]);
 
   const int questions = argc > 1 ? std::atoi(argv[1]) : 20000;
   if (questions < kChapters) {

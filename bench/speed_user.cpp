@@ -3,11 +3,15 @@
 // through the X test extension, its frames seen as the X server's damage,
 // and its memory read from /proc. This process links no Qt, no media and no
 // fonts, so that a cold start finds none of the program's files in the file
-// cache: before each cold start every file the program opened in a first
-// run is dropped from the cache (posix_fadvise), which works for every page
-// no running process maps. What stays (pages another running program maps,
-// such as the X server's or another user's Qt program) is measured and
-// printed.
+// cache: before each cold start the system's whole file cache is dropped
+// where the machine allows it (as root), and every file the program opened
+// in a first run is dropped from the cache (posix_fadvise) in any case, which
+// works for every page no running process maps. What stays (pages another
+// running program maps, such as the X server's or another user's Qt program)
+// is measured and printed, and a start that could not be made cold says so.
+// Launch is also measured with the last session on all chapters, and on a
+// bank without the program's newest index and without any of its indexes
+// (which the program builds as it ends).
 //
 //   bench_user QUESTIONS PROGRAM HOME BENCH_SPEED [RUNS]
 //
@@ -20,7 +24,7 @@
 // each step of the session. RUNS of 0 runs the session alone, for its memory.
 // Prints
 //   bench <operation> <questions> program_ms=<median> ...
-//   bench memory <questions> peak_mb=<VmHWM of the program after a session>
+//   bench memory <questions> peak_mb=<VmHWM of the program after a whole session>
 //   target <what> <questions> <figure>=<value> limit=<limit> holds=<yes|no>
 
 #include <X11/Xlib.h>
@@ -118,6 +122,17 @@ void Evict(const std::string& path) {
   ::fdatasync(fd);
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
   ::close(fd);
+}
+
+// Drops the system's whole file cache, as root can; false where the machine
+// does not allow it (another user, a container).
+bool DropCaches() {
+  ::sync();
+  const int fd = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::write(fd, "3", 1) == 1;
+  ::close(fd);
+  return ok;
 }
 
 bool RegularFile(const std::string& path) {
@@ -222,6 +237,25 @@ TopWindow Top(int width) {
     found.y = a.y;
     found.width = a.width;
     found.height = a.height;
+    break;
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// The topmost shown window of the given design size (its height with a
+// menu bar above its controls, if it has one).
+TopWindow TopSized(int width, int height) {
+  TopWindow found;
+  Window rootReturn, parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return found;
+  for (unsigned i = n; i-- > 0;) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.width != width ||
+        a.height < height || a.height > height + 60)
+      continue;
+    found = {children[i], a.x, a.y, a.width, a.height};
     break;
   }
   if (children) XFree(children);
@@ -337,6 +371,19 @@ void Ready() {
     Drain();
     if (x.damages != before) quietSince = Clock::now();
   }
+}
+
+// Asks a window to close, as its close box does.
+void CloseWindow(Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(x.dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x.dpy, w, False, NoEventMask, &e);
+  XFlush(x.dpy);
 }
 
 // Asks every shown window to close, as its close box does.
@@ -526,42 +573,65 @@ void Target(const std::string& what, int questions, const char* figure, double v
               value <= limit ? "yes" : "no");
 }
 
-// A session as a user has one: a chapter chosen and loaded, questions
-// answered, back to the table of contents, all chapters loaded and answered,
-// back, and the score history opened (it speaks and spell-checks its
-// coaching text) and read aloud. Returns the program's peak memory in MB.
+// A whole session as a user has one, every window the user opens from the
+// table of contents and the question window opened once: a chapter chosen
+// and loaded, 200 answers, review mode and the printing centre opened and
+// closed, back to the table of contents; the terminology library opened and
+// closed; all chapters loaded, 1,800 answers, back; the score history opened
+// (it speaks and spell-checks its coaching text), "Show Me My Worst
+// Chapters" and "Read". 2,000 answers in all. Returns the program's peak
+// memory in MB.
 double Session(const Program& p) {
   int step = 0;
-  auto settle = [&](const std::function<bool()>& ready = nullptr) {
+  auto settle = [&](const std::function<bool()>& ready = nullptr, int quietMs = 250) {
     ++step;
     if (g_trace) {
       std::fprintf(stderr, "session step %d\n", step);
       ListWindows();
     }
-    Settle(p.pid, Clock::now(), false, ready);
+    Settle(p.pid, Clock::now(), false, ready, quietMs);
     if (g_stepMemory)
       StepMemory(p.pid, ("step " + std::to_string(step)).c_str());
+  };
+  // A side window opened by a click, seen, and closed by its close box.
+  auto sideWindow = [&](const TopWindow& from, int fromHeight, int left, int top, int width, int height, int w,
+                        int h) {
+    Click(from, fromHeight, left, top, width, height);
+    settle([w, h] { return TopSized(w, h).id != 0; });
+    CloseWindow(TopSized(w, h).id);
+    settle([w, h] { return TopSized(w, h).id == 0; });
   };
   settle(Shows(kSplashW));
   Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
   settle(Shows(kHubW));
-  auto hub = [] { return Top(kHubW); };
-  auto drill = [&](int answers) {
-    settle(Shows(kMainW));
+  auto hub = [] { return TopSized(kHubW, kHubH); };
+  auto answer = [&](int answers) {
     const int tops[] = {201, 298, 397, 500};
     for (int i = 0; i < answers; ++i) {
+      if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
       Click(Top(kMainW), kMainH, 39, tops[i % 4], 21, 28);
-      settle();
+      // Each answer handled and painted before the next; no wait beyond.
+      Settle(p.pid, Clock::now(), false, nullptr, 30);
     }
+    settle();
+  };
+  auto exitDrill = [&] {
     Click(Top(kMainW), kMainH, 1205, 686, 55, 20);  // Exit
     settle([] { return !Top(kMainW).id && Top(kHubW).id; });
   };
   Click(hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
   settle();
   Click(hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
-  drill(20);
-  Click(hub(), kHubH, 556, 586, 127, 20);  // Load All
-  drill(10);
+  settle(Shows(kMainW));
+  answer(200);
+  sideWindow(Top(kMainW), kMainH, 835, 686, 64, 20, 1019, 667);  // Review
+  sideWindow(Top(kMainW), kMainH, 903, 686, 69, 20, 1280, 479);  // Print
+  exitDrill();
+  sideWindow(hub(), kHubH, 1038, 722, 105, 21, 1115, 566);  // Terminology
+  Click(hub(), kHubH, 556, 586, 127, 20);                    // Load All
+  settle(Shows(kMainW));
+  answer(1800);
+  exitDrill();
   Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
   settle(Shows(kMainW));
   Click(Top(kMainW), kMainH, 22, 323, 210, 20);  // Show Me My Worst Chapters
@@ -572,6 +642,19 @@ double Session(const Program& p) {
   if (g_stepMemory)
     StepMemory(p.pid, "end");
   return double(PeakKb(p.pid)) / 1024.0;
+}
+
+// Runs bench_speed's --bank-state on the bank in HOME; its printed line.
+std::string BankState(const std::string& benchSpeed, const std::string& home, const std::string& state) {
+  const std::string cmd = "'" + benchSpeed + "' --bank-state '" + home + "' " + state;
+  FILE* out = ::popen(cmd.c_str(), "r");
+  if (!out) Fail("cannot run " + cmd);
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, out) != nullptr;
+  if (::pclose(out) != 0) Fail("failed: " + cmd);
+  std::string text = read ? line : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -630,38 +713,42 @@ int main(int argc, char** argv) {
   };
   listEvicted();
 
-  std::vector<double> splashCold, hubCold, splashWarm, hubWarm, pagesCold, kept;
-  std::vector<double> splashColdFirst, hubColdFirst, splashWarmFirst, hubWarmFirst;
-  for (int i = 0; i < runs; ++i) {
+  // Cold: the system's file cache dropped where the machine allows it, and
+  // the program's files dropped from it in any case; what stayed is counted.
+  bool allDropped = true;
+  std::vector<double> kept;
+  auto coldStart = [&] {
+    allDropped = DropCaches() && allDropped;
     ::sync();
     for (const std::string& f : evicted) Evict(f);
     int64_t stayed = 0;
     for (const std::string& f : evicted) stayed += Resident(f);
     kept.push_back(double(stayed * kPage) / (1024.0 * 1024.0));
-    Ready();
-    const auto t0 = Clock::now();
-    const Program p = Start(program, home, "");
-    const StartRun r = StartAndLaunch(p, t0, bank);
-    Opened(p.pid, files);
-    Stop(p);
-    listEvicted();
-    splashCold.push_back(r.splashMs);
-    hubCold.push_back(r.hubMs);
-    splashColdFirst.push_back(r.splashFirstMs);
-    hubColdFirst.push_back(r.hubFirstMs);
-    pagesCold.push_back(double(r.bankPages));
-  }
-  for (int i = 0; i < runs; ++i) {
-    Ready();
-    const auto t0 = Clock::now();
-    const Program p = Start(program, home, "");
-    const StartRun r = StartAndLaunch(p, t0, bank);
-    Stop(p);
-    splashWarm.push_back(r.splashMs);
-    hubWarm.push_back(r.hubMs);
-    splashWarmFirst.push_back(r.splashFirstMs);
-    hubWarmFirst.push_back(r.hubFirstMs);
-  }
+  };
+  struct Starts {
+    std::vector<double> splash, hub, splashFirst, hubFirst, pages;
+  };
+  // `runs` starts, each cold (`cold`) or warm, launched to the hub.
+  auto starts = [&](bool cold, int count) {
+    Starts out;
+    for (int i = 0; i < count; ++i) {
+      if (cold) coldStart();
+      Ready();
+      const auto t0 = Clock::now();
+      const Program p = Start(program, home, "");
+      const StartRun r = StartAndLaunch(p, t0, bank);
+      if (cold) Opened(p.pid, files);
+      Stop(p);
+      if (cold) listEvicted();
+      out.splash.push_back(r.splashMs);
+      out.hub.push_back(r.hubMs);
+      out.splashFirst.push_back(r.splashFirstMs);
+      out.hubFirst.push_back(r.hubFirstMs);
+      out.pages.push_back(double(r.bankPages));
+    }
+    return out;
+  };
+  const Starts cold = starts(true, runs), warm = starts(false, runs);
   double peak = 0;
   {
     Ready();
@@ -669,30 +756,64 @@ int main(int argc, char** argv) {
     peak = Session(p);
     Stop(p);
   }
+  // The last session on all chapters: the hub lists the whole bank's missed
+  // questions as it opens.
+  BankState(benchSpeed, home, "last-all");
+  const Starts allCold = starts(true, runs), allWarm = starts(false, runs);
+  BankState(benchSpeed, home, "last-chapter");
+  // The first Launch on a bank without the program's newest index, and
+  // without any of its six: each start finds them missing (the program
+  // builds them as it ends), warm.
+  auto withoutIndexes = [&](const char* state) {
+    Starts out;
+    for (int i = 0; i < std::max(runs / 2, 1); ++i) {
+      BankState(benchSpeed, home, state);
+      const Starts one = starts(false, 1);
+      out.hub.push_back(one.hub.front());
+      if (BankState(benchSpeed, home, "indexes") != "6")
+        Fail(std::string("the program did not build its indexes as it ended (") + state + ")");
+    }
+    return out;
+  };
+  const Starts newIndex = withoutIndexes("without-new-index"), noIndexes = withoutIndexes("without-indexes");
 
   // Medians: to the last frame (the time judged), the worst run, and to the first frame.
   auto line = [&](const char* op, const std::vector<double>& v, const std::vector<double>& first) {
     std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f\n", op, questions, Median(v),
-                *std::max_element(v.begin(), v.end()), Median(first));
+                *std::max_element(v.begin(), v.end()), Median(first.empty() ? v : first));
   };
-  line("start-to-splash", splashCold, splashColdFirst);
-  line("start-to-splash-warm", splashWarm, splashWarmFirst);
-  line("launch-to-hub", hubCold, hubColdFirst);
-  line("launch-to-hub-warm", hubWarm, hubWarmFirst);
-  std::printf("bench launch-to-hub-pages %d program_pages=%.0f\n", questions, Median(pagesCold));
-  std::printf("bench cold-start-files %d files=%zu mb=%.1f still_cached_mb=%.1f\n", questions, evicted.size(),
-              double(evictedPages * kPage) / (1024.0 * 1024.0), Median(kept));
+  line("start-to-splash", cold.splash, cold.splashFirst);
+  line("start-to-splash-warm", warm.splash, warm.splashFirst);
+  line("launch-to-hub", cold.hub, cold.hubFirst);
+  line("launch-to-hub-warm", warm.hub, warm.hubFirst);
+  line("launch-to-hub-all", allCold.hub, allCold.hubFirst);
+  line("launch-to-hub-all-warm", allWarm.hub, allWarm.hubFirst);
+  line("launch-to-hub-without-new-index", newIndex.hub, {});
+  line("launch-to-hub-without-indexes", noIndexes.hub, {});
+  std::printf("bench launch-to-hub-pages %d program_pages=%.0f\n", questions, Median(cold.pages));
+  std::printf("bench cold-start-files %d files=%zu mb=%.1f still_cached_mb=%.1f caches_dropped=%s\n", questions,
+              evicted.size(), double(evictedPages * kPage) / (1024.0 * 1024.0), Median(kept),
+              allDropped ? "yes" : "no");
+  if (!allDropped)
+    std::printf("note cold-start %d not cold: the system's file cache could not be dropped (not root, or not "
+                "allowed here); only the program's own files were, and %.1f MB of them stayed cached (median)\n",
+                questions, Median(kept));
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
 
   Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
-  Target("launch-to-hub-warm-painted", questions, "median_ms", Median(hubWarm), 100);
+  Target("launch-to-hub-warm-painted", questions, "median_ms", Median(warm.hub), 100);
+  Target("launch-to-hub-cold-painted", questions, "median_ms", Median(cold.hub), 100);
+  Target("launch-to-hub-all-warm-painted", questions, "median_ms", Median(allWarm.hub), 100);
+  Target("launch-to-hub-all-cold-painted", questions, "median_ms", Median(allCold.hub), 100);
+  Target("launch-to-hub-without-new-index-painted", questions, "median_ms", Median(newIndex.hub), 100);
+  Target("launch-to-hub-without-indexes-painted", questions, "median_ms", Median(noIndexes.hub), 100);
   double barePages = 0;
   std::ifstream(home + "/bare_pages") >> barePages;
   if (barePages > 0)
-    Target("launch-to-hub-cold-pages", questions, "ratio", Median(pagesCold) / barePages, 2);
+    Target("launch-to-hub-cold-pages", questions, "ratio", Median(cold.pages) / barePages, 2);
   else
     std::printf("target launch-to-hub-cold-pages %d ratio=unknown limit=2 holds=unknown (no bare count)\n", questions);
-  Target("start-to-splash-cold", questions, "ms", Median(splashCold), 300);
+  Target("start-to-splash-cold", questions, "ms", Median(cold.splash), 300);
   std::fflush(stdout);
   return 0;
 }

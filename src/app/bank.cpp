@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/journal.h"
@@ -68,9 +70,6 @@ bool HoldsTheProgramsTables(platform::Connection& db) {
 // writable bank that lacks it, never required); a chapter's sessions still
 // come in table order.
 constexpr const char* kRememberIndex = "RememberByChapter";
-void EnsureRememberIndex(platform::Connection& db);
-
-void EnsureMissedIndex(platform::Connection& db);
 
 // The statistics of the whole bank count its questions by their two markers,
 // answered (Remember) and missed (X): this index holds both columns, so that
@@ -79,8 +78,29 @@ void EnsureMissedIndex(platform::Connection& db);
 // no query selects rows by them, so no list comes in its order. Made like the
 // chapter index.
 constexpr const char* kCountedIndex = "QuestionsCounted";
-void EnsureCountedIndex(platform::Connection& db);
-void EnsureChapterCountIndex(platform::Connection& db);
+
+constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
+
+// Every index the program makes, by the name it takes and what it is.
+struct ProgramIndex {
+  const char* name;
+  const char* definition;
+};
+constexpr ProgramIndex kIndexes[] = {
+    {kChapterIndex, "ON Questions (UPPER(Chapter))"},
+    {kMarkIndex, "ON Mark (XX) WHERE XX IS NOT ''"},
+    {kRememberIndex, "ON Remember (UPPER(Chapter))"},
+    {kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'"},
+    {kCountedIndex, "ON Questions (Remember, X)"},
+    {kChapterCountIndex, kChapterCountDefinition},
+};
+
+bool LacksAnIndex(platform::Connection& db);
+
+// The bank file whose first opening in this run found it whole and writable
+// but without some of the program's indexes: they are built as the program
+// ends.
+std::string indexesWantedFor;
 
 // The file whose tables were found whole, by its identity on the disk and
 // its schema's version: a file put in its place, or a table dropped or
@@ -159,12 +179,9 @@ platform::ConnectionPtr OpenBank() {
   // another file, or after its tables changed), not on each.
   if (!CheckedFile(*db)) {
     if (!HoldsTheProgramsTables(*db)) return nullptr;
-    EnsureChapterIndex(*db);
-    EnsureMarkIndex(*db);
-    EnsureRememberIndex(*db);
-    EnsureMissedIndex(*db);
-    EnsureCountedIndex(*db);
-    EnsureChapterCountIndex(*db);
+    // Building them now would hold this opening (the first Launch) for most
+    // of a second on a large bank: they wait for the program's end.
+    if (!db->ReadOnly() && LacksAnIndex(*db)) indexesWantedFor = BankPath();
     // Only a bank found whole is switched: a damaged one is left as it is.
     platform::UseWriteAheadLog(*db);
     RememberChecked(*db);
@@ -301,24 +318,39 @@ std::string EnsureIndex(platform::Connection& db, const char* name, const char* 
   return IndexAs(db, definition);
 }
 
-constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
+bool LacksAnIndex(platform::Connection& db) {
+  auto rs = db.SQLSelect("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+  if (!rs) return false;
+  // The indexes' shapes, each as IndexAs compares them: one read of the schema for all.
+  std::vector<std::string> shapes;
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
+    if (const std::string name = rs->Field("name"); IsPlainIdentifier(name)) {
+      const std::string shape = Shape(rs->Field("sql")), head = "CREATEINDEX" + Shape(name);
+      if (shape.rfind(head, 0) == 0) shapes.push_back(shape.substr(head.size()));
+    }
+  for (const ProgramIndex& index : kIndexes)
+    if (std::find(shapes.begin(), shapes.end(), Shape(index.definition)) == shapes.end()) return true;
+  return false;
+}
 
 }  // namespace
 
-void EnsureChapterIndex(platform::Connection& db) { EnsureIndex(db, kChapterIndex, "ON Questions (UPPER(Chapter))"); }
-
-void EnsureMarkIndex(platform::Connection& db) { EnsureIndex(db, kMarkIndex, "ON Mark (XX) WHERE XX IS NOT ''"); }
-
-namespace {
-void EnsureRememberIndex(platform::Connection& db) { EnsureIndex(db, kRememberIndex, "ON Remember (UPPER(Chapter))"); }
-void EnsureMissedIndex(platform::Connection& db) {
-  EnsureIndex(db, kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'");
+void BuildMissingIndexes() {
+  if (indexesWantedFor.empty() || indexesWantedFor != BankPath()) return;
+  indexesWantedFor.clear();
+  // A connection of its own: the windows' are closed by now. A bank that
+  // cannot be opened, or is no longer a whole one, is left as it is; the
+  // user was told of it when it mattered.
+  auto db = platform::Connection::New();
+  db->SetDatabaseFile(BankPath());
+  if (!db->Connect() || db->ReadOnly() || !HoldsTheProgramsTables(*db)) return;
+  for (const ProgramIndex& index : kIndexes)
+    if (EnsureIndex(*db, index.name, index.definition).empty()) {
+      ReportFailedWrite("The question bank's indexes could not be added", db.get());
+      break;
+    }
+  db->Close();
 }
-void EnsureCountedIndex(platform::Connection& db) { EnsureIndex(db, kCountedIndex, "ON Questions (Remember, X)"); }
-void EnsureChapterCountIndex(platform::Connection& db) {
-  EnsureIndex(db, kChapterCountIndex, kChapterCountDefinition);
-}
-}  // namespace
 
 std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
 

@@ -30,11 +30,10 @@ platform::ConnectionPtr OpenBank();
 // large bank this index spares a scan of the whole table for each. It holds
 // that expression alone, so that a chapter's rows still come in table order
 // (an index with more columns would hand them over in its own order). The
-// shipped bank has it; a bank without it gets it when OpenBank opens it and
-// it is writable. An index is no table and changes no row; a bank where it
-// cannot be made (read-only, busy) is used without it, only slower.
+// shipped bank has it; a writable bank without it gets it when the program
+// ends (BuildMissingIndexes). An index is no table and changes no row; a bank
+// without it (until then, or read-only) is used as it is, only slower.
 inline constexpr const char* kChapterIndex = "QuestionsByChapter";
-void EnsureChapterIndex(platform::Connection& db);
 
 // The question window clears the session marks left behind when it opens
 // ("... where XX is not ''"): the Mark table has a row per position, as many
@@ -43,7 +42,6 @@ void EnsureChapterIndex(platform::Connection& db);
 // the whole table. Made like the chapter index: shipped, or added to a
 // writable bank that lacks it, never required.
 inline constexpr const char* kMarkIndex = "MarksHeld";
-void EnsureMarkIndex(platform::Connection& db);
 
 // The statistics list the missed questions (UPPER(X) = 'X'), of the bank or
 // of a chapter, at every refresh: this partial index holds those rows alone,
@@ -65,6 +63,16 @@ inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
 // then made under a name that is free); "" when the bank has none, and the
 // statistics count without it.
 std::string ChapterCountIndex(platform::Connection& db);
+
+// Builds the program's indexes that the bank lacks (one from an older
+// version of the program, or one another tool rebuilt), when the first
+// opening of the bank in this run found it whole and writable without them.
+// Run when the program ends, once its windows are gone: an index of a large
+// bank takes most of a second to build, holds the bank's write lock while it
+// is built, and is one statement that cannot be cut into slices between the
+// user's clicks. Until then every statement runs without them. Says nothing
+// unless a build fails; then, in the usual words, why.
+void BuildMissingIndexes();
 
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one

@@ -460,6 +460,21 @@ void GiveBackFreedMemory() {
 }
 }  // namespace
 
+namespace {
+// The handler that closed a window may still be running and hold a reference
+// to it; a message box it shows runs timers in its own loop, so the window is
+// deleted only once no handler runs any more. Its rows, pictures and page
+// cache go with it; the allocator keeps freed memory for the process unless
+// asked to give it back.
+void DeleteOnceNoHandlerRuns(Window* w, int delayMs) {
+  QTimer::singleShot(delayMs, qApp, [w]() {
+    if (HandlerDepth() > 0) return DeleteOnceNoHandlerRuns(w, 20);
+    delete w;
+    GiveBackFreedMemory();
+  });
+}
+}  // namespace
+
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
@@ -488,14 +503,7 @@ void Window::Close() {
       Quit(0);
     });
   }
-  // The handler that closed the window may still be running: delete later.
-  Window* self = this;
-  // Its rows, pictures and page cache go with it; the allocator keeps freed
-  // memory for the process unless asked to give it back.
-  QTimer::singleShot(0, qApp, [self]() {
-    delete self;
-    GiveBackFreedMemory();
-  });
+  DeleteOnceNoHandlerRuns(this, 0);
   Spares::Closed(typeid(*this));
 }
 

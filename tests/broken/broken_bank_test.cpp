@@ -314,7 +314,10 @@ TEST_F(BrokenBank, TheFileAloneHoldsEveryFinishedSession) {
 // the next opening to write; the user is told.
 TEST_F(BrokenBank, ABankCopiedOverInPlaceTakesNothingOfTheLog) {
   TempDocuments other("drill");
-  other.Exec("PRAGMA journal_mode = WAL; UPDATE Chapters SET Line = '77'; PRAGMA wal_checkpoint(TRUNCATE)");
+  // Another bank has a first page of its own (its user version here): a copy
+  // whose first page is byte for byte the bank's cannot be told from it.
+  other.Exec("PRAGMA user_version = 7; PRAGMA journal_mode = WAL; UPDATE Chapters SET Line = '77'; "
+             "PRAGMA wal_checkpoint(TRUNCATE)");
   TempDocuments docs("drill");
   Road road;
   ASSERT_TRUE(road.OpenPumps());

@@ -1,8 +1,8 @@
 // The statistics of a generated bank against counts made here, row by row,
 // without SQL: every chapter (its name spelt in any case) and "All", with
 // marks in either case, blank, NULL, stored as blobs or near misses such as
-// " X". Also the chapter index: a bank without it gets it when the hub opens
-// it.
+// " X". Also the program's indexes: a bank without them counts the same, and
+// gets them when the program ends, not when the hub opens it.
 
 #include <random>
 
@@ -137,14 +137,24 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
+TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhenTheProgramEnds) {
   Generate(200);
   for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
                             app::kChapterCountIndex})
     docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
-  Hub& w = Open();
+  {
+    Hub& w = Open();
+    // The hub opens, and counts, without building them.
+    EXPECT_EQ(docs.Value(indexes), "0");
+    ExpectStatistics(w, "Hose");
+    ExpectStatistics(w, "All");
+    EXPECT_EQ(docs.Value(indexes), "0");
+  }
+  // The program's end: its windows gone, then the indexes built.
+  platform::Registry::CloseAll();
+  app::BuildMissingIndexes();
   // The chapter's, the marks', the score history's, the missed questions', the counted markers' and the
   // chapters' counted markers'.
   EXPECT_EQ(docs.Value(indexes), "6");
@@ -154,6 +164,7 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%WHERE XX IS NOT ''''%' FROM sqlite_master WHERE name = '") +
                        app::kMarkIndex + "'"),
             "1");
+  Hub& w = Open();
   ExpectStatistics(w, "Hose");
   ExpectStatistics(w, "All");
   // No row changed.
@@ -164,7 +175,7 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesGetsThemAndCountsTheSame) {
 // An index that bears the name of the chapters' counting index but is made
 // otherwise (on another table, partial, of other columns) is not counted
 // through: the counts come without it, right, and the program's own index is
-// made under a name that is free the next time the bank is opened.
+// made under a name that is free when the program ends.
 TEST_F(GeneratedBankTest, AnIndexMadeOtherwiseUnderTheCountingIndexsNameIsNotCountedThrough) {
   Generate(200);
   const char* const others[] = {
@@ -180,6 +191,7 @@ TEST_F(GeneratedBankTest, AnIndexMadeOtherwiseUnderTheCountingIndexsNameIsNotCou
     ExpectStatistics(w, "Hose");
     ExpectStatistics(w, "Ladders");
     ASSERT_NE(app::OpenBank(), nullptr);
+    app::BuildMissingIndexes();
     EXPECT_EQ(docs.Value("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(app::kChapterCountIndex) +
                          "2' AND sql LIKE '%ON Questions (UPPER(Chapter), Remember, X)'"),
               "1");

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -287,6 +289,33 @@ TEST_F(WindowRuntime, ClosedWindowsTimersNeverFire) {
   w.Close();
   DoEvents(50);
   EXPECT_EQ(ui::frmProbe::fires, 0);
+}
+
+// A handler that closes a window may go on using it (whether it closed, what
+// it held) after a message box, whose own loop runs the timers: the window
+// stays until the handler has returned, then goes.
+TEST_F(WindowRuntime, AWindowClosedByAHandlerStaysUntilTheHandlerReturns) {
+  auto& probe = ui::frmProbe();
+  probe.Show();
+  bool closedAfterTheBox = false;
+  QEventLoop program;  // the program's own loop, which runs the handler
+  QTimer::singleShot(0, &program, [&] {
+    Guarded([&] {
+      probe.Close();
+      QEventLoop box;  // a message box's loop
+      QTimer::singleShot(30, &box, &QEventLoop::quit);
+      box.exec();
+      closedAfterTheBox = probe.IsClosed();
+      return false;
+    });
+    program.quit();
+  });
+  program.exec();
+  EXPECT_TRUE(closedAfterTheBox);
+  DoEvents(30);
+  EXPECT_EQ(Registry::Find(typeid(class ui::frmProbe)), nullptr);
+  EXPECT_EQ(ui::frmProbe().txtState().Text(), "start");  // a new window
+  EXPECT_EQ(ui::frmProbe::opens, 2);
 }
 
 TEST_F(WindowRuntime, ChildPositionsAreWindowCoordinates) {
