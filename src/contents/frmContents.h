@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/change_stamp.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -17,6 +17,9 @@
 
 namespace platform {
 class Graphics;
+}
+namespace ui::figures {
+struct MissedQuestions;
 }
 
 namespace ui {
@@ -228,16 +231,6 @@ class frmContents : public platform::ScalingWindow {
   // and no chapter chosen.
   void SelectChapter(const std::string& key);
 
-  // The statistics of a key as the hub would show them for it, computed
-  // without touching the hub's selection or fields: for windows that show
-  // statistics of a chapter of their own.
-  struct Statistics {
-    std::string text;  // as staCount shows it
-    std::string hours, minutes, totalQuestions, chapterQuestions, totalAnswered, incorrect, correct, unanswered,
-        scoreAll;
-  };
-  Statistics StatisticsOf(const std::string& key);
-
   // What other windows call on the table of contents.
   void GetScore();
   void GetLastScore();
@@ -285,47 +278,24 @@ class frmContents : public platform::ScalingWindow {
   bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);
   bool PaintCellText(platform::EventArgs& a);
   void SelectWholeBank();
-  void StudyTimeTotal(std::string& hours, std::string& minutes, std::string* lastHours, std::string* lastMinutes);
 
   std::optional<std::string> launchKey_;  // while a launch on a key of its own opens the window
   bool selecting_ = false;                // while Select clears the list's highlight
 
-  // The selection last counted by cmdGet, and the bank's state before it was
-  // read: the same selection of a bank that has not changed since is not
-  // counted again.
-  // The missed-question list is filled again only when it no longer shows
-  // the missed questions counted.
-  // While "Load All" puts the question window in front of the hub, the
-  // missed questions are counted but not read: the hub reads and lists them
-  // when it shows again (Event_Shown), or at once if it stays in front.
-  struct Counted {
-    std::string key;
-    platform::ChangeStamp stamp;
-    platform::RecordSetPtr counts, bank, missed;
-    platform::RecordSetPtr allMissed;  // "All": the count of every missed question; `missed` its first page
-    platform::RecordSetPtr listed;  // the missed questions List2 shows
-    uint64_t listRevision = 0;      // List2's revision when it was filled
-    bool missedOnlyCounted = false;  // `missed` holds their count, not the questions
-  } counted_;
-  bool listLater_ = false;  // while Load All chooses the whole bank
+  // While "Load All" chooses the whole bank, the missed questions are counted
+  // but not read: the hub reads and lists them when it shows again
+  // (Event_Shown), or at once if it stays in front.
+  bool listLater_ = false;
+  bool missedUnlisted_ = false;  // the missed questions counted last are not listed yet
   void ListMissedQuestionsIfShown();
-  std::function<bool()> MissedListedAfter(int64_t place);
-  // The bank's size (its field "Questions"), kept while the bank is
-  // unchanged, for the hub's statistics and StatisticsOf alike; null when it
-  // could not be counted.
-  platform::RecordSetPtr BankCount();
+  // The missed questions List2 shows, and its revision when it was filled:
+  // it is filled again only when it no longer shows the missed questions
+  // counted.
   struct {
-    platform::ChangeStamp stamp;
-    platform::RecordSetPtr count;
-  } bankCount_;
-  // The statistics StatisticsOf gave last, for its key, and the bank's state
-  // before they were read.
-  struct StatisticsKept {
-    std::string key;
-    platform::ChangeStamp stamp;
-    Statistics statistics;
-    bool valid = false;
-  } statisticsKept_;
+    std::shared_ptr<const figures::MissedQuestions> missed;
+    uint64_t revision = 0;
+  } listed_;
+  std::function<bool()> MissedListedAfter(int64_t place);
 };
 
 class frmContents& frmContents();

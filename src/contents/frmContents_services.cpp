@@ -4,20 +4,10 @@
 #include "contents/frmContents.h"
 
 #include "app/bank.h"
+#include "contents/figures.h"
 #include "platform/text.h"
 
 namespace ui {
-
-using platform::Format;
-using platform::Trim;
-
-namespace {
-
-// Stored times are decimal text; empty or no number counts 0. Clamped when
-// read, so that sums of them cannot overflow, whatever a damaged bank holds.
-int64_t WholeNumber(const std::string& text) { return platform::StoredNumber(text); }
-
-}  // namespace
 
 // The chapter's row, matched without regard to case; names that differ only
 // in case are used through the first row. The record set has no current row
@@ -39,50 +29,18 @@ void frmContents::GetLastScore() {
   lblPercent().SetVisible(hasScore);
 }
 
-// The study time of all chapters, summed as stored, and the last chapter's
-// own time as the walk over them leaves it. Empty totals when no chapter has
-// a time.
-void frmContents::StudyTimeTotal(std::string& hours, std::string& minutes, std::string* lastHours,
-                                 std::string* lastMinutes) {
-  hours.clear();
-  minutes.clear();
-  int64_t m = 0, h = 0;
-  std::string lastM, lastH;
-  bool any = false, counted = false;
-  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("SELECT Minutes, Hours FROM Chapters") : nullptr;
-  for (; chapters && !chapters->AtEnd(); chapters->MoveNext(), any = true) {
-    lastM = chapters->Field("Minutes");
-    lastH = chapters->Field("Hours");
-    if (lastM.empty()) continue;
-    m += WholeNumber(lastM);
-    h += WholeNumber(lastH);
-    if (m >= 60) {
-      m -= 60;
-      ++h;
-    }
-    counted = true;
-  }
-  if (any && lastHours) *lastHours = lastH;
-  if (any && lastMinutes) *lastMinutes = lastM;
-  if (counted) {
-    minutes = Format(double(m), "0");
-    hours = Format(double(h), "0");
-  }
-}
-
 // The study time of all chapters. Each row's values pass through the session
 // fields, which nothing reads again before the next session's end writes them.
 void frmContents::GetTotalTime() {
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
-  std::string hours, minutes, lastHours, lastMinutes;
-  StudyTimeTotal(hours, minutes, &lastHours, &lastMinutes);
+  const figures::StudyTime t = TQS8D ? figures::StudyTimeOfBank(*TQS8D) : figures::StudyTime{};
   // The fields end as the walk over the chapters leaves them: the last
   // chapter's time, and the totals as of the last chapter with one.
-  txtNewMinutes().SetText(lastMinutes);
-  txtNewHours().SetText(lastHours);
-  txtTotalMinutes().SetText(minutes);
-  txtTotalHours().SetText(hours);
+  txtNewMinutes().SetText(t.lastMinutes);
+  txtNewHours().SetText(t.lastHours);
+  txtTotalMinutes().SetText(t.minutes);
+  txtTotalHours().SetText(t.hours);
 }
 
 // The last session from the settings row. Its chapter is not made the

@@ -8,7 +8,9 @@
 
 #include "app/bank.h"
 #include "app/menubars.h"
+#include "contents/figures.h"
 #include "contents/frmContents.h"
+#include "history/sessions.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -167,26 +169,8 @@ bool frmRemember::OpenConnection() {
 // chapters are read in one pass, and the fields on screen that the walk sets
 // for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListChapters() {
-  std::unordered_map<std::string, ChapterRecord> grouped;
-  {
-    // Each spelling of a chapter's name is matched to its chapter once.
-    struct Hash {
-      using is_transparent = void;
-      size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
-    };
-    std::unordered_map<std::string, ChapterRecord*, Hash, std::equal_to<>> spelled;
-    // The newest first, as a chapter's record takes them.
-    const bool read = TQS8D->ReadRows(
-        "SELECT Chapter, Date, Score FROM Remember WHERE Chapter IS NOT NULL ORDER BY rowid DESC", {},
-        [&](const platform::Connection::Row& row) {
-          const std::string_view chapter = row.IdxField(1);
-          auto it = spelled.find(chapter);
-          if (it == spelled.end())
-            it = spelled.emplace(std::string(chapter), &grouped[platform::UpperASCII(std::string(chapter))]).first;
-          it->second->AddOlder(chapter, row.IdxField(2), row.IdxField(3));
-        });
-    if (read) grouped_ = &grouped;
-  }
+  // Read and kept: each chapter's sessions below are taken from them.
+  history::SessionsOfEveryChapter(*TQS8D);
   struct Listing {
     class frmRemember& w;
     explicit Listing(class frmRemember& window) : w(window) {
@@ -194,7 +178,6 @@ void frmRemember::ListChapters() {
       w.txtCount3().HoldDisplay();
     }
     ~Listing() {
-      w.grouped_ = nullptr;
       w.txtK().ReleaseDisplay();
       w.txtCount3().ReleaseDisplay();
     }
@@ -212,37 +195,25 @@ void frmRemember::ListChapters() {
     list1.AddRow(rm->Field("Chapter"));
     const int row = list1.LastIndex();
     k.SetText(rm->Field("Chapter"));
-    GetLowScore();
-    list1.SetCell(row, 1, txtLowScore().Text());
     high.SetText(platform::StoredFigure(rm->Field("Line")));
     list1.SetCell(row, 2, high.Text());
-    Average10();
-    list1.SetCell(row, 3, txtLast10().Text());
-    Average5();
-    list1.SetCell(row, 4, txtLast5().Text());
-    CalculateAverage();
-    list1.SetCell(row, 5, txtAllSessions().Text());
-    Calculate50();
-    list1.SetCell(row, 6, txtUnder50().Text());
-    Calculate70();
-    list1.SetCell(row, 7, txtUnder70().Text());
-    Over80();
-    list1.SetCell(row, 8, txtOver80().Text());
-    Over90();
-    list1.SetCell(row, 9, txtOver90().Text());
-    Got100();
-    list1.SetCell(row, 10, txt100().Text());
+    // A chapter whose sessions cannot be read shows no figure rather than
+    // one that would pass for its own.
+    const std::shared_ptr<const history::ChapterSessions> sessions = SessionsOfKey();
+    if (!sessions) continue;
+    ShowFigures(row, history::FiguresOf(*sessions), history::kBands.size());
     GetTotalSessionNumber();
-    list1.SetCell(row, 11, txtCount2().Text());
     calculate.Push();
   }
 }
 
 // The statistics for a key ("All" or a chapter), computed as the table of
 // contents computes them, with the chapter's own study time; the table of
-// contents keeps its own selection.
+// contents keeps its own selection. They are read through the table of
+// contents' connection, whose kept figures they share.
 void frmRemember::RefreshContentsStatistics(const std::string& key) {
-  statistics_ = frmContents().StatisticsOf(key);
+  const platform::ConnectionPtr& bank = frmContents().TQS8D;
+  statistics_ = bank ? figures::StatisticsOf(*bank, key) : figures::Statistics{};
   ShowStatisticsText();
 }
 
@@ -259,7 +230,7 @@ void frmRemember::ShowStatisticsText() {
 std::string frmRemember::Period(bool ofChapter) {
   std::string date;
   if (ofChapter) {
-    const ChapterRecord* r = ChapterSessions();
+    const std::shared_ptr<const history::ChapterSessions> r = SessionsOfKey();
     if (!r || r->newest.empty()) return "";
     date = r->firstDate;
   } else {

@@ -7,14 +7,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "charts/Chart123Canvas.h"
+#include "contents/figures.h"
 #include "contents/frmContents.h"
+#include "history/sessions.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -33,9 +32,9 @@ class frmRemember : public platform::ScalingWindow {
 
   void Event_Open() override;
 
-  // The window's own connection; `rs` holds the latest single-chapter query
-  // (the overview reads every chapter's sessions in one pass instead), `rm`
-  // what a listing or a multi-row edit walks. `rs2` and `SSS` carry nothing.
+  // The window's own connection; `rs` holds the chapter row last chosen (or
+  // cleared), `rm` what a listing or a multi-row edit walks. `rs2` and `SSS`
+  // carry nothing.
   platform::ConnectionPtr TQS8D;
   platform::RecordSetPtr rs, rs2, rm;
   int32_t SSS = 0;
@@ -149,22 +148,13 @@ class frmRemember : public platform::ScalingWindow {
   platform::MenuItem& mnuClearStudyChapter();
   platform::MenuItem& mnuClearAllRemember();
 
-  // Statistics of the chapter in txtK, each into its own field.
-  void CalculateAverage();
+  // A chapter's sessions, the newest (number 1) last.
   void CallSort();
-  void Average10();
-  void Calculate70();
-  void Average5();
-  void Calculate50();
-  void GetLowScore();
-  void DoItBaby();
-  void Over80();
-  void Over90();
-  void Got100();
+  // The session total of the overview, txtCount2 added to txtCount3.
+  void GetTotalSessionNumber();
   // The written assessments, into txtCoach.
   void CallTotalResultsAll();
   void CallTotalResultsChapter();
-  void GetTotalSessionNumber();
 
  private:
   bool OpenConnection();
@@ -173,46 +163,19 @@ class frmRemember : public platform::ScalingWindow {
   void ShowStatisticsText();
   // The statistics of the key last refreshed (this window's, not the table
   // of contents' selection).
-  frmContents::Statistics statistics_;
+  figures::Statistics statistics_;
   std::string Period(bool ofChapter);
-  // A chapter's sessions, read once for all the figures that go through
-  // them: every score as a whole number, and the texts of the newest ones
-  // as far back as a figure looks (ten), the newest first.
-  struct Session {
-    std::string chapter, date, score;
-    int64_t whole = 0;
-  };
-  static constexpr size_t kNewestKept = 10;
-  struct ChapterRecord {
-    std::vector<int64_t> whole;    // every session's score, in no particular order
-    std::vector<Session> newest;   // at most kNewestKept, the newest first
-    std::string firstDate;         // the oldest session's date
-    size_t Count() const { return whole.size(); }
-    // Takes the sessions one by one from the newest to the oldest.
-    void AddOlder(std::string_view chapter, std::string_view date, std::string_view score);
-  };
-  // The sessions of the chapter in txtK, matched without regard to case;
-  // null when they cannot be read. While the overview lists the chapters,
-  // every chapter's come from one pass over the table (`grouped_`, by key);
-  // while one chapter's figures are refreshed together, one reading serves
-  // them all; otherwise each call reads them afresh (into rs).
-  const ChapterRecord* ChapterSessions();
-  platform::RecordSetPtr SelectSessions(const std::string& key);
-  static ChapterRecord Read(platform::RecordSet& rows);
-  const std::unordered_map<std::string, ChapterRecord>* grouped_ = nullptr;
-  bool sharing_ = false;
-  std::string singleKey_;
-  std::optional<ChapterRecord> single_;
-  void ShowSession(const Session& s);
+  // The sessions of the chapter in txtK, kept with the bank's other figures
+  // until the bank changes; null when they cannot be read.
+  std::shared_ptr<const history::ChapterSessions> SessionsOfKey();
+  void ShowSession(const history::Session& s);
+  void ShowFigures(int row, const history::ChapterFigures& f, size_t bands);
   // The table the chart was last drawn with: its data and each row's title
   // and value.
   struct Charted {
     std::shared_ptr<charts::Chart123Data> data;
     std::vector<std::pair<std::string, double>> table;
   } charted_;
-  void AverageOfNewest(int most, platform::TextField& result);
-  void CountBand(int64_t low, int64_t high, platform::TextField& result);
-  static int64_t BandCount(const ChapterRecord& r, int64_t low, int64_t high);
 };
 
 class frmRemember& frmRemember();

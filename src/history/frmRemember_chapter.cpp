@@ -4,6 +4,7 @@
 
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
+#include "history/sessions.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 
@@ -24,40 +25,25 @@ void frmRemember::List1_Change(platform::ListBox&) {
   txtK().SetText(List1().Text());
   if (txtK().Text().empty()) return;
 
-  // The chapter's sessions are read once for all its figures.
-  struct Sharing {
-    class frmRemember& w;
-    explicit Sharing(class frmRemember& window) : w(window) { w.sharing_ = true; }
-    ~Sharing() {
-      w.sharing_ = false;
-      w.single_.reset();
-    }
-  } sharing(*this);
   // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
   rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
   txtHighScore().SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
   cmdGetChapter().Push();
-  CalculateAverage();
-  GetLowScore();
-  Average10();
-  Average5();
-  Calculate70();
-  Calculate50();
-  Over80();
-  // The chapter's row, built when the table was, is read again from the
+  // The chapter's row, built when the table was, shows the figures of the
   // sessions just listed and charted: its number of sessions, the coaching
   // that reads the row and the session list describe the same sessions, also
-  // after a drill since or a chapter deleted meanwhile.
+  // after a drill since or a chapter deleted meanwhile. The fields of the
+  // two upper bands keep what they held.
   const int row = List1().ListIndex();
-  const std::pair<int, platform::TextField*> cells[] = {
-      {1, &txtLowScore()},    {2, &txtHighScore()}, {3, &txtLast10()},  {4, &txtLast5()},
-      {5, &txtAllSessions()}, {6, &txtUnder50()},   {7, &txtUnder70()}, {8, &txtOver80()},
-      {11, &txtCount2()}};
-  for (auto [column, field] : cells) List1().SetCell(row, column, field->Text());
-  // The two upper bands, without their fields, which keep what they held.
-  if (const ChapterRecord* r = ChapterSessions()) {
-    List1().SetCell(row, 9, Digits(BandCount(*r, 80, 99)));
-    List1().SetCell(row, 10, Digits(BandCount(*r, 100, 100)));
+  List1().SetCell(row, 2, txtHighScore().Text());
+  if (const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey()) {
+    ShowFigures(row, history::FiguresOf(*s), 3);
+    // The working fields as the walks over the sessions leave them: the
+    // last of the five newest looked at, with the newest one's score.
+    if (!s->newest.empty()) {
+      ShowSession(*history::RecentAverage(*s, 5).last);
+      txtScore().SetText(s->newest.front().score);
+    }
   }
   // The coaching reads the totals that this refresh has the table of contents compute.
   cmdGetStuff().Push();
@@ -72,31 +58,29 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   List2().SetHeading(3, "Date");
   List2().SetHeading(2, "Score");
   List2().DeleteAllRows();
-  rm = SelectSessions(platform::UpperASCII(txtK().Text()));
-  if (!rm) return;
-  txtCount2().SetText(Digits(rm->RecordCount()));
+  const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey();
+  if (!s) return;
+  txtCount2().SetText(Digits(int64_t(s->Count())));
   // A chapter listed without sessions has nothing to list or chart.
-  if (rm->RecordCount() == 0) {
+  if (s->newest.empty()) {
     lblGraph().SetText("No Results To Graph " + Name());
     cmdGraph1().Push();
     return;
   }
-  rm->MoveLast();
-  for (int k = 1; k <= 10; ++k) {
-    if (k > 1) rm->MovePrevious();
+  for (int k = 1; k <= int(s->newest.size()); ++k) {
+    const history::Session& session = s->newest[size_t(k - 1)];
     const std::string prefix = k == 1 ? "Only Session For Chapter " : "Last " + Digits(k) + " Sessions For Chapter ";
     lblGraph().SetText(prefix + txtK().Text() + " For  " + Name());
-    txtChapter().SetText(rm->Field("Chapter"));
-    txtDate().SetText(rm->Field("Date"));
-    txtScore().SetText(platform::StoredFigure(rm->Field("Score")));
+    txtChapter().SetText(session.chapter);
+    txtDate().SetText(session.date);
+    txtScore().SetText(platform::StoredFigure(session.score));
     txtNum().SetText(Digits(k));
     List2().AddRow(txtNum().Text());
-    const int row = List2().LastIndex();
-    List2().SetCell(row, 1, txtChapter().Text());
-    List2().SetCell(row, 2, txtScore().Text());
-    List2().SetCell(row, 3, txtDate().Text());
+    const int r = List2().LastIndex();
+    List2().SetCell(r, 1, txtChapter().Text());
+    List2().SetCell(r, 2, txtScore().Text());
+    List2().SetCell(r, 3, txtDate().Text());
     CallSort();
-    if (txtCount2().Text() == Digits(k)) break;
   }
   cmdGraph1().Push();
 }

@@ -66,7 +66,7 @@ void frmRemember::PushButton2_Action(platform::PushButton&) {
 // session total and the first rows of the averages list.
 void frmRemember::CallTotalResultsAll() {
   txtCoach().SetText("");
-  const frmContents::Statistics& st = statistics_;
+  const figures::Statistics& st = statistics_;
   history::WholeRecord r;
   r.name = frmContents().txtEnterName().Text();
   r.sessions = txtCount3().Text();
@@ -89,7 +89,7 @@ void frmRemember::CallTotalResultsChapter() {
   txtCoach().SetText("");
   const int row = List1().ListIndex();
   if (row < 0) return;
-  const frmContents::Statistics& st = statistics_;
+  const figures::Statistics& st = statistics_;
   history::ChapterRecord r;
   for (int c = 0; c < 12; ++c) r.row[size_t(c)] = List1().Cell(row, c);
   r.hours = st.hours;

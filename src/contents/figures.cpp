@@ -1,0 +1,286 @@
+#include "contents/figures.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/bank.h"
+#include "platform/text.h"
+
+namespace ui::figures {
+
+using platform::EqualsIgnoreCase;
+using platform::Format;
+using platform::RecordSetPtr;
+using platform::SqlParams;
+
+namespace {
+
+// A chapter's counts in one pass; its rows are found through the chapter
+// index. A question counts as correctly answered when it is answered and not
+// missed: the question memory can outlive the answered markers (they are
+// cleared apart), and a missed question that counts as unanswered again must
+// not make the correct count fall below zero. A marker matches in either
+// case, as UPPER(Remember) = 'R' would; the text cast and the two letters
+// cost a third of calling UPPER on every row of a large bank.
+constexpr const char* kCounts =
+    "SELECT count(*) AS Questions, sum(CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
+    "sum(CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
+    "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct "
+    "FROM Questions";
+
+// The whole bank's counts, the same figures counted over the counting index
+// (Remember, X), which holds both columns: the bank's size as SQLite counts a
+// table (page by page, not row by row), and each marker's questions as a
+// range of the index. Only text and blob markers can match, since the
+// columns are TEXT: text markers are the index ranges themselves, and blob
+// markers, which sort after all text, are cast as the sums above cast them
+// (there are none unless another program wrote them). Without the index the
+// ranges are read from the table.
+constexpr const char* kBankCounts =
+    "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
+    "(SELECT count(*) FROM Questions) AS Questions, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X >= x'' AND CAST(X AS TEXT) IN ('X', 'x')) + "
+    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x') "
+    "AND CAST(X AS TEXT) IN ('X', 'x')) AS AnsweredMissed)";
+
+int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
+
+Counts CountsIn(const platform::RecordSet& rs) {
+  Counts c;
+  c.questions = CountField(rs, "Questions");
+  c.unanswered = CountField(rs, "Unanswered");
+  c.answered = CountField(rs, "Answered");
+  c.correct = CountField(rs, "Correct");
+  return c;
+}
+
+// A chapter's questions through the chapter's counting index when the bank
+// has it (the count then reads the index alone), else the chapter index.
+std::optional<Counts> ChapterCounts(platform::Connection& db, const std::string& upper) {
+  const std::string index = app::ChapterCountIndex(db);
+  const std::string through = index.empty() ? "" : " INDEXED BY " + index;
+  RecordSetPtr rs = db.SQLSelect(std::string(kCounts) + through + " WHERE UPPER(Chapter) = ?", {upper});
+  if (!rs) return std::nullopt;
+  return CountsIn(*rs);
+}
+
+// The whole bank's counts with its missed questions counted.
+std::optional<Counts> BankCounts(platform::Connection& db) {
+  RecordSetPtr rs = db.SQLSelect(kBankCounts);
+  RecordSetPtr missed = rs ? db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'") : nullptr;
+  if (!rs || !missed) return std::nullopt;
+  Counts c = CountsIn(*rs);
+  c.missed = CountField(*missed, "Missed");
+  c.bankQuestions = c.questions;
+  return c;
+}
+
+// The bank's size is counted over a whole index, whose pages are read once
+// for it (and not kept in SQLite's cache).
+std::optional<int> BankSize(platform::Connection& db) {
+  RecordSetPtr rs = db.SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
+  if (!rs) return std::nullopt;
+  return CountField(*rs, "Questions");
+}
+
+std::optional<int> MissedCountOf(platform::Connection& db, const std::string& upper) {
+  RecordSetPtr rs =
+      db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?", {upper});
+  if (!rs) return std::nullopt;
+  return CountField(*rs, "Missed");
+}
+
+// A chapter's missed questions in table order. Through the chapter's counting
+// index, which holds their marker, only the missed questions' rows are read.
+std::optional<MissedQuestions> MissedOf(platform::Connection& db, const std::string& upper) {
+  RecordSetPtr rs;
+  if (const std::string index = app::ChapterCountIndex(db); !index.empty())
+    rs = db.SQLSelect("SELECT Question FROM Questions INDEXED BY " + index +
+                          " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
+                      {upper});
+  else
+    rs = db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", {upper});
+  if (!rs) return std::nullopt;
+  MissedQuestions m;
+  m.questions.reserve(size_t(rs->RecordCount()));
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) m.questions.push_back(rs->Field("Question"));
+  return m;
+}
+
+// A chapter's study time as its row stores it; empty without a row.
+struct ChapterTime {
+  std::string hours, minutes;
+};
+std::optional<ChapterTime> ChapterTimeOf(platform::Connection& db, const std::string& upper) {
+  RecordSetPtr rs = db.SQLSelect("SELECT Hours, Minutes FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", {upper});
+  if (!rs) return std::nullopt;
+  return ChapterTime{platform::StoredFigure(rs->Field("Hours")), platform::StoredFigure(rs->Field("Minutes"))};
+}
+
+// Stored times are decimal text; empty or no number counts 0. Clamped when
+// read, so that sums of them cannot overflow, whatever a damaged bank holds.
+std::optional<StudyTime> ReadStudyTime(platform::Connection& db) {
+  RecordSetPtr chapters = db.SQLSelect("SELECT Minutes, Hours FROM Chapters");
+  if (!chapters) return std::nullopt;
+  StudyTime t;
+  int64_t m = 0, h = 0;
+  bool counted = false;
+  for (; !chapters->AtEnd(); chapters->MoveNext()) {
+    t.lastMinutes = chapters->Field("Minutes");
+    t.lastHours = chapters->Field("Hours");
+    if (t.lastMinutes.empty()) continue;
+    m += platform::StoredNumber(t.lastMinutes);
+    h += platform::StoredNumber(t.lastHours);
+    if (m >= 60) {
+      m -= 60;
+      ++h;
+    }
+    counted = true;
+  }
+  if (counted) {
+    t.minutes = Format(double(m), "0");
+    t.hours = Format(double(h), "0");
+  }
+  return t;
+}
+
+std::string Count(int n) { return Format(double(n), "0"); }
+
+}  // namespace
+
+// The shelves of connections closed and let go of go with them.
+Kept::Shelf& Kept::Of(const platform::Connection& db) {
+  std::erase_if(shelves_, [](const std::unique_ptr<Shelf>& s) { return s->connection_.expired(); });
+  Shelf* shelf = nullptr;
+  for (auto& s : shelves_)
+    if (s->stamp_.connection == &db) shelf = s.get();
+  if (!shelf && shelves_.size() >= kShelves) {
+    auto least = std::min_element(shelves_.begin(), shelves_.end(),
+                                  [](const auto& a, const auto& b) { return a->used_ < b->used_; });
+    shelves_.erase(least);
+  }
+  if (!shelf) {
+    shelves_.push_back(std::make_unique<Shelf>());
+    shelf = shelves_.back().get();
+    shelf->connection_ = db.weak_from_this();
+  }
+  shelf->used_ = ++asked_;
+  if (platform::ChangedSince(db, shelf->stamp_)) shelf->Clear();
+  return *shelf;
+}
+
+Kept& KeptFigures() {
+  static Kept kept;
+  return kept;
+}
+
+std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed) {
+  Kept::Shelf& kept = KeptFigures().Of(db);
+  Figures f;
+  if (EqualsIgnoreCase(key, "All")) {
+    auto counts = kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
+    if (!counts) return std::nullopt;
+    f.counts = *counts;
+    if (listMissed) {
+      f.missed = kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });
+      if (!f.missed) return std::nullopt;
+    }
+    return f;
+  }
+  const std::string upper = platform::UpperASCII(key);
+  auto counts = kept.GetOf<Counts>(upper, "counts", [&] { return ChapterCounts(db, upper); });
+  // The bank's size stays while the bank does, whatever is chosen.
+  auto bank = counts ? kept.Get<int>("bank size", [&] { return BankSize(db); }) : nullptr;
+  if (!counts || !bank) return std::nullopt;
+  f.counts = *counts;
+  f.counts.bankQuestions = *bank;
+  // The missed questions listed are counted by listing them.
+  f.missed = listMissed ? kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedOf(db, upper); })
+                        : kept.FindOf<MissedQuestions>(upper, "missed");
+  if (f.missed) {
+    f.counts.missed = int(f.missed->questions.size());
+    return f;
+  }
+  if (listMissed) return std::nullopt;
+  auto count = kept.GetOf<int>(upper, "missed count", [&] { return MissedCountOf(db, upper); });
+  if (!count) return std::nullopt;
+  f.counts.missed = *count;
+  return f;
+}
+
+// In table order, each page after the last question listed (through the
+// missed questions' index when the bank has it, which holds them in that
+// order).
+std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after) {
+  RecordSetPtr page = db.SQLSelect(
+      "SELECT rowid AS Place, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
+      {after, int64_t(kMissedPage)});
+  if (!page) return std::nullopt;
+  MissedQuestions m;
+  m.questions.reserve(size_t(page->RecordCount()));
+  for (page->MoveFirst(); !page->AtEnd(); page->MoveNext()) {
+    m.questions.push_back(page->Field("Question"));
+    m.last = std::strtoll(page->Field("Place").c_str(), nullptr, 10);
+  }
+  return m;
+}
+
+StudyTime StudyTimeOfBank(platform::Connection& db) {
+  auto t = KeptFigures().Of(db).Get<StudyTime>("study time", [&] { return ReadStudyTime(db); });
+  return t ? *t : StudyTime{};
+}
+
+Statistics Compose(const std::string& shown, bool all, const Counts& counts, const std::string& chapterHours,
+                   const std::string& chapterMinutes, const std::string& totalHours, const std::string& totalMinutes) {
+  Statistics st;
+  // With nothing answered there is no score.
+  const std::string score =
+      counts.answered ? Format(double(counts.correct) / counts.answered * 100.0, "0") : "0";
+  st.incorrect = Count(counts.missed);
+  st.correct = Count(counts.correct);
+  st.totalAnswered = Count(counts.answered);
+  st.unanswered = Count(counts.unanswered);
+  st.totalQuestions = Count(counts.bankQuestions);
+  const std::string n = Count(all ? counts.bankQuestions : counts.questions);
+  if (!all) st.chapterQuestions = n;
+  std::string text = shown + " has " + n + (n == "1" ? " question." : " questions.") + "\r\r";
+  text += st.incorrect + "  Incorrectly Answered Questions.\r";
+  text += st.correct + "  Correctly Answered Questions." + (all ? "\r\r" : "\r");
+  text += "------------------------------------\r";
+  text += st.totalAnswered + "  Total Questions Answered.\r\r";
+  text += st.unanswered + " Unanswered Questions.\r\r";
+  // The overall score of nothing answered is 0, never an earlier run's.
+  if (counts.answered != 0) text += score + "%  From All Questions Answered\r\r";
+  st.scoreAll = counts.answered != 0 ? score : "0";
+  // No time stored yet is no time spent: 0 hours and 0 minutes.
+  auto orZero = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
+  st.hours = orZero(EqualsIgnoreCase(shown, "All") ? totalHours : chapterHours);
+  st.minutes = orZero(EqualsIgnoreCase(shown, "All") ? totalMinutes : chapterMinutes);
+  text += "Study Time: " + st.hours + " Hours & " + st.minutes + " Minutes\r\r";
+  text += "There are " + st.totalQuestions + " Questions in Vardenmoor Drillmate Version 4.0\r\r";
+  st.text = text;
+  return st;
+}
+
+Statistics StatisticsOf(platform::Connection& db, const std::string& key) {
+  const bool all = EqualsIgnoreCase(key, "All");
+  const std::optional<Figures> f = FiguresOf(db, key, false);
+  if (!f) return {};
+  ChapterTime chapter;
+  if (!all) {
+    const std::string upper = platform::UpperASCII(key);
+    auto time =
+        KeptFigures().Of(db).GetOf<ChapterTime>(upper, "time", [&] { return ChapterTimeOf(db, upper); });
+    if (!time) return {};
+    chapter = *time;
+  }
+  const StudyTime total = StudyTimeOfBank(db);
+  return Compose(key, all, f->counts, chapter.hours, chapter.minutes, total.hours, total.minutes);
+}
+
+}  // namespace ui::figures

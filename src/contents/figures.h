@@ -1,0 +1,178 @@
+#pragma once
+// The figures the windows show of the question bank: a chapter's counts and
+// missed questions, the whole bank's, the study time, and the statistics text
+// composed from them. Plain functions over a connection, knowing no window;
+// the windows only show what they return.
+//
+// What they read is kept in one cache until the bank changes (a write through
+// any connection, in this process or another): the figures of the chapter (or
+// of "All") last asked for, and the bank's size and study time whatever is
+// asked, cost no query again while nothing was written.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/change_stamp.h"
+#include "platform/connection.h"
+
+namespace ui::figures {
+
+// ---------------------------------------------------------------- the cache
+
+// Figures read from the bank, each under a name, kept while the bank is as it
+// was when they were read: the whole bank's (its size, its study time), and
+// those of one subject, the last one asked for (a chapter, or "All"). Each
+// connection keeps its own shelf, since a connection's change stamp tells
+// only what happened since it was taken on that connection; a window's
+// connection keeps its figures while the window lives, whatever other
+// windows read meanwhile.
+class Kept {
+ public:
+  class Shelf {
+   public:
+    // The figure kept under `name`; read by `read` (which returns an
+    // optional of it, empty when the bank could not be read) when none is.
+    // What could not be read is not kept: it is tried again at the next call.
+    template <class T, class Read>
+    std::shared_ptr<const T> Get(const std::string& name, Read read) {
+      return GetIn<T>(kept_, name, read);
+    }
+    template <class T>
+    std::shared_ptr<const T> Find(const std::string& name) const {
+      return FindIn<T>(kept_, name);
+    }
+
+    // The same for a figure of `subject` (a chapter's name in ASCII upper
+    // case, or "ALL"): another subject's figures are let go of.
+    template <class T, class Read>
+    std::shared_ptr<const T> GetOf(const std::string& subject, const std::string& name, Read read) {
+      if (subject != subject_) {
+        subjectKept_.clear();
+        subject_ = subject;
+      }
+      return GetIn<T>(subjectKept_, name, read);
+    }
+    template <class T>
+    std::shared_ptr<const T> FindOf(const std::string& subject, const std::string& name) const {
+      return subject == subject_ ? FindIn<T>(subjectKept_, name) : nullptr;
+    }
+
+   private:
+    friend class Kept;
+    using Figures = std::unordered_map<std::string, std::shared_ptr<const void>>;
+    template <class T>
+    static std::shared_ptr<const T> FindIn(const Figures& figures, const std::string& name) {
+      auto it = figures.find(name);
+      return it == figures.end() ? nullptr : std::static_pointer_cast<const T>(it->second);
+    }
+    template <class T, class Read>
+    static std::shared_ptr<const T> GetIn(Figures& figures, const std::string& name, Read& read) {
+      if (auto kept = FindIn<T>(figures, name)) return kept;
+      std::optional<T> value = read();
+      if (!value) return nullptr;
+      auto shared = std::make_shared<const T>(std::move(*value));
+      figures[name] = shared;
+      return shared;
+    }
+    void Clear() {
+      kept_.clear();
+      subjectKept_.clear();
+      subject_.clear();
+    }
+
+    std::weak_ptr<const platform::Connection> connection_;
+    platform::ChangeStamp stamp_;
+    uint64_t used_ = 0;
+    Figures kept_;
+    std::string subject_;
+    Figures subjectKept_;
+  };
+
+  // The figures read through `db`, emptied first when the bank may have
+  // changed since they were last asked for (a new connection, or one opened
+  // again, has none). The stamp is taken before the figures are read, so
+  // that a write while they are read shows as a change at the next call.
+  Shelf& Of(const platform::Connection& db);
+
+ private:
+  // A few windows' connections at a time; the one asked least recently goes
+  // when another comes.
+  static constexpr size_t kShelves = 4;
+  std::vector<std::unique_ptr<Shelf>> shelves_;
+  uint64_t asked_ = 0;
+};
+
+// The program's one cache of figures.
+Kept& KeptFigures();
+
+// ---------------------------------------------------------------- counts
+
+// A chapter's questions, or the whole bank's. A question counts as correctly
+// answered when it is answered and not missed.
+struct Counts {
+  int questions = 0;  // of the chapter; of the bank for "All"
+  int unanswered = 0, answered = 0, correct = 0, missed = 0;
+  int bankQuestions = 0;  // the bank's size
+};
+
+// Missed questions (X marked), in table order, as the lists show them.
+struct MissedQuestions {
+  std::vector<std::string> questions;
+  int64_t last = 0;  // the place (rowid) of the last one, for the whole bank's pages
+};
+
+// The whole bank's missed questions run to tens of thousands: they are read
+// a page at a time, as the user scrolls to them.
+constexpr int kMissedPage = 100;
+
+struct Figures {
+  Counts counts;
+  // A chapter's missed questions, all of them; the first page of the whole
+  // bank's for "All". Null when they were only counted.
+  std::shared_ptr<const MissedQuestions> missed;
+};
+
+// The figures of a chapter (its name in any case) or of the whole bank for
+// "All"; the missed questions read only when `listMissed`, counted
+// otherwise. Nullopt when the bank could not be read.
+std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed);
+
+// The page of the whole bank's missed questions after the one at `place`
+// (rowid); a full page is kMissedPage long. Read each time, not kept.
+std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after);
+
+// ---------------------------------------------------------------- study time
+
+// The study time of all chapters, summed as stored (empty when no chapter has
+// a time), and the last chapter's own time as stored (empty without chapters).
+struct StudyTime {
+  std::string hours, minutes;
+  std::string lastHours, lastMinutes;
+};
+StudyTime StudyTimeOfBank(platform::Connection& db);
+
+// ---------------------------------------------------------------- statistics
+
+// The statistics of a selection: the text the statistics box shows and each
+// figure in it as text.
+struct Statistics {
+  std::string text;
+  std::string hours, minutes, totalQuestions, chapterQuestions, totalAnswered, incorrect, correct, unanswered,
+      scoreAll;
+};
+
+// The statistics text from the counts. `shown` names the selection on the
+// first line; `all` when it is the whole bank. The study time is the
+// chapter's own, or the total when the name shown is "All".
+Statistics Compose(const std::string& shown, bool all, const Counts& counts, const std::string& chapterHours,
+                   const std::string& chapterMinutes, const std::string& totalHours, const std::string& totalMinutes);
+
+// The statistics of a chapter, or of the whole bank for "All", with the
+// chapter's own study time as stored. Empty when the bank could not be read.
+Statistics StatisticsOf(platform::Connection& db, const std::string& key);
+
+}  // namespace ui::figures
