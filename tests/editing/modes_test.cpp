@@ -79,6 +79,7 @@ TEST_F(Editing, EachModeOffersItsOwnControls) {
     Main& w = Open(c.chapter);
     c.take(w);
     EXPECT_EQ(w.lblState().Text(), c.mode);
+    EXPECT_STREQ(ui::ModeCaption(w.Mode()), c.mode);
     EXPECT_EQ(States(w), c.states);
     w.Close();
     F().messages.shown.clear();
