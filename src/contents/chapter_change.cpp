@@ -36,7 +36,7 @@ class frmMain* OpenQuestionWindow() {
 bool Holds(class frmMain& q, Kind kind, const std::string& chapter) {
   if (kind == Kind::Copy) return false;
   return Session::Current().Drills(chapter) || EqualsIgnoreCase(q.txtK().Text(), chapter) ||
-         (q.draft.fresh && EqualsIgnoreCase(q.draft.chapter, chapter)) ||
+         (q.Mode() == EditorMode::New && EqualsIgnoreCase(q.draft().chapter, chapter)) ||
          q.ListHoldsChapter(chapter, kind == Kind::Rename);
 }
 

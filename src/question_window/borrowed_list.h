@@ -45,7 +45,7 @@ class BorrowedList {
   std::vector<std::pair<platform::TextField*, std::string>> fields_;
   // What the editor's fields held (the walk's displays take it for the
   // questions they pass): given back with the fields.
-  frmMain::Draft draft_;
+  Draft draft_;
   // The window's text fields keep the walk's texts without showing them.
   std::vector<platform::TextField*> held_;
 };

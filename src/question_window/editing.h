@@ -104,10 +104,6 @@ bool StoreShownQuestion(class frmMain& w, Store which);
 bool StoreFields(class frmMain& w, Store which);
 void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining);
 
-// What the draft holds now: a new question for the chapter, its fields as
-// "New" preset them.
-void DraftIsNew(class frmMain& w, const std::string& chapter);
-
 // For the roads that other windows start (the hub's launches and prints, the
 // printing and review walks): the question window's DraftMayLeave when it is
 // open; true when it is not.

@@ -11,7 +11,6 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
@@ -43,7 +42,7 @@ std::string FileName(const std::string& path) {
 bool QuestionToChange(const class frmImage& m) {
   if (!editing::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
-  if (drill::Is(q.lblState().Text(), "New")) {
+  if (q.Mode() == EditorMode::New) {
     platform::MsgBox("Please save the new question first, then add its picture or video.");
     return false;
   }
@@ -54,7 +53,7 @@ bool QuestionToChange(const class frmImage& m) {
 // to (or the window belongs to none, and acts on the question shown).
 bool ShowsItsQuestion(const class frmImage& m) {
   class frmMain& q = frmMain();
-  return m.questionId.empty() || (m.questionId == q.draft.id && !editing::SavedListLoaded(q));
+  return m.questionId.empty() || (m.questionId == q.draft().id && !editing::SavedListLoaded(q));
 }
 
 // The media folder's name for a chosen file: a file chosen elsewhere is
@@ -99,7 +98,7 @@ bool WriteColumn(const char* column, const std::string& value, const char* what)
   if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
   // A new question being composed has no row yet; the row shown before it
   // is not the one the user sees.
-  if (q.draft.fresh) {
+  if (q.Mode() == EditorMode::New) {
     platform::MsgBox("Please save the new question before you give it a picture or a video.");
     return false;
   }

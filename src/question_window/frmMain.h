@@ -16,6 +16,8 @@
 #include "platform/database.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
+#include "question_window/frmMain_control_states.h"
+#include "question_window/frmMain_editing_draft.h"
 #include "question_window/session.h"
 
 namespace ui {
@@ -625,27 +627,21 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   bool _ChangeType_Action();
 
   // Question bank editing (frmMain_editing*.cpp): the lock's menu commands,
-  // spell check and renumbering; the pending-edit button sets; the reloads
-  // and counts the editor and the transfer panel use.
-  bool AddMode = false;  // true from "New" until the new question is saved
+  // spell check and renumbering; the reloads and counts the editor and the
+  // transfer panel use.
   bool _QuestionsLockQuestions_Action();
   bool _QuestionsUnlockQuestions_Action();
   bool _SpellCheck_Action();
   bool _RenumberDatabase_Action();
   bool _RenumberQuestions_Action();
-  void LockStuff();
-  void UnlockStuff();
   void GetDataBaseNumber();
-  // The editor's draft, what the question fields hold: a new question and
-  // the chapter it goes to, or the stored question with this ID (a rowid may
-  // belong to another row by now); and the texts as loaded, against which
-  // unsaved typing is seen.
-  struct Draft {
-    bool fresh = false;
-    std::string id, chapter;
-    std::vector<std::string> loaded;
-  };
-  Draft draft;
+  // The editor's mode and draft, what the question fields hold
+  // (frmMain_editing_draft.h); the status label shows the mode.
+  EditorMode Mode() const { return draft_.mode; }
+  const Draft& draft() const { return draft_; }
+  // Sets the controls of a table (frmMain_control_states.h) in its order; the
+  // window's opening leaves the rows marked for a chosen mode only.
+  void ApplyControlStates(control_states::Table rows, bool opening = false);
   // Asked first by every road that leaves the question shown or reloads the
   // fields. True when the road may go on: nothing unsaved (a new question
   // not typed into is given up), or the user had the typing saved, or chose
@@ -680,6 +676,17 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   bool _ClearMarkers_Action();
 
  private:
+  // The walks' guard hands the draft back as it found it.
+  friend class BorrowedList;
+  Draft draft_;
+  // The mode changes here only, with the status label's text.
+  void SetMode(EditorMode mode);
+  // The lock and the unlock: the fields, the mode and its controls.
+  void LockEditor();
+  void UnlockEditor();
+  // What the draft holds now: a new question for the chapter, its fields as
+  // "New" preset them.
+  void DraftIsNew(const std::string& chapter);
   // Positions answered in this session that have no Mark row (a list longer
   // than the Mark table): they count once all the same.
   std::set<int> marksBeyondTable_;
@@ -713,7 +720,6 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
                     const std::string& b, const std::string& c, const std::string& d);
   void ChooseMode(const std::string& mode);
-  void ShowModeControls(const char* mode);
   void ShowAllChoices();
   void ApplyTypeface();
   void ApplyRenumberItems();

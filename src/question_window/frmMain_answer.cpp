@@ -40,7 +40,7 @@ void frmMain::optD_Action(platform::RadioButton& b) { AnswerCheck("D", b); }
 void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& button) {
   // While a new question is composed the list stands on the question shown
   // before "New": no answer is judged, and nothing of that question changes.
-  if (draft.fresh) {
+  if (Mode() == EditorMode::New) {
     button.SetValue(false);
     return;
   }
@@ -159,7 +159,7 @@ void frmMain::Timer4_Action(platform::Timer&) {
 
 void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   // Nothing is counted or marked while a new question is composed.
-  if (draft.fresh) return;
+  if (Mode() == EditorMode::New) return;
   platform::Speak(" ", true);
   // Without a question on screen there is no answer to count or mark.
   if (!AtQuestion()) return;
@@ -279,50 +279,38 @@ void frmMain::ChooseMode(const std::string& mode) {
   txtOption().SetText(rs2->Field("state"));
 }
 
-// What a mode shows: the Options menu offers every mode but the current one,
-// the answer button belongs to "Use Answer Button", and "Don't Tell Me How
-// I'm Doing" trades the score panel for the peek button.
-void frmMain::ShowModeControls(const char* mode) {
-  mnuUserAnswerButton().SetVisible(!Is(mode, kUseAnswerButton));
-  mnuBipassAnswerButton().SetVisible(!Is(mode, kBypassAnswerButton));
-  OptionsTurboAnswer().SetVisible(!Is(mode, kTurboAnswer));
-  OptionsDontTell().SetVisible(!Is(mode, kDontTell));
-  grp1().SetVisible(!Is(mode, kDontTell));
-  cmdCheat().SetVisible(Is(mode, kDontTell));
-  cmdAnswer2().SetVisible(Is(mode, kUseAnswerButton));
-}
-
+// What each mode shows is a table of frmMain_control_states.cpp.
 bool frmMain::_mnuUserAnswerButton_Action() {
   ChooseMode(kUseAnswerButton);
-  ShowModeControls(kUseAnswerButton);
+  ApplyControlStates(control_states::AnswerMode(kUseAnswerButton));
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_mnuBipassAnswerButton_Action() {
   ChooseMode(kBypassAnswerButton);
-  ShowModeControls(kBypassAnswerButton);
+  ApplyControlStates(control_states::AnswerMode(kBypassAnswerButton));
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionsTurboAnswer_Action() {
   ChooseMode(kTurboAnswer);
-  ShowModeControls(kTurboAnswer);
+  ApplyControlStates(control_states::AnswerMode(kTurboAnswer));
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionsDontTell_Action() {
   ChooseMode(kDontTell);
-  ShowModeControls(kDontTell);
+  ApplyControlStates(control_states::AnswerMode(kDontTell));
   ShowAllChoices();
   return false;
 }
 
 bool frmMain::_OptionShowCorrect_Action() {
   ChooseMode(kShowOnlyCorrect);
-  ShowModeControls(kShowOnlyCorrect);
+  ApplyControlStates(control_states::AnswerMode(kShowOnlyCorrect));
   ShowChoicesForMode();
   return false;
 }

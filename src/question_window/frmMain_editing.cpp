@@ -156,8 +156,8 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
 }
 
 std::string ShownQuestionID(class frmMain& w) {
-  if (w.draft.fresh || SavedListLoaded(w)) return "";
-  return w.draft.id;
+  if (w.Mode() == EditorMode::New || SavedListLoaded(w)) return "";
+  return w.draft().id;
 }
 
 bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
@@ -185,54 +185,14 @@ constexpr const char* kNoEditingOfAll =
 // and the editor unlocked. The notes area's own flag stays set while its
 // panel is hidden, so the panel decides whether the notes are on screen.
 void ApplyCopyButton(class frmMain& w) {
-  if (w.grpNotes().Visible() && w.txtNotes().Visible()) w.cmdCopy().SetVisible(Is(w.lblState().Text(), "Unlocked"));
-}
-
-void Unlock(class frmMain& w) {
-  for (platform::TextField* f : editing::EditableFields(w)) f->SetReadOnly(false);
-  w.QuestionsUnlockQuestions().SetVisible(false);
-  w.QuestionsLockQuestions().SetVisible(true);
-  w.txtAnswer().SetVisible(true);
-  w.cmdSave().SetEnabled(false);
-  w.cmdSave2().SetVisible(false);
-  w.cmdDelete().SetEnabled(true);
-  w.cmdNew().SetEnabled(true);
-  w.lblState().SetText("Unlocked");
-  w.cmdTeach().SetVisible(true);
-  w.cmdSpell().SetVisible(true);
-  w.cmdImage().SetVisible(true);
-  ApplyCopyButton(w);
-  w.ShowChoicesForMode();
-}
-
-// The correct letter stays shown, read-only; the navigation is left as it is.
-void Lock(class frmMain& w) {
-  for (platform::TextField* f : editing::EditableFields(w)) f->SetReadOnly(true);
-  w.QuestionsUnlockQuestions().SetVisible(true);
-  w.QuestionsLockQuestions().SetVisible(false);
-  w.cmdSave().SetEnabled(false);
-  w.cmdSave2().SetVisible(false);
-  w.cmdDelete().SetEnabled(false);
-  w.cmdNew().SetEnabled(false);
-  w.lblState().SetText("Locked");
-  w.cmdTeach().SetVisible(false);
-  w.cmdSpell().SetVisible(false);
-  w.cmdImage().SetVisible(false);
-  ApplyCopyButton(w);
-  w.ShowChoicesForMode();
+  if (w.grpNotes().Visible() && w.txtNotes().Visible()) w.cmdCopy().SetVisible(w.Mode() == EditorMode::Unlocked);
 }
 
 // Any key in an editable field counts as an edit, whatever it does to the
-// text; the key always goes on to the field.
+// text; the key always goes on to the field. Unlocked, the question can then
+// only be left by storing it; new, by saving it.
 bool TrackEdit(class frmMain& w) {
-  if (Is(w.lblState().Text(), "Unlocked")) w.LockStuff();
-  if (Is(w.lblState().Text(), "New")) {
-    for (platform::PushButton* b : {&w.cmdFirst(), &w.cmdNext(), &w.cmdPrevious(), &w.cmdLast(), &w.cmdExit()})
-      b->SetEnabled(false);
-    w.cmdSave().SetVisible(true);
-    w.cmdSave().SetEnabled(true);
-    w.cmdSave2().SetVisible(false);
-  }
+  w.ApplyControlStates(control_states::Typing(w.Mode()));
   return false;
 }
 
@@ -251,6 +211,23 @@ void SpellCheckQuestion(class frmMain& w) {
 
 // ---------------------------------------------------------------- the lock
 
+void frmMain::UnlockEditor() {
+  for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(false);
+  SetMode(EditorMode::Unlocked);
+  ApplyControlStates(control_states::Begins(EditorMode::Unlocked));
+  ApplyCopyButton(*this);
+  ShowChoicesForMode();
+}
+
+// The correct letter stays shown, read-only; the navigation is left as it is.
+void frmMain::LockEditor() {
+  for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(true);
+  SetMode(EditorMode::Locked);
+  ApplyControlStates(control_states::Begins(EditorMode::Locked));
+  ApplyCopyButton(*this);
+  ShowChoicesForMode();
+}
+
 // With the whole bank loaded the label refuses in every state; in the state
 // "New" it does nothing.
 bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
@@ -258,9 +235,9 @@ bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
-  if (Is(lblState().Text(), "Locked")) Unlock(*this);
-  else if (Is(lblState().Text(), "Unlocked") && DraftMayLeave())
-    Lock(*this);
+  if (Mode() == EditorMode::Locked) UnlockEditor();
+  else if (Mode() == EditorMode::Unlocked && DraftMayLeave())
+    LockEditor();
   return false;
 }
 
@@ -271,7 +248,7 @@ bool frmMain::_QuestionsUnlockQuestions_Action() {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
-  if (!draft.fresh) Unlock(*this);
+  if (Mode() != EditorMode::New) UnlockEditor();
   return false;
 }
 
@@ -280,46 +257,17 @@ bool frmMain::_QuestionsUnlockQuestions_Action() {
 // stored question again.
 bool frmMain::_QuestionsLockQuestions_Action() {
   if (!DraftMayLeave()) return false;
-  if (draft.fresh) UpdateDisplay();
-  Lock(*this);
+  if (Mode() == EditorMode::New) UpdateDisplay();
+  LockEditor();
   return false;
 }
 
 void frmMain::ShowChoicesForMode() {
-  if (Is(txtOption().Text(), drill::kShowOnlyCorrect) && Is(lblState().Text(), "Locked")) CallAnswerShow();
+  if (Is(txtOption().Text(), drill::kShowOnlyCorrect) && Mode() == EditorMode::Locked) CallAnswerShow();
   else ShowAllChoices();
 }
 
 // ---------------------------------------------------------------- the pending edit
-
-// The question shown can only be left by storing it: "Update" offered, every
-// other way off (">Next>" hidden, the rest disabled).
-void frmMain::LockStuff() {
-  cmdNew().SetEnabled(false);
-  cmdSave().SetVisible(false);
-  cmdDelete().SetEnabled(false);
-  cmdSave2().SetVisible(true);
-  cmdSave2().SetEnabled(true);
-  for (platform::PushButton* b : {&cmdExit(), &cmdFirst(), &cmdPrevious()}) b->SetEnabled(false);
-  cmdNext().SetVisible(false);
-  cmdLast().SetEnabled(false);
-}
-
-// The ways out again. ">Next>" is enabled but not shown: the callers show it.
-// The editing buttons follow the lock: a question stored while the editor is
-// locked (the transfer panel's "Add" and "Update Database") leaves no New,
-// Delete or Update on offer.
-void frmMain::UnlockStuff() {
-  const bool locked = Is(lblState().Text(), "Locked");
-  cmdNew().SetEnabled(!locked);
-  cmdSave().SetVisible(false);
-  cmdSave().SetEnabled(false);
-  cmdDelete().SetEnabled(!locked);
-  cmdSave2().SetVisible(!locked);
-  for (platform::PushButton* b : {&cmdFirst(), &cmdPrevious(), &cmdNext(), &cmdLast()}) b->SetEnabled(true);
-  cmdSave2().SetEnabled(!locked);
-  cmdExit().SetEnabled(true);
-}
 
 bool frmMain::txtQuestion_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) {
   return TrackEdit(*this);

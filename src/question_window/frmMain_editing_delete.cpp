@@ -88,7 +88,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
   if (editing::RefuseSavedList(*this)) return;
   // The fields hold a new question: the one stored before it is not on
   // screen, and is not the user's to delete unseen.
-  if (draft.fresh) {
+  if (Mode() == EditorMode::New) {
     platform::MsgBox(
         "The question on screen is a new one and is not in the question bank, so there is nothing to "
         "delete.");

@@ -6,13 +6,10 @@
 
 #include "platform/seams.h"
 #include "platform/window.h"
-#include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
-
-using drill::Is;
 
 namespace {
 
@@ -28,55 +25,61 @@ std::vector<std::string> FieldTexts(class frmMain& w) {
   return texts;
 }
 
-// New-entry mode ends: the editor is unlocked on the stored question again,
-// every way out offered.
-void EndNewEntry(class frmMain& w) {
-  w.lblState().SetText("Unlocked");
-  w.AddMode = false;
-  w.UnlockStuff();
-  w.cmdSave2().SetEnabled(false);
-  w.cmdNext().SetVisible(true);
-  w.cmdTeach().SetVisible(true);
-  w.cmdSpell().SetVisible(true);
-}
-
 }  // namespace
+
+const char* ModeCaption(EditorMode mode) {
+  switch (mode) {
+    case EditorMode::Locked: return "Locked";
+    case EditorMode::Unlocked: return "Unlocked";
+    case EditorMode::New: return "New";
+  }
+  return "";
+}
 
 namespace editing {
 
 bool DraftMayLeaveIfOpen() { return !QuestionWindowOpen() || frmMain().DraftMayLeave(); }
 
-void DraftIsNew(class frmMain& w, const std::string& chapter) {
-  w.draft.fresh = true;
-  w.draft.id.clear();
-  w.draft.chapter = chapter;
-  w.draft.loaded = FieldTexts(w);
+}  // namespace editing
+
+void frmMain::SetMode(EditorMode mode) {
+  draft_.mode = mode;
+  lblState().SetText(ModeCaption(mode));
 }
 
-}  // namespace editing
+// The mode is New already: "New" set it before preparing the fields.
+void frmMain::DraftIsNew(const std::string& chapter) {
+  draft_.id.clear();
+  draft_.chapter = chapter;
+  draft_.loaded = FieldTexts(*this);
+}
 
 // While locked nothing can be typed (the level check's "1" is no typing).
 bool frmMain::DraftHasTyping() {
-  if (Is(lblState().Text(), "Locked")) return false;
-  return FieldTexts(*this) != draft.loaded;
+  if (Mode() == EditorMode::Locked) return false;
+  return FieldTexts(*this) != draft_.loaded;
 }
 
+// New-entry mode, if it was on, ends: the editor is unlocked on the stored
+// question again, every way out offered.
 void frmMain::DraftShowsStored() {
-  draft.fresh = false;
-  draft.chapter.clear();
-  draft.id = AtQuestion() ? rs->Field("ID") : "";
-  draft.loaded = FieldTexts(*this);
-  if (Is(lblState().Text(), "New")) EndNewEntry(*this);
+  draft_.chapter.clear();
+  draft_.id = AtQuestion() ? rs->Field("ID") : "";
+  draft_.loaded = FieldTexts(*this);
+  if (Mode() != EditorMode::New) return;
+  SetMode(EditorMode::Unlocked);
+  ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
+  ApplyControlStates(control_states::NewEnds());
 }
 
 bool frmMain::DraftMayLeave() {
   if (!DraftHasTyping()) {
     // A new question not typed into is given up: the fields show the stored
     // question again, and a later Save cannot insert a copy of it.
-    if (draft.fresh) UpdateDisplay();
+    if (Mode() == EditorMode::New) UpdateDisplay();
     return true;
   }
-  if (draft.fresh) {
+  if (Mode() == EditorMode::New) {
     if (platform::AskYesNo(kSaveNew)) return SaveNewQuestion();
     UpdateDisplay();
     return true;
@@ -85,11 +88,7 @@ bool frmMain::DraftMayLeave() {
   // Thrown away on the user's word: the stored texts come back, and with
   // them every way out that the pending edit had closed.
   UpdateDisplay();
-  if (Is(lblState().Text(), "Unlocked")) {
-    UnlockStuff();
-    cmdSave2().SetEnabled(false);
-    cmdNext().SetVisible(true);
-  }
+  if (Mode() == EditorMode::Unlocked) ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
   return true;
 }
 

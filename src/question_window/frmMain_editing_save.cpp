@@ -33,7 +33,7 @@ namespace editing {
 bool StoreFields(class frmMain& w, Store which) {
   // While a new question is composed the fields are not the current row's:
   // writing them there would overwrite the question shown before "New".
-  if (w.draft.fresh) {
+  if (w.Mode() == EditorMode::New) {
     platform::MsgBox(kNewNotStored);
     return false;
   }
@@ -45,7 +45,7 @@ bool StoreFields(class frmMain& w, Store which) {
   }
   // The fields belong to the question loaded into them, not to whatever
   // row the list stands on now.
-  if (row->Field("ID") != w.draft.id) {
+  if (row->Field("ID") != w.draft().id) {
     platform::MsgBox(kGone);
     return false;
   }
@@ -89,14 +89,12 @@ void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string
   const int64_t m = WholeNumber(w.txtQNUM().Text());
   // Back to the question stored, found by its ID: copies of a question
   // share its number within a chapter.
-  const std::string id = w.draft.id;
+  const std::string id = w.draft().id;
   if (which == Store::Update) w.SetMouseCursor(1);
   w.ReloadList(id, 1, joining);
   w.SetMouseCursor(0);
   w.lblB().SetText(Format(double(m), "0"));
-  w.UnlockStuff();
-  w.cmdSave2().SetEnabled(false);
-  w.cmdNext().SetVisible(true);
+  w.ApplyControlStates(control_states::Stored(w.Mode()));
 }
 
 bool StoreShownQuestion(class frmMain& w, Store which) {
@@ -117,15 +115,8 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   // A choice made for the question shown before is no answer to the new one.
   verdict_.clear();
-  lblState().SetText("New");
-  cmdTeach().SetVisible(false);
-  cmdTeach2().SetVisible(false);
-  AddMode = true;
-  cmdNew().SetEnabled(false);
-  cmdSave().SetVisible(true);
-  cmdSave().SetEnabled(true);
-  cmdDelete().SetEnabled(false);
-  cmdSave2().SetVisible(false);
+  SetMode(EditorMode::New);
+  ApplyControlStates(control_states::Begins(EditorMode::New));
   for (platform::TextField* f :
        {static_cast<platform::TextField*>(&txtQuestion()), static_cast<platform::TextField*>(&txtA()),
         static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
@@ -135,7 +126,6 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtLevel().SetText("2");
   CallFonts();
   txtNotes().SetText(txtTemp().Text());
-  txtAnswer().SetVisible(true);
   ShowChoicesForMode();
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   // A window opened on an empty chapter shows no chapter: the key names it.
@@ -150,7 +140,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtQuestion().SetFocus();
   txtRemember().SetText("R");
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
-  editing::DraftIsNew(*this, chapter);
+  DraftIsNew(chapter);
 }
 
 // Inserts the new question, which then shows as the last of its chapter (or
@@ -159,14 +149,14 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
 void frmMain::cmdSave_Action(platform::PushButton&) { SaveNewQuestion(); }
 
 bool frmMain::SaveNewQuestion() {
-  if (!draft.fresh) {
+  if (Mode() != EditorMode::New) {
     platform::MsgBox("There is no new question on screen to save.  Please push \"New\" first.");
     return false;
   }
   if (!editing::AnswerAndLevelValid(*this)) return false;
   // A question goes only into a chapter that exists: one without its
   // Chapters row is in no chapter list.
-  const std::string chapter = Trim(draft.chapter);
+  const std::string chapter = Trim(draft_.chapter);
   platform::RecordSetPtr row =
       TQS8D ? TQS8D->SQLSelect("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(chapter)})
             : nullptr;
@@ -201,26 +191,15 @@ bool frmMain::SaveNewQuestion() {
   // A failed insert keeps the new question on screen, still to be saved.
   if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
   TQS8D->Commit();
-  lblState().SetText("Unlocked");
-  cmdTeach().SetVisible(true);
-  cmdSpell().SetVisible(true);
+  SetMode(EditorMode::Unlocked);
+  ApplyControlStates(control_states::NewEnds());
 
   // The new question joins the list drilled, as its last position.
   ReloadList(id, rs ? rs->RecordCount() + 1 : 1, {id});
   cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
 
-  cmdNew().SetEnabled(true);
-  cmdSave().SetVisible(false);
-  cmdSave().SetEnabled(false);
-  cmdDelete().SetEnabled(true);
-  cmdSave2().SetVisible(true);
-  cmdSave2().SetEnabled(false);
-  UnlockStuff();
-  AddMode = false;
-  cmdNew().SetEnabled(true);
-  cmdSave().SetEnabled(false);
-  cmdDelete().SetEnabled(true);
+  ApplyControlStates(control_states::NewSaved());
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(true);
   return true;

@@ -56,7 +56,7 @@ void frmMain::List1_Change(platform::ListBox&) {
 // the bank; then stores the question shown itself through "Update".
 void frmMain::cmdAdd_Action(platform::PushButton&) {
   // A new question is copied only once it is a question of the bank.
-  if (draft.fresh) {
+  if (Mode() == EditorMode::New) {
     platform::MsgBox("Please save the new question before you copy it into another chapter.");
     return;
   }

@@ -122,7 +122,7 @@ void frmMain::Timer5_Action(platform::Timer&) { cmdFirst().Push(); }
 
 // A contextual click on the window's background moves on while questions are drilled.
 bool frmMain::Event_MouseDown(int, int) {
-  if (Is(lblState().Text(), "Locked") && platform::IsContextualClick()) cmdNext().Push();
+  if (Mode() == EditorMode::Locked && platform::IsContextualClick()) cmdNext().Push();
   return false;
 }
 

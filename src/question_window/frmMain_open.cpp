@@ -126,11 +126,9 @@ void frmMain::Event_Open() {
                          : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
            key);
 
-  QuestionsLockQuestions().SetVisible(false);
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.
-  QuestionsUnlockQuestions().SetVisible(true);
-  cmdSave2().SetVisible(false);
+  ApplyControlStates(control_states::Opens());
   cmdTeach2().SetVisible(!txtTeach().Text().empty());
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
 
@@ -139,32 +137,10 @@ void frmMain::Event_Open() {
   // The answer mode: the Options menu lists every mode but the one in force.
   // The bar outlives the window, so a mode outside the list shows all four.
   txtOption().SetText(rs2 ? rs2->Field("state") : "");
-  const std::string mode = txtOption().Text();
-  const char* hiddenItem = nullptr;
-  if (Is(mode, kUseAnswerButton)) {
-    hiddenItem = "mnuUserAnswerButton";
-    cmdAnswer2().SetVisible(true);
-    cmdCheat().SetVisible(false);
-  } else if (Is(mode, kBypassAnswerButton)) {
-    hiddenItem = "mnuBipassAnswerButton";
-    cmdAnswer2().SetVisible(false);
-    cmdCheat().SetVisible(false);
-  } else if (Is(mode, kTurboAnswer)) {
-    hiddenItem = "OptionsTurboAnswer";
-    cmdAnswer2().SetVisible(false);
-    cmdCheat().SetVisible(false);
-  } else if (Is(mode, kDontTell)) {
-    hiddenItem = "OptionsDontTell";
-    cmdAnswer2().SetVisible(false);
-    cmdCheat().SetVisible(true);
-    grp1().SetVisible(false);
-  }
-  for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
-    MenuEntry(item).SetVisible(!hiddenItem || std::string(item) != hiddenItem);
+  ApplyControlStates(control_states::AnswerMode(txtOption().Text()), true);
 
   // An empty list: the window becomes the editor of the chapter's first question.
   if (!rs || rs->RecordCount() == 0) {
-    cmdNew().SetEnabled(true);
     txtChapter().SetText(txtK().Text());
     txtQuestion().SetFocus();
     for (platform::TextField* f : {static_cast<platform::TextField*>(&txtQuestion()),
@@ -172,10 +148,8 @@ void frmMain::Event_Open() {
                                    static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
                                    &txtAnswer(), static_cast<platform::TextField*>(&txtNotes()), &txtLevel()})
       f->SetReadOnly(false);
-    QuestionsUnlockQuestions().SetVisible(false);
-    QuestionsLockQuestions().SetVisible(true);
-    txtAnswer().SetVisible(true);
-    lblState().SetText("Unlocked");
+    ApplyControlStates(control_states::OpensOnEmptyChapter());
+    SetMode(EditorMode::Unlocked);
     cmdNew().Push();
     Timer8().SetMode(1);
   }

@@ -204,7 +204,7 @@ std::string JsonTexts(const std::vector<std::string>& texts) {
 void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
   // A saved list's rows are copies: the bank's changes are not theirs.
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
-  const std::string shownBefore = draft.fresh ? std::string() : draft.id;
+  const std::string shownBefore = Mode() == EditorMode::New ? std::string() : draft_.id;
 
   // The list's questions in order, and its chapters.
   std::vector<std::string> ids;
@@ -391,7 +391,7 @@ BorrowedList::BorrowedList(class frmMain& w)
       progressMaximum_(w.ProgressBar1().Maximum()),
       position_(w.txtSet().Text()),
       mark_(w.lblX().Text()),
-      draft_(w.draft) {
+      draft_(w.draft_) {
   platform::TextField* fields[] = {
       &w.txtK(),         &w.txtQuestion(),    &w.txtA(),        &w.txtB(),        &w.txtC(),
       &w.txtD(),         &w.txtAnswer(),      &w.txtChapter(),  &w.txtQNUM(),     &w.txtCall(),
@@ -415,7 +415,7 @@ BorrowedList::~BorrowedList() {
   w_.lblX().SetText(mark_);
   for (auto& [field, text] : fields_)
     if (field->Text() != text) field->SetText(text);
-  w_.draft = draft_;
+  w_.draft_ = draft_;
   w_.ProgressBar1().SetMaximum(progressMaximum_);
   w_.ProgressBar1().SetValue(progress_);
   w_.GetLights();

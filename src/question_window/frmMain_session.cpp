@@ -112,7 +112,7 @@ void frmMain::cmdNotes_Action(platform::PushButton&) {
   }
   grpNotes().SetVisible(true);
   grp2().SetVisible(true);
-  cmdCopy().SetVisible(Is(lblState().Text(), "Unlocked"));
+  cmdCopy().SetVisible(Mode() == EditorMode::Unlocked);
 }
 
 // ---------------------------------------------------------------- side windows

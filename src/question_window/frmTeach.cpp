@@ -41,13 +41,13 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
     return;
   }
   class frmMain& q = frmMain();
-  if (q.draft.fresh) {
+  if (q.Mode() == EditorMode::New) {
     platform::MsgBox(
         "The teaching text could not be stored while a new question is being composed.  Please save the new "
         "question first.");
     return;
   }
-  if (!questionId.empty() && (questionId != q.draft.id || editing::SavedListLoaded(q))) {
+  if (!questionId.empty() && (questionId != q.draft().id || editing::SavedListLoaded(q))) {
     if (q.StoreColumnOf(questionId, "Teach", platform::Trim(txtTeach().Text()), "The teaching text")) Close();
     return;
   }

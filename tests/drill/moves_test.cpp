@@ -262,7 +262,8 @@ TEST_F(Drill, AContextualClickOnTheBackgroundMovesOnWhileLocked) {
   EXPECT_EQ(w.txtSet().Text(), "1");
   QTest::mouseClick(w.content(), Qt::RightButton, {}, background);
   EXPECT_EQ(w.txtSet().Text(), "2");
-  w.lblState().SetText("Unlocked");
+  w.QuestionsUnlockQuestions().Invoke();
+  ASSERT_EQ(w.lblState().Text(), "Unlocked");
   QTest::mouseClick(w.content(), Qt::RightButton, {}, background);
   EXPECT_EQ(w.txtSet().Text(), "2");
 }

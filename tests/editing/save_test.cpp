@@ -20,7 +20,7 @@ TEST_F(Editing, NewPreparesAnEmptyQuestionNumberedAfterTheListAndTheBank) {
   Main& w = OpenUnlocked("Pumps");
   w.cmdNew().Push();
   EXPECT_EQ(w.lblState().Text(), "New");
-  EXPECT_TRUE(w.AddMode);
+  EXPECT_EQ(w.Mode(), ui::EditorMode::New);
   for (platform::TextField* f :
        {static_cast<platform::TextField*>(&w.txtQuestion()), static_cast<platform::TextField*>(&w.txtA()),
         static_cast<platform::TextField*>(&w.txtB()), static_cast<platform::TextField*>(&w.txtC()),
@@ -78,7 +78,7 @@ TEST_F(Editing, SaveInsertsTheTrimmedQuestionAndShowsItLast) {
   for (auto [column, value] : stored) EXPECT_EQ(Of(q, column), value) << column;
 
   EXPECT_EQ(w.lblState().Text(), "Unlocked");
-  EXPECT_FALSE(w.AddMode);
+  EXPECT_EQ(w.Mode(), ui::EditorMode::Unlocked);
   EXPECT_EQ(w.txtQuestion().Text(), q);
   EXPECT_EQ(w.txtCount().Text(), "4");
   EXPECT_EQ(w.txtSet().Text(), "4");
@@ -175,7 +175,7 @@ TEST_F(Editing, SaveTakesOnlyALetterAToDAndALevelOfOneOrTwo) {
     w.cmdSave().Push();
     EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
     EXPECT_EQ(w.lblState().Text(), "New");
-    EXPECT_TRUE(w.AddMode);
+    EXPECT_EQ(w.Mode(), ui::EditorMode::New);
     EXPECT_EQ(Rows("Question = 'A roof ladder has'"), 0);
   }
   Retype(w.txtAnswer(), "d");

@@ -72,8 +72,7 @@ TEST_F(SavedList, NewIsRefusedSoNoQuestionIsStoredTwice) {
   const std::string shown = w.txtQuestion().Text();
   w.cmdNew().Push();
   EXPECT_EQ(F().messages.shown, std::vector<std::string>{kSavedList});
-  EXPECT_FALSE(w.draft.fresh);
-  EXPECT_FALSE(w.AddMode);
+  EXPECT_EQ(w.Mode(), ui::EditorMode::Unlocked);
   EXPECT_EQ(w.lblState().Text(), "Unlocked");
   EXPECT_EQ(w.txtQuestion().Text(), shown);
 

@@ -94,7 +94,7 @@ void RandomWalk::Broken(const std::string& what) { ADD_FAILURE() << "after step 
 // composed (its fields then belong to no row).
 void RandomWalk::CheckDrill() {
   Main* found = QuestionWindow();
-  if (!found || found->AddMode) return;
+  if (!found || found->Mode() == ui::EditorMode::New) return;
   Main& w = *found;
   const int position = Whole(w.txtSet().Text());
   if (w.rs && w.rs->RecordCount() > 0) {
@@ -238,7 +238,7 @@ void RandomWalk::CheckEditedBank() {
 
 RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
   StoreTargets t;
-  if (Main* w = QuestionWindow(); w && !w->draft.fresh) t.fields = w->draft.id;
+  if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().id;
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed())
     t.teach = static_cast<class ui::frmTeach*>(f)->questionId;
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed())
