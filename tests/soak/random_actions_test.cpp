@@ -65,7 +65,8 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "question window: the chapter drilled chosen again",
                                  "question window: saved list loaded after its chapter was renamed",
                                  "hub: rename beside a whole-bank drill",
-                                 "question window: editor Update after a rename beside a whole-bank drill",
+                                 "hub: rename beside a drill of several chapters",
+                                 "question window: editor Update after a rename beside a drill of several chapters",
                                  "score history: Clear Chapter during a resumed session"};
 
 // The offscreen platform says so each time a window comes to the front.

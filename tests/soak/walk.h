@@ -122,10 +122,19 @@ class RandomWalk {
   void FollowRoad();
   Leg HubBeside();
   Leg RoadPush(const std::string& windowClass, const std::string& name, bool yes = false, const char* road = nullptr);
-  Leg RoadRow(const std::string& windowClass, const std::string& name, std::function<bool(const std::string&)> wanted);
+  // `twice`: a click, then a double click.
+  Leg RoadRow(const std::string& windowClass, const std::string& name, std::function<bool(const std::string&)> wanted,
+              bool twice = false);
+  Leg RoadMenu(const std::string& windowClass, const std::string& name);
   Leg RoadType(const std::string& windowClass, const std::string& name, const std::string& text);
   static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same);
   Leg RoadAnswer();
+  // The editor's typing into the question on show after its chapter was
+  // renamed beside a drill of several chapters, and what Update must store.
+  struct EditAfterRename {
+    std::string id, chapter, renamed, column, typed;
+  };
+  Leg UpdateAfterRename(const EditAfterRename& edit);
   bool TakeRoad();
 
   // ---------------------------------------------------------------- the checks after each step

@@ -293,7 +293,10 @@ void RandomWalk::CheckEndedSession(const Stored& before, const Stored& now, cons
   }
   const int64_t ran = (testing_support::F().clock.micros - sessionStart_) / 60'000'000;
   const int64_t want = there ? ran : 0;
-  if (minutes != want)
+  // An answer beyond the Mark rows leaves no trace the walk can read: a
+  // session over "All" may then have answered chapters the record lacks.
+  const bool unknown = beyondMarks_ && sessionKey_ == "ALL";
+  if (minutes != want && !(unknown && minutes == ran))
     Broken(what + " after " + std::to_string(ran) + " whole minute(s); the chapters' study time grew by " +
            std::to_string(minutes) + ", not " + std::to_string(want));
 }

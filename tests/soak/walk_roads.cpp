@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "platform/application.h"
+#include "platform/menu.h"
 #include "platform/text.h"
 #include "question_window/session.h"
 #include "soak_support.h"
@@ -91,14 +92,14 @@ RandomWalk::Leg RandomWalk::RoadPush(const std::string& windowClass, const std::
 
 // A click on the first row that `wanted` accepts, from a random row on.
 RandomWalk::Leg RandomWalk::RoadRow(const std::string& windowClass, const std::string& name,
-                                    std::function<bool(const std::string&)> wanted) {
+                                    std::function<bool(const std::string&)> wanted, bool twice) {
   auto* l = Reachable<platform::ListBox>(windowClass, name);
   if (!l || l->ListCount() == 0) return Leg::Lost;
   const int n = l->ListCount(), from = Pick(n);
   for (int k = 0; k < n; ++k) {
     const int row = (from + k) % n;
     if (!wanted(l->List(row))) continue;
-    Log("road " + road_ + ": click " + Name(*l) + " row " + std::to_string(row) + " \"" + l->List(row) + "\"");
+    Log("road " + road_ + (twice ? ": double click " : ": click ") + Name(*l) + " row " + std::to_string(row) + " \"" + l->List(row) + "\"");
     auto* view = qobject_cast<QAbstractItemView*>(l->widget());
     QRect r;
     if (view && view->model()) {
@@ -106,11 +107,17 @@ RandomWalk::Leg RandomWalk::RoadRow(const std::string& windowClass, const std::s
       view->scrollTo(index);
       r = view->visualRect(index);
     }
-    if (r.isValid() && r.center().y() < view->viewport()->height())
-      QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                        QPoint(std::min(r.center().x(), view->viewport()->width() - 2), r.center().y()));
-    else
+    const QPoint at = r.isValid() && view->viewport() ? QPoint(std::min(r.center().x(), view->viewport()->width() - 2),
+                                                                r.center().y())
+                                                       : QPoint();
+    if (r.isValid() && at.y() < view->viewport()->height()) {
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+      if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    } else if (!twice) {
       l->SetListIndex(row);  // a list squeezed too small to click in
+    } else {
+      return Leg::Lost;
+    }
     return Leg::Done;
   }
   return Leg::Lost;
@@ -125,6 +132,46 @@ RandomWalk::Leg RandomWalk::RoadType(const std::string& windowClass, const std::
   QTest::keyClick(f->widget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(f->widget(), Qt::Key_Delete);
   TypeKeys(f->widget(), QString::fromStdString(text));
+  return Leg::Done;
+}
+
+// A menu item of a shown window by name, when the user could choose it.
+RandomWalk::Leg RandomWalk::RoadMenu(const std::string& windowClass, const std::string& name) {
+  platform::Window* w = ShownOf(windowClass);
+  platform::MenuBar* bar = !w ? nullptr : w->GetMenuBar() ? w->GetMenuBar() : platform::ApplicationMenuBar();
+  if (!bar) return Leg::Lost;
+  bar->Refresh();
+  for (platform::MenuItem* m : bar->Entries()) {
+    if (m->Name() != name) continue;
+    bool visible = m->Available();
+    for (platform::MenuItem* p = m; p; p = p->ParentItem()) visible = visible && p->Visible();
+    if (!visible) return Leg::Lost;
+    Log("road " + road_ + ": menu " + Name(*w) + " " + m->Name() + " \"" + m->Text() + "\"");
+    m->Invoke();
+    return Leg::Done;
+  }
+  return Leg::Lost;
+}
+
+// The editor's Update of the question typed into after its chapter was
+// renamed beside the drill. Counted as reached only when Update was pushed
+// on a question the editor holds; it must then be stored, under the
+// chapter's new name, with what was typed.
+RandomWalk::Leg RandomWalk::UpdateAfterRename(const EditAfterRename& edit) {
+  Main* q = QuestionWindow();
+  if (!q || q->draft.fresh || q->draft.id != edit.id || !Reachable<platform::PushButton>("frmMain", "cmdSave2"))
+    return Leg::Lost;
+  const size_t shownBefore = F().messages.shown.size();
+  RoadPush("frmMain", "cmdSave2", false, "question window: editor Update after a rename beside a drill of several chapters");
+  const std::string chapter = soak::Value(bank_, "SELECT coalesce(Chapter, '<none>') FROM Questions WHERE ID = ?", edit.id);
+  const std::string typed =
+      soak::Value(bank_, "SELECT coalesce(" + edit.column + ", '') FROM Questions WHERE ID = ?", edit.id);
+  if (!platform::EqualsIgnoreCase(chapter, edit.renamed) || typed != edit.typed) {
+    std::string told;
+    for (size_t i = shownBefore; i < F().messages.shown.size(); ++i) told += "\n  told: " + F().messages.shown[i];
+    Broken("Update of question " + edit.id + " after its chapter " + edit.chapter + " was renamed " + edit.renamed +
+           " stored it in chapter \"" + chapter + "\" with " + edit.column + " \"" + typed + "\"" + told);
+  }
   return Leg::Done;
 }
 
@@ -293,8 +340,8 @@ bool RandomWalk::TakeRoad() {
                   [this] { return RoadPush("frmRemember", "cmdClearChapter", true,
                                            "score history: Clear Chapter during a resumed session"); }}),
             then(answer(), {[this] { return RoadPush("frmMain", "cmdExit"); }}))});
-  // A rename of some chapter beside a drill of the whole bank, then the
-  // editor's Update of the question on show.
+  // A rename of some chapter beside a drill of the whole bank: the editor
+  // takes no question of "All", so the road ends there.
   {
     const std::string renamed = "Beside " + std::to_string(seed_) + "-" + std::to_string(step_);
     roads.push_back(
@@ -309,9 +356,66 @@ bool RandomWalk::TakeRoad() {
                },
                [this] { return RoadPush("frmContents", "cmdInput"); },
                [=, this] { return RoadType("frmContents", "txtRename", renamed); },
-               [this] { return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a whole-bank drill"); },
-               [this] { return RoadPush("frmMain", "cmdSave2", false,
-                                        "question window: editor Update after a rename beside a whole-bank drill"); }})});
+               [this] { return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a whole-bank drill"); }})});
+  }
+  // A random test of several chapters, drilled as "All" while the editor
+  // keeps the window's chapter; the chapter of the question on show renamed
+  // in the hub; then the editor unlocked, a field typed into and Update
+  // pushed: the question is stored under the chapter's new name.
+  if (Main* w = QuestionWindow(); w && !platform::EqualsIgnoreCase(w->txtK().Text(), "All")) {
+    const std::string renamed = "Several " + std::to_string(seed_) + "-" + std::to_string(step_);
+    const std::string key = w->txtK().Text();
+    auto edit = std::make_shared<EditAfterRename>();
+    // The chooser's rows moved to the chosen list: the window's own chapter
+    // first where it is there, so that the test holds questions.
+    auto chooseChapter = [this](const std::string& first) {
+      return [this, first] {
+        auto* l = Reachable<platform::ListBox>("frmMain", "List11");
+        bool there = false;
+        for (int r = 0; l && r < l->ListCount(); ++r) there = there || platform::EqualsIgnoreCase(l->List(r), first);
+        return RoadRow("frmMain", "List11", Chapter(there ? first : std::string(), there), true);
+      };
+    };
+    roads.push_back(
+        {"rename beside a drill of several chapters",
+         then(then({[this] { return RoadMenu("frmMain", "RandomMultiple"); },
+                    chooseChapter(key), chooseChapter(std::string()),
+                    [this] {
+                      auto* chosen = Reachable<platform::ListBox>("frmMain", "List12");
+                      return chosen && chosen->ListCount() >= 2 ? Leg::Skip : Leg::Lost;
+                    },
+                    [this] { return RoadType("frmMain", "txtNum", "12"); },
+                    [this] { return RoadPush("frmMain", "cmdCreate"); }},
+                   answer()),
+              {[this] { return HubBeside(); },
+               [edit, this] {
+                 Main* q = QuestionWindow();
+                 if (!q || q->draft.fresh || q->txtChapter().Text().empty()) return Leg::Lost;
+                 edit->chapter = q->txtChapter().Text();
+                 return RoadRow("frmContents", "List1", Chapter(edit->chapter, true));
+               },
+               [this] { return RoadPush("frmContents", "cmdInput"); },
+               [=, this] { return RoadType("frmContents", "txtRename", renamed); },
+               [this] {
+                 return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a drill of several chapters");
+               },
+               [this] {
+                 Main* q = QuestionWindow();
+                 if (!q || !Shown(q) || q->draft.fresh) return Leg::Lost;
+                 if (platform::EqualsIgnoreCase(q->lblState().Text(), "Unlocked")) return Leg::Skip;
+                 return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+               },
+               [=, this] {
+                 Main* q = QuestionWindow();
+                 if (!q || q->draft.fresh || q->draft.id.empty()) return Leg::Lost;
+                 edit->id = q->draft.id;
+                 edit->renamed = renamed;
+                 edit->typed = "Checked after the rename " + std::to_string(seed_) + "-" + std::to_string(step_);
+                 const bool notes = Reachable<platform::TextField>("frmMain", "txtNotes") != nullptr;
+                 edit->column = notes ? "Memo" : "Question";
+                 return RoadType("frmMain", notes ? "txtNotes" : "txtQuestion", edit->typed);
+               },
+               [edit, this] { return UpdateAfterRename(*edit); }})});
   }
   // The drill's list saved, its chapter renamed in the hub, and the saved
   // list loaded: it goes on under the new name.
