@@ -189,6 +189,14 @@ platform::ConnectionPtr OpenBank() {
   return db;
 }
 
+platform::ConnectionPtr OpenBankOrQuit() {
+  platform::ConnectionPtr db = OpenBank();
+  if (db) return db;
+  platform::MsgBox("Cannot open the database.  Aborting.");
+  platform::Quit(0);
+  return nullptr;
+}
+
 std::string WriteFailureReason(const platform::Connection* db) {
   using F = platform::Connection::Failure;
   if (!db) return "the question bank is not open";

@@ -26,6 +26,11 @@ std::string BankPath();
 // and the caller then says that the bank cannot be opened.
 platform::ConnectionPtr OpenBank();
 
+// The bank opened for a window that cannot work without it, or, when it
+// cannot be opened, "Cannot open the database.  Aborting." and the program
+// quits: null then, and the caller returns at once.
+platform::ConnectionPtr OpenBankOrQuit();
+
 // Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
 // large bank this index spares a scan of the whole table for each. It holds
 // that expression alone, so that a chapter's rows still come in table order

@@ -23,12 +23,8 @@ void frmInput::Event_Open() { txtInput().SetFocus(); }
 
 void frmInput::cmdOK_Action(platform::PushButton&) {
   // Every "Ok" opens a fresh connection first, whatever the entry.
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
 
   txtInput().SetFocus();
   const std::string entry = txtInput().Text();

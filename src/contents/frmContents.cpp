@@ -92,12 +92,8 @@ void frmContents::Event_Open() {
   // Every control's position, size and font size follow the window's size.
   SetResizeMode(0);
 
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
 
   grpExamforge().SetVisible(true);
   txtWz().SetText("1");

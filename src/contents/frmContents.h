@@ -263,7 +263,6 @@ class frmContents : public platform::ScalingWindow {
   // (contents/chapters.h), run through contents/chapter_change.h.
   void LoadList();
   size_t ListChapters();
-  void CallMessage();
 
  private:
   void AddMenuHandlers();

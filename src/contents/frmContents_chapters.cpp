@@ -237,8 +237,6 @@ size_t frmContents::ListChapters() {
   return chapters.size();
 }
 
-void frmContents::CallMessage() { platform::MsgBox("Cannot Delete Or Rename A Core Chapter"); }
-
 // ---------------------------------------------------------------- add and delete
 
 void frmContents::cmdNew_Action(platform::PushButton&) {
@@ -265,12 +263,8 @@ bool frmContents::txtNewChapter_KeyDown(platform::TextField&, platform::EventArg
 // chapter bears already (in any case) is refused. The window works through a
 // new connection from here on.
 void frmContents::cmdSave_Action(platform::PushButton&) {
-  platform::ConnectionPtr fresh = app::OpenBank();
-  if (!fresh) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  platform::ConnectionPtr fresh = app::OpenBankOrQuit();
+  if (!fresh) return;
   TQS8D = fresh;
   const chapters::Result added = chapters::AddChapter(TQS8D, txtNewChapter().Text());
   if (added.outcome == Outcome::NoName || added.outcome == Outcome::Taken) {

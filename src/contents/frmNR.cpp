@@ -42,12 +42,8 @@ void frmNR::Event_Open() {
 // Each category's high score (Chapters.Line) as stored, beside its label.
 // The average always divides by five, whatever has a score.
 void frmNR::GetScore() {
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
   const std::pair<platform::Label*, platform::TextField*> categories[] = {
       {&txtAir(), &txt1()}, {&txtHeart(), &txt2()}, {&txtTra(), &txt3()},
       {&txtMed(), &txt4()}, {&txtEMS(), &txt5()},   {&txtAll(), &txtScore1()}};

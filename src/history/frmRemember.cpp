@@ -157,11 +157,8 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
 // bank is still there.
 bool frmRemember::OpenConnection() {
   if (TQS8D && TQS8D->Connected() && platform::Exists(TQS8D->DatabaseFile())) return true;
-  TQS8D = app::OpenBank();
-  if (TQS8D) return true;
-  platform::MsgBox("Cannot open the database.  Aborting.");
-  platform::Quit(0);
-  return false;
+  TQS8D = app::OpenBankOrQuit();
+  return TQS8D != nullptr;
 }
 
 // One row of the chapter table and one of the averages list for every

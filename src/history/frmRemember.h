@@ -33,11 +33,9 @@ class frmRemember : public platform::ScalingWindow {
   void Event_Open() override;
 
   // The window's own connection; `rs` holds the chapter row last chosen (or
-  // cleared), `rm` what a listing or a multi-row edit walks. `rs2` and `SSS`
-  // carry nothing.
+  // cleared), `rm` what a listing or a multi-row edit walks.
   platform::ConnectionPtr TQS8D;
-  platform::RecordSetPtr rs, rs2, rm;
-  int32_t SSS = 0;
+  platform::RecordSetPtr rs, rm;
 
   // Controls, in creation order.
   platform::ListBox& List1() { return Get<platform::ListBox>("List1"); }

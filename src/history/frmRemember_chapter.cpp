@@ -54,7 +54,6 @@ void frmRemember::List1_Change(platform::ListBox&) {
 // The chapter's ten newest sessions at most, numbered 1 for the newest and
 // sorted so that the newest stands last; the chart follows the list.
 void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
-  SSS = 0;
   List2().SetHeading(3, "Date");
   List2().SetHeading(2, "Score");
   List2().DeleteAllRows();

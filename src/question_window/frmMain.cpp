@@ -1,8 +1,10 @@
-// The question window's registration of its handlers, its menu entries by
-// name, and the handlers its layout wires. The drill's handlers live in
-// frmMain_open, _answer, _moves, _clock and _session; question selection, the
-// window's appearance, bank editing and the session reports fill the ones
-// below, which until then do nothing, grouped by who fills them.
+// The question window's registration of its handlers and its menu entries
+// by name. The handlers themselves live beside what they do: the drill in
+// frmMain_open, _answer, _moves, _clock, _session and _place; question
+// selection in frmMain_selection*; the appearance in frmMain_appearance; the
+// bank's editing in frmMain_editing* and frmMain_control_states; the reports
+// and prints in frmMain_reports; what it does for the other windows in
+// frmMain_services. Three hidden buttons that nothing pushes stay here.
 
 #include "question_window/frmMain.h"
 

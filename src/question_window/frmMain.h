@@ -623,7 +623,6 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void CallWhite();
   void CallBlack();
   void CallMixColors();  // the skin "Breakers"
-  void CallGray();       // no skin uses it
   bool _ChangeType_Action();
 
   // Question bank editing (frmMain_editing*.cpp): the lock's menu commands,

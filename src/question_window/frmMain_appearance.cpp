@@ -28,7 +28,6 @@ namespace {
 
 constexpr Color kWhite = RGB(255, 255, 255);
 constexpr Color kBlack = RGB(0, 0, 0);
-constexpr Color kGray = RGB(120, 125, 129);
 
 // The labels that stand on the skin's picture, and whether the mixed scheme
 // makes them white (true) or black. The answer letters, the date caption and
@@ -168,7 +167,6 @@ void frmMain::DrawMyCanvas() {
 void frmMain::CallWhite() { ColorSchemeLabels(*this, kWhite, kWhite); }
 void frmMain::CallBlack() { ColorSchemeLabels(*this, kBlack, kBlack); }
 void frmMain::CallMixColors() { ColorSchemeLabels(*this, kWhite, kBlack); }
-void frmMain::CallGray() { ColorSchemeLabels(*this, kGray, kGray); }
 
 // ---------------------------------------------------------------- typeface, size and colour
 

@@ -81,12 +81,8 @@ void frmMain::Event_Open() {
   mov1().SetWidth(0);
   mov1().SetHeight(0);
 
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
 
   txtCloneTell().SetText("");
   cmdTransfer().SetVisible(true);

@@ -138,7 +138,7 @@ std::string CountOf(class frmMain& w, const std::string& key, bool missed) {
   if (missed) sql += " WHERE UPPER(X) = 'X'";
   if (!Is(key, kAll)) {
     sql += missed ? " And UPPER(Chapter) = ?" : " WHERE UPPER(Chapter) = ?";
-    params.push_back(platform::UpperASCII(key));
+    params.emplace_back(std::in_place_type<std::string>, platform::UpperASCII(key));
   }
   platform::RecordSetPtr n = w.TQS8D ? w.TQS8D->SQLSelect(sql, params) : nullptr;
   return platform::Format(double(n ? n->IntField("N") : 0), "0");
@@ -322,12 +322,8 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
 // page's default typeface and colour.
 void frmMain::cmdPrint2_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
   if (RefusesWholeBank(*this)) return;
   BorrowedList walk(*this);
   WalkChapter(*this, walk);

@@ -68,11 +68,8 @@ void frmReview::RegisterHandlers() {
 }
 
 bool frmReview::Connect() {
-  TQS8D = app::OpenBank();
-  if (TQS8D) return true;
-  platform::MsgBox("Cannot open the database.  Aborting.");
-  platform::Quit(0);
-  return false;
+  TQS8D = app::OpenBankOrQuit();
+  return TQS8D != nullptr;
 }
 
 void frmReview::SetEditing(bool newOn, bool saveOn, bool deleteOn) {

@@ -42,12 +42,8 @@ void frmTerms::RegisterHandlers() {
 }
 
 bool frmTerms::Connect() {
-  platform::ConnectionPtr db = app::OpenBank();
-  if (!db) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return false;
-  }
+  platform::ConnectionPtr db = app::OpenBankOrQuit();
+  if (!db) return false;
   TQS8D = db;
   return true;
 }

@@ -74,12 +74,8 @@ void frmVocab::RegisterHandlers() {
 void frmVocab::List1_Open(platform::ListBox& list) { list.ApplyProp(Prop("AcceptTextDrop", true)); }
 
 void frmVocab::Event_Open() {
-  TQS8D = app::OpenBank();
-  if (!TQS8D) {
-    platform::MsgBox("Cannot open the database.  Aborting.");
-    platform::Quit(0);
-    return;
-  }
+  TQS8D = app::OpenBankOrQuit();
+  if (!TQS8D) return;
   // Only what the lists show is read: the texts of the terms and words.
   txtCountWords().SetText(platform::Str(FillSorted(List1(), TQS8D, "select terms from Terms")));
   txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select Terms from Vocab")));

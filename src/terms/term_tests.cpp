@@ -83,12 +83,8 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
   platform::SqlParams params;
   if (IsRandom(test)) {
     // A random test works on a connection of its own, which the window keeps.
-    w.TQS8D = app::OpenBank();
-    if (!w.TQS8D) {
-      platform::MsgBox("Cannot open the database.  Aborting.");
-      platform::Quit(0);
-      return;
-    }
+    w.TQS8D = app::OpenBankOrQuit();
+    if (!w.TQS8D) return;
     platform::TextField& count = test == TermTest::RandomTest ? w.txtRanTest() : w.txtJep();
     if (!IsCount(count.Text())) {
       platform::MsgBox(platform::IsNumeric(count.Text()) ? ui::kWholeNumberNeeded : "You must enter a numeric value.");

@@ -64,7 +64,6 @@ const std::pair<const char*, bool> kSchemeLabels[] = {
 
 constexpr Color kWhite = RGB(255, 255, 255);
 constexpr Color kBlack = RGB(0, 0, 0);
-constexpr Color kGray = RGB(120, 125, 129);
 
 // Labels in no scheme keep the layout's colours under every scheme.
 const std::pair<const char*, Color> kOtherLabels[] = {
@@ -150,9 +149,6 @@ TEST_F(QuestionWindowSkins, EachSchemeColoursAllItsLabelsAndNothingElse) {
   ExpectLabels(w, 'M');
   w.CallWhite();
   ExpectLabels(w, 'W');
-  w.CallGray();  // no skin uses it
-  for (auto [name, whiteInMix] : kSchemeLabels) EXPECT_EQ(w.Get<Label>(name).TextColor(), kGray) << name;
-  for (auto [name, color] : kOtherLabels) EXPECT_EQ(w.Get<Label>(name).TextColor(), color) << name;
   w.CallBlack();
   ExpectLabels(w, 'B');
   // A scheme touches nothing but the colour.
