@@ -7,8 +7,8 @@
 #include "history/frmRemember.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -55,7 +55,7 @@ void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoa
 // and no window shows. This window and the table of contents' selection stay
 // as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string key = txtK().Text().empty() ? std::string("All") : txtK().Text();
   frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.cmdResume3().Push(); });
 }

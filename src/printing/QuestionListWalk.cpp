@@ -3,15 +3,15 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace printing {
 
 void QuestionListWalk(const std::function<void(int number)>& work, bool numbered) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up first.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen()) return;
   class ui::frmMain& w = ui::frmMain();
   ui::BorrowedList walk(w);
   int number = 0;

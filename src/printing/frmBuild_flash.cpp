@@ -13,8 +13,8 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -70,7 +70,7 @@ void frmBuild::PrintFlashCards(int side) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

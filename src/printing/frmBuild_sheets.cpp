@@ -16,8 +16,8 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -53,7 +53,7 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -124,7 +124,7 @@ void frmBuild::AnswerSheet() {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
@@ -149,7 +149,7 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();

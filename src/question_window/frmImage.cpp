@@ -14,6 +14,7 @@
 #include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -41,7 +42,7 @@ std::string FileName(const std::string& path) {
 // why not. While a new question is composed the row shown is the question
 // before "New", and a saved list's rows are copies.
 bool QuestionToChange(const class frmImage& m) {
-  if (!editing::QuestionWindowOpen()) return false;
+  if (!question_window::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (drill::Is(q.lblState().Text(), "New")) {
     platform::MsgBox("Please save the new question first, then add its picture or video.");
@@ -94,7 +95,7 @@ std::string BringIntoFolder(const std::string& chosen, const char* folder, const
 // only where that store will too: into the question as the window holds it,
 // never over another program's change to it.
 bool WriteColumn(const char* column, const std::string& value, const char* what) {
-  if (!editing::QuestionWindowOpen()) return false;
+  if (!question_window::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
   // A new question being composed has no row yet; the row shown before it
@@ -127,7 +128,7 @@ void SaveQuestion() {
 enum class StoredIn { Nothing, Shown, Elsewhere };
 
 StoredIn Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
-  if (!editing::QuestionWindowOpen()) return StoredIn::Nothing;
+  if (!question_window::QuestionWindowOpen()) return StoredIn::Nothing;
   if (ShowsItsQuestion(m)) return WriteColumn(column, value, what) ? StoredIn::Shown : StoredIn::Nothing;
   return frmMain().StoreColumnOf(m.questionId, column, value, what) ? StoredIn::Elsewhere : StoredIn::Nothing;
 }
@@ -149,7 +150,7 @@ bool frmImage::_Untitled_Action() { return true; }
 // The names of the question shown now, as they are; the picture previewed at
 // its own size from the canvas's corner, the video put in the player unstarted.
 void frmImage::Event_Open() {
-  if (editing::QuestionWindowOpen()) {
+  if (question_window::QuestionWindowOpen()) {
     questionId = editing::ShownQuestionID(frmMain());
     txtImage().SetText(frmMain().txtImage().Text());
     txtVideo().SetText(frmMain().txtVideo().Text());

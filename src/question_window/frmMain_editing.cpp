@@ -160,19 +160,6 @@ std::string ShownQuestionID(class frmMain& w) {
   return w.draft.id;
 }
 
-bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
-
-bool BackToRunningDrill() {
-  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
-  if (!open) return false;
-  if (!open->Visible()) {
-    open->Close();
-    return false;
-  }
-  open->Show();
-  return true;
-}
-
 }  // namespace editing
 
 namespace {

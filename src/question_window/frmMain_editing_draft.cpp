@@ -44,8 +44,6 @@ void EndNewEntry(class frmMain& w) {
 
 namespace editing {
 
-bool DraftMayLeaveIfOpen() { return !QuestionWindowOpen() || frmMain().DraftMayLeave(); }
-
 void DraftIsNew(class frmMain& w, const std::string& chapter) {
   w.draft.fresh = true;
   w.draft.id.clear();

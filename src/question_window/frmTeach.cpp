@@ -7,6 +7,7 @@
 #include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -36,7 +37,7 @@ void frmTeach::cmdPaste_Action(platform::PushButton&) { txtTeach().SetSelText(pl
 // it is. When nothing can be stored the user is told why, and the window
 // stays open with the text.
 void frmTeach::cmdSave_Action(platform::PushButton&) {
-  if (!editing::QuestionWindowOpen()) {
+  if (!question_window::QuestionWindowOpen()) {
     platform::MsgBox("The teaching text could not be stored: the question window has been closed.");
     return;
   }

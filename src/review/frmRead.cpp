@@ -4,8 +4,8 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -72,7 +72,7 @@ void frmRead::Event_Open() {
 // The walk borrows the window's list: the drill is back on the question it
 // showed afterwards, under the same position and session mark.
 void frmRead::ReviewWalk(const Builder& b) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   BorrowedList walk(q);
   int number = 0;
@@ -149,7 +149,7 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
 // of contents comes to the front.
 // The close stops what this window was reading, and only that.
 void frmRead::cmdExit_Action(platform::PushButton&) {
-  if (!editing::BackToRunningDrill()) frmContents().Show();
+  if (!question_window::BackToRunningDrill()) frmContents().Show();
   Close();
 }
 

@@ -11,8 +11,8 @@
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 #include "review/frmRead.h"
 
 namespace ui {
@@ -50,7 +50,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer. An empty list prints nothing either: one
   // word says so, before any print dialog.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
     frmBuild().Show();
     frmBuild().PrintAnswersAndNotes();
