@@ -39,6 +39,8 @@ void frmContents::GetLastScore() {
   lblPercent().SetVisible(hasScore);
 }
 
+void frmContents::ShowNewHighScore() { lblScore().SetText("New High Score --> "); }
+
 // The study time of all chapters, summed as stored, and the last chapter's
 // own time as the walk over them leaves it. Empty totals when no chapter has
 // a time.

@@ -33,6 +33,10 @@ class frmRemember : public platform::ScalingWindow {
 
   void Event_Open() override;
 
+  // Shows the window with its title naming the student (the hub's
+  // "Tell Me How I'm Doing").
+  void ShowFor(const std::string& name);
+
   // The window's own connection; `rs` holds the latest single-chapter query
   // (the overview reads every chapter's sessions in one pass instead), `rm`
   // what a listing or a multi-row edit walks. `rs2` and `SSS` carry nothing.

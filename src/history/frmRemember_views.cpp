@@ -14,6 +14,11 @@ namespace ui {
 
 void frmRemember::Seg1_Open(platform::SegmentedControl& seg) { seg.SetSelected(0); }
 
+void frmRemember::ShowFor(const std::string& name) {
+  txtTitle().SetText("Lowest Scored Chapters For " + name);
+  Show();
+}
+
 // Every choice runs in full: the coaching is rebuilt and the statistics text
 // copied again each time, from the figures as they stand.
 void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& a) {

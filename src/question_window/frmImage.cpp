@@ -114,13 +114,6 @@ bool WriteColumn(const char* column, const std::string& value, const char* what)
   return true;
 }
 
-// The question window stores the question shown, the new name included.
-void SaveQuestion() {
-  class frmMain& q = frmMain();
-  q.cmdSave2().SetEnabled(true);
-  q.cmdSave2().Push();
-}
-
 // Where one media column of the window's question was stored: nowhere, in
 // the question shown (whose fields and buttons then follow), or, after the
 // question window has moved on, in the window's question alone, leaving the
@@ -181,11 +174,7 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
   Canvas1().SetBackdrop(platform::Picture::Open(mFile));
   const std::string name = BringIntoFolder(mFile, "Pictures", "picture");
   if (name.empty() || Store(*this, "Picture", name, "The picture") != StoredIn::Shown) return;
-  class frmMain& q = frmMain();
-  q.txtImage().SetText(name);
-  SaveQuestion();
-  q.cmdPicture().SetVisible(true);
-  q.cmdPicture().Push();
+  frmMain().PictureStored(name);
 }
 
 // The button goes off at the press and stays off whatever the answer.
@@ -196,12 +185,8 @@ void frmImage::cmdDelete_Action(platform::PushButton&) {
   txtImage().SetText("");
   const StoredIn stored = Store(*this, "Picture", "", "The picture");
   if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) {
-    frmMain().txtImage().SetText("");
-    SaveQuestion();
-  }
+  if (stored == StoredIn::Shown) frmMain().PictureStored("");
   Canvas1().SetVisible(false);
-  if (stored == StoredIn::Shown) frmMain().cmdPicture().SetVisible(false);
 }
 
 // Any file, copied into "Video" when chosen elsewhere; the name is stored by
@@ -215,11 +200,7 @@ void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
   mov1().SetMovie(mFile);
   const std::string name = BringIntoFolder(mFile, "Video", "video");
   if (name.empty() || Store(*this, "Video", name, "The video") != StoredIn::Shown) return;
-  class frmMain& q = frmMain();
-  q.txtVideo().SetText(name);
-  SaveQuestion();
-  q.cmdVideo().SetVisible(true);
-  q.cmdVideo().Push();
+  frmMain().VideoStored(name);
 }
 
 void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
@@ -229,12 +210,8 @@ void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
   txtVideo().SetText("");
   const StoredIn stored = Store(*this, "Video", "", "The video");
   if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) {
-    frmMain().txtVideo().SetText("");
-    SaveQuestion();
-  }
+  if (stored == StoredIn::Shown) frmMain().VideoStored("");
   mov1().SetVisible(false);
-  if (stored == StoredIn::Shown) frmMain().cmdVideo().SetVisible(false);
 }
 
 // "Help" reads the three instructions one after the other; "Stop" cuts them off.

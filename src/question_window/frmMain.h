@@ -579,6 +579,15 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // are. False when nothing was stored, after telling the user why (what:
   // "The teaching text").
   bool StoreColumnOf(const std::string& id, const char* column, const std::string& value, const std::string& what);
+  // What the teaching-text window and the picture and video window store in
+  // the question shown: the field takes the text or the file's name and the
+  // question is stored as "Update" stores it. The teaching text's button
+  // follows the text; a picture's or video's button shows with a name (and
+  // plays it) and goes without one. False when the teaching text was not
+  // stored (the user was told why).
+  bool StoreTeachingText(const std::string& text);
+  void PictureStored(const std::string& name);
+  void VideoStored(const std::string& name);
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
