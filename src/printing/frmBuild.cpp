@@ -74,7 +74,7 @@ void frmBuild::Event_Open() {
     txtPrintFont().SetText(rs->Field("fontItal"));
   }
 
-  txtCount().SetText(platform::Format(main.rs ? main.rs->RecordCount() : 0, "0"));
+  txtCount().SetText(platform::Format(main.List() ? main.List()->RecordCount() : 0, "0"));
 
   if (platform::EqualsIgnoreCase(frmContents().txtDetect().Text(), "Max"))
     Maximize();

@@ -80,7 +80,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
       }
     }
     // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, main.rs->Field("Answer"));
+    const std::string text = LineText(answerKey, correctionKey, main.List()->Field("Answer"));
     const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
     page->SetTextSize(10);
     page->SetForeColor(recTextColor().FillColor());

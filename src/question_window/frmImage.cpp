@@ -97,21 +97,15 @@ std::string BringIntoFolder(const std::string& chosen, const char* folder, const
 bool WriteColumn(const char* column, const std::string& value, const char* what) {
   if (!question_window::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
-  if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
+  const platform::RecordSet* shown = q.List();
+  if (!shown || shown->AtEnd() || shown->BOF()) return false;
   // A new question being composed has no row yet; the row shown before it
   // is not the one the user sees.
   if (q.draft.fresh) {
     platform::MsgBox("Please save the new question before you give it a picture or a video.");
     return false;
   }
-  std::vector<std::string> columns = editing::StoredColumns(editing::Store::Update);
-  columns.push_back(column);
-  if (!editing::StillAsHeld(q, *q.rs, columns, editing::ColumnNotStored(what))) return false;
-  q.rs->Edit();
-  q.rs->SetField(column, value);
-  if (!editing::Stored(q.rs->UpdateIfStill(editing::GuardColumns(columns)), q.TQS8D)) return false;
-  q.TQS8D->Commit();
-  return true;
+  return q.StoreShownColumn(column, value, what);
 }
 
 // Where one media column of the window's question was stored: nowhere, in

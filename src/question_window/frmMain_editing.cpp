@@ -121,7 +121,7 @@ std::string ColumnNotStored(const std::string& what) {
   return thing + " was not stored.  Please choose the chapter again to see the question as it is now.";
 }
 
-bool SavedListLoaded(class frmMain& w) { return w.rs && Is(w.rs->SourceTable(), "Clone"); }
+bool SavedListLoaded(class frmMain& w) { return w.List() && Is(w.List()->SourceTable(), "Clone"); }
 
 bool RefuseSavedList(class frmMain& w) {
   if (!SavedListLoaded(w)) return false;
