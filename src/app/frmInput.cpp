@@ -2,7 +2,6 @@
 
 #include "app/bank.h"
 #include "app/random_test_host.h"
-#include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 
@@ -20,6 +19,12 @@ void frmInput::RegisterHandlers() {
 }
 
 void frmInput::Event_Open() { txtInput().SetFocus(); }
+
+void frmInput::Ask(const std::string& prompt, const std::string& mode) {
+  Show();
+  lblTitle().SetText(prompt);
+  txtTrace().SetText(mode);
+}
 
 void frmInput::cmdOK_Action(platform::PushButton&) {
   // Every "Ok" opens a fresh connection first, whatever the entry.
@@ -50,9 +55,6 @@ void frmInput::cmdOK_Action(platform::PushButton&) {
       else host->CallRandomAll();
     }
     // Closed only after the question window has loaded the new questions.
-    ui::frmInput().Close();
-  } else if (mode == "8") {
-    ui::frmContents().txtRename().SetText(entry);
     ui::frmInput().Close();
   }
   // Any other mode: nothing is written and the dialog stays open.

@@ -1,8 +1,10 @@
 #pragma once
 // The number-entry dialog: asks for one number and hands it to the window
 // that asked. Mode "1" (txtTrace) starts a random test of the current
-// chapter, "2" of the whole bank; "8" fills the table of contents' name
-// field. A movable modal dialog; Show does not wait for it to close.
+// chapter, "2" of the whole bank. A movable modal dialog; Show does not wait
+// for it to close.
+
+#include <string>
 
 #include "platform/control.h"
 #include "platform/database.h"
@@ -31,6 +33,8 @@ class frmInput : public platform::Window {
   void cmdOK_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
   void Event_Open() override;
+  // Shows the dialog with its prompt, in a mode.
+  void Ask(const std::string& prompt, const std::string& mode);
 
   // A fresh connection on every "Ok"; nothing runs on it.
   platform::ConnectionPtr TQS8D;

@@ -234,6 +234,10 @@ class frmContents : public platform::ScalingWindow {
   // What other windows call on the table of contents.
   void GetScore();
   void GetLastScore();
+  // The chapter's high score shown is the session's just stored.
+  void ShowNewHighScore();
+  // The student's name, changed in the score history.
+  void TakeName(const std::string& name);
   void GetTotalTime();
   // Closes an open question window; a shown one's session ends first, and
   // the hub then reads the sessions again (ReadSessionsAgain). False when

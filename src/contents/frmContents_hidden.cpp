@@ -27,10 +27,11 @@ void frmContents::cmdCharts_Action(platform::PushButton&) {
     return;
   }
   // The first access builds the score history and runs its opening.
-  frmRemember().txtTitle().SetText("Lowest Scored Chapters For " + txtEnterName().Text());
-  frmRemember().Show();
+  frmRemember().ShowFor(txtEnterName().Text());
   cmdReport2().SetVisible(true);
 }
+
+void frmContents::TakeName(const std::string& name) { txtEnterName().SetText(name); }
 
 // Return pushes "OK"; the key still reaches the field.
 // Return or Enter stores the name; the key ends here, so that it does not

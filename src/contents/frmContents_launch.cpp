@@ -8,8 +8,8 @@
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 #include "question_window/session.h"
 #include "terms/frmTerms.h"
 
@@ -81,7 +81,7 @@ void frmContents::HideBehind(class frmMain& q) {
 }
 
 void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   if (txtChapter().Text().empty()) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
@@ -98,7 +98,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
 // the whole bank's missed questions are read and listed when the hub shows
 // again, not for a hub behind the window.
 void frmContents::cmdLoadAll_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   {
     struct Later {
       bool& later;
@@ -119,7 +119,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
 
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   if (chapter_rows::RefuseUnreadable(*this)) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
@@ -128,7 +128,7 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
 }
 
 void frmContents::PushButton1_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   if (txtUn().Text() == "0") {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
@@ -139,7 +139,7 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // An empty Elephant memory is reported by the drill, which loads the whole
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   if (chapter_rows::RefuseUnreadable(*this)) return;
   HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.cmdElephant().Push(); }));
 }
@@ -147,7 +147,7 @@ void frmContents::PushButton2_Action(platform::PushButton&) {
 // The drills below leave the hub shown beside the question window.
 // The question window's own drills ask its draft first.
 void frmContents::cmdMistakes_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.cmdResume3().Push(); });
+  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.cmdResume3().Push(); });
 }
 
 // A drill on the screen is asked in its own window, and goes on there when
@@ -156,7 +156,7 @@ void frmContents::cmdMistakes_Action(platform::PushButton&) {
 // stored first, and the resumed one goes on from what the bank then holds,
 // with the stored counts (drill::Session::Continue).
 void frmContents::cmdReLoad_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   platform::Window* open = platform::Registry::Find(typeid(class frmMain));
   if (open && open->Visible()) {
     if (static_cast<class frmMain*>(open)->ResumeLastSession()) ReadSessionsAgain();
@@ -174,20 +174,20 @@ void frmContents::cmdReLoad_Action(platform::PushButton&) {
 // One that finds nothing leaves the window open with empty fields, and no
 // session: there is nothing to drill.
 void frmContents::cmdFindNew_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindNew(); });
+  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindNew(); });
 }
 void frmContents::cmdChange_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindChange(); });
+  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindChange(); });
 }
 void frmContents::cmdScene_Action(platform::PushButton&) {
-  if (editing::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindScene(); });
+  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.FindScene(); });
 }
 
 // A double-click on a missed question opens the question window on the
 // hub's chapter at that question; the empty rows between the questions open
 // nothing.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
   if (question.empty()) return;
   txtQuestion().SetText(question);
@@ -199,7 +199,7 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 // last session's chapter, and is closed again: a print starts no drill, and
 // holds no session. The hub's selection stays as it is.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   LaunchingOn launching(launchKey_, txtChapterLook().Text());
@@ -214,7 +214,7 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // bringing back the printed list.
 // A drill running in the question window keeps its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string key = EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtK().Text();
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();

@@ -29,6 +29,8 @@ void frmContents::GetLastScore() {
   lblPercent().SetVisible(hasScore);
 }
 
+void frmContents::ShowNewHighScore() { lblScore().SetText("New High Score --> "); }
+
 // The study time of all chapters. Each row's values pass through the session
 // fields, which nothing reads again before the next session's end writes them.
 void frmContents::GetTotalTime() {

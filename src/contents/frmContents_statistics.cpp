@@ -13,8 +13,8 @@
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -138,7 +138,7 @@ void frmContents::ScoreLight() {
 // typing in the editor is asked about first: a save that fails keeps it on
 // screen, and nothing is reset or closed.
 void frmContents::cmdReset_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
       "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";

@@ -5,8 +5,8 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -73,7 +73,7 @@ void frmNR::List1_Change(platform::ListBox&) {
 // A running drill ends first, and the question window opens anew on the
 // chapter chosen here. The hub stays as it was, its selection included.
 void frmNR::Launch() {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   frmContents().LaunchQuestionWindow(txtChapter().Text());
   Close();
 }

@@ -32,6 +32,10 @@ class frmRemember : public platform::ScalingWindow {
 
   void Event_Open() override;
 
+  // Shows the window with its title naming the student (the hub's
+  // "Tell Me How I'm Doing").
+  void ShowFor(const std::string& name);
+
   // The window's own connection; `rs` holds the chapter row last chosen (or
   // cleared), `rm` what a listing or a multi-row edit walks.
   platform::ConnectionPtr TQS8D;

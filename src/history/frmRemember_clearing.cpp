@@ -101,7 +101,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
     recall->Edit();
     recall->SetField("Chapter", txtChangeName().Text());
   }
-  frmContents().txtEnterName().SetText(txtChangeName().Text());
+  frmContents().TakeName(txtChangeName().Text());
   if (recall && !recall->AtEnd()) {
     app::Saved(recall->Update() && TQS8D->Commit(), TQS8D, "Your name");
   }

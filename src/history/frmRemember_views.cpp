@@ -7,12 +7,17 @@
 #include "history/frmRemember.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
 void frmRemember::Seg1_Open(platform::SegmentedControl& seg) { seg.SetSelected(0); }
+
+void frmRemember::ShowFor(const std::string& name) {
+  txtTitle().SetText("Lowest Scored Chapters For " + name);
+  Show();
+}
 
 // Every choice runs in full: the coaching is rebuilt and the statistics text
 // copied again each time, from the figures as they stand.
@@ -55,7 +60,7 @@ void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoa
 // and no window shows. This window and the table of contents' selection stay
 // as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string key = txtK().Text().empty() ? std::string("All") : txtK().Text();
   frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.cmdResume3().Push(); });
 }

@@ -3,22 +3,23 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace printing {
 
-void QuestionListWalk(const std::function<void(int number)>& work, bool numbered) {
+void QuestionListWalk(const std::function<void(int number, const ui::QuestionTexts& question)>& work,
+                      bool numbered) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up first.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen()) return;
   class ui::frmMain& w = ui::frmMain();
   ui::BorrowedList walk(w);
   int number = 0;
   for (walk.First(); !walk.AtEnd();) {
     ++number;
     if (numbered) w.txtN().SetText(platform::Format(number, "0"));
-    work(number);
+    work(number, walk.Question());
     walk.Next();
     w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtQNUM().Text()))));
   }
@@ -26,7 +27,7 @@ void QuestionListWalk(const std::function<void(int number)>& work, bool numbered
 
 bool RefusesEmptyList() {
   class ui::frmMain& w = ui::frmMain();
-  if (w.rs && w.rs->RecordCount() > 0) return false;
+  if (w.List() && w.List()->RecordCount() > 0) return false;
   platform::MsgBox("There are no questions to print.  Please choose a chapter that has questions.");
   return true;
 }

@@ -9,12 +9,15 @@
 
 #include <functional>
 
+#include "question_window/question_texts.h"
+
 namespace printing {
 
-// `work` runs once per row with the row loaded and its running number (1, 2,
-// 3 ...). With `numbered` the number is also written into frmMain.txtN
-// before the work, as the numbered sheets read it back from there.
-void QuestionListWalk(const std::function<void(int number)>& work, bool numbered = true);
+// `work` runs once per row with the row loaded, its running number (1, 2,
+// 3 ...) and its question's texts. With `numbered` the number is also
+// written into frmMain.txtN before the work, and the texts' number is that.
+void QuestionListWalk(const std::function<void(int number, const ui::QuestionTexts& question)>& work,
+                      bool numbered = true);
 
 // A sheet of the list's questions over an empty list would feed a blank
 // sheet through the printer: it is refused with a word instead, before the

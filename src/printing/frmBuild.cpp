@@ -6,8 +6,8 @@
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -70,7 +70,7 @@ void frmBuild::Event_Open() {
     txtPrintFont().SetText(rs->Field("fontItal"));
   }
 
-  txtCount().SetText(platform::Format(main.rs ? main.rs->RecordCount() : 0, "0"));
+  txtCount().SetText(platform::Format(main.List() ? main.List()->RecordCount() : 0, "0"));
 
   if (platform::EqualsIgnoreCase(frmContents().txtDetect().Text(), "Max"))
     Maximize();
@@ -100,8 +100,8 @@ void frmBuild::cmdBuild_Action(platform::PushButton&) {
 // After the drill ended (or when the question window was built only for a
 // print) no drill starts: the table of contents comes to the front.
 void frmBuild::cmdExit_Action(platform::PushButton&) {
-  if (editing::QuestionWindowOpen()) frmMain().CallFonts();
-  if (!editing::BackToRunningDrill()) frmContents().Show();
+  if (question_window::QuestionWindowOpen()) frmMain().CallFonts();
+  if (!question_window::BackToRunningDrill()) frmContents().Show();
   Close();
 }
 

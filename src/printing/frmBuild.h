@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/scaling.h"
 #include "printing/PrintPageLayout.h"
+#include "question_window/question_texts.h"
 
 namespace ui {
 
@@ -144,12 +145,12 @@ class frmBuild : public platform::ScalingWindow {
   // The question sheets of "Build Test " and "Print Question And Correct
   // Answer": per row the numbered question under the new-page rule, then
   // `rest` draws the remainder of the block.
-  void PrintQuestionSheet(int titleY, void (frmBuild::*rest)(printing::PrintPageLayout&));
-  void ChoicesBlock(printing::PrintPageLayout& layout);
-  void ChoicesAndAnswerBlock(printing::PrintPageLayout& layout);
-  void ChoicesNotesBlock(printing::PrintPageLayout& layout);
-  void ChoicesAnswerNotesBlock(printing::PrintPageLayout& layout);
-  void CorrectAnswerNotesBlock(printing::PrintPageLayout& layout);
+  void PrintQuestionSheet(int titleY, void (frmBuild::*rest)(printing::PrintPageLayout&, const QuestionTexts&));
+  void ChoicesBlock(printing::PrintPageLayout& layout, const QuestionTexts& q);
+  void ChoicesAndAnswerBlock(printing::PrintPageLayout& layout, const QuestionTexts& q);
+  void ChoicesNotesBlock(printing::PrintPageLayout& layout, const QuestionTexts& q);
+  void ChoicesAnswerNotesBlock(printing::PrintPageLayout& layout, const QuestionTexts& q);
+  void CorrectAnswerNotesBlock(printing::PrintPageLayout& layout, const QuestionTexts& q);
   // The answer key, answer sheet and correction key: a grid of four columns.
   enum class GridSheet { AnswerKey, AnswerSheet, CorrectionKey };
   void PrintGrid(GridSheet sheet);

@@ -13,8 +13,8 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -31,12 +31,11 @@ constexpr double kSmallestCardSize = 6;
 constexpr double kSystemCardSize = 10;
 
 // The text of the correct choice; "" for a letter that is none of A to D.
-std::string CorrectChoice(class frmMain& main) {
-  const std::string letter = main.txtAnswer().Text();
-  if (platform::EqualsIgnoreCase(letter, "A")) return main.txtA().Text();
-  if (platform::EqualsIgnoreCase(letter, "B")) return main.txtB().Text();
-  if (platform::EqualsIgnoreCase(letter, "C")) return main.txtC().Text();
-  if (platform::EqualsIgnoreCase(letter, "D")) return main.txtD().Text();
+std::string CorrectChoice(const QuestionTexts& q) {
+  if (platform::EqualsIgnoreCase(q.answer, "A")) return q.a;
+  if (platform::EqualsIgnoreCase(q.answer, "B")) return q.b;
+  if (platform::EqualsIgnoreCase(q.answer, "C")) return q.c;
+  if (platform::EqualsIgnoreCase(q.answer, "D")) return q.d;
   return "";
 }
 
@@ -70,13 +69,12 @@ void frmBuild::PrintFlashCards(int side) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  class frmMain& main = frmMain();
   int slot = 0;
   printing::QuestionListWalk(
-      [&](int) {
+      [&](int, const QuestionTexts& q) {
         if (slot == kCardsPerPage) {
           page->NextPage();
           slot = 0;
@@ -85,7 +83,7 @@ void frmBuild::PrintFlashCards(int side) {
         page->SetTextFont(txtFont().Text());
         page->SetTextSize(BodySize());
         page->SetForeColor(recTextColor().FillColor());
-        const std::string text = side == 1 ? main.txtQuestion().Text() : CorrectChoice(main);
+        const std::string text = side == 1 ? q.question : CorrectChoice(q);
         DrawCard(*page, text, kCardX, kFirstCardY + (slot - 1) * kCardStep);
       },
       false);

@@ -10,8 +10,8 @@
 #include "platform/text.h"
 #include "printing/frmBuild.h"
 #include "question_window/borrowed_list.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -42,7 +42,7 @@ void frmBuild::cmdCorrection_Action(platform::PushButton&) { PrintGrid(GridSheet
 void frmBuild::PrintGrid(GridSheet sheet) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up first.
-  if (!ui::editing::DraftMayLeaveIfOpen()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const bool answerKey = sheet == GridSheet::AnswerKey;
@@ -80,7 +80,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
       }
     }
     // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, main.rs->Field("Answer"));
+    const std::string text = LineText(answerKey, correctionKey, main.List()->Field("Answer"));
     const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
     page->SetTextSize(10);
     page->SetForeColor(recTextColor().FillColor());

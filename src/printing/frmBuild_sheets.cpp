@@ -16,8 +16,8 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -49,74 +49,71 @@ void frmBuild::PushButton1_Action(platform::PushButton&) {
 
 // Only the question line is measured: the rest of the block lives in the
 // reserve of 13 lines and is drawn on the question's page whatever its length.
-void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLayout&)) {
+void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLayout&, const QuestionTexts&)) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
   PrintPageLayout layout(*page, PageSettings(main.txtP()));
   layout.SetTitlePosition(PrintPageLayout::kLeft, titleY);
-  printing::QuestionListWalk([&](int) {
+  printing::QuestionListWalk([&](int, const QuestionTexts& q) {
     page->SetTextFont(txtFont().Text());
     layout.BeginFirstPage();
-    const std::string question = main.txtN().Text() + ") " + main.txtQuestion().Text();
+    const std::string question = q.number + ") " + q.question;
     layout.NewPageIfNeeded(question);
     page->SetTextSize(BodySize());
     layout.DrawBody(question, 1);
-    (this->*rest)(layout);
+    (this->*rest)(layout, q);
   });
   app::Printed(*page, "The test");
 }
 
-void frmBuild::ChoicesBlock(PrintPageLayout& layout) {
-  class frmMain& main = frmMain();
-  layout.DrawBody("A) " + main.txtA().Text());
-  layout.DrawBody("B) " + main.txtB().Text());
-  layout.DrawBody("C) " + main.txtC().Text());
-  layout.DrawBody("D) " + main.txtD().Text(), 1);
+void frmBuild::ChoicesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
+  layout.DrawBody("A) " + q.a);
+  layout.DrawBody("B) " + q.b);
+  layout.DrawBody("C) " + q.c);
+  layout.DrawBody("D) " + q.d, 1);
 }
 
-void frmBuild::ChoicesAndAnswerBlock(PrintPageLayout& layout) {
-  ChoicesBlock(layout);
-  layout.DrawBody("Answer -->  " + frmMain().txtAnswer().Text(), 1);
+void frmBuild::ChoicesAndAnswerBlock(PrintPageLayout& layout, const QuestionTexts& q) {
+  ChoicesBlock(layout, q);
+  layout.DrawBody("Answer -->  " + q.answer, 1);
 }
 
-void frmBuild::ChoicesNotesBlock(PrintPageLayout& layout) {
-  ChoicesBlock(layout);
-  layout.DrawBody("Notes) " + frmMain().txtNotes().Text(), 1);
+void frmBuild::ChoicesNotesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
+  ChoicesBlock(layout, q);
+  layout.DrawBody("Notes) " + q.notes, 1);
 }
 
-void frmBuild::ChoicesAnswerNotesBlock(PrintPageLayout& layout) {
-  ChoicesAndAnswerBlock(layout);
-  layout.DrawBody("Notes) " + frmMain().txtNotes().Text(), 1);
+void frmBuild::ChoicesAnswerNotesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
+  ChoicesAndAnswerBlock(layout, q);
+  layout.DrawBody("Notes) " + q.notes, 1);
 }
 
 // The correct choice alone, or all four when D is "All the above."; a letter
 // that is none of A to D leaves no answer and no space for one.
-void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout) {
-  class frmMain& main = frmMain();
-  const std::string letter = main.txtAnswer().Text();
-  auto is = [&](const char* l) { return platform::EqualsIgnoreCase(letter, l); };
+void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
+  auto is = [&](const char* l) { return platform::EqualsIgnoreCase(q.answer, l); };
   if (is("A")) {
-    layout.DrawBody("A) " + main.txtA().Text(), 2);
+    layout.DrawBody("A) " + q.a, 2);
   } else if (is("B")) {
-    layout.DrawBody("B) " + main.txtB().Text(), 2);
+    layout.DrawBody("B) " + q.b, 2);
   } else if (is("C")) {
-    layout.DrawBody("C) " + main.txtC().Text(), 2);
+    layout.DrawBody("C) " + q.c, 2);
   } else if (is("D")) {
-    if (platform::EqualsIgnoreCase(main.txtD().Text(), "All the above.")) {
-      layout.DrawBody("A) " + main.txtA().Text());
-      layout.DrawBody("B) " + main.txtB().Text());
-      layout.DrawBody("C) " + main.txtC().Text());
-      layout.DrawBody("D) " + main.txtD().Text(), 2);
+    if (platform::EqualsIgnoreCase(q.d, "All the above.")) {
+      layout.DrawBody("A) " + q.a);
+      layout.DrawBody("B) " + q.b);
+      layout.DrawBody("C) " + q.c);
+      layout.DrawBody("D) " + q.d, 2);
     } else {
-      layout.DrawBody("D) " + main.txtD().Text(), 1);
+      layout.DrawBody("D) " + q.d, 1);
     }
   }
-  layout.DrawBody("Notes) " + main.txtNotes().Text(), 1);
+  layout.DrawBody("Notes) " + q.notes, 1);
 }
 
 // One numbered line of letters per question in 10 pt, whatever the printer size.
@@ -124,16 +121,16 @@ void frmBuild::AnswerSheet() {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
   page->SetTextSize(10);
   PrintPageLayout layout(*page, PageSettings(main.txtP()), 8);
-  printing::QuestionListWalk([&](int) {
+  printing::QuestionListWalk([&](int, const QuestionTexts& q) {
     page->SetTextFont(txtFont().Text());
     layout.BeginFirstPage();
-    const std::string line = main.txtN().Text() + ")  A B C D";
+    const std::string line = q.number + ")  A B C D";
     layout.NewPageIfNeeded(line);
     page->SetTextSize(10);
     layout.DrawBody(line, 1);
@@ -149,30 +146,32 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
   // The walk loads every question into the editor's fields: typing there
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   class frmMain& main = frmMain();
   PrintPageLayout layout(*page, PageSettings(main.txtP()), 0);
   const int wrap = PrintPageLayout::kWrap;
-  printing::QuestionListWalk([&](int) {
+  // The chapter of the question being printed, which heads the pages it opens.
+  std::string chapter;
+  printing::QuestionListWalk([&](int, const QuestionTexts& q) {
+    chapter = q.chapter;
     // The number of the next page to begin, 0 before the first.
     main.txtP().SetText(platform::Format(layout.Begun() ? layout.PageNumber() + 1 : 0, "0"));
     page->SetTextFont(txtFont().Text());
     if (!layout.Begun()) {
       layout.BeginFirstPage();
-      layout.settings().title = [&main] { return main.txtChapter().Text(); };
+      layout.settings().title = [&chapter] { return chapter; };
     }
     page->SetTextSize(BodySize());
 
-    const std::string question = main.txtN().Text() + ") " + main.txtQuestion().Text();
-    const std::string choices[4] = {"A) " + main.txtA().Text(), "B) " + main.txtB().Text(),
-                                    "C) " + main.txtC().Text(), "D) " + main.txtD().Text()};
+    const std::string question = q.number + ") " + q.question;
+    const std::string choices[4] = {"A) " + q.a, "B) " + q.b, "C) " + q.c, "D) " + q.d};
     int block = page->StringHeight(question, wrap) + page->TextHeight();
     for (const std::string& c : choices) block += page->StringHeight(c, wrap);
     block += page->TextHeight();
     // A name whose file cannot be read prints the question without a picture.
-    platform::PicturePtr picture = main.txtImage().Text().empty() ? nullptr : QuestionPicture(main.txtImage().Text());
+    platform::PicturePtr picture = q.picture.empty() ? nullptr : QuestionPicture(q.picture);
     if (picture) block += picture->Height() + 3 * page->TextHeight();
 
     // Measured against the footer line, so that neither the texts nor the

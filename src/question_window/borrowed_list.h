@@ -15,6 +15,7 @@
 #include "platform/control.h"
 #include "platform/database.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_texts.h"
 
 namespace ui {
 
@@ -35,6 +36,8 @@ class BorrowedList {
   void Here();
   void Next();
   bool AtEnd() const;
+  // The question the walk stands on, as the window's fields hold it.
+  QuestionTexts Question() const;
 
  private:
   class frmMain& w_;
@@ -48,6 +51,11 @@ class BorrowedList {
   Draft draft_;
   // The window's text fields keep the walk's texts without showing them.
   std::vector<platform::TextField*> held_;
+  // The fields a question's texts are read from, looked up once: a walk
+  // over a list of thousands reads every row.
+  struct TextFields {
+    platform::TextField *number, *question, *a, *b, *c, *d, *answer, *chapter, *notes, *teach, *picture;
+  } texts_;
 };
 
 }  // namespace ui

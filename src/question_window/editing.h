@@ -104,11 +104,6 @@ bool StoreShownQuestion(class frmMain& w, Store which);
 bool StoreFields(class frmMain& w, Store which);
 void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining);
 
-// For the roads that other windows start (the hub's launches and prints, the
-// printing and review walks): the question window's DraftMayLeave when it is
-// open; true when it is not.
-bool DraftMayLeaveIfOpen();
-
 // A media file named by the bank inside a folder of the application's
 // folder; "" for an empty name and for one that would lead out of the folder.
 std::string MediaFile(const std::string& folder, const std::string& name);
@@ -117,13 +112,5 @@ std::string MediaFile(const std::string& folder, const std::string& name);
 // composed, for a saved list's copy and with no question on screen. A side
 // window opened now belongs to this question.
 std::string ShownQuestionID(class frmMain& w);
-
-// Whether the question window is open; asking its accessor would build one.
-bool QuestionWindowOpen();
-
-// Brings a shown question window (a drill running) to the front and returns
-// true. A question window built hidden, for a print or a review, is closed:
-// it holds no session and becomes none. False then, and when none is open.
-bool BackToRunningDrill();
 
 }  // namespace ui::editing

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ std::string FileName(const std::string& path) {
 // why not. While a new question is composed the row shown is the question
 // before "New", and a saved list's rows are copies.
 bool QuestionToChange(const class frmImage& m) {
-  if (!editing::QuestionWindowOpen()) return false;
+  if (!question_window::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
   if (q.Mode() == EditorMode::New) {
     platform::MsgBox("Please save the new question first, then add its picture or video.");
@@ -93,30 +94,17 @@ std::string BringIntoFolder(const std::string& chosen, const char* folder, const
 // only where that store will too: into the question as the window holds it,
 // never over another program's change to it.
 bool WriteColumn(const char* column, const std::string& value, const char* what) {
-  if (!editing::QuestionWindowOpen()) return false;
+  if (!question_window::QuestionWindowOpen()) return false;
   class frmMain& q = frmMain();
-  if (!q.rs || q.rs->AtEnd() || q.rs->BOF()) return false;
+  const platform::RecordSet* shown = q.List();
+  if (!shown || shown->AtEnd() || shown->BOF()) return false;
   // A new question being composed has no row yet; the row shown before it
   // is not the one the user sees.
   if (q.Mode() == EditorMode::New) {
     platform::MsgBox("Please save the new question before you give it a picture or a video.");
     return false;
   }
-  std::vector<std::string> columns = editing::StoredColumns(editing::Store::Update);
-  columns.push_back(column);
-  if (!editing::StillAsHeld(q, *q.rs, columns, editing::ColumnNotStored(what))) return false;
-  q.rs->Edit();
-  q.rs->SetField(column, value);
-  if (!editing::Stored(q.rs->UpdateIfStill(editing::GuardColumns(columns)), q.TQS8D)) return false;
-  q.TQS8D->Commit();
-  return true;
-}
-
-// The question window stores the question shown, the new name included.
-void SaveQuestion() {
-  class frmMain& q = frmMain();
-  q.cmdSave2().SetEnabled(true);
-  q.cmdSave2().Push();
+  return q.StoreShownColumn(column, value, what);
 }
 
 // Where one media column of the window's question was stored: nowhere, in
@@ -126,7 +114,7 @@ void SaveQuestion() {
 enum class StoredIn { Nothing, Shown, Elsewhere };
 
 StoredIn Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
-  if (!editing::QuestionWindowOpen()) return StoredIn::Nothing;
+  if (!question_window::QuestionWindowOpen()) return StoredIn::Nothing;
   if (ShowsItsQuestion(m)) return WriteColumn(column, value, what) ? StoredIn::Shown : StoredIn::Nothing;
   return frmMain().StoreColumnOf(m.questionId, column, value, what) ? StoredIn::Elsewhere : StoredIn::Nothing;
 }
@@ -148,7 +136,7 @@ bool frmImage::_Untitled_Action() { return true; }
 // The names of the question shown now, as they are; the picture previewed at
 // its own size from the canvas's corner, the video put in the player unstarted.
 void frmImage::Event_Open() {
-  if (editing::QuestionWindowOpen()) {
+  if (question_window::QuestionWindowOpen()) {
     questionId = editing::ShownQuestionID(frmMain());
     txtImage().SetText(frmMain().txtImage().Text());
     txtVideo().SetText(frmMain().txtVideo().Text());
@@ -179,11 +167,7 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
   Canvas1().SetBackdrop(platform::Picture::Open(mFile));
   const std::string name = BringIntoFolder(mFile, "Pictures", "picture");
   if (name.empty() || Store(*this, "Picture", name, "The picture") != StoredIn::Shown) return;
-  class frmMain& q = frmMain();
-  q.txtImage().SetText(name);
-  SaveQuestion();
-  q.cmdPicture().SetVisible(true);
-  q.cmdPicture().Push();
+  frmMain().PictureStored(name);
 }
 
 // The button goes off at the press and stays off whatever the answer.
@@ -194,12 +178,8 @@ void frmImage::cmdDelete_Action(platform::PushButton&) {
   txtImage().SetText("");
   const StoredIn stored = Store(*this, "Picture", "", "The picture");
   if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) {
-    frmMain().txtImage().SetText("");
-    SaveQuestion();
-  }
+  if (stored == StoredIn::Shown) frmMain().PictureStored("");
   Canvas1().SetVisible(false);
-  if (stored == StoredIn::Shown) frmMain().cmdPicture().SetVisible(false);
 }
 
 // Any file, copied into "Video" when chosen elsewhere; the name is stored by
@@ -213,11 +193,7 @@ void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
   mov1().SetMovie(mFile);
   const std::string name = BringIntoFolder(mFile, "Video", "video");
   if (name.empty() || Store(*this, "Video", name, "The video") != StoredIn::Shown) return;
-  class frmMain& q = frmMain();
-  q.txtVideo().SetText(name);
-  SaveQuestion();
-  q.cmdVideo().SetVisible(true);
-  q.cmdVideo().Push();
+  frmMain().VideoStored(name);
 }
 
 void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
@@ -227,12 +203,8 @@ void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
   txtVideo().SetText("");
   const StoredIn stored = Store(*this, "Video", "", "The video");
   if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) {
-    frmMain().txtVideo().SetText("");
-    SaveQuestion();
-  }
+  if (stored == StoredIn::Shown) frmMain().VideoStored("");
   mov1().SetVisible(false);
-  if (stored == StoredIn::Shown) frmMain().cmdVideo().SetVisible(false);
 }
 
 // "Help" reads the three instructions one after the other; "Stop" cuts them off.

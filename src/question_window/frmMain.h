@@ -42,11 +42,12 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void Event_Shown() override;
   bool Event_MouseDown(int x, int y) override;
 
-  // The window's own connection and record sets: the question list `rs`, the
-  // cursor over the session marks `wq`, the settings row `rs2`, the whole bank
-  // `cs`, a chapter's questions `xc` and the saved list being written `cl`.
+  // The window's own connection and record sets: the settings row `rs2`, the
+  // whole bank `cs`, a chapter's questions `xc` and the saved list being
+  // written `cl`. The question list and the cursor over the session marks
+  // belong to the drill's place (below).
   platform::ConnectionPtr TQS8D;
-  platform::RecordSetPtr rs, wq, rs2, cs, xc, cl;
+  platform::RecordSetPtr rs2, cs, xc, cl;
   // The stopwatch: its start and elapsed whole seconds, and the left arrow's toggle.
   int32_t startTime = 0, elapsedTime = 0, SW = 0;
   // Chapters moved into the chooser's list of a random test.
@@ -535,7 +536,31 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   void UpDateMark();      // marks the list position on screen answered
   // The drill's place (frmMain_place.cpp). Only these three move the list and
   // the session-mark cursor; a walk that borrows the list goes through the
-  // guard ui::BorrowedList (question_window/borrowed_list.h).
+  // guard ui::BorrowedList (question_window/borrowed_list.h), and a pass that
+  // shows no question of it through KeptRow below.
+  // The list and the session-mark cursor, to look at (null before a list is
+  // loaded).
+  const platform::RecordSet* List() const { return rs.get(); }
+  const platform::RecordSet* MarkCursor() const { return wq.get(); }
+  // The list with its row kept: code that steps through the list without
+  // showing another question (a search, the chapters a renumbering takes,
+  // the saved list's number) or writes its current row (a store, a
+  // deletion) takes it here, and the list stands on the row it stood on
+  // when the guard ends.
+  class KeptRow {
+   public:
+    explicit KeptRow(class frmMain& w);
+    ~KeptRow();
+    KeptRow(const KeptRow&) = delete;
+    KeptRow& operator=(const KeptRow&) = delete;
+    explicit operator bool() const { return list_ != nullptr; }
+    platform::RecordSet* operator->() const { return list_.get(); }
+    platform::RecordSet& operator*() const { return *list_; }
+
+   private:
+    platform::RecordSetPtr list_;
+    int row_;
+  };
   // Shows a 1-based position of the list: its row, the position label
   // txtSet, the session-mark cursor and the progress bar on that same
   // position, and the answer area ready for a new answer (at once, or
@@ -581,6 +606,22 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // are. False when nothing was stored, after telling the user why (what:
   // "The teaching text").
   bool StoreColumnOf(const std::string& id, const char* column, const std::string& value, const std::string& what);
+  // The same for the question shown (the list's current row), which the
+  // caller stores ("Update") right after: the column goes in only where that
+  // store will too, into the question as the window holds it in the column
+  // and in those the store writes, never over another program's change. The
+  // list stays on its row. False when nothing was stored: no question shown,
+  // or the user was told why.
+  bool StoreShownColumn(const char* column, const std::string& value, const std::string& what);
+  // What the teaching-text window and the picture and video window store in
+  // the question shown: the field takes the text or the file's name and the
+  // question is stored as "Update" stores it. The teaching text's button
+  // follows the text; a picture's or video's button shows with a name (and
+  // plays it) and goes without one. False when the teaching text was not
+  // stored (the user was told why).
+  bool StoreTeachingText(const std::string& text);
+  void PictureStored(const std::string& name);
+  void VideoStored(const std::string& name);
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
@@ -686,6 +727,9 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // What the draft holds now: a new question for the chapter, its fields as
   // "New" preset them.
   void DraftIsNew(const std::string& chapter);
+  // The drill's place: the question list and the cursor over the session
+  // marks, moved by the place's operations alone.
+  platform::RecordSetPtr rs, wq;
   // Positions answered in this session that have no Mark row (a list longer
   // than the Mark table): they count once all the same.
   std::set<int> marksBeyondTable_;

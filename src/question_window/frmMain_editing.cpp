@@ -121,7 +121,7 @@ std::string ColumnNotStored(const std::string& what) {
   return thing + " was not stored.  Please choose the chapter again to see the question as it is now.";
 }
 
-bool SavedListLoaded(class frmMain& w) { return w.rs && Is(w.rs->SourceTable(), "Clone"); }
+bool SavedListLoaded(class frmMain& w) { return w.List() && Is(w.List()->SourceTable(), "Clone"); }
 
 bool RefuseSavedList(class frmMain& w) {
   if (!SavedListLoaded(w)) return false;
@@ -158,19 +158,6 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
 std::string ShownQuestionID(class frmMain& w) {
   if (w.Mode() == EditorMode::New || SavedListLoaded(w)) return "";
   return w.draft().id;
-}
-
-bool QuestionWindowOpen() { return platform::Registry::Find(typeid(class frmMain)) != nullptr; }
-
-bool BackToRunningDrill() {
-  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
-  if (!open) return false;
-  if (!open->Visible()) {
-    open->Close();
-    return false;
-  }
-  open->Show();
-  return true;
 }
 
 }  // namespace editing

@@ -48,10 +48,11 @@ bool NumberChapter(class frmMain& w, const std::string& chapter, platform::TextF
 // a question's QNUM counts within its own chapter, whatever list (a search
 // over several chapters, the missed questions of one) is loaded.
 bool NumberChaptersOfList(class frmMain& w) {
-  if (!w.rs) return true;
+  frmMain::KeptRow list(w);
+  if (!list) return true;
   std::set<std::string> done;
-  for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) {
-    const std::string chapter = w.rs->Field("Chapter");
+  for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
+    const std::string chapter = list->Field("Chapter");
     if (!done.insert(platform::UpperASCII(chapter)).second) continue;
     if (!NumberChapter(w, chapter, w.txtQNUM())) return false;
   }
@@ -166,7 +167,8 @@ bool frmMain::DeleteShownQuestion() {
   if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
   const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
   const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
-    return rs->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
+    KeptRow list(*this);
+    return list->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });
   // A question no longer in the bank has no answer in the session either.
   if (deleted) drill::Session::Current().Forget(id);

@@ -36,12 +36,6 @@ const char* ModeCaption(EditorMode mode) {
   return "";
 }
 
-namespace editing {
-
-bool DraftMayLeaveIfOpen() { return !QuestionWindowOpen() || frmMain().DraftMayLeave(); }
-
-}  // namespace editing
-
 void frmMain::SetMode(EditorMode mode) {
   draft_.mode = mode;
   lblState().SetText(ModeCaption(mode));

@@ -13,9 +13,7 @@ namespace ui {
 // The window shows the teaching text of the question shown now, also when it
 // was open already, and belongs to that question from now on.
 void frmMain::cmdTeach_Action(platform::PushButton&) {
-  frmTeach().Show();
-  frmTeach().txtTeach().SetText(txtTeach().Text());
-  frmTeach().questionId = editing::ShownQuestionID(*this);
+  frmTeach().ShowFor(editing::ShownQuestionID(*this), txtTeach().Text());
 }
 
 // The part of the notes selected becomes the teaching text at once, and stays
@@ -33,6 +31,32 @@ void frmMain::cmdCopy_Action(platform::PushButton&) {
   cmdSave2().Push();
   cmdTeach2().SetVisible(true);
 }
+
+bool frmMain::StoreTeachingText(const std::string& text) {
+  cmdTeach2().SetVisible(!text.empty());
+  txtTeach().SetText(text);
+  cmdSave2().SetVisible(true);
+  cmdSave2().SetEnabled(true);
+  return editing::StoreShownQuestion(*this, editing::Store::Update);
+}
+
+namespace {
+
+// The name goes into the question's field, the question shown is stored as
+// "Update" stores it, and the button that plays the file shows it, or goes
+// when the name is empty.
+void MediaStored(class frmMain& w, platform::TextField& field, platform::PushButton& button, const std::string& name) {
+  field.SetText(name);
+  w.cmdSave2().SetEnabled(true);
+  w.cmdSave2().Push();
+  button.SetVisible(!name.empty());
+  if (!name.empty()) button.Push();
+}
+
+}  // namespace
+
+void frmMain::PictureStored(const std::string& name) { MediaStored(*this, txtImage(), cmdPicture(), name); }
+void frmMain::VideoStored(const std::string& name) { MediaStored(*this, txtVideo(), cmdVideo(), name); }
 
 // An open window only comes to the front; it does not read the names again.
 void frmMain::cmdImage_Action(platform::PushButton&) { frmImage().Show(); }

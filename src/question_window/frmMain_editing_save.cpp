@@ -38,7 +38,7 @@ bool StoreFields(class frmMain& w, Store which) {
     return false;
   }
   if (RefuseSavedList(w)) return false;
-  platform::RecordSet* row = w.rs.get();
+  frmMain::KeptRow row(w);
   if (!row || row->AtEnd() || row->BOF()) {
     platform::MsgBox("There is no question on screen to store.");
     return false;

@@ -91,10 +91,10 @@ void frmMain::Event_Open() {
   GetColors();
 
   // The chapter list, behind its placeholder row, which stays selected.
-  rs = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
-  if (rs) {
+  // It reads a record set of its own: the question list is the drill's place.
+  if (platform::RecordSetPtr rows = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters")) {
     std::vector<std::string> chapters;
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) chapters.push_back(rs->Field("Chapter"));
+    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) chapters.push_back(rows->Field("Chapter"));
     cmb1().AddRows(chapters);
   }
 

@@ -34,6 +34,9 @@ void MoveTo(platform::RecordSet& r, int row) {
   while (r.Position() < row && !r.AtEnd()) r.MoveNext();
 }
 
+// The 0-based row a record set stands on, as MoveTo takes it.
+int RowOf(const platform::RecordSet& r) { return r.BOF() && r.RecordCount() > 0 ? -1 : r.Position(); }
+
 }  // namespace
 
 // Row n of the Mark table belongs to position n. A step moves the cursor one
@@ -80,7 +83,7 @@ void frmMain::MarkSessionAnswers() {
   const drill::Session& session = drill::Session::Current();
   std::vector<bool> markAt;  // by 0-based position
   if (rs && session.HeldBy(*this) && session.HasAnswers()) {
-    const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+    const int row = RowOf(*rs);
     int position = 1;
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++position)
       markAt.push_back(session.Answered(AnswerKey(rs->Field("ID"), platform::Format(position, "0"))));
@@ -298,7 +301,7 @@ void frmMain::RenameKey(const std::string& from, const std::string& to) {
 
 bool frmMain::ListHoldsChapter(const std::string& chapter, bool savedCopies) {
   if (!rs || !(Is(rs->SourceTable(), "Questions") || (savedCopies && Is(rs->SourceTable(), "Clone")))) return false;
-  const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+  const int row = RowOf(*rs);
   bool holds = false;
   for (rs->MoveFirst(); !rs->AtEnd() && !holds; rs->MoveNext())
     holds = platform::EqualsIgnoreCase(rs->Field("Chapter"), chapter);
@@ -316,7 +319,7 @@ void frmMain::ReadListAgain() {
   // A saved list: its copies as stored now, in the same order and so on the
   // same positions, which keep their session marks. A list whose rows have
   // changed in number meanwhile is left as it is.
-  const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+  const int row = RowOf(*rs);
   rs->MoveFirst();
   const std::string number = rs->AtEnd() ? std::string() : rs->Field("Bookmark");
   MoveTo(*rs, row);
@@ -339,7 +342,7 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
   bool held = false;
   std::string heldValue;
   if (rs && Is(rs->SourceTable(), "Questions")) {
-    const int row = rs->BOF() && rs->RecordCount() > 0 ? -1 : rs->Position();
+    const int row = RowOf(*rs);
     bool stored = false, refused = false;
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
       if (rs->Field("ID") != id) continue;
@@ -381,17 +384,37 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
   return true;
 }
 
-// ---------------------------------------------------------------- the guard
+bool frmMain::StoreShownColumn(const char* column, const std::string& value, const std::string& what) {
+  if (!AtQuestion()) return false;
+  std::vector<std::string> columns = editing::StoredColumns(editing::Store::Update);
+  columns.push_back(column);
+  if (!editing::StillAsHeld(*this, *rs, columns, editing::ColumnNotStored(what))) return false;
+  rs->Edit();
+  rs->SetField(column, value);
+  if (!editing::Stored(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
+  TQS8D->Commit();
+  return true;
+}
+
+// ---------------------------------------------------------------- the guards
+
+frmMain::KeptRow::KeptRow(class frmMain& w) : list_(w.rs), row_(w.rs ? RowOf(*w.rs) : 0) {}
+
+frmMain::KeptRow::~KeptRow() {
+  if (list_) MoveTo(*list_, row_);
+}
 
 BorrowedList::BorrowedList(class frmMain& w)
     : w_(w),
       list_(w.rs),
-      row_(w.rs ? (w.rs->BOF() && w.rs->RecordCount() > 0 ? -1 : w.rs->Position()) : 0),
+      row_(w.rs ? RowOf(*w.rs) : 0),
       progress_(w.ProgressBar1().Value()),
       progressMaximum_(w.ProgressBar1().Maximum()),
       position_(w.txtSet().Text()),
       mark_(w.lblX().Text()),
-      draft_(w.draft_) {
+      draft_(w.draft_),
+      texts_{&w.txtN(),  &w.txtQuestion(), &w.txtA(),     &w.txtB(),     &w.txtC(),    &w.txtD(),
+             &w.txtAnswer(), &w.txtChapter(), &w.txtNotes(), &w.txtTeach(), &w.txtImage()} {
   platform::TextField* fields[] = {
       &w.txtK(),         &w.txtQuestion(),    &w.txtA(),        &w.txtB(),        &w.txtC(),
       &w.txtD(),         &w.txtAnswer(),      &w.txtChapter(),  &w.txtQNUM(),     &w.txtCall(),
@@ -443,5 +466,12 @@ void BorrowedList::Next() {
 }
 
 bool BorrowedList::AtEnd() const { return !w_.rs || w_.rs->AtEnd(); }
+
+QuestionTexts BorrowedList::Question() const {
+  const TextFields& f = texts_;
+  return {f.number->Text(),  f.question->Text(), f.a->Text(),     f.b->Text(),     f.c->Text(),
+          f.d->Text(),       f.answer->Text(),   f.chapter->Text(), f.notes->Text(), f.teach->Text(),
+          f.picture->Text()};
+}
 
 }  // namespace ui

@@ -78,7 +78,7 @@ class MissedQuestionReport {
   // One block per row of the list, walked from its first row; the list ends
   // on its first row again.
   void Blocks() {
-    printing::QuestionListWalk([this](int) { Block(); });
+    printing::QuestionListWalk([this](int, const QuestionTexts&) { Block(); });
   }
 
   // The closing page: a new page after the block pages, or page 1.

@@ -50,7 +50,7 @@ bool LoadAs(Main& w, const std::string& key, const std::string& sql, const platf
 
 namespace {
 
-bool ShowsNothing(Main& w) { return !w.rs || w.rs->RecordCount() == 0; }
+bool ShowsNothing(Main& w) { return !w.List() || w.List()->RecordCount() == 0; }
 
 // Shows the message, then the table of contents, and closes the question
 // window, which ends its session. The caller touches the window no more.
@@ -147,17 +147,18 @@ void frmMain::cmdFindFast_Action(platform::PushButton&) {
   if (!rs) return;
   const std::string wanted = frmContents().txtQuestion().Text();
   const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
-  const int row = rs->Position();
   int found = 0;
-  for (int pass = 0; pass < 2 && found == 0; ++pass) {
-    int position = 1;
-    for (rs->MoveFirst(); !rs->AtEnd() && found == 0; rs->MoveNext(), ++position) {
-      if ((pass == 1 || position >= shown) && platform::EqualsIgnoreCase(rs->Field("Question"), wanted))
-        found = position;
+  {
+    KeptRow list(*this);
+    for (int pass = 0; pass < 2 && found == 0; ++pass) {
+      int position = 1;
+      for (list->MoveFirst(); !list->AtEnd() && found == 0; list->MoveNext(), ++position) {
+        if ((pass == 1 || position >= shown) && platform::EqualsIgnoreCase(list->Field("Question"), wanted))
+          found = position;
+      }
     }
   }
-  if (found > 0) return ShowPosition(found);
-  for (rs->MoveFirst(); rs->Position() < row && !rs->AtEnd();) rs->MoveNext();
+  if (found > 0) ShowPosition(found);
 }
 
 // ---------------------------------------------------------------- the Questions menu's drills

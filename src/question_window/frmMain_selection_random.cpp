@@ -29,12 +29,7 @@ const char* const kNotNumeric = "You must enter a numeric value.";
 int64_t CountOf(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
 
 // The number-entry dialog asks for the size; its "Ok" calls back.
-void AskForCount(const char* mode) {
-  class frmInput& input = frmInput();
-  input.Show();
-  input.lblTitle().SetText("How Many Questions Would Like For This Test?");
-  input.txtTrace().SetText(mode);
-}
+void AskForCount(const char* mode) { frmInput().Ask("How Many Questions Would Like For This Test?", mode); }
 
 }  // namespace
 

@@ -66,21 +66,15 @@ void ChooseNoList(Main& w) {
 // Whether the window drills the saved list of a number (any saved list for
 // the empty number): its rows are Clone rows of that Bookmark.
 bool DrillsSavedList(Main& w, const std::string& number) {
-  if (!w.rs || !platform::EqualsIgnoreCase(w.rs->SourceTable(), "Clone") || w.rs->RecordCount() == 0) return false;
+  const platform::RecordSet* list = w.List();
+  if (!list || !platform::EqualsIgnoreCase(list->SourceTable(), "Clone") || list->RecordCount() == 0) return false;
   if (number.empty()) return true;
-  if (!w.rs->BOF() && !w.rs->AtEnd()) return Upper(w.rs->Field("Bookmark")) == Upper(number);
+  if (!list->BOF() && !list->AtEnd()) return Upper(list->Field("Bookmark")) == Upper(number);
   // Off its rows (a walk past an end): the first row tells, and the list
   // stands where it stood.
-  const bool beforeFirst = w.rs->BOF();
-  w.rs->MoveFirst();
-  const bool same = Upper(w.rs->Field("Bookmark")) == Upper(number);
-  if (beforeFirst) {
-    w.rs->MovePrevious();
-  } else {
-    w.rs->MoveLast();
-    w.rs->MoveNext();
-  }
-  return same;
+  Main::KeptRow kept(w);
+  kept->MoveFirst();
+  return Upper(kept->Field("Bookmark")) == Upper(number);
 }
 
 // The list drilled was deleted: its rows are gone, and an answer would mark

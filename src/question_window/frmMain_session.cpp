@@ -64,7 +64,7 @@ void frmMain::LeaveToContents() {
   hub.SelectChapter(key);
   hub.GetLastScore();
   if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
-    hub.lblScore().SetText("New High Score --> ");
+    hub.ShowNewHighScore();
   hub.cmdGet().Push();
   hub.Show();
   // From here on only the table of contents: touching this window would build

@@ -7,6 +7,7 @@
 #include "question_window/drill.h"
 #include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -23,6 +24,12 @@ void frmTeach::RegisterHandlers() {
 
 void frmTeach::Event_Open() { txtTeach().SetFocus(); }
 
+void frmTeach::ShowFor(const std::string& id, const std::string& text) {
+  Show();
+  txtTeach().SetText(text);
+  questionId = id;
+}
+
 // After whatever is being spoken.
 void frmTeach::cmdRead_Action(platform::PushButton&) { platform::Speak(txtTeach().Text(), false); }
 
@@ -36,7 +43,7 @@ void frmTeach::cmdPaste_Action(platform::PushButton&) { txtTeach().SetSelText(pl
 // it is. When nothing can be stored the user is told why, and the window
 // stays open with the text.
 void frmTeach::cmdSave_Action(platform::PushButton&) {
-  if (!editing::QuestionWindowOpen()) {
+  if (!question_window::QuestionWindowOpen()) {
     platform::MsgBox("The teaching text could not be stored: the question window has been closed.");
     return;
   }
@@ -51,13 +58,9 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
     if (q.StoreColumnOf(questionId, "Teach", platform::Trim(txtTeach().Text()), "The teaching text")) Close();
     return;
   }
-  q.cmdTeach2().SetVisible(!txtTeach().Text().empty());
-  q.txtTeach().SetText(txtTeach().Text());
-  q.cmdSave2().SetVisible(true);
-  q.cmdSave2().SetEnabled(true);
   // The store says itself why it refused (a saved list, a letter or level
   // to correct, a bank that cannot be written).
-  if (editing::StoreShownQuestion(q, editing::Store::Update)) Close();
+  if (q.StoreTeachingText(txtTeach().Text())) Close();
 }
 
 void frmTeach::cmdCancel_Action(platform::PushButton&) { Close(); }

@@ -20,6 +20,9 @@ class frmTeach : public platform::Window {
   void RegisterHandlers() override;
 
   void Event_Open() override;
+  // Shows the window with a question's teaching text; it belongs to that
+  // question (its ID, or "") from now on.
+  void ShowFor(const std::string& id, const std::string& text);
 
   // The bank's question (its ID) the window was opened for; "" when the
   // question window showed none (an empty list, a saved list's copy), and

@@ -4,8 +4,8 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/borrowed_list.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 namespace ui {
 
@@ -23,9 +23,9 @@ bool IsAllTheAbove(const std::string& choice) {
 
 // The correct choice's text, picked by the letter as a whole text without
 // regard to case; an unknown letter gives nothing.
-std::string AnswerPiece(class frmMain& q, bool allAbove) {
-  const std::string letter = q.txtAnswer().Text();
-  const std::string a = q.txtA().Text(), b = q.txtB().Text(), c = q.txtC().Text(), d = q.txtD().Text();
+std::string AnswerPiece(const QuestionTexts& q, bool allAbove) {
+  const std::string& letter = q.answer;
+  const std::string &a = q.a, &b = q.b, &c = q.c, &d = q.d;
   if (platform::EqualsIgnoreCase(letter, "A")) return a + " " + kCR + kCR;
   if (platform::EqualsIgnoreCase(letter, "B")) return b + " " + kCR + kCR;
   if (platform::EqualsIgnoreCase(letter, "C")) return c + " " + kCR + kCR;
@@ -37,9 +37,8 @@ std::string AnswerPiece(class frmMain& q, bool allAbove) {
   return "";
 }
 
-std::string ChoiceList(class frmMain& q) {
-  return "A) " + q.txtA().Text() + " " + kCR + "B) " + q.txtB().Text() + " " + kCR + "C) " + q.txtC().Text() + " " +
-         kCR + "D) " + q.txtD().Text() + " " + kCR + kCR;
+std::string ChoiceList(const QuestionTexts& q) {
+  return "A) " + q.a + " " + kCR + "B) " + q.b + " " + kCR + "C) " + q.c + " " + kCR + "D) " + q.d + " " + kCR + kCR;
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void frmRead::Event_Open() {
 // The walk borrows the window's list: the drill is back on the question it
 // showed afterwards, under the same position and session mark.
 void frmRead::ReviewWalk(const Builder& b) {
-  if (!editing::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   BorrowedList walk(q);
   int number = 0;
@@ -82,19 +81,17 @@ void frmRead::ReviewWalk(const Builder& b) {
   std::string text = txtRead().Text();
   if (b.fromFirst) walk.First();
   else walk.Here();
-  // The fields read at every entry, looked up once.
   auto& n = q.txtN();
-  auto& question = q.txtQuestion();
-  auto& teach = q.txtTeach();
   for (; !walk.AtEnd(); walk.Next()) {
     ++number;
     n.SetText(platform::Format(number, "0"));
+    const QuestionTexts shown = walk.Question();
     std::string entry;
-    if (b.numbered) entry += n.Text() + ") ";
-    entry += question.Text() + " " + kCR + kCR;
-    if (b.choiceList) entry += ChoiceList(q);
-    entry += AnswerPiece(q, b.allAbove);
-    if (!teach.Text().empty()) entry += teach.Text() + kCR + kCR + kCR;
+    if (b.numbered) entry += shown.number + ") ";
+    entry += shown.question + " " + kCR + kCR;
+    if (b.choiceList) entry += ChoiceList(shown);
+    entry += AnswerPiece(shown, b.allAbove);
+    if (!shown.teach.empty()) entry += shown.teach + kCR + kCR + kCR;
     text += entry;
     if (b.speak) platform::Speak(entry, false);
   }
@@ -149,7 +146,7 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
 // of contents comes to the front.
 // The close stops what this window was reading, and only that.
 void frmRead::cmdExit_Action(platform::PushButton&) {
-  if (!editing::BackToRunningDrill()) frmContents().Show();
+  if (!question_window::BackToRunningDrill()) frmContents().Show();
   Close();
 }
 

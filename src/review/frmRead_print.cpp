@@ -11,8 +11,8 @@
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 #include "review/frmRead.h"
 
 namespace ui {
@@ -23,20 +23,18 @@ using printing::PrintPageLayout;
 
 // The answer lines of one block, chosen by the correct letter. Only the exact
 // wording "All the above." brings in answers A to C (unlike the review text).
-void AnswerLines(PrintPageLayout& layout, class frmMain& q) {
-  const std::string letter = q.txtAnswer().Text();
-  const std::pair<const char*, platform::SpellCheckTextArea*> plain[] = {
-      {"A", &q.txtA()}, {"B", &q.txtB()}, {"C", &q.txtC()}};
+void AnswerLines(PrintPageLayout& layout, const QuestionTexts& q) {
+  const std::pair<const char*, const std::string*> plain[] = {{"A", &q.a}, {"B", &q.b}, {"C", &q.c}};
   for (auto [name, answer] : plain)
-    if (platform::EqualsIgnoreCase(letter, name)) return layout.DrawBody(std::string(name) + ") " + answer->Text(), 2);
-  if (!platform::EqualsIgnoreCase(letter, "D")) return;
-  if (platform::EqualsIgnoreCase(q.txtD().Text(), "All the above.")) {
-    layout.DrawBody("A) " + q.txtA().Text());
-    layout.DrawBody("B) " + q.txtB().Text());
-    layout.DrawBody("C) " + q.txtC().Text());
-    return layout.DrawBody("D) " + q.txtD().Text(), 2);
+    if (platform::EqualsIgnoreCase(q.answer, name)) return layout.DrawBody(std::string(name) + ") " + *answer, 2);
+  if (!platform::EqualsIgnoreCase(q.answer, "D")) return;
+  if (platform::EqualsIgnoreCase(q.d, "All the above.")) {
+    layout.DrawBody("A) " + q.a);
+    layout.DrawBody("B) " + q.b);
+    layout.DrawBody("C) " + q.c);
+    return layout.DrawBody("D) " + q.d, 2);
   }
-  layout.DrawBody("D) " + q.txtD().Text(), 1);
+  layout.DrawBody("D) " + q.d, 1);
 }
 
 }  // namespace
@@ -50,7 +48,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
   // is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer. An empty list prints nothing either: one
   // word says so, before any print dialog.
-  if (!ui::editing::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
     frmBuild().Show();
     frmBuild().PrintAnswersAndNotes();
@@ -61,16 +59,16 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
   class frmBuild& centre = frmBuild();
   class frmMain& q = frmMain();
   PrintPageLayout layout(*page, centre.PageSettings(q.txtP()), PrintPageLayout::kReserveLines);
-  printing::QuestionListWalk([&](int) {
+  printing::QuestionListWalk([&](int, const QuestionTexts& shown) {
     page->SetTextFont(centre.txtFont().Text());
     layout.BeginFirstPage();
     // Only the question line is measured; the reserve covers the rest.
-    const std::string question = q.txtN().Text() + ") " + q.txtQuestion().Text();
+    const std::string question = shown.number + ") " + shown.question;
     layout.NewPageIfNeeded(question);
     page->SetTextSize(centre.BodySize());
     layout.DrawBody(question, 1);
-    AnswerLines(layout, q);
-    layout.DrawBody("Notes) " + q.txtNotes().Text(), 1);
+    AnswerLines(layout, shown);
+    layout.DrawBody("Notes) " + shown.notes, 1);
   });
   app::Printed(*page, "The review sheet");
 }

@@ -60,34 +60,28 @@ TEST_F(NumberEntry, EachEntryInEachMode) {
     const char* entry;
     const char* message;  // "" for none
     std::vector<std::string> host;
-    const char* rename;  // what the contents' name field reads afterwards
     bool closes;
   } cases[] = {
-      {"1", "", "", {}, "", false},
-      {"1", "abc", kNotNumeric.c_str(), {}, "", false},
-      {"1", "-5", kWholeNumber.c_str(), {}, "", false},  // a negative LIMIT would load everything
-      {"1", "0", kWholeNumber.c_str(), {}, "", false},
-      {"1", "0.5", kWholeNumber.c_str(), {}, "", false},
-      {"2", "0.4", kWholeNumber.c_str(), {}, "", false},
-      {"1", "2.5", "", {"input 2", "chapter"}, "", true},
-      {"1", "12", "", {"input 12", "chapter"}, "", true},
-      {"1", " 12 ", "", {"input 12", "chapter"}, "", true},
-      {"2", "", "", {}, "", false},
-      {"2", "abc", kNotNumeric.c_str(), {}, "", false},
-      {"2", "-5", kWholeNumber.c_str(), {}, "", false},
-      {"2", "0", kWholeNumber.c_str(), {}, "", false},
-      {"2", "2.5", "", {"input 2", "all"}, "", true},
-      {"2", "12", "", {"input 12", "all"}, "", true},
-      {"8", "", "", {}, "", false},
-      {"8", "abc", kNotNumeric.c_str(), {}, "", false},
-      {"8", "-5", "", {}, "-5", true},
-      {"8", "0", "", {}, "0", true},
-      {"8", "2.5", "", {}, "2.5", true},
-      {"8", "12", "", {}, "12", true},
+      {"1", "", "", {}, false},
+      {"1", "abc", kNotNumeric.c_str(), {}, false},
+      {"1", "-5", kWholeNumber.c_str(), {}, false},  // a negative LIMIT would load everything
+      {"1", "0", kWholeNumber.c_str(), {}, false},
+      {"1", "0.5", kWholeNumber.c_str(), {}, false},
+      {"2", "0.4", kWholeNumber.c_str(), {}, false},
+      {"1", "2.5", "", {"input 2", "chapter"}, true},
+      {"1", "12", "", {"input 12", "chapter"}, true},
+      {"1", " 12 ", "", {"input 12", "chapter"}, true},
+      {"2", "", "", {}, false},
+      {"2", "abc", kNotNumeric.c_str(), {}, false},
+      {"2", "-5", kWholeNumber.c_str(), {}, false},
+      {"2", "0", kWholeNumber.c_str(), {}, false},
+      {"2", "2.5", "", {"input 2", "all"}, true},
+      {"2", "12", "", {"input 12", "all"}, true},
       // No mode, or one nobody uses: nothing happens and the dialog stays.
-      {"", "12", "", {}, "", false},
-      {"3", "12", "", {}, "", false},
-      {"1", "   ", kNotNumeric.c_str(), {}, "", false},  // blanks are not empty
+      {"", "12", "", {}, false},
+      {"3", "12", "", {}, false},
+      {"8", "12", "", {}, false},
+      {"1", "   ", kNotNumeric.c_str(), {}, false},  // blanks are not empty
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("mode \"") + c.mode + "\", entry \"" + c.entry + "\"");
@@ -103,7 +97,7 @@ TEST_F(NumberEntry, EachEntryInEachMode) {
     if (*c.message) messages.push_back(c.message);
     EXPECT_EQ(F().messages.shown, messages);
     EXPECT_EQ(host.calls, c.host);
-    EXPECT_EQ(ui::frmContents().txtRename().Text(), c.rename);
+    EXPECT_EQ(ui::frmContents().txtRename().Text(), "") << "no mode writes another window's field";
     EXPECT_EQ(dialog.IsClosed(), c.closes);
     if (!c.closes) {
       EXPECT_EQ(dialog.txtInput().Text(), c.entry);  // left as typed

@@ -34,14 +34,14 @@ class Place : public Drill {
   // agree, and the fields show that row.
   void ExpectAt(Main& w, int position, const std::string& where) {
     SCOPED_TRACE(where);
-    ASSERT_TRUE(w.rs);
+    ASSERT_TRUE(w.List());
     EXPECT_EQ(w.txtSet().Text(), std::to_string(position));
-    EXPECT_EQ(w.rs->Position(), position - 1);
-    EXPECT_EQ(w.txtQuestion().Text(), w.rs->Field("Question"));
-    ASSERT_TRUE(w.wq);
-    EXPECT_EQ(w.wq->Position(), position - 1);
+    EXPECT_EQ(w.List()->Position(), position - 1);
+    EXPECT_EQ(w.txtQuestion().Text(), w.List()->Field("Question"));
+    ASSERT_TRUE(w.MarkCursor());
+    EXPECT_EQ(w.MarkCursor()->Position(), position - 1);
     EXPECT_EQ(w.ProgressBar1().Value(), position);
-    EXPECT_EQ(w.ProgressBar1().Maximum(), w.rs->RecordCount());
+    EXPECT_EQ(w.ProgressBar1().Maximum(), w.List()->RecordCount());
   }
   // Answers the question shown with a letter (the mode counts it at once).
   void Answer(Main& w, const std::string& letter) {
@@ -256,7 +256,7 @@ TEST_F(Place, ChapterResetsResetTheChapterOrSayThatNothingWasReset) {
               "this feature");
     EXPECT_EQ(docs.Value("SELECT count(*) FROM Questions WHERE X = 'X' AND Elephant = 'X' AND Remember = 'X'"), "7");
     ExpectAt(all, 2, "all chapters");
-    EXPECT_EQ(all.rs->RecordCount(), 7);
+    EXPECT_EQ(all.List()->RecordCount(), 7);
     all.cmdExit().Push();
 
     auto& one = OpenShown("Pumps", kBypass);
@@ -277,7 +277,7 @@ TEST_F(Place, ARandomTestOfTheCurrentChapterWithAllChaptersDrawsFromTheBank) {
   auto& w = OpenShown("All", kBypass);
   w.txtInput().SetText("4");
   w.CallRandomChapter();
-  EXPECT_EQ(w.rs->RecordCount(), 4);
+  EXPECT_EQ(w.List()->RecordCount(), 4);
   EXPECT_EQ(w.txtK().Text(), "All");
   ExpectAt(w, 1, "random test");
   EXPECT_FALSE(w.txtQuestion().Text().empty());

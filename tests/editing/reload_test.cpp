@@ -80,11 +80,11 @@ TEST_F(Editing, AReloadKeepsTheAnswersOfTheSessionWithTheirQuestions) {
 
     std::vector<std::string> ids;
     for (w.cmdFirst().Push();; w.cmdNext().Push()) {
-      ids.push_back(w.rs->Field("ID"));
+      ids.push_back(w.List()->Field("ID"));
       EXPECT_EQ(w.lblX().Text(), "X") << "position " << ids.size();
       Answer(w, "A");
       Answer(w, "B");
-      if (w.rs->Position() + 1 >= w.rs->RecordCount()) break;
+      if (w.List()->Position() + 1 >= w.List()->RecordCount()) break;
     }
     EXPECT_EQ(ids, c.listAfter);
     EXPECT_EQ(Counts(w), c.counts);

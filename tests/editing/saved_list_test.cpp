@@ -27,7 +27,7 @@ class SavedList : public Editing {
     w.cmdLoad().Push();
     F().messages.shown.clear();
     F().messages.asked.clear();
-    EXPECT_EQ(w.rs->SourceTable(), "Clone");
+    EXPECT_EQ(w.List()->SourceTable(), "Clone");
     return w;
   }
   std::string Bank() const {
@@ -61,7 +61,7 @@ TEST_F(SavedList, EditingASavedListIsRefusedAndChangesNothing) {
   EXPECT_EQ(Bank(), bank);
   EXPECT_EQ(Copies(), copies);
   EXPECT_EQ(docs.Count("Questions"), 6);
-  EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
+  EXPECT_EQ(w.List()->SourceTable(), "Clone") << "the saved list stays loaded";
 }
 
 // A question saved beside a saved list would have no place in it, so it
@@ -95,7 +95,7 @@ TEST_F(SavedList, AddCopiesTheQuestionShownIntoTheBank) {
   EXPECT_EQ(Rows("Chapter = 'Ladders'"), 2);
   EXPECT_EQ(Copies(), copies);
   EXPECT_TRUE(F().messages.shown.empty());
-  EXPECT_EQ(w.rs->SourceTable(), "Clone") << "the saved list stays loaded";
+  EXPECT_EQ(w.List()->SourceTable(), "Clone") << "the saved list stays loaded";
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(ChapterChange, AMergeOfTheChapterDrilledKeepsTheDrillUnderTheDestination)
   ASSERT_FALSE(q.IsClosed());
   EXPECT_EQ(q.txtK().Text(), "Hose");
   EXPECT_EQ(q.txtChapter().Text(), "Hose");
-  EXPECT_EQ(q.rs->RecordCount(), 2);
+  EXPECT_EQ(q.List()->RecordCount(), 2);
   EXPECT_EQ(q.txtCount1().Text(), "1");
   EXPECT_EQ(ui::drill::Session::Current().Key(), "Hose");
 

@@ -144,12 +144,12 @@ TEST_F(SessionEnd, AMissedQuestionIsShownWhereverTheDrillStood) {
   q.cmdFindFast().Push();
   EXPECT_EQ(q.txtQuestion().Text(), "Closing a nozzle suddenly can cause");
   EXPECT_EQ(q.txtSet().Text(), "2");
-  EXPECT_EQ(q.rs->Position(), 1);
+  EXPECT_EQ(q.List()->Position(), 1);
   // A question the list does not hold leaves the question shown.
   w.txtQuestion().SetText("Not in this chapter");
   q.cmdFindFast().Push();
   EXPECT_EQ(q.txtSet().Text(), "2");
-  EXPECT_EQ(q.rs->Position(), 1);
+  EXPECT_EQ(q.List()->Position(), 1);
   // From the hub's list, after its session has ended.
   q.cmdLast().Push();
   w.Show();
@@ -187,7 +187,7 @@ TEST_F(SessionEnd, LoadAllChaptersOpensABankAnsweredThrough) {
   EXPECT_TRUE(F().messages.shown.empty());
   ASSERT_TRUE(IsOpen<Main>());
   EXPECT_EQ(ui::frmMain().txtK().Text(), "All");
-  EXPECT_EQ(ui::frmMain().rs->RecordCount(), 7);
+  EXPECT_EQ(ui::frmMain().List()->RecordCount(), 7);
 }
 
 // "Load All" counts the whole bank's missed questions for the hub going
@@ -469,7 +469,7 @@ class BesideAWholeBankDrill : public SessionEnd {
     AnswerShownRight(q);
     ASSERT_EQ(q.txtCount1().Text(), "1");
     F().clock.micros += 7 * 60'000'000;
-    const int listed = q.rs->RecordCount();
+    const int listed = q.List()->RecordCount();
     const int ofChapter = std::stoi(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Officer''s Duties'"));
     w.Show();
     Choose(w, "Officer's Duties");
@@ -482,7 +482,7 @@ class BesideAWholeBankDrill : public SessionEnd {
       w.cmdDelete().Push();
     }
     ASSERT_FALSE(q.IsClosed());
-    EXPECT_EQ(q.rs->RecordCount(), merge ? listed : listed - ofChapter);
+    EXPECT_EQ(q.List()->RecordCount(), merge ? listed : listed - ofChapter);
     EXPECT_FALSE(q.ListHoldsChapter("Officer's Duties"));
     EXPECT_NE(q.txtChapter().Text(), "Officer's Duties");
     EXPECT_EQ(q.txtCount1().Text(), merge ? "1" : "0");

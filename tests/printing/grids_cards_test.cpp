@@ -109,7 +109,7 @@ TEST_F(Printing, GridsLeaveTheQuestionWindowOnItsQuestion) {
   main.cmdNext().Push();
   main.cmdNext().Push();
   Centre().cmdAnswers().Push();
-  EXPECT_EQ(main.rs->Position(), 2);
+  EXPECT_EQ(main.List()->Position(), 2);
   EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
   // Its next step goes on from there.
   main.cmdNext().Push();

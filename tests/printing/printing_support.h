@@ -63,10 +63,9 @@ class Printing : public ::testing::Test {
   // Replaces the question window's list by the rows of a query.
   void UseList(const std::string& sql) {
     auto& m = ui::frmMain();
-    m.rs = m.TQS8D->SQLSelect(sql);
-    ASSERT_TRUE(m.rs);
-    m.rs->MoveFirst();
-    m.UpdateDisplay();
+    platform::RecordSetPtr rows = m.TQS8D->SQLSelect(sql);
+    ASSERT_TRUE(rows);
+    m.LoadList(rows, m.txtK().Text());
   }
   // n questions of the chapter "Big", numbered "Big 1" ... in table order.
   void AddBigChapter(int n) {

@@ -234,7 +234,7 @@ TEST_F(Printing, PrintWalksTheWholeListAndReturnsToTheQuestionShown) {
   EXPECT_EQ(main.txtP().Text(), "2");
   // The window is back on the question it showed, in step with its position
   // label and its progress bar.
-  EXPECT_EQ(main.rs->Position(), 2);
+  EXPECT_EQ(main.List()->Position(), 2);
   EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[2]);
   EXPECT_EQ(main.txtSet().Text(), "3");
   EXPECT_EQ(main.ProgressBar1().Value(), progress);
@@ -297,7 +297,9 @@ TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
     main.txtN().SetText("before");
     std::vector<Seen> seen;
     printing::QuestionListWalk(
-        [&](int n) { seen.push_back({n, main.txtN().Text(), main.txtQuestion().Text(), main.ProgressBar1().Value()}); },
+        [&](int n, const ui::QuestionTexts& q) {
+          seen.push_back({n, q.number, q.question, main.ProgressBar1().Value()});
+        },
         numbered);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].number, 1);
@@ -309,7 +311,7 @@ TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
     EXPECT_EQ(seen[1].txtN, numbered ? "2" : "before");
     EXPECT_EQ(main.txtN().Text(), numbered ? "2" : "before");
     EXPECT_EQ(main.ProgressBar1().Value(), 1);
-    EXPECT_EQ(main.rs->Position(), 1);
+    EXPECT_EQ(main.List()->Position(), 1);
     EXPECT_EQ(main.txtQuestion().Text(), "Positive-pressure fans move air by");
   }
 }
@@ -450,7 +452,7 @@ TEST_F(Printing, CancelledDialogPrintsAndChangesNothing) {
     print();
     EXPECT_EQ(F().printer.cancels, 0);
     EXPECT_TRUE(F().printer.calls.empty());
-    EXPECT_EQ(main.rs->Position(), 1);
+    EXPECT_EQ(main.List()->Position(), 1);
     EXPECT_EQ(main.txtQuestion().Text(), kHoseQuestions[1]);
     EXPECT_EQ(main.txtN().Text(), "n");
     EXPECT_EQ(main.txtP().Text(), "p");

@@ -68,7 +68,7 @@ TEST_F(ChapterPrints, TheChapterPrintGoesThroughTheTextArea) {
   // The drill is back where it stood.
   EXPECT_EQ(q.txtQuestion().Text(), kHose[2]);
   EXPECT_EQ(q.txtSet().Text(), "3");
-  EXPECT_EQ(q.rs->Position(), 2);
+  EXPECT_EQ(q.List()->Position(), 2);
   EXPECT_EQ(q.txtN().Text(), "5");
 }
 

@@ -52,7 +52,7 @@ TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheDrillOnIt) {
   EXPECT_TRUE(q.Visible());
   EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
   EXPECT_EQ(q.txtN().Text(), "4");
-  EXPECT_EQ(q.rs->Position(), 2);
+  EXPECT_EQ(q.List()->Position(), 2);
   EXPECT_EQ(q.txtSet().Text(), "3");
 
   // Showing it again brings it forward without a rebuild.

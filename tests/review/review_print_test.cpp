@@ -112,7 +112,7 @@ TEST_F(ReviewPrintTest, TheSheetHoldsEachQuestionWithItsCorrectAnswerAndNotes) {
   // The question window is back on the question it showed before the review
   // and the print; the review window is unchanged.
   EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
-  EXPECT_EQ(q.rs->Position(), 2);
+  EXPECT_EQ(q.List()->Position(), 2);
   EXPECT_EQ(q.txtSet().Text(), "3");
   EXPECT_EQ(q.txtN().Text(), "6");
   EXPECT_EQ(q.txtP().Text(), "1");

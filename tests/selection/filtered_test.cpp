@@ -201,7 +201,7 @@ TEST_F(Selection, FindFastGoesToTheChosenQuestion) {
   ui::frmContents().txtQuestion().SetText("A pump that moves a fixed volume with each stroke is a");
   w.cmdFindFast().Push();
   EXPECT_EQ(w.txtQuestion().Text(), "A pump that moves a fixed volume with each stroke is a");
-  EXPECT_EQ(w.txtSet().Text(), std::to_string(w.rs->Position() + 1));
+  EXPECT_EQ(w.txtSet().Text(), std::to_string(w.List()->Position() + 1));
   EXPECT_EQ(w.txtKey().Text(), w.txtSet().Text());
   EXPECT_TRUE(F().messages.shown.empty());
 }

@@ -63,7 +63,7 @@ TEST_F(Saved, SavingCopiesTheListAsShownWithTheSessionsResults) {
   // The window is back on the question it showed, under the same position.
   EXPECT_EQ(w.txtCall().Text(), "6");
   EXPECT_EQ(w.txtSet().Text(), "2");
-  EXPECT_EQ(w.rs->Position(), 1);
+  EXPECT_EQ(w.List()->Position(), 1);
   EXPECT_EQ(w.lblB().Text(), "2");
   EXPECT_EQ(w.MouseCursor(), 0);
 }
@@ -277,10 +277,10 @@ TEST_F(Saved, ASavedListOfSeveralChaptersCreditsEachChapterAnswered) {
     (letter == "A" ? w.optA() : letter == "B" ? w.optB() : letter == "C" ? w.optC() : w.optD()).SetValue(true);
     w.cmdAnswer2().Push();
   };
-  const std::string first = w.rs->Field("Chapter");
+  const std::string first = w.List()->Field("Chapter");
   answer();
-  for (int i = 0; i < 20 && w.rs->Field("Chapter") == first; ++i) w.cmdNext().Push();
-  const std::string second = w.rs->Field("Chapter");
+  for (int i = 0; i < 20 && w.List()->Field("Chapter") == first; ++i) w.cmdNext().Push();
+  const std::string second = w.List()->Field("Chapter");
   ASSERT_NE(second, first);
   answer();
   ASSERT_EQ(w.txtCount1().Text(), "2");

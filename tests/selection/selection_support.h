@@ -14,6 +14,7 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -66,15 +67,12 @@ class Selection : public ::testing::Test {
     docs.Exec(testing_support::ReadFile(testing_support::SourceFile("tests/fixtures/selection.sql")));
   }
 
-  // The Call of every question of the loaded list, in list order; the list
-  // is left at the row it stood on.
+  // The Call of every question of the loaded list, in list order, read
+  // through the walk that gives the window its place back.
   static std::vector<std::string> Calls(Main& w) {
     std::vector<std::string> calls;
-    if (!w.rs) return calls;
-    const int at = w.rs->Position();
-    for (w.rs->MoveFirst(); !w.rs->AtEnd(); w.rs->MoveNext()) calls.push_back(w.rs->Field("Call"));
-    w.rs->MoveFirst();
-    for (int i = 0; i < at; ++i) w.rs->MoveNext();
+    ui::BorrowedList walk(w);
+    for (walk.First(); !walk.AtEnd(); walk.Next()) calls.push_back(w.txtCall().Text());
     return calls;
   }
 

@@ -97,18 +97,18 @@ void RandomWalk::CheckDrill() {
   if (!found || found->Mode() == ui::EditorMode::New) return;
   Main& w = *found;
   const int position = Whole(w.txtSet().Text());
-  if (w.rs && w.rs->RecordCount() > 0) {
+  if (w.List() && w.List()->RecordCount() > 0) {
     std::ostringstream s;
-    if (w.rs->Position() != position - 1) {
-      s << "the list stands on row " << w.rs->Position() + 1 << " under the position label " << position;
-    } else if (w.txtCall().Text() != w.rs->Field("Call") || w.txtQNUM().Text() != w.rs->Field("QNUM")) {
+    if (w.List()->Position() != position - 1) {
+      s << "the list stands on row " << w.List()->Position() + 1 << " under the position label " << position;
+    } else if (w.txtCall().Text() != w.List()->Field("Call") || w.txtQNUM().Text() != w.List()->Field("QNUM")) {
       s << "position " << position << " shows question " << w.txtCall().Text().substr(0, 40) << " (#"
-        << w.txtQNUM().Text().substr(0, 40) << "), its row holds " << w.rs->Field("Call").substr(0, 40) << " (#"
-        << w.rs->Field("QNUM").substr(0, 40) << ")";
-    } else if (w.wq) {
-      const int want = std::min(position - 1, w.wq->RecordCount());
-      if (w.wq->BOF() || std::min(w.wq->Position(), w.wq->RecordCount()) != want)
-        s << "the session-mark cursor stands on row " << w.wq->Position() + 1 << ", the position is " << position;
+        << w.txtQNUM().Text().substr(0, 40) << "), its row holds " << w.List()->Field("Call").substr(0, 40) << " (#"
+        << w.List()->Field("QNUM").substr(0, 40) << ")";
+    } else if (w.MarkCursor()) {
+      const int want = std::min(position - 1, w.MarkCursor()->RecordCount());
+      if (w.MarkCursor()->BOF() || std::min(w.MarkCursor()->Position(), w.MarkCursor()->RecordCount()) != want)
+        s << "the session-mark cursor stands on row " << w.MarkCursor()->Position() + 1 << ", the position is " << position;
     }
     if (!s.str().empty()) Broken(s.str());
   }

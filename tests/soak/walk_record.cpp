@@ -19,10 +19,10 @@ namespace soak::walk {
 
 RandomWalk::OnShow RandomWalk::ShownQuestion() const {
   Main* w = QuestionWindow();
-  if (!w || !w->Visible() || !w->rs || w->rs->AtEnd() || w->rs->BOF()) return {};
-  const bool copy = platform::EqualsIgnoreCase(w->rs->SourceTable(), "Clone");
-  return {Whole(w->txtSet().Text()), copy ? "" : w->rs->Field("ID"),
-          copy ? platform::UpperASCII(w->rs->Field("Chapter")) : "", Whole(w->txtCorrect().Text())};
+  if (!w || !w->Visible() || !w->List() || w->List()->AtEnd() || w->List()->BOF()) return {};
+  const bool copy = platform::EqualsIgnoreCase(w->List()->SourceTable(), "Clone");
+  return {Whole(w->txtSet().Text()), copy ? "" : w->List()->Field("ID"),
+          copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text())};
 }
 
 std::set<int> RandomWalk::MarkedPositions() const {

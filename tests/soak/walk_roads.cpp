@@ -159,7 +159,7 @@ RandomWalk::Leg RandomWalk::RoadMenu(const std::string& windowClass, const std::
 // chapter's new name, with what was typed.
 RandomWalk::Leg RandomWalk::UpdateAfterRename(const EditAfterRename& edit) {
   Main* q = QuestionWindow();
-  if (!q || q->draft.fresh || q->draft.id != edit.id || !Reachable<platform::PushButton>("frmMain", "cmdSave2"))
+  if (!q || q->Mode() == ui::EditorMode::New || q->draft().id != edit.id || !Reachable<platform::PushButton>("frmMain", "cmdSave2"))
     return Leg::Lost;
   const size_t shownBefore = F().messages.shown.size();
   RoadPush("frmMain", "cmdSave2", false, "question window: editor Update after a rename beside a drill of several chapters");
@@ -390,7 +390,7 @@ bool RandomWalk::TakeRoad() {
               {[this] { return HubBeside(); },
                [edit, this] {
                  Main* q = QuestionWindow();
-                 if (!q || q->draft.fresh || q->txtChapter().Text().empty()) return Leg::Lost;
+                 if (!q || q->Mode() == ui::EditorMode::New || q->txtChapter().Text().empty()) return Leg::Lost;
                  edit->chapter = q->txtChapter().Text();
                  return RoadRow("frmContents", "List1", Chapter(edit->chapter, true));
                },
@@ -401,14 +401,14 @@ bool RandomWalk::TakeRoad() {
                },
                [this] {
                  Main* q = QuestionWindow();
-                 if (!q || !Shown(q) || q->draft.fresh) return Leg::Lost;
+                 if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
                  if (platform::EqualsIgnoreCase(q->lblState().Text(), "Unlocked")) return Leg::Skip;
                  return RoadMenu("frmMain", "QuestionsUnlockQuestions");
                },
                [=, this] {
                  Main* q = QuestionWindow();
-                 if (!q || q->draft.fresh || q->draft.id.empty()) return Leg::Lost;
-                 edit->id = q->draft.id;
+                 if (!q || q->Mode() == ui::EditorMode::New || q->draft().id.empty()) return Leg::Lost;
+                 edit->id = q->draft().id;
                  edit->renamed = renamed;
                  edit->typed = "Checked after the rename " + std::to_string(seed_) + "-" + std::to_string(step_);
                  const bool notes = Reachable<platform::TextField>("frmMain", "txtNotes") != nullptr;

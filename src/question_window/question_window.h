@@ -1,0 +1,22 @@
+#pragma once
+// The question window's door for the other areas: what the table of
+// contents, the printing centre, the review and the score history ask of it
+// without building one. Asking the accessor frmMain() builds a window (and
+// runs its opening) when none is open, so these look in the registry first.
+
+namespace ui::question_window {
+
+// Whether the question window is open.
+bool QuestionWindowOpen();
+
+// For the roads that other windows start (the hub's launches and prints, the
+// printing and review walks): the question window's DraftMayLeave when it is
+// open; true when it is not.
+bool DraftMayLeaveIfOpen();
+
+// Brings a shown question window (a drill running) to the front and returns
+// true. A question window built hidden, for a print or a review, is closed:
+// it holds no session and becomes none. False then, and when none is open.
+bool BackToRunningDrill();
+
+}  // namespace ui::question_window
