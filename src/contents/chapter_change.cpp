@@ -78,12 +78,12 @@ Result Run(class frmContents& hub, Kind kind, const std::string& from, const std
       // The chapter stays chosen under its new name, and the last session
       // shown names it as the bank now does.
       hub.LoadList();
-      hub.SelectChapter(name);
+      hub.ChooseChapter(name);
       hub.ReadSessionsAgain();
       break;
     case Kind::Delete:
       hub.LoadList();
-      hub.SelectChapter("");
+      hub.ChooseChapter("");
       break;
     case Kind::Merge:
     case Kind::Copy:

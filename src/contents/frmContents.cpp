@@ -101,7 +101,7 @@ void frmContents::Event_Open() {
 
   // The chapters in table order, none selected.
   rs = TQS8D->SQLSelect("select * from Chapters");
-  txtDChapterCount().SetText(platform::Format(double(ListChapters()), "0"));
+  txtDChapterCount().SetText(platform::Format(double(AddChapterRows()), "0"));
 
   // GetScore loads the last session and the stored skin name.
   GetTotalTime();
@@ -119,7 +119,7 @@ void frmContents::Event_Open() {
 
   // The last session's chapter becomes the selection, its row highlighted,
   // with its high score and study time.
-  SelectChapter(txtChapterLook().Text());
+  ChooseChapter(txtChapterLook().Text());
   GetLastScore();
 
   // The first Recall row: the window-size mode, shown at the end of the

@@ -229,7 +229,7 @@ class frmContents : public platform::ScalingWindow {
   // click on its row chooses it; "All" is the whole bank with no row
   // highlighted; any other key (a chapter no longer listed, "") leaves no row
   // and no chapter chosen.
-  void SelectChapter(const std::string& key);
+  void ChooseChapter(const std::string& key);
 
   // What other windows call on the table of contents.
   void GetScore();
@@ -266,7 +266,7 @@ class frmContents : public platform::ScalingWindow {
   // and a message nothing shows. The operations themselves are the bank's
   // (contents/chapters.h), run through contents/chapter_change.h.
   void LoadList();
-  size_t ListChapters();
+  size_t AddChapterRows();
 
  private:
   void AddMenuHandlers();

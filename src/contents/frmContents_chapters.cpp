@@ -226,11 +226,11 @@ void frmContents::cmdRename_Action(platform::PushButton&) {
 void frmContents::LoadList() {
   List1().DeleteAllRows();
   rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
-  ListChapters();
+  AddChapterRows();
 }
 
 // The chapters of rs, a row each, added to the list in one change; how many.
-size_t frmContents::ListChapters() {
+size_t frmContents::AddChapterRows() {
   std::vector<std::vector<std::string>> chapters;
   for (; rs && !rs->AtEnd(); rs->MoveNext()) chapters.push_back({rs->Field("Chapter")});
   List1().AddRows(chapters);

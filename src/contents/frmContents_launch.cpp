@@ -104,7 +104,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
       bool& later;
       ~Later() { later = false; }
     } choosing{listLater_ = true};
-    SelectChapter("All");
+    ChooseChapter("All");
   }
   if (txtDTotalQuestions().Text() == "0") {
     ListMissedQuestionsIfShown();

@@ -40,7 +40,7 @@ void frmContents::SelectWholeBank() {
   cmdGet().Push();
 }
 
-void frmContents::SelectChapter(const std::string& key) {
+void frmContents::ChooseChapter(const std::string& key) {
   if (EqualsIgnoreCase(key, "All")) return SelectWholeBank();
   int row = -1;
   for (int i = 0; i < List1().ListCount() && row < 0 && !key.empty(); ++i)

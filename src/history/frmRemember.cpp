@@ -90,7 +90,7 @@ void frmRemember::Event_Open() {
 
   {
     RowsRefilled refilled(*this);
-    ListChapters();
+    ListScoredChapters();
     if (List1().ListCount() > 0) {
       List2().SetSortedColumn(2);
       List2().SetColumnSortDirection(2, 1);
@@ -137,7 +137,7 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
     txtTitle().SetText("Lowest Scored Chapters For " + Name());
     if (!OpenConnection()) return;
 
-    ListChapters();
+    ListScoredChapters();
     txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
     List2().SetSortedColumn(2);
     List2().SetColumnSortDirection(2, 1);
@@ -165,7 +165,7 @@ bool frmRemember::OpenConnection() {
 // chapter whose high score is not "E", in table order. The sessions of all
 // chapters are read in one pass, and the fields on screen that the walk sets
 // for every chapter (the key and the session total) show only their last texts.
-void frmRemember::ListChapters() {
+void frmRemember::ListScoredChapters() {
   // Read and kept: each chapter's sessions below are taken from them.
   history::SessionsOfEveryChapter(*TQS8D);
   struct Listing {

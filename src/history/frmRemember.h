@@ -160,7 +160,7 @@ class frmRemember : public platform::ScalingWindow {
 
  private:
   bool OpenConnection();
-  void ListChapters();
+  void ListScoredChapters();
   void RefreshContentsStatistics(const std::string& key);
   void ShowStatisticsText();
   // The statistics of the key last refreshed (this window's, not the table

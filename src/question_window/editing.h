@@ -54,7 +54,7 @@ bool RefuseSavedList(class frmMain& w);
 bool AnswerAndLevelValid(class frmMain& w);
 
 // The chapter's questions in table order, the key compared upper-cased.
-platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key);
+platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key);
 
 // The number for a question about to become the chapter's last: one past its
 // largest QNUM (and past its count, where numbers are missing), whatever list

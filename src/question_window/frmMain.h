@@ -571,7 +571,7 @@ class frmMain : public platform::ScalingWindow, public app::RandomTestHost, publ
   // positions: no position counts as answered until it is answered in it.
   // The session runs under sessionKey when one is given (a search that found
   // questions across the bank is a session over "All").
-  void LoadList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
+  void LoadDrillList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
                 const std::string& sessionKey = "");
   // Reads the same list again after the editor changed the bank: its
   // questions, known by ID, in their order and as the bank holds them now;

@@ -56,7 +56,7 @@ int64_t NextCall(const platform::ConnectionPtr& db) {
   return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
 }
 
-platform::RecordSetPtr SelectChapter(const platform::ConnectionPtr& db, const std::string& key) {
+platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key) {
   if (!db) return nullptr;
   return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
 }

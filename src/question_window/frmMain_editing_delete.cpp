@@ -106,10 +106,10 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
     // A narrower list emptied leaves the chapter's other questions: the
     // whole chapter is drilled, in the session running.
     if (rs && rs->RecordCount() == 0) {
-      platform::RecordSetPtr chapter = editing::SelectChapter(TQS8D, txtK().Text());
+      platform::RecordSetPtr chapter = editing::ChapterQuestions(TQS8D, txtK().Text());
       const drill::Session& session = drill::Session::Current();
       if (chapter && chapter->RecordCount() > 0)
-        LoadList(chapter, txtK().Text(), 1, session.HeldBy(*this) ? session.Key() : std::string());
+        LoadDrillList(chapter, txtK().Text(), 1, session.HeldBy(*this) ? session.Key() : std::string());
     }
     SetMouseCursor(0);
   }
@@ -181,7 +181,7 @@ void frmMain::GetDataBaseNumber() {
   cs = TQS8D ? TQS8D->SQLSelectPaged(drill::kWholeBankQuery) : nullptr;  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
-  xc = editing::SelectChapter(TQS8D, txtSelectChapter().Text());
+  xc = editing::ChapterQuestions(TQS8D, txtSelectChapter().Text());
   txtQuestionCount().SetText(Format(xc ? xc->RecordCount() : 0, "0"));
 }
 

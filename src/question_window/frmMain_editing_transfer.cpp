@@ -45,7 +45,7 @@ void frmMain::List1_Change(platform::ListBox&) {
   if (List1().ListIndex() < 0) return;
   ShowMessage(*this, "Ready", kReady);
   txtSelectChapter().SetText(List1().Text());
-  xc = editing::SelectChapter(TQS8D, txtSelectChapter().Text());
+  xc = editing::ChapterQuestions(TQS8D, txtSelectChapter().Text());
   txtQuestionCount().SetText(platform::Format(xc ? xc->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
   cmdAdd().SetEnabled(true);

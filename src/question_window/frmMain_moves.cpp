@@ -137,7 +137,7 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
   if (!DraftMayLeave()) return;
   cs = TQS8D->SQLSelectPaged(kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
-  LoadList(Is(chosen, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+  LoadDrillList(Is(chosen, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                             : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(chosen)}),
            chosen);
   QuestionsLockQuestions().SetVisible(false);

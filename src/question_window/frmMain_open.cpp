@@ -118,7 +118,7 @@ void frmMain::Event_Open() {
   // clears them. The whole bank is read page by page as the drill reaches it,
   // like the session marks: an opening costs its first page, not the bank.
   const std::string key = frmContents().QuestionWindowKey();
-  LoadList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+  LoadDrillList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                          : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
            key);
 

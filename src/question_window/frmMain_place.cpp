@@ -162,7 +162,7 @@ void frmMain::StartListSession() {
   else if (!(session.HeldBy(*this) && session.Drills(sessionKey_))) session.End();
 }
 
-void frmMain::LoadList(platform::RecordSetPtr rows, const std::string& key, int position,
+void frmMain::LoadDrillList(platform::RecordSetPtr rows, const std::string& key, int position,
                        const std::string& sessionKey) {
   rs = std::move(rows);
   sessionKey_ = sessionKey.empty() ? key : sessionKey;

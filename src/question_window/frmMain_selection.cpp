@@ -42,7 +42,7 @@ bool Load(Main& w, const std::string& sql, const platform::SqlParams& params) {
 bool LoadAs(Main& w, const std::string& key, const std::string& sql, const platform::SqlParams& params) {
   platform::RecordSetPtr result = Select(w, sql, params);
   if (!result) return false;
-  w.LoadList(result, key);
+  w.LoadDrillList(result, key);
   return true;
 }
 
@@ -75,7 +75,7 @@ void Drill(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql,
   platform::RecordSetPtr found = wholeBank ? Select(w, bankSql) : Select(w, chapterSql, {Upper(w.txtK().Text())});
   if (!found) return;
   if (found->RecordCount() == 0) return ReturnToContents(w, emptyMessage);
-  w.LoadList(found, w.txtK().Text());
+  w.LoadDrillList(found, w.txtK().Text());
 }
 
 // A filter of the Questions menu, in the middle of a session. One that finds
@@ -89,7 +89,7 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
     platform::MsgBox(emptyMessage);
     return;
   }
-  w.LoadList(found, w.txtK().Text(), 1, wholeBank ? std::string(kAll) : std::string());
+  w.LoadDrillList(found, w.txtK().Text(), 1, wholeBank ? std::string(kAll) : std::string());
 }
 
 // The hub's own drills follow the key the window was launched on: "All"
@@ -132,7 +132,7 @@ void frmMain::cmdElephant_Action(platform::PushButton&) {
 // the window's own filters act on.
 namespace {
 void LoadFromBank(Main& w, const char* sql) {
-  if (platform::RecordSetPtr found = Select(w, sql)) w.LoadList(found, w.txtK().Text(), 1, kAll);
+  if (platform::RecordSetPtr found = Select(w, sql)) w.LoadDrillList(found, w.txtK().Text(), 1, kAll);
 }
 }  // namespace
 void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
@@ -263,7 +263,7 @@ bool frmMain::ContinueLastSession() {
     for (list->MoveFirst(); !list->AtEnd() && list->Field(column) != wanted;) list->MoveNext();
     if (!list->AtEnd()) position = list->Position() + 1;
     const std::string key = all ? std::string(kAll) : chapter;
-    LoadList(list, key, position);
+    LoadDrillList(list, key, position);
     txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
     return Session::Stored{key, platform::StoredNumber(rs2->Field("Correct")),
@@ -278,7 +278,7 @@ bool frmMain::ContinueLastSession() {
 void frmMain::GoOnAfterAFailedContinue() {
   if (!Visible() || Session::Current().HeldBy(*this)) return;
   const int64_t shown = platform::ToInteger(platform::Val(txtSet().Text()));
-  LoadList(rs, txtK().Text(), int(std::clamp<int64_t>(shown, 1, INT32_MAX)), sessionKey_);
+  LoadDrillList(rs, txtK().Text(), int(std::clamp<int64_t>(shown, 1, INT32_MAX)), sessionKey_);
 }
 
 }  // namespace ui

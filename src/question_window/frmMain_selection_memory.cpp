@@ -140,7 +140,7 @@ bool frmMain::_ClearMarkers_Action() {
   const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R'"});
   if (done)
     if (platform::RecordSetPtr bank = Select(*this, "SELECT * FROM Questions"))
-      LoadList(bank, txtK().Text(), 1, drill::kAll);
+      LoadDrillList(bank, txtK().Text(), 1, drill::kAll);
   Report(done, TQS8D);
   return false;
 }

@@ -188,7 +188,7 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
   // A test of several chapters is a session over "All"; of one, of that chapter.
-  LoadList(test, txtK().Text(), 1,
+  LoadDrillList(test, txtK().Text(), 1,
            List12().ListCount() == 1 ? platform::Trim(List12().List(0)) : std::string(drill::kAll));
   Show();
   Canvas1().SetVisible(true);
@@ -230,7 +230,7 @@ bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
     for (found->MoveFirst(); within && !found->AtEnd(); found->MoveNext())
       within = platform::EqualsIgnoreCase(found->Field("Chapter"), txtK().Text());
     found->MoveFirst();
-    LoadList(found, txtK().Text(), 1, within ? txtK().Text() : std::string(drill::kAll));
+    LoadDrillList(found, txtK().Text(), 1, within ? txtK().Text() : std::string(drill::kAll));
   } else if (Is(txtK().Text(), drill::kAll)) {
     Load(*this, drill::kWholeBankQuery);
   } else {

@@ -237,7 +237,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
     for (; !list->AtEnd(); list->MoveNext())
       if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
     list->MoveFirst();
-    LoadList(list, chapter, position);
+    LoadDrillList(list, chapter, position);
     txtLastClone().SetText(resume);
     return drill::Session::Stored{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
   });

@@ -61,7 +61,7 @@ void frmMain::LeaveToContents() {
   // it had behind this window, and its buttons act on that chapter.
   class frmContents& hub = frmContents();
   hub.GetScore();
-  hub.SelectChapter(key);
+  hub.ChooseChapter(key);
   hub.GetLastScore();
   if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
     hub.ShowNewHighScore();

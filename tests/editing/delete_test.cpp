@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A narrower list stays what it was; its chapter is numbered whole from 1.
 TEST_F(Editing, DeletingFromANarrowerListKeepsItAndRenumbersTheWholeChapter) {
   Main& w = OpenUnlocked("Pumps");
-  w.LoadList(w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '1'"), "Pumps");
+  w.LoadDrillList(w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND FF = '1'"), "Pumps");
   w.cmdLast().Push();
   ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
   F().messages.Answer(true);
@@ -189,7 +189,7 @@ TEST_F(Editing, RenumberQuestionNumbersNumbersTheListThenShowsItsFirstQuestion) 
   // A narrower list, which stays: its chapter is numbered whole, so that no
   // two of its questions share a number.
   docs.Exec("UPDATE Questions SET QNUM = '9' WHERE Chapter = 'Pumps'");
-  w.LoadList(w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND ID <> '1'"), "Pumps");
+  w.LoadDrillList(w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS' AND ID <> '1'"), "Pumps");
   w.RenumberQuestions().Invoke();
   EXPECT_EQ(Numbers("Pumps"), (std::vector<std::string>{"1/1", "2/3", "3/5"}));
   EXPECT_EQ(w.txtCount().Text(), "2");

@@ -65,7 +65,7 @@ class Printing : public ::testing::Test {
     auto& m = ui::frmMain();
     platform::RecordSetPtr rows = m.TQS8D->SQLSelect(sql);
     ASSERT_TRUE(rows);
-    m.LoadList(rows, m.txtK().Text());
+    m.LoadDrillList(rows, m.txtK().Text());
   }
   // n questions of the chapter "Big", numbered "Big 1" ... in table order.
   void AddBigChapter(int n) {

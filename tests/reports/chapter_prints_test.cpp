@@ -85,7 +85,7 @@ TEST_F(ChapterPrints, TheChapterPrintTakesAPagePerBlock) {
 
 TEST_F(ChapterPrints, ACancelledChapterPrintKeepsTheDrillAndAnEmptyTextArea) {
   Main& q = OnChapter("Hose");
-  q.LoadList(q.TQS8D->SQLSelect("SELECT * FROM Questions WHERE ID = '6'"), "Hose");  // a narrower list
+  q.LoadDrillList(q.TQS8D->SQLSelect("SELECT * FROM Questions WHERE ID = '6'"), "Hose");  // a narrower list
   const std::string shown = q.txtQuestion().Text();
   F().printer.Cancel();
   q.cmdPrint().Push();
