@@ -222,44 +222,35 @@ struct TopWindow {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The topmost shown window of the given width (the windows' design widths
-// differ; a window's menu bar lies above its controls).
-TopWindow Top(int width) {
+// The topmost shown window that `matches` its attributes.
+template <typename Match>
+TopWindow TopWhere(Match matches) {
   TopWindow found;
   Window rootReturn, parent, *children = nullptr;
   unsigned n = 0;
   if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return found;
   for (unsigned i = n; i-- > 0;) {
     XWindowAttributes a;
-    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.width != width) continue;
-    found.id = children[i];
-    found.x = a.x;
-    found.y = a.y;
-    found.width = a.width;
-    found.height = a.height;
+    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || !matches(a)) continue;
+    found = {children[i], a.x, a.y, a.width, a.height};
     break;
   }
   if (children) XFree(children);
   return found;
 }
 
+// The topmost shown window of the given width (the windows' design widths
+// differ; a window's menu bar lies above its controls).
+TopWindow Top(int width) {
+  return TopWhere([width](const XWindowAttributes& a) { return a.width == width; });
+}
+
 // The topmost shown window of the given design size (its height with a
 // menu bar above its controls, if it has one).
 TopWindow TopSized(int width, int height) {
-  TopWindow found;
-  Window rootReturn, parent, *children = nullptr;
-  unsigned n = 0;
-  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return found;
-  for (unsigned i = n; i-- > 0;) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.width != width ||
-        a.height < height || a.height > height + 60)
-      continue;
-    found = {children[i], a.x, a.y, a.width, a.height};
-    break;
-  }
-  if (children) XFree(children);
-  return found;
+  return TopWhere([width, height](const XWindowAttributes& a) {
+    return a.width == width && a.height >= height && a.height <= height + 60;
+  });
 }
 
 void ListWindows() {

@@ -246,21 +246,26 @@ TEST_F(Printing, PrintWalksTheWholeListAndReturnsToTheQuestionShown) {
   EXPECT_EQ(Texts(Drawn()), first);
 }
 
+// Every sheet that walks the list, by name.
+std::vector<std::pair<const char*, std::function<void()>>> SheetsOfTheList(class ui::frmBuild& b) {
+  return {
+      {"test", [&b] { b.PrintQuestions(); }},
+      {"answers", [&b] { b.PrintAnswers(); }},
+      {"notes", [&b] { b.PrintNotesNoAnswers(); }},
+      {"answers and notes", [&b] { b.PrintAnswersAndNotes(); }},
+      {"correct answer", [&b] { b.PushButton1().Push(); }},
+      {"answer sheet method", [&b] { b.AnswerSheet(); }},
+      {"pictures", [&b] { b.cmdPrintPictures().Push(); }},
+      {"flash side 1", [&b] { b.cmdFlash1().Push(); }},
+      {"flash side 2", [&b] { b.cmdFlash2().Push(); }},
+  };
+}
+
 // After any sheet that walks the list, the next answer is checked against
 // the question on screen and marks its own position in the bank.
 TEST_F(Printing, AnAnswerAfterAPrintCountsForTheQuestionOnScreen) {
   auto& b = Centre();
-  const std::vector<std::pair<const char*, std::function<void()>>> prints = {
-      {"test", [&] { b.PrintQuestions(); }},
-      {"answers", [&] { b.PrintAnswers(); }},
-      {"notes", [&] { b.PrintNotesNoAnswers(); }},
-      {"answers and notes", [&] { b.PrintAnswersAndNotes(); }},
-      {"correct answer", [&] { b.PushButton1().Push(); }},
-      {"answer sheet method", [&] { b.AnswerSheet(); }},
-      {"pictures", [&] { b.cmdPrintPictures().Push(); }},
-      {"flash side 1", [&] { b.cmdFlash1().Push(); }},
-      {"flash side 2", [&] { b.cmdFlash2().Push(); }},
-  };
+  const auto prints = SheetsOfTheList(b);
   for (auto& [name, print] : prints) {
     SCOPED_TRACE(name);
     docs.Exec("UPDATE Mark SET XX = ''; UPDATE Questions SET Snoop = '';");
@@ -346,17 +351,7 @@ TEST_F(Printing, AnEmptyListIsRefusedBeforeThePrintDialog) {
   auto& b = Centre();
   UseList("SELECT * FROM Questions WHERE Chapter = 'None'");
   ui::frmMain().txtQuestion().SetText("typed, not saved");
-  const std::vector<std::pair<const char*, std::function<void()>>> prints = {
-      {"test", [&] { b.PrintQuestions(); }},
-      {"answers", [&] { b.PrintAnswers(); }},
-      {"notes", [&] { b.PrintNotesNoAnswers(); }},
-      {"answers and notes", [&] { b.PrintAnswersAndNotes(); }},
-      {"correct answer", [&] { b.PushButton1().Push(); }},
-      {"answer sheet method", [&] { b.AnswerSheet(); }},
-      {"pictures", [&] { b.cmdPrintPictures().Push(); }},
-      {"flash side 1", [&] { b.cmdFlash1().Push(); }},
-      {"flash side 2", [&] { b.cmdFlash2().Push(); }},
-  };
+  const auto prints = SheetsOfTheList(b);
   for (auto& [name, print] : prints) {
     SCOPED_TRACE(name);
     F().messages.shown.clear();
