@@ -209,14 +209,6 @@ void frmMain::AddMenuHandlers() {
   OnMenu("HelpAboutLanyard55", &frmMain::_HelpAboutLanyard55_Action);
 }
 
-platform::MenuItem& frmMain::MenuEntry(const std::string& name) const {
-  platform::MenuBar* bar = GetMenuBar();
-  if (!bar) throw std::runtime_error("frmMain: the window has no menu bar");
-  platform::MenuItem* item = bar->Child(name);
-  if (!item) throw std::runtime_error("frmMain: the menu bar has no entry named " + name);
-  return *item;
-}
-
 // Selecting all is left to the focused field; the command counts as handled.
 bool frmMain::_EditSelectAll_Action() { return true; }
 

@@ -3,6 +3,9 @@
 // its control's name, typed. The window (frmMain.h) is built on them; they
 // stand apart because there are some three hundred of them.
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
@@ -12,6 +15,18 @@ namespace ui {
 class frmMainControls : public platform::ScalingWindow {
  public:
   using ScalingWindow::ScalingWindow;
+
+ protected:
+  // The entry of the window's menu bar by name.
+  platform::MenuItem& MenuEntry(const std::string& name) const {
+    platform::MenuBar* bar = GetMenuBar();
+    if (!bar) throw std::runtime_error("frmMain: the window has no menu bar");
+    platform::MenuItem* item = bar->Child(name);
+    if (!item) throw std::runtime_error("frmMain: the menu bar has no entry named " + name);
+    return *item;
+  }
+
+ public:
 
   // Controls, in creation order.
   platform::PushButton& cmdPrint2() { return Get<platform::PushButton>("cmdPrint2"); }
