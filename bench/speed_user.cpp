@@ -629,10 +629,10 @@ struct Place {
 // BENCH_USER_MEMORY prints them, each step named.
 double Session(const Program& p) {
   int step = 0;
-  // The kernel keeps the peak loosely (the resident count is summed from the
-  // processors' shares when read, the peak recorded when memory is given
-  // back), so that a later reading can fall below an earlier one: the
-  // session's figure is the highest reading after any step.
+  // The kernel keeps the peak loosely (the resident count it reads is
+  // approximate, and the peak is recorded when memory is given back), so
+  // that a later reading can fall below an earlier one: the session's figure
+  // is the highest reading after any step.
   int64_t peakKb = 0;
   auto settle = [&](const char* what, const std::function<bool()>& ready = nullptr, int quietMs = 250) {
     ++step;
