@@ -29,6 +29,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -72,6 +73,7 @@ typedef struct {
 Bool XTestQueryExtension(Display*, int*, int*, int*, int*);
 int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
 int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
+int XTestFakeKeyEvent(Display*, unsigned int, Bool, unsigned long);
 }
 
 extern char** environ;
@@ -276,6 +278,27 @@ void Click(const TopWindow& w, int designHeight, int left, int top, int width, i
   XTestFakeButtonEvent(x.dpy, 1, True, 0);
   XTestFakeButtonEvent(x.dpy, 1, False, 0);
   XFlush(x.dpy);
+}
+
+// A key pressed and let go, with Control held when `control`.
+void Key(KeySym sym, bool control = false) {
+  const unsigned ctrl = XKeysymToKeycode(x.dpy, XK_Control_L), key = XKeysymToKeycode(x.dpy, sym);
+  if (control) XTestFakeKeyEvent(x.dpy, ctrl, True, 0);
+  XTestFakeKeyEvent(x.dpy, key, True, 0);
+  XTestFakeKeyEvent(x.dpy, key, False, 0);
+  if (control) XTestFakeKeyEvent(x.dpy, ctrl, False, 0);
+  XFlush(x.dpy);
+}
+
+// The open menu of a window's menu bar: a window of its own that bypasses
+// the window manager, hanging from the bar (a tooltip hangs from the
+// pointer, lower down).
+TopWindow MenuOf(const TopWindow& w, int designHeight) {
+  const int barBottom = w.y + (w.height - designHeight);
+  return TopWhere([&](const XWindowAttributes& a) {
+    return a.override_redirect && a.height > 30 && a.y >= w.y && a.y <= barBottom + 20 && a.x >= w.x - 20 &&
+           a.x < w.x + w.width;
+  });
 }
 
 // ---------------------------------------------------------------- the program
@@ -564,75 +587,183 @@ void Target(const std::string& what, int questions, const char* figure, double v
               value <= limit ? "yes" : "no");
 }
 
-// A whole session as a user has one, every window the user opens from the
-// table of contents and the question window opened once: a chapter chosen
-// and loaded, 200 answers, review mode and the printing centre opened and
-// closed, back to the table of contents; the terminology library opened and
-// closed; all chapters loaded, 1,800 answers, back; the score history opened
-// (it speaks and spell-checks its coaching text), "Show Me My Worst
-// Chapters" and "Read". 2,000 answers in all. Returns the program's peak
-// memory in MB.
+// The side windows' designs: width, height.
+constexpr int kAboutW = 777, kAboutH = 597;
+constexpr int kSkillW = 1194, kSkillH = 601;
+constexpr int kNRW = 996, kNRH = 365;
+constexpr int kReadW = 1019, kReadH = 667;
+constexpr int kBuildW = 1280, kBuildH = 479;
+constexpr int kInputW = 421, kInputH = 190;
+constexpr int kTeachW = 700, kTeachH = 470;
+constexpr int kImageW = 1084, kImageH = 694;
+constexpr int kTermsW = 1115, kTermsH = 566;
+constexpr int kVocabW = 703, kVocabH = 511;
+
+// A control's place in its window's design.
+struct Place {
+  int left, top, width, height;
+};
+
+// A whole session as a user has one, every window a user can open from the
+// table of contents and the question window opened once and closed, 2,000
+// answers in all:
+// - Launch; Help, "About Vardenmoor 4.0", closed by "OK";
+// - a chapter chosen and loaded, 200 answers; review mode (closed by its
+//   close box); the printing centre (close box); "Create Random Test -
+//   Current Chapter" (Ctrl+R), its number entry closed by "Cancel"; the
+//   editor (the question window unlocked by a click on "Locked"), its
+//   teaching-text window ("Teach", closed by "Cancel") and its picture and
+//   video window ("Images", closed by "OK"), and locked again; Exit;
+// - the terminology library, its vocabulary list ("Create Custom Test",
+//   closed by "Exit"), closed by "Exit";
+// - the skill sheets, the first station's sheet shown, and the registry's
+//   simulated exam, each closed by "Exit";
+// - all chapters loaded, 1,800 answers, Exit;
+// - the score history ("Tell Me How I'm Doing"; it speaks and spell-checks
+//   its coaching text), "Show Me My Worst Chapters", "Read", Exit.
+// The chapter-review editor ("Quillstone Chapter Review") is the one window
+// left out: its button on the table of contents stays hidden, so no user
+// reaches it. Each step waits for its window (a step that does not come
+// within the settling time ends the bench). Returns the program's peak
+// memory in MB, the highest of the readings after each step;
+// BENCH_USER_MEMORY prints them, each step named.
 double Session(const Program& p) {
   int step = 0;
-  auto settle = [&](const std::function<bool()>& ready = nullptr, int quietMs = 250) {
+  // The kernel keeps the peak loosely (the resident count it reads is
+  // approximate, and the peak is recorded when memory is given back), so
+  // that a later reading can fall below an earlier one: the session's figure
+  // is the highest reading after any step.
+  int64_t peakKb = 0;
+  auto settle = [&](const char* what, const std::function<bool()>& ready = nullptr, int quietMs = 250) {
     ++step;
     if (g_trace) {
-      std::fprintf(stderr, "session step %d\n", step);
+      std::fprintf(stderr, "session step %d %s\n", step, what);
       ListWindows();
     }
     Settle(p.pid, Clock::now(), false, ready, quietMs);
-    if (g_stepMemory)
-      StepMemory(p.pid, ("step " + std::to_string(step)).c_str());
+    peakKb = std::max(peakKb, PeakKb(p.pid));
+    if (g_stepMemory) StepMemory(p.pid, ("step " + std::to_string(step) + " " + what).c_str());
   };
-  // A side window opened by a click, seen, and closed by its close box.
-  auto sideWindow = [&](const TopWindow& from, int fromHeight, int left, int top, int width, int height, int w,
-                        int h) {
-    Click(from, fromHeight, left, top, width, height);
-    settle([w, h] { return TopSized(w, h).id != 0; });
+  auto shown = [](int w, int h) { return [w, h] { return TopSized(w, h).id != 0; }; };
+  auto gone = [](int w, int h) { return [w, h] { return TopSized(w, h).id == 0; }; };
+  // A side window opened by a click in another and seen.
+  auto open = [&](const char* what, const TopWindow& from, int fromHeight, Place at, int w, int h) {
+    Click(from, fromHeight, at.left, at.top, at.width, at.height);
+    settle(what, shown(w, h));
+  };
+  // Closed by its close box.
+  auto closeBox = [&](const char* what, int w, int h) {
     CloseWindow(TopSized(w, h).id);
-    settle([w, h] { return TopSized(w, h).id == 0; });
+    settle(what, gone(w, h));
   };
-  settle(Shows(kSplashW));
-  Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
-  settle(Shows(kHubW));
+  // Closed by the button a user pushes in it.
+  auto closeBy = [&](const char* what, int w, int h, Place at) {
+    Click(TopSized(w, h), h, at.left, at.top, at.width, at.height);
+    settle(what, gone(w, h));
+  };
   auto hub = [] { return TopSized(kHubW, kHubH); };
+  auto question = [] { return Top(kMainW); };
+
+  settle("splash", Shows(kSplashW));
+  Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
+  settle("launch", Shows(kHubW));
+
+  // "About Vardenmoor 4.0" is the last item of the table of contents' last
+  // menu, Help: the bar's first menu is opened by a click on its title at the
+  // bar's left end, the last one reached from it with the Left key (the
+  // titles' places depend on the font), and its last item clicked.
+  {
+    const TopWindow w = hub();
+    const int bar = w.height - kHubH;
+    Click(w, kHubH, 0, -bar, 30, bar);  // File
+    settle("menu File", [&] { return MenuOf(w, kHubH).id != 0; });
+    const Window file = MenuOf(w, kHubH).id;
+    Key(XK_Left);
+    settle("menu Help", [&] {
+      const Window m = MenuOf(w, kHubH).id;
+      return m && m != file;
+    });
+    const TopWindow help = MenuOf(w, kHubH);
+    Click(help, help.height, help.width / 2 - 5, help.height - 15, 10, 10);  // About Vardenmoor 4.0
+    settle("about", shown(kAboutW, kAboutH));
+    closeBy("about closed", kAboutW, kAboutH, {686, 536, 71, 20});  // OK
+  }
+
   auto answer = [&](int answers) {
     const int tops[] = {201, 298, 397, 500};
     for (int i = 0; i < answers; ++i) {
       if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
-      Click(Top(kMainW), kMainH, 39, tops[i % 4], 21, 28);
+      Click(question(), kMainH, 39, tops[i % 4], 21, 28);
       // Each answer handled and painted before the next; no wait beyond.
       Settle(p.pid, Clock::now(), false, nullptr, 30);
     }
-    settle();
+    settle("answered");
   };
   auto exitDrill = [&] {
-    Click(Top(kMainW), kMainH, 1205, 686, 55, 20);  // Exit
-    settle([] { return !Top(kMainW).id && Top(kHubW).id; });
+    Click(question(), kMainH, 1205, 686, 55, 20);  // Exit
+    settle("exit to the hub", [] { return !Top(kMainW).id && Top(kHubW).id; });
   };
+
   Click(hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
-  settle();
+  settle("chapter");
   Click(hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
-  settle(Shows(kMainW));
+  settle("load chapter", Shows(kMainW));
   answer(200);
-  sideWindow(Top(kMainW), kMainH, 835, 686, 64, 20, 1019, 667);  // Review
-  sideWindow(Top(kMainW), kMainH, 903, 686, 69, 20, 1280, 479);  // Print
+  open("review", question(), kMainH, {835, 686, 64, 20}, kReadW, kReadH);  // Review
+  closeBox("review closed", kReadW, kReadH);
+  open("print", question(), kMainH, {903, 686, 69, 20}, kBuildW, kBuildH);  // Print
+  closeBox("print closed", kBuildW, kBuildH);
+  // A shortcut works in the active window only, and a window closed leaves
+  // none active (there is no window manager): a click on the empty right end
+  // of the question window's menu bar makes it the active one again.
+  {
+    const TopWindow w = question();
+    const int bar = w.height - kMainH;
+    Click(w, kMainH, kMainW - 40, -bar, 20, bar);
+    settle("question window active");
+  }
+  Key(XK_r, true);  // Create Random Test - Current Chapter
+  settle("random test", shown(kInputW, kInputH));
+  closeBy("random test cancelled", kInputW, kInputH, {225, 141, 73, 20});  // Cancel
+  Click(question(), kMainH, 1114, 732, 65, 16);  // "Locked": the editor
+  settle("unlocked");
+  open("teach", question(), kMainH, {788, 640, 54, 20}, kTeachW, kTeachH);  // Teach
+  closeBy("teach cancelled", kTeachW, kTeachH, {488, 380, 71, 20});     // Cancel
+  open("images", question(), kMainH, {655, 640, 62, 20}, kImageW, kImageH);  // Images
+  closeBy("images closed", kImageW, kImageH, {905, 640, 58, 20});        // OK
+  Click(question(), kMainH, 1114, 732, 65, 16);  // "Unlocked": locked again
+  settle("locked");
   exitDrill();
-  sideWindow(hub(), kHubH, 1038, 722, 105, 21, 1115, 566);  // Terminology
-  Click(hub(), kHubH, 556, 586, 127, 20);                    // Load All
-  settle(Shows(kMainW));
+
+  open("terminology", hub(), kHubH, {1038, 722, 105, 21}, kTermsW, kTermsH);
+  open("vocabulary", TopSized(kTermsW, kTermsH), kTermsH, {415, 483, 155, 21}, kVocabW,
+       kVocabH);                                                         // Create Custom Test
+  closeBy("vocabulary closed", kVocabW, kVocabH, {574, 432, 57, 21});   // Exit
+  closeBy("terminology closed", kTermsW, kTermsH, {996, 483, 71, 20});  // Exit
+
+  open("skill sheets", hub(), kHubH, {752, 690, 229, 20}, kSkillW, kSkillH);
+  Click(TopSized(kSkillW, kSkillH), kSkillH, 20, 121, 365, 18);  // the first station: its sheet
+  settle("skill sheet");
+  closeBy("skill sheets closed", kSkillW, kSkillH, {1102, 558, 72, 20});  // Exit
+  open("simulated exam", hub(), kHubH, {752, 748, 229, 20}, kNRW, kNRH);
+  closeBy("simulated exam closed", kNRW, kNRH, {887, 327, 61, 20});  // Exit
+
+  Click(hub(), kHubH, 556, 586, 127, 20);  // Load All Chapters
+  settle("load all", Shows(kMainW));
   answer(1800);
   exitDrill();
+
   Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
-  settle(Shows(kMainW));
-  Click(Top(kMainW), kMainH, 22, 323, 210, 20);  // Show Me My Worst Chapters
-  settle();
-  Click(Top(kMainW), kMainH, 682, 725, 67, 20);  // Read
-  settle();
+  settle("score history", Shows(kMainW));
+  Click(question(), kMainH, 22, 323, 210, 20);  // Show Me My Worst Chapters
+  settle("worst chapters");
+  Click(question(), kMainH, 682, 725, 67, 20);  // Read
+  settle("read");
   ::usleep(2000000);  // the speech goes on
-  if (g_stepMemory)
-    StepMemory(p.pid, "end");
-  return double(PeakKb(p.pid)) / 1024.0;
+  Click(question(), kMainH, 1196, 725, 61, 20);  // Exit
+  settle("score history closed", [] { return !Top(kMainW).id && Top(kHubW).id; });
+  if (g_stepMemory) StepMemory(p.pid, "end");
+  return double(std::max(peakKb, PeakKb(p.pid))) / 1024.0;
 }
 
 // Runs bench_speed's --bank-state on the bank in HOME; its printed line.

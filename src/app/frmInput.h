@@ -24,6 +24,7 @@ class frmInput : public platform::Window {
   const std::vector<platform::ControlRow>& Rows() const override;
   void RegisterHandlers() override;
 
+  // hidden: the mode Ask was given, "1" a random test of the chapter, "2" of the whole bank
   platform::TextField& txtTrace() const { return Get<platform::TextField>("txtTrace"); }
   platform::PushButton& cmdOK() const { return Get<platform::PushButton>("cmdOK"); }
   platform::PushButton& cmdCancel() const { return Get<platform::PushButton>("cmdCancel"); }

@@ -56,11 +56,13 @@ class frmContents : public platform::ScalingWindow {
   platform::GroupBox& GroupBox1() { return Get<platform::GroupBox>("GroupBox1"); }
   platform::Label& staCount() { return Get<platform::Label>("staCount"); }
   platform::Label& lbl2() { return Get<platform::Label>("lbl2"); }
+  // hidden until asked for: the user's name, from the first Recall row; the score history reads it
   platform::TextField& txtEnterName() { return Get<platform::TextField>("txtEnterName"); }
   platform::PushButton& cmdOK() { return Get<platform::PushButton>("cmdOK"); }
   platform::PushButton& cmdCharts() { return Get<platform::PushButton>("cmdCharts"); }
   platform::PushButton& cmdReport2() { return Get<platform::PushButton>("cmdReport2"); }
   platform::ScalingCanvas& Light1() { return Get<platform::ScalingCanvas>("Light1"); }
+  // hidden: the selection's number of incorrectly answered questions; while empty, "Print" leaves them out
   platform::TextField& txtN() { return Get<platform::TextField>("txtN"); }
   platform::GroupBox& grp1() { return Get<platform::GroupBox>("grp1"); }
   platform::Label& staScores() { return Get<platform::Label>("staScores"); }
@@ -72,11 +74,17 @@ class frmContents : public platform::ScalingWindow {
   platform::PushButton& cmdPrint() { return Get<platform::PushButton>("cmdPrint"); }
   platform::Label& txtChk() { return Get<platform::Label>("txtChk"); }
   platform::PopupMenu& cmbSkin() { return Get<platform::PopupMenu>("cmbSkin"); }
+  // hidden: nothing writes or reads it
   platform::TextField& txtSkin1() { return Get<platform::TextField>("txtSkin1"); }
+  // hidden: the name of the skin in use, as stored; the painters and the question window read it
   platform::TextField& txtSkin() { return Get<platform::TextField>("txtSkin"); }
+  // hidden: the number of the question the last session stopped at; no program code reads it
   platform::TextField& txtQNUMLook() { return Get<platform::TextField>("txtQNUMLook"); }
+  // hidden: the selection's number of correctly answered questions; no program code reads it
   platform::TextField& txtTC() { return Get<platform::TextField>("txtTC"); }
+  // hidden: the date the last session began, for the scores panel and the session report
   platform::TextField& txtDate() { return Get<platform::TextField>("txtDate"); }
+  // hidden: the last session's number of wrong answers, for the scores panel and the session report
   platform::TextField& txtIncorrect() { return Get<platform::TextField>("txtIncorrect"); }
   platform::GroupBox& GroupBox2() { return Get<platform::GroupBox>("GroupBox2"); }
   platform::PushButton& cmdTerms() { return Get<platform::PushButton>("cmdTerms"); }
@@ -97,19 +105,32 @@ class frmContents : public platform::ScalingWindow {
   platform::Label& txtLastScore() { return Get<platform::Label>("txtLastScore"); }
   platform::Label& lblScore() { return Get<platform::Label>("lblScore"); }
   platform::Label& lblPercent() { return Get<platform::Label>("lblPercent"); }
+  // hidden: the selection, a chapter's name or "All"; the question window and the side windows read it
   platform::TextField& txtK() { return Get<platform::TextField>("txtK"); }
   platform::PushButton& cmdGet() { return Get<platform::PushButton>("cmdGet"); }
+  // hidden: the number of questions answered in the last session
   platform::TextField& txtCount() { return Get<platform::TextField>("txtCount"); }
+  // hidden: the time of day the last session began
   platform::TextField& txtTime2() { return Get<platform::TextField>("txtTime2"); }
+  // hidden: the last session's score
   platform::TextField& txtScore() { return Get<platform::TextField>("txtScore"); }
+  // hidden: the missed question double-clicked, which the question window finds and shows
   platform::TextField& txtQuestion() { return Get<platform::TextField>("txtQuestion"); }
+  // hidden: the user's first and last name as stored, for the report's title
   platform::TextField& txtUser() { return Get<platform::TextField>("txtUser"); }
+  // hidden: the caption "User:"; nothing shows or reads it
   platform::Label& StaticText2() { return Get<platform::Label>("StaticText2"); }
+  // hidden: how long the last session ran, as its stopwatch showed it
   platform::TextField& txtTime() { return Get<platform::TextField>("txtTime"); }
+  // hidden: the caption "Total Answered"; nothing shows or reads it
   platform::Label& StaticText3() { return Get<platform::Label>("StaticText3"); }
+  // hidden: the last session's chapter or "All", chosen at opening; "Print" reports on it
   platform::TextField& txtChapterLook() { return Get<platform::TextField>("txtChapterLook"); }
+  // hidden: the caption "Total Correct"; nothing shows or reads it
   platform::Label& StaticText4() { return Get<platform::Label>("StaticText4"); }
+  // hidden: the stored name of the chapter a rename, merge or copy goes to, empty when there is none
   platform::TextField& txtCheck() { return Get<platform::TextField>("txtCheck"); }
+  // hidden: the selection's number of unanswered questions; at "0" there are none to load
   platform::TextField& txtUn() { return Get<platform::TextField>("txtUn"); }
   platform::PushButton& cmdReview() { return Get<platform::PushButton>("cmdReview"); }
   platform::PushButton& cmdFindNew() { return Get<platform::PushButton>("cmdFindNew"); }
@@ -125,10 +146,13 @@ class frmContents : public platform::ScalingWindow {
   platform::Label& lblSource() { return Get<platform::Label>("lblSource"); }
   platform::TextField& txtNewChapter() { return Get<platform::TextField>("txtNewChapter"); }
   platform::Label& lblDes() { return Get<platform::Label>("lblDes"); }
+  // hidden until a rename, merge or copy: the destination chapter's name as typed
   platform::TextField& txtRename() { return Get<platform::TextField>("txtRename"); }
   platform::PushButton& cmdDelete() { return Get<platform::PushButton>("cmdDelete"); }
   platform::PushButton& cmdInput() { return Get<platform::PushButton>("cmdInput"); }
+  // hidden: the stored window-size mode; "Max" maximizes the hub, the question window and printing
   platform::TextField& txtDetect() { return Get<platform::TextField>("txtDetect"); }
+  // hidden: "1" once the hub has opened; no program code reads it
   platform::TextField& txtWz() { return Get<platform::TextField>("txtWz"); }
   platform::Timer& Timer2() { return Get<platform::Timer>("Timer2"); }
   platform::PushButton& cmdMistakes() { return Get<platform::PushButton>("cmdMistakes"); }
@@ -136,28 +160,46 @@ class frmContents : public platform::ScalingWindow {
   platform::PushButton& cmdScene() { return Get<platform::PushButton>("cmdScene"); }
   platform::PushButton& cmdSkill() { return Get<platform::PushButton>("cmdSkill"); }
   platform::PushButton& cmdNR() { return Get<platform::PushButton>("cmdNR"); }
+  // hidden: a copy of the selection's number of answered questions; no program code reads it
   platform::TextField& txtE() { return Get<platform::TextField>("txtE"); }
   platform::Label& txtHours() { return Get<platform::Label>("txtHours"); }
   platform::Label& txtMinutes() { return Get<platform::Label>("txtMinutes"); }
+  // hidden: the minutes of the last chapter in the bank's study-time walk; nothing else reads it
   platform::TextField& txtNewMinutes() { return Get<platform::TextField>("txtNewMinutes"); }
   platform::Label& txtTotalHours() { return Get<platform::Label>("txtTotalHours"); }
   platform::Label& txtTotalMinutes() { return Get<platform::Label>("txtTotalMinutes"); }
+  // hidden: the hours of the last chapter in the bank's study-time walk; nothing else reads it
   platform::TextField& txtNewHours() { return Get<platform::TextField>("txtNewHours"); }
+  // hidden: the study minutes shown, the chapter's or the total for "All"; no program code reads it
   platform::TextField& txtDMinutes() { return Get<platform::TextField>("txtDMinutes"); }
+  // hidden: the study hours shown, the chapter's or the total for "All"; no program code reads it
   platform::TextField& txtDHours() { return Get<platform::TextField>("txtDHours"); }
+  // hidden: the selection's score over all its answered questions; the light's colour follows it
   platform::TextField& txtDScoreAll() { return Get<platform::TextField>("txtDScoreAll"); }
+  // hidden: the selection's number of unanswered questions; no program code reads it
   platform::TextField& txtDUnanswered() { return Get<platform::TextField>("txtDUnanswered"); }
+  // hidden: the selection's number of answered questions; no program code reads it
   platform::TextField& txtDTotalAnswered() { return Get<platform::TextField>("txtDTotalAnswered"); }
+  // hidden: the selection's number of correctly answered questions; no program code reads it
   platform::TextField& txtDCorrect() { return Get<platform::TextField>("txtDCorrect"); }
+  // hidden: the selection's number of incorrectly answered questions; no program code reads it
   platform::TextField& txtDIncorrect() { return Get<platform::TextField>("txtDIncorrect"); }
+  // hidden: the number of questions in the bank; "0" makes "Load All" refuse
   platform::TextField& txtDTotalQuestions() { return Get<platform::TextField>("txtDTotalQuestions"); }
+  // hidden: nothing writes or reads it
   platform::TextField& txtDToatlQuestions() { return Get<platform::TextField>("txtDToatlQuestions"); }
+  // hidden: the number of chapters listed when the hub opened; no program code reads it
   platform::TextField& txtDChapterCount() { return Get<platform::TextField>("txtDChapterCount"); }
+  // hidden: the chosen chapter's number of questions; no program code reads it
   platform::TextField& txtDQuestionsChapter() { return Get<platform::TextField>("txtDQuestionsChapter"); }
   platform::PushButton& cmdReset() { return Get<platform::PushButton>("cmdReset"); }
+  // hidden: the last session's number of right answers, for the scores panel and the session report
   platform::TextField& txtCorrect() { return Get<platform::TextField>("txtCorrect"); }
+  // hidden: the selection's score over all its answered questions; no program code reads it
   platform::TextField& txtXX() { return Get<platform::TextField>("txtXX"); }
+  // hidden: the caption "%"; nothing shows or reads it
   platform::Label& StaticText5() { return Get<platform::Label>("StaticText5"); }
+  // hidden: the selection's number of answered questions; "0" turns the light blue
   platform::TextField& txtCC() { return Get<platform::TextField>("txtCC"); }
 
   // Control event handlers.

@@ -18,6 +18,7 @@ class frmSkill : public platform::Window {
   void Event_Open() override;
 
   // Controls, in creation order.
+  // hidden: the file name of the chosen station's sheet, which the canvas and the print open
   platform::TextField& txtImage() const { return Get<platform::TextField>("txtImage"); }
   platform::Canvas& Canvas1() const { return Get<platform::Canvas>("Canvas1"); }
   platform::SpellCheckTextArea& EditField1() const { return Get<platform::SpellCheckTextArea>("EditField1"); }

@@ -97,6 +97,7 @@ class frmRemember : public platform::ScalingWindow {
   platform::Label& lblLast10211111() { return Get<platform::Label>("lblLast10211111"); }
   platform::TextField& txt100() { return Get<platform::TextField>("txt100"); }
   platform::SegmentedControl& Seg1() { return Get<platform::SegmentedControl>("Seg1"); }
+  // hidden until "View Statistics": the statistics text of the chapter or bank shown
   platform::Label& staCount() { return Get<platform::Label>("staCount"); }
   platform::PushButton& PushButton1() { return Get<platform::PushButton>("PushButton1"); }
   platform::PushButton& cmdGetStuff() { return Get<platform::PushButton>("cmdGetStuff"); }
@@ -112,6 +113,7 @@ class frmRemember : public platform::ScalingWindow {
   platform::Label& Label5() { return Get<platform::Label>("Label5"); }
   platform::PushButton& cmdRead() { return Get<platform::PushButton>("cmdRead"); }
   platform::Label& Label6() { return Get<platform::Label>("Label6"); }
+  // hidden until "Coach Me": the written assessment, which "Read" speaks
   platform::TextArea& txtCoach() { return Get<platform::TextArea>("txtCoach"); }
   platform::PushButton& PushButton2() { return Get<platform::PushButton>("PushButton2"); }
   platform::PushButton& cmdChangeName() { return Get<platform::PushButton>("cmdChangeName"); }

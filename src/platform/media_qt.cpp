@@ -42,17 +42,27 @@ class QtMedia : public MediaSeam {
     }
     p.audio->setMuted(!sound);
     if (surface && p.surface != surface) AttachSurface(p, surface);
+    // A new movie, or the last one again after Stop: loaded afresh, so that
+    // it plays from its beginning. The old one is unloaded first (the player
+    // takes the same file again for no change).
     if (p.path != path) {
-      p.player->stop();
+      p.player->setSource(QUrl());
       p.player->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
       p.path = path;
     }
     if (p.player->playbackState() != QMediaPlayer::PlayingState) p.player->play();
   }
 
+  // Silences the movie at once and leaves it to start from its beginning at
+  // the next Play. QMediaPlayer::stop() would wait for the sound output to
+  // settle, and the GStreamer backend sometimes waits its whole second there:
+  // the splash stops its sound as Launch opens the table of contents, which
+  // then came a second late. A pause returns at once.
   void Stop(int id) override {
     auto it = players_.find(id);
-    if (it != players_.end() && it->second.player) it->second.player->stop();
+    if (it == players_.end() || !it->second.player) return;
+    if (it->second.player->playbackState() == QMediaPlayer::PlayingState) it->second.player->pause();
+    it->second.path.clear();
   }
 
   void SetMuted(int id, bool muted) override {
@@ -75,7 +85,8 @@ class QtMedia : public MediaSeam {
     if (it == players_.end()) return;
     Player& p = it->second;
     if (p.player) {
-      p.player->stop();
+      // No stop() first, for the wait above: deleting the player unloads the
+      // movie without it.
       p.player->setVideoOutput(nullptr);
       delete p.player;  // owns its audio output
     }

@@ -52,8 +52,10 @@ class frmMainControls : public platform::ScalingWindow {
   platform::Label& lblState() { return Get<platform::Label>("lblState"); }
   platform::Label& txtSet() { return Get<platform::Label>("txtSet"); }
   platform::Label& lblB() { return Get<platform::Label>("lblB"); }
+  // hidden: the number of the question a print or review walk is on
   platform::TextField& txtN() { return Get<platform::TextField>("txtN"); }
   platform::PushButton& PushButton2() { return Get<platform::PushButton>("PushButton2"); }
+  // hidden: nothing writes or reads it
   platform::TextField& txtTimer() { return Get<platform::TextField>("txtTimer"); }
   platform::GroupBox& grp1() { return Get<platform::GroupBox>("grp1"); }
   platform::TextField& txtCorrect() { return Get<platform::TextField>("txtCorrect"); }
@@ -71,7 +73,9 @@ class frmMainControls : public platform::ScalingWindow {
   platform::Label& sta11() { return Get<platform::Label>("sta11"); }
   platform::Label& sta12() { return Get<platform::Label>("sta12"); }
   platform::Label& lblSnoop() { return Get<platform::Label>("lblSnoop"); }
+  // hidden: the question's Remember mark, "R" until it is answered, "X" after
   platform::TextField& txtRemember() { return Get<platform::TextField>("txtRemember"); }
+  // hidden: the caption "Remember"; nothing shows or reads it
   platform::Label& StaticText14() { return Get<platform::Label>("StaticText14"); }
   platform::PushButton& cmdClearSnoop() { return Get<platform::PushButton>("cmdClearSnoop"); }
   platform::PushButton& cmdClearMemory() { return Get<platform::PushButton>("cmdClearMemory"); }
@@ -79,6 +83,7 @@ class frmMainControls : public platform::ScalingWindow {
   platform::PushButton& cmdResume() { return Get<platform::PushButton>("cmdResume"); }
   platform::PushButton& cmdResume2() { return Get<platform::PushButton>("cmdResume2"); }
   platform::PushButton& cmdReport() { return Get<platform::PushButton>("cmdReport"); }
+  // hidden: the text of the correct choice, for the missed-questions print
   platform::TextField& txtSnoop2() { return Get<platform::TextField>("txtSnoop2"); }
   platform::PushButton& cmdUnanswered() { return Get<platform::PushButton>("cmdUnanswered"); }
   platform::PushButton& cmdCheat() { return Get<platform::PushButton>("cmdCheat"); }
@@ -107,12 +112,14 @@ class frmMainControls : public platform::ScalingWindow {
   platform::TextField& txtSqlCall() { return Get<platform::TextField>("txtSqlCall"); }
   platform::Label& lblTCount() { return Get<platform::Label>("lblTCount"); }
   platform::Label& lblFont() { return Get<platform::Label>("lblFont"); }
+  // hidden: the Mark row ID of the position last marked answered; no program code reads it
   platform::TextField& txtIDKey() { return Get<platform::TextField>("txtIDKey"); }
   platform::PopupMenu& cmb1() { return Get<platform::PopupMenu>("cmb1"); }
   platform::PushButton& cmdElephant() { return Get<platform::PushButton>("cmdElephant"); }
   platform::PushButton& cmdPrint() { return Get<platform::PushButton>("cmdPrint"); }
   platform::PushButton& cmdInput() { return Get<platform::PushButton>("cmdInput"); }
   platform::GroupBox& grpNotes() { return Get<platform::GroupBox>("grpNotes"); }
+  // hidden: the chapter's questions as one styled text, built for "Print" and emptied after
   platform::TextArea& txtPrintBox() { return Get<platform::TextArea>("txtPrintBox"); }
   platform::SpellCheckTextArea& txtNotes() { return Get<platform::SpellCheckTextArea>("txtNotes"); }
   platform::GroupBox& grpExamforge() { return Get<platform::GroupBox>("grpExamforge"); }
@@ -125,14 +132,20 @@ class frmMainControls : public platform::ScalingWindow {
   platform::Label& lblDatabaseCount() { return Get<platform::Label>("lblDatabaseCount"); }
   platform::TextField& txtDatabaseCount() { return Get<platform::TextField>("txtDatabaseCount"); }
   platform::PushButton& cmdCancel() { return Get<platform::PushButton>("cmdCancel"); }
+  // hidden: the bank-wide number (Call) the question copied to another chapter gets
   platform::TextField& txtAddData() { return Get<platform::TextField>("txtAddData"); }
+  // hidden: the number within its new chapter (QNUM) the copied question gets
   platform::TextField& txtAddChapter() { return Get<platform::TextField>("txtAddChapter"); }
   platform::TextField& txtMessage() { return Get<platform::TextField>("txtMessage"); }
   platform::Label& lblExamforge() { return Get<platform::Label>("lblExamforge"); }
   platform::PushButton& cmdUpdateDatabase() { return Get<platform::PushButton>("cmdUpdateDatabase"); }
+  // hidden until "Search": the text searched for; also a random test's count, from the number dialog
   platform::TextField& txtInput() { return Get<platform::TextField>("txtInput"); }
+  // hidden: the question's picture file name; the picture and video window stores a new one
   platform::TextField& txtImage() { return Get<platform::TextField>("txtImage"); }
+  // hidden: the number of the saved list being stored, one past the last stored
   platform::TextField& txtCloneNum() { return Get<platform::TextField>("txtCloneNum"); }
+  // hidden: the ID of the Mark row at the position shown, empty beyond the Mark table
   platform::TextField& txtKey() { return Get<platform::TextField>("txtKey"); }
   platform::GroupBox& GroupBox14() { return Get<platform::GroupBox>("GroupBox14"); }
   platform::Canvas& Canvas1() { return Get<platform::Canvas>("Canvas1"); }
@@ -144,15 +157,20 @@ class frmMainControls : public platform::ScalingWindow {
   platform::RadioButton& optD() { return Get<platform::RadioButton>("optD"); }
   platform::RadioButton& optA() { return Get<platform::RadioButton>("optA"); }
   platform::RadioButton& optB() { return Get<platform::RadioButton>("optB"); }
+  // hidden: choice B's mark picture, on while B is picked; Timer3 selects the button it marks
   platform::Canvas& radB() { return Get<platform::Canvas>("radB"); }
+  // hidden: choice C's mark picture, on while C is picked; Timer3 selects the button it marks
   platform::Canvas& radC() { return Get<platform::Canvas>("radC"); }
+  // hidden: choice D's mark picture, on while D is picked; Timer3 selects the button it marks
   platform::Canvas& radD() { return Get<platform::Canvas>("radD"); }
+  // hidden: choice A's mark picture, on while A is picked; Timer3 selects the button it marks
   platform::Canvas& radA() { return Get<platform::Canvas>("radA"); }
   platform::SpellCheckTextArea& txtA() { return Get<platform::SpellCheckTextArea>("txtA"); }
   platform::SpellCheckTextArea& txtB() { return Get<platform::SpellCheckTextArea>("txtB"); }
   platform::SpellCheckTextArea& txtC() { return Get<platform::SpellCheckTextArea>("txtC"); }
   platform::SpellCheckTextArea& txtD() { return Get<platform::SpellCheckTextArea>("txtD"); }
   platform::SpellCheckTextArea& txtQuestion() { return Get<platform::SpellCheckTextArea>("txtQuestion"); }
+  // hidden until a random test over several chapters: the panel that chooses them
   platform::Canvas& canChapters() { return Get<platform::Canvas>("canChapters"); }
   platform::PushButton& cmdLoadList() { return Get<platform::PushButton>("cmdLoadList"); }
   platform::PushButton& cmdCancel1() { return Get<platform::PushButton>("cmdCancel1"); }
@@ -166,6 +184,7 @@ class frmMainControls : public platform::ScalingWindow {
   platform::TextField& txtCount2() { return Get<platform::TextField>("txtCount2"); }
   platform::Label& staC() { return Get<platform::Label>("staC"); }
   platform::Label& staI() { return Get<platform::Label>("staI"); }
+  // hidden: the chapter last clicked in either chooser list, which a double-click moves across
   platform::TextField& txtList() { return Get<platform::TextField>("txtList"); }
   platform::Label& staChap() { return Get<platform::Label>("staChap"); }
   platform::GroupBox& GroupBox9() { return Get<platform::GroupBox>("GroupBox9"); }
@@ -184,7 +203,9 @@ class frmMainControls : public platform::ScalingWindow {
   platform::PushButton& cmdStop() { return Get<platform::PushButton>("cmdStop"); }
   platform::CheckBox& chkSpeak() { return Get<platform::CheckBox>("chkSpeak"); }
   platform::Label& lblSpeak() { return Get<platform::Label>("lblSpeak"); }
+  // hidden while drilling: the question's correct letter, shown in the editor to be changed
   platform::TextField& txtAnswer() { return Get<platform::TextField>("txtAnswer"); }
+  // hidden until answered: "Correct" or "Incorrect", the verdict on the last answer
   platform::TextField& txtSA() { return Get<platform::TextField>("txtSA"); }
   platform::PushButton& cmdPicture() { return Get<platform::PushButton>("cmdPicture"); }
   platform::PushButton& cmdVideo() { return Get<platform::PushButton>("cmdVideo"); }
@@ -192,6 +213,7 @@ class frmMainControls : public platform::ScalingWindow {
   platform::PushButton& cmdImage() { return Get<platform::PushButton>("cmdImage"); }
   platform::PushButton& cmdSpell() { return Get<platform::PushButton>("cmdSpell"); }
   platform::PushButton& cmdTeach() { return Get<platform::PushButton>("cmdTeach"); }
+  // hidden until asked for: the typeface and colour panel
   platform::Canvas& canFont() { return Get<platform::Canvas>("canFont"); }
   platform::Timer& Timer1() { return Get<platform::Timer>("Timer1"); }
   platform::Timer& Timer2() { return Get<platform::Timer>("Timer2"); }
@@ -205,11 +227,15 @@ class frmMainControls : public platform::ScalingWindow {
   platform::Rectangle& recTextColor() { return Get<platform::Rectangle>("recTextColor"); }
   platform::PushButton& cmdOk() { return Get<platform::PushButton>("cmdOk"); }
   platform::PushButton& cmdDefaults() { return Get<platform::PushButton>("cmdDefaults"); }
+  // hidden: nothing writes or reads it
   platform::TextField& txtColor() { return Get<platform::TextField>("txtColor"); }
   platform::PushButton& cmdColor() { return Get<platform::PushButton>("cmdColor"); }
   platform::ComboBox& cmb2() { return Get<platform::ComboBox>("cmb2"); }
+  // hidden: the page number of the sheet being printed, kept by the page layout
   platform::TextField& txtP() { return Get<platform::TextField>("txtP"); }
+  // hidden: the question's E mark, "X" once it has been answered wrong
   platform::TextField& txtE() { return Get<platform::TextField>("txtE"); }
+  // hidden until saved lists are recalled or one is stored: the panel that lists them
   platform::Canvas& CanRecall() { return Get<platform::Canvas>("CanRecall"); }
   platform::PushButton& cmdOldLoad() { return Get<platform::PushButton>("cmdOldLoad"); }
   platform::PushButton& cmdDelete2() { return Get<platform::PushButton>("cmdDelete2"); }
@@ -222,34 +248,49 @@ class frmMainControls : public platform::ScalingWindow {
   platform::Timer& Timer3() { return Get<platform::Timer>("Timer3"); }
   platform::Timer& Timer4() { return Get<platform::Timer>("Timer4"); }
   platform::Timer& Timer5() { return Get<platform::Timer>("Timer5"); }
+  // hidden: the bookmark of the saved list last listed, so that the panel lists each list once
   platform::TextField& txtLook() { return Get<platform::TextField>("txtLook"); }
   platform::PushButton& cmdLoad() { return Get<platform::PushButton>("cmdLoad"); }
   platform::GroupBox& GroupBox15() { return Get<platform::GroupBox>("GroupBox15"); }
   platform::ListBox& List2() { return Get<platform::ListBox>("List2"); }
   platform::Timer& Timer6() { return Get<platform::Timer>("Timer6"); }
+  // hidden until the picture is asked for: the question's picture at full size
   platform::Canvas& Canvas4() { return Get<platform::Canvas>("Canvas4"); }
   platform::PushButton& cmdCopy() { return Get<platform::PushButton>("cmdCopy"); }
+  // hidden: the bank-wide number of the question shown when a saved list was stored or resumed
   platform::TextField& txtLastClone() { return Get<platform::TextField>("txtLastClone"); }
   platform::MoviePlayer& mov1() { return Get<platform::MoviePlayer>("mov1"); }
   platform::PushButton& cmdReview() { return Get<platform::PushButton>("cmdReview"); }
   platform::Timer& Timer7() { return Get<platform::Timer>("Timer7"); }
+  // hidden: the notes of the question last stored, which a new question starts with
   platform::TextField& txtTemp() { return Get<platform::TextField>("txtTemp"); }
   platform::Timer& Timer8() { return Get<platform::Timer>("Timer8"); }
   platform::PushButton& cmdReport2() { return Get<platform::PushButton>("cmdReport2"); }
   platform::PushButton& cmdResume3() { return Get<platform::PushButton>("cmdResume3"); }
+  // hidden: the hub's skin name, copied when the window opens
   platform::TextField& txtSkin() { return Get<platform::TextField>("txtSkin"); }
   platform::PushButton& cmdFindFast() { return Get<platform::PushButton>("cmdFindFast"); }
+  // hidden: the question's teaching text; the teaching window stores a new one
   platform::TextField& txtTeach() { return Get<platform::TextField>("txtTeach"); }
+  // hidden: the last session's chapter or "All", the chapter its report is of
   platform::TextField& txtChapterLook() { return Get<platform::TextField>("txtChapterLook"); }
+  // hidden: the drill's key, the chapter drilled or "All"; printing and the hub read it
   platform::TextField& txtK() { return Get<platform::TextField>("txtK"); }
+  // hidden: the question's video file name; the picture and video window stores a new one
   platform::TextField& txtVideo() { return Get<platform::TextField>("txtVideo"); }
+  // hidden: the number of the question the last session stopped at; no program code reads it
   platform::TextField& txtQNUMLook() { return Get<platform::TextField>("txtQNUMLook"); }
+  // hidden: the hub's high score of the chapter, copied at opening; no program code reads it
   platform::TextField& txtLastScore() { return Get<platform::TextField>("txtLastScore"); }
+  // hidden: "Clone" while a saved list's next display is to bring its stored results
   platform::TextField& txtCloneTell() { return Get<platform::TextField>("txtCloneTell"); }
   platform::Timer& Timer9() { return Get<platform::Timer>("Timer9"); }
+  // hidden: the stopwatch's seconds, which the title shows
   platform::TextField& txtSeconds() { return Get<platform::TextField>("txtSeconds"); }
   platform::PushButton& cmdTime() { return Get<platform::PushButton>("cmdTime"); }
+  // hidden: the stopwatch's minutes, which the title shows
   platform::TextField& txtMinutes() { return Get<platform::TextField>("txtMinutes"); }
+  // hidden: the stopwatch's hours, which the title shows
   platform::TextField& txtHours() { return Get<platform::TextField>("txtHours"); }
   platform::TextField& txtHour2() { return Get<platform::TextField>("txtHour2"); }
   platform::TextField& txtMinutes2() { return Get<platform::TextField>("txtMinutes2"); }

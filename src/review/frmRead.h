@@ -34,6 +34,7 @@ class frmRead : public platform::ScalingWindow {
   platform::PushButton& cmdPrint() const { return Get<platform::PushButton>("cmdPrint"); }
   platform::PushButton& cmdExit() const { return Get<platform::PushButton>("cmdExit"); }
   platform::TextField& txtV() const { return Get<platform::TextField>("txtV"); }
+  // hidden: "Show All" while the review lists every choice, else empty; the print reads it
   platform::TextField& txtGuide() const { return Get<platform::TextField>("txtGuide"); }
 
   void cmdRead_Action(platform::PushButton&);

@@ -35,7 +35,9 @@ class frmReview : public platform::Window {
   platform::SpellCheckTextArea& txtDef() const { return Get<platform::SpellCheckTextArea>("txtDef"); }
   platform::Label& StaticText1() const { return Get<platform::Label>("StaticText1"); }
   platform::TextField& txtCount() const { return Get<platform::TextField>("txtCount"); }
+  // hidden: the title of the entry chosen in the list; no program code reads it
   platform::TextField& txtK() const { return Get<platform::TextField>("txtK"); }
+  // hidden: "New" while the fields stand for a new entry, which Update inserts
   platform::TextField& txtLook() const { return Get<platform::TextField>("txtLook"); }
   platform::Canvas& Canvas1() const { return Get<platform::Canvas>("Canvas1"); }
   platform::Label& lblTerm() const { return Get<platform::Label>("lblTerm"); }

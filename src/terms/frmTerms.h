@@ -53,7 +53,9 @@ class frmTerms : public platform::ScalingWindow {
   platform::PushButton& cmdCreate() const { return Get<platform::PushButton>("cmdCreate"); }
   platform::PushButton& cmdExit() const { return Get<platform::PushButton>("cmdExit"); }
   platform::PushButton& PushButton1() const { return Get<platform::PushButton>("PushButton1"); }
+  // hidden: the term chosen in the list; no program code reads it
   platform::TextField& txtK() const { return Get<platform::TextField>("txtK"); }
+  // hidden: "New" while the fields stand for a new term, which Update inserts
   platform::TextField& txtLook() const { return Get<platform::TextField>("txtLook"); }
 
   // Handlers.

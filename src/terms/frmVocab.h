@@ -44,10 +44,15 @@ class frmVocab : public platform::Window {
   platform::Canvas& Canvas1() const { return Get<platform::Canvas>("Canvas1"); }
   platform::Label& StaticText4() const { return Get<platform::Label>("StaticText4"); }
   platform::Label& StaticText2() const { return Get<platform::Label>("StaticText2"); }
+  // hidden: the word chosen in either list, the one a double-click looks up
   platform::TextField& txtK() const { return Get<platform::TextField>("txtK"); }
+  // hidden: the word as the vocabulary test holds it already, empty when a double-click adds a new one
   platform::TextField& txtCheck() const { return Get<platform::TextField>("txtCheck"); }
+  // hidden: the library term being copied into the vocabulary test
   platform::TextField& txtTerms2() const { return Get<platform::TextField>("txtTerms2"); }
+  // hidden: the definition of the library term being copied
   platform::TextArea& txtDef2() const { return Get<platform::TextArea>("txtDef2"); }
+  // hidden: the vocabulary word chosen, given back to the library list when removed
   platform::TextField& txtTerms1() const { return Get<platform::TextField>("txtTerms1"); }
 
   // Handlers, in the order of the class.

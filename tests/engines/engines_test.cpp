@@ -1,7 +1,8 @@
 // Speech and video on the machine's real engines, where it has them: the
 // program's voice through speech-dispatcher survives a storm of interruptions
 // and a dispatcher that never answers does not keep the program from ending,
-// and Qt Multimedia delivers frames of the sample video. Where the machine cannot (no engine, no audio output,
+// Qt Multimedia delivers frames of the sample video, and stopping a sound
+// never holds the window. Where the machine cannot (no engine, no audio output,
 // no decoder) the test says why and is skipped; the windows' own tests use
 // fakes and do not depend on this.
 
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTextToSpeech>
 #include <QUrl>
@@ -26,6 +29,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/media_qt.h"
 #include "platform/speech.h"
 
 namespace {
@@ -142,6 +146,37 @@ TEST(Engines, TheSampleVideoDeliversFrames) {
     GTEST_SKIP() << "Qt Multimedia cannot play the sample video here: " << error.toStdString();
   EXPECT_GE(frames, 3) << "no frames arrived in 30 s";
   EXPECT_FALSE(size.isEmpty());
+}
+
+// The splash stops its sound as Launch opens the table of contents, at
+// whatever moment of the sound the user clicks; a window closing with its
+// movie playing releases the player. Neither may wait for the sound output:
+// the table of contents would open that much later.
+TEST(Engines, StoppingASoundReturnsAtOnce) {
+  if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output here (no sound server)";
+  const std::string sound = std::string(DRILLMATE_APP_DIR) + "/splash1.aif";
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(sound))) << sound;
+  auto media = platform::MakeQtMedia();
+  auto timed = [](const std::function<void()>& call) {
+    QElapsedTimer t;
+    t.start();
+    call();
+    return t.elapsed();
+  };
+  // Moments through the sound (a second and a half long), each on a player
+  // of its own as each start of the program has, the stopped player left
+  // until the sound would have ended, then released; and one player played
+  // again after its stop.
+  int id = 0;
+  for (int ms : {300, 700, 1100}) {
+    media->Play(++id, sound, nullptr, true);
+    platform::DoEvents(ms);
+    EXPECT_LT(timed([&] { media->Stop(id); }), 300) << "Stop " << ms << " ms into the sound";
+    platform::DoEvents(1500);
+    media->Play(id, sound, nullptr, true);
+    platform::DoEvents(ms);
+    EXPECT_LT(timed([&] { media->Release(id); }), 300) << "Release " << ms << " ms into the sound played again";
+  }
 }
 
 }  // namespace
