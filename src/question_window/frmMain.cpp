@@ -8,8 +8,6 @@
 
 #include "question_window/frmMain.h"
 
-#include <stdexcept>
-
 #include "app/menubars.h"
 
 namespace ui {
@@ -207,14 +205,6 @@ void frmMain::AddMenuHandlers() {
   OnMenu("HelpDownloadQuillstoneUserGuide", &frmMain::_HelpDownloadQuillstoneUserGuide_Action);
   OnMenu("Help_Videos", &frmMain::_Help_Videos_Action);
   OnMenu("HelpAboutLanyard55", &frmMain::_HelpAboutLanyard55_Action);
-}
-
-platform::MenuItem& frmMain::MenuEntry(const std::string& name) const {
-  platform::MenuBar* bar = GetMenuBar();
-  if (!bar) throw std::runtime_error("frmMain: the window has no menu bar");
-  platform::MenuItem* item = bar->Child(name);
-  if (!item) throw std::runtime_error("frmMain: the menu bar has no entry named " + name);
-  return *item;
 }
 
 // Selecting all is left to the focused field; the command counts as handled.

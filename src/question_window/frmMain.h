@@ -442,9 +442,6 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   std::vector<RowField> rowFields_;
   std::weak_ptr<platform::RecordSet> rowFieldsOf_;
 
-  // The entry of the window's menu bar by name.
-  platform::MenuItem& MenuEntry(const std::string& name) const;
-
   // The drill's helpers.
   void AnswerCheck(const std::string& letter, platform::RadioButton& button);
   void PickLetter(const std::string& letter);

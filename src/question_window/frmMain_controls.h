@@ -3,6 +3,9 @@
 // its control's name, typed. The window (frmMain.h) is built on them; they
 // stand apart because there are some three hundred of them.
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
@@ -324,6 +327,16 @@ class frmMainControls : public platform::ScalingWindow {
   platform::MenuItem& EditUndo() const { return MenuEntry("EditUndo"); }
   platform::MenuItem& FileMenu() const { return MenuEntry("FileMenu"); }
   platform::MenuItem& FileExit() const { return MenuEntry("FileExit"); }
+
+ protected:
+  // The entry of the window's menu bar by name.
+  platform::MenuItem& MenuEntry(const std::string& name) const {
+    platform::MenuBar* bar = GetMenuBar();
+    if (!bar) throw std::runtime_error("frmMain: the window has no menu bar");
+    platform::MenuItem* item = bar->Child(name);
+    if (!item) throw std::runtime_error("frmMain: the menu bar has no entry named " + name);
+    return *item;
+  }
 };
 
 }  // namespace ui
