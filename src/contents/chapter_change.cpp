@@ -8,8 +8,8 @@
 #include "contents/frmContents.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 #include "question_window/session.h"
 
 namespace ui::chapter_change {

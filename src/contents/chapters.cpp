@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "question_window/editing.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui::chapters {
 

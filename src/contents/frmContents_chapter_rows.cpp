@@ -1,7 +1,7 @@
 // Finding the chapter of a row of the hub's chapter list by its row in the
-// bank (see chapter_rows.h).
+// bank (see frmContents_chapter_rows.h).
 
-#include "contents/chapter_rows.h"
+#include "contents/frmContents_chapter_rows.h"
 
 #include "contents/frmContents.h"
 #include "platform/seams.h"

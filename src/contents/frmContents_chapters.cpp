@@ -8,9 +8,9 @@
 
 #include "app/bank.h"
 #include "contents/chapter_change.h"
-#include "contents/chapter_rows.h"
 #include "contents/chapters.h"
 #include "contents/frmContents.h"
+#include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 

@@ -4,8 +4,8 @@
 
 #include <typeinfo>
 
-#include "contents/chapter_rows.h"
 #include "contents/frmContents.h"
+#include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"

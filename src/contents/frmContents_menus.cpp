@@ -11,7 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

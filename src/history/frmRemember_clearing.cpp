@@ -8,7 +8,7 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "busy_wait.h"
-#include "database_internal.h"
+#include "connection_opened_file.h"
+#include "encryption.h"
 #include "file_identity.h"
 #include "journal.h"
 #include "log_owner.h"
-#include "opened_file.h"
 #include "peer_writes.h"
 #include "text.h"
 
@@ -220,6 +220,19 @@ void Connection::Close() {
     AcceptDatabaseFile(path_);
     ForgetLogOwner(path_);
   }
+}
+
+bool Connection::Encrypt(const std::string& key) {
+  bool wasConnected = Connected() || closedByEncrypt_;
+  Close();
+  bool ok = EncryptDatabaseFile(path_, key);
+  // The encrypted (or decrypted) copy took the file's place: it is ours.
+  if (ok) AcceptDatabaseFile(path_);
+  std::string failure = ok ? "" : "The database file could not be " + std::string(key.empty() ? "decrypted" : "encrypted");
+  if (wasConnected) closedByEncrypt_ = !Connect();  // succeeds only while the file is plain
+  if (ok) ClearError();
+  else SetError(SQLITE_ERROR, failure);
+  return ok;
 }
 
 void CloseAllConnections() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -121,7 +122,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // program holds it locked, the disk is full, the row to change is not there
   // (none current, or deleted meanwhile), the file is no longer the one opened
   // (deleted, or replaced or changed by another program; see "The file as it
-  // was opened" in opened_file.cpp), or anything else.
+  // was opened" in connection_opened_file.cpp), or anything else.
   enum class Failure { None, ReadOnly, Locked, DiskFull, NoRow, Deleted, Replaced, Other };
   Failure LastFailure() const;
   // Records an error found above this layer (a bad column name, a missing
@@ -140,9 +141,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // when it was deleted, renamed over, or had another file copied over it in
   // place since the program last saw it (another SQLite program's commits and
   // write-backs are not that: see "The file as it was opened" in
-  // opened_file.cpp), nothing is written into it, the log is removed so that
-  // no later opening puts it there either, and from then on the file there
-  // is refused as replaced (Failure::Replaced or Deleted; the message of a
+  // connection_opened_file.cpp), nothing is written into it, the log is
+  // removed so that no later opening puts it there either, and from then on
+  // the file there is refused as replaced (Failure::Replaced or Deleted; the message of a
   // file copied over in place is "The question bank was replaced by another
   // file while the program ran").
   // Wait::None writes back what it can at once and leaves the log in place
@@ -181,7 +182,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   friend bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
   friend class Transaction;
   friend bool UseWriteAheadLog(Connection& connection);
-  // The file as it was opened; see opened_file.cpp.
+  // The file as it was opened; see connection_opened_file.cpp.
   static int CommitHook(void* self);
   bool CommitMayGo();
   // Connect: whether the file just opened may be taken for the bank the
@@ -243,3 +244,13 @@ void SetConnectionsReadOnly(bool readOnly);
 inline constexpr int kBusyWaitPerActionMs = 1000;
 
 }  // namespace platform
+
+// For the database's own code.
+namespace platform::database_internal {
+
+// Set by SetConnectionsReadOnly.
+extern bool readOnlyConnections;
+// The program's open connections.
+std::set<Connection*>& LiveConnections();
+
+}  // namespace platform::database_internal

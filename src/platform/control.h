@@ -5,6 +5,7 @@
 #include "controls/buttons.h"
 #include "controls/control_base.h"
 #include "controls/decorations.h"
+#include "controls/factory.h"
 #include "controls/lists.h"
 #include "controls/pictures.h"
 #include "controls/popups.h"

@@ -6,8 +6,8 @@
 // Each part has its header; this one brings them all.
 
 #include "connection.h"
+#include "connection_opened_file.h"
 #include "encryption.h"
-#include "opened_file.h"
 #include "record_set.h"
 #include "sql_value.h"
 #include "transaction.h"

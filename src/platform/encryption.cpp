@@ -18,9 +18,7 @@
 #include <fstream>
 #include <memory>
 
-#include "connection.h"
 #include "encryption.h"
-#include "opened_file.h"
 #include "folders.h"
 #include "text.h"
 
@@ -173,19 +171,6 @@ bool EncryptDatabaseFile(const std::string& path, const std::string& key) {
   std::string current = EncryptionKey();
   if (current.empty()) return false;  // encrypted with a key we do not know
   return ReKeyDatabaseFile(path, current, key);
-}
-
-bool Connection::Encrypt(const std::string& key) {
-  bool wasConnected = Connected() || closedByEncrypt_;
-  Close();
-  bool ok = EncryptDatabaseFile(path_, key);
-  // The encrypted (or decrypted) copy took the file's place: it is ours.
-  if (ok) AcceptDatabaseFile(path_);
-  std::string failure = ok ? "" : "The database file could not be " + std::string(key.empty() ? "decrypted" : "encrypted");
-  if (wasConnected) closedByEncrypt_ = !Connect();  // succeeds only while the file is plain
-  if (ok) ClearError();
-  else SetError(SQLITE_ERROR, failure);
-  return ok;
 }
 
 }  // namespace platform

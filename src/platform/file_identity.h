@@ -74,8 +74,8 @@ void ForgetFile(const std::string& path);
 // as it first opened it, after each of its own commits outside the log's
 // mode, after each of its write-backs, and after each change of it that was
 // another SQLite program's doing (see "The file as it was opened" in
-// opened_file.cpp). A header that differs from it is a change the program
-// has not yet explained.
+// connection_opened_file.cpp). A header that differs from it is a change the
+// program has not yet explained.
 void RememberHeader(const std::string& path, const std::string& image);
 bool RememberedHeader(const std::string& path, std::string* image);
 // The log's own header as the program last saw it, at the same moments and

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include "picture.h"
+#include "shapes.h"
 #include "text.h"
 
 namespace platform {
@@ -80,6 +82,22 @@ void Graphics::DrawPicture(const Picture& p, int x, int y, int w, int h, int sx,
 }
 void Graphics::DrawPictureStretched(const Picture& p, int x, int y, int w, int h) {
   painter_->drawImage(QRect(x, y, w, h), p.image());
+}
+
+void Graphics::DrawObject(const Shape& shape, double x, double y) {
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  shape.Paint(*painter_, x, y);
+  painter_->restore();
+}
+
+void Graphics::ClearRect(int x, int y, int w, int h) {
+  QPaintDevice* d = painter_->device();
+  bool alpha = d && d->devType() == QInternal::Image && static_cast<QImage*>(d)->hasAlphaChannel();
+  painter_->save();
+  painter_->setCompositionMode(QPainter::CompositionMode_Source);
+  painter_->fillRect(QRect(x, y, w, h), alpha ? QColor(Qt::transparent) : QColor(Qt::white));
+  painter_->restore();
 }
 
 }  // namespace platform

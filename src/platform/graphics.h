@@ -48,7 +48,6 @@ class Graphics {
   // Stretches the whole picture over the rectangle.
   void DrawPictureStretched(const Picture& p, int x, int y, int w, int h);
   // A vector shape or group (shapes.h) with its position moved by (x, y).
-  // This and ClearRect are defined with the shapes, in shapes.cpp.
   void DrawObject(const Shape& shape, double x, double y);
   // Clears the rectangle: transparent where the target has an alpha channel,
   // white otherwise.

@@ -1,7 +1,12 @@
 #pragma once
 // How a bank's commits reach the disk.
 
+#include <set>
+#include <string>
+
 #include "connection.h"
+
+struct sqlite3;
 
 namespace platform {
 
@@ -18,3 +23,19 @@ namespace platform {
 bool UseWriteAheadLog(Connection& connection);
 
 }  // namespace platform
+
+// The log's handling that the connection uses when it opens, writes back and
+// closes a file. For the database's own code.
+namespace platform::database_internal {
+
+bool InLogMode(sqlite3* db);
+// Follows the file's mode: in the log, the synchronous level NORMAL. True in the log.
+bool FollowWriteAheadLog(sqlite3* db);
+bool Writable(sqlite3* db);
+std::set<std::string>& LogModeFiles();
+bool ReadOnlyInLogMode(const std::string& path);
+std::string ImmutableUri(const std::string& path);
+// The files whose last write-back left commits in the log (LogNotWrittenBack).
+std::set<std::string>& FilesWithUnwrittenLog();
+
+}  // namespace platform::database_internal

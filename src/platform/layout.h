@@ -51,7 +51,6 @@ enum class Kind {
   Timer,
   Custom,  // a class of the program's own, named by the row's "Class" key
 };
-const char* KindName(Kind k);
 
 using PropValue = std::variant<int, bool, Color, std::string, PictureAccessor>;
 

@@ -6,7 +6,7 @@
 // of those changes the file's header without the file being another one, so
 // a changed header is taken for a file put in the bank's place only when
 // none of these traces explains it (see "The file as it was opened" in
-// opened_file.cpp).
+// connection_opened_file.cpp).
 //
 // Everything is read through the handles SQLite itself holds, never a
 // descriptor of our own (file_identity.h says why).

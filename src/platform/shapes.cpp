@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics.h"
 #include "picture.h"
 #include "text.h"
 
@@ -162,24 +160,6 @@ void PixmapShape::Paint(QPainter& p, double dx, double dy) const {
   }
   UseColours(p, *this, false);
   if (p.pen().style() != Qt::NoPen) p.drawRect(r);
-}
-
-// ------------------------------------------------------------------ targets
-
-void Graphics::DrawObject(const Shape& shape, double x, double y) {
-  painter_->save();
-  painter_->setRenderHint(QPainter::Antialiasing, false);
-  shape.Paint(*painter_, x, y);
-  painter_->restore();
-}
-
-void Graphics::ClearRect(int x, int y, int w, int h) {
-  QPaintDevice* d = painter_->device();
-  bool alpha = d && d->devType() == QInternal::Image && static_cast<QImage*>(d)->hasAlphaChannel();
-  painter_->save();
-  painter_->setCompositionMode(QPainter::CompositionMode_Source);
-  painter_->fillRect(QRect(x, y, w, h), alpha ? QColor(Qt::transparent) : QColor(Qt::white));
-  painter_->restore();
 }
 
 }  // namespace platform

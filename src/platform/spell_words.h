@@ -20,8 +20,8 @@ std::vector<WordSpan> SpellWords(const QString& text, int from = 0, int to = -1)
 // The checkable word that contains or touches the position, if any.
 bool SpellWordAt(const QString& text, int position, WordSpan& word);
 bool IsSpellWordChar(QChar c);
-
-// Drops the marks of every spell-checking text area that are now right.
-void RecheckSpellMarks();
+// Trims quote marks from a run of word characters [start, end); false when
+// nothing checkable is left.
+bool TrimSpellWord(const QString& text, int start, int end, WordSpan& out);
 
 }  // namespace platform

@@ -32,8 +32,6 @@ State& S() {
   return s;
 }
 
-bool IsApostrophe(QChar c) { return c == QChar('\'') || c == QChar(0x2019); }
-
 std::string ToDict(const QString& w) {
   if (S().utf8) return w.toStdString();
   QStringEncoder enc(QStringEncoder::Latin1);
@@ -50,56 +48,7 @@ bool Readable(const QString& path) {
   return fi.isFile() && fi.isReadable();
 }
 
-// Trims quote marks from a run of word characters; false when nothing
-// checkable is left.
-bool Trim(const QString& text, int start, int end, WordSpan& out) {
-  while (start < end && IsApostrophe(text[start])) ++start;
-  while (end > start && IsApostrophe(text[end - 1])) --end;
-  if (start >= end) return false;
-  for (int i = start; i < end; ++i)
-    if (text[i].isDigit()) return false;
-  out = WordSpan{start, end - start};
-  return true;
-}
-
 }  // namespace
-
-// ------------------------------------------------------------------ words
-
-bool IsSpellWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark() || IsApostrophe(c); }
-
-std::vector<WordSpan> SpellWords(const QString& text, int from, int to) {
-  std::vector<WordSpan> out;
-  int n = int(text.size());
-  if (to < 0 || to > n) to = n;
-  from = std::clamp(from, 0, n);
-  // Cut from the start of the run that holds `from`, so that words keep their
-  // bounds; words that begin before `from` are left out.
-  int i = from;
-  while (i > 0 && IsSpellWordChar(text[i - 1])) --i;
-  while (i < to) {
-    if (!IsSpellWordChar(text[i])) {
-      ++i;
-      continue;
-    }
-    int j = i;
-    while (j < n && IsSpellWordChar(text[j])) ++j;
-    WordSpan w;
-    if (Trim(text, i, j, w) && w.start >= from) out.push_back(w);
-    i = j;
-  }
-  return out;
-}
-
-bool SpellWordAt(const QString& text, int position, WordSpan& word) {
-  int n = int(text.size());
-  if (position < 0 || position > n) return false;
-  int i = position, j = position;
-  while (i > 0 && IsSpellWordChar(text[i - 1])) --i;
-  while (j < n && IsSpellWordChar(text[j])) ++j;
-  if (!Trim(text, i, j, word)) return false;
-  return word.start <= position && position <= word.end();
-}
 
 // ------------------------------------------------------------------ dictionary
 
@@ -191,7 +140,7 @@ bool Check(const std::string& word) {
   if (!Dict()) return true;
   QString w = QString::fromStdString(word);
   WordSpan span;
-  if (!Trim(w, 0, int(w.size()), span)) return true;
+  if (!TrimSpellWord(w, 0, int(w.size()), span)) return true;
   const std::string checked = ToDict(w.mid(span.start, span.length));
   return Using([&] { return s.dict->spell(checked); }, true);
 }

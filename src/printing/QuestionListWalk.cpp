@@ -2,8 +2,8 @@
 
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_place.h"
 #include "question_window/question_window.h"
 
 namespace printing {

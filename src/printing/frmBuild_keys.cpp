@@ -9,8 +9,8 @@
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_place.h"
 #include "question_window/question_window.h"
 
 namespace ui {

@@ -11,8 +11,8 @@
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 #include "question_window/question_window.h"
 
 namespace ui {

@@ -8,8 +8,6 @@
 
 #include "question_window/frmMain.h"
 
-#include <stdexcept>
-
 #include "app/menubars.h"
 
 namespace ui {

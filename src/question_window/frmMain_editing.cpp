@@ -3,6 +3,8 @@
 // starts, the level check, the spell checker's marking and context menu, the
 // spell check itself; and the helpers the editor's other files share.
 
+#include "question_window/frmMain_editing.h"
+
 #include <algorithm>
 #include <cctype>
 #include <typeinfo>
@@ -15,7 +17,6 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/drill.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
 
 namespace ui {

@@ -6,8 +6,8 @@
 
 #include "platform/seams.h"
 #include "platform/window.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

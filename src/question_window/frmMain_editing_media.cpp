@@ -3,9 +3,9 @@
 // the picture and video window.
 
 #include "platform/dialogs.h"
-#include "question_window/editing.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 #include "question_window/frmTeach.h"
 
 namespace ui {

@@ -10,8 +10,8 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

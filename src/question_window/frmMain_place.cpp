@@ -4,6 +4,8 @@
 // a question shown under another question's number would count and mark
 // the wrong position. Walks that borrow the list use the guard at the end.
 
+#include "question_window/frmMain_place.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -12,10 +14,9 @@
 #include "app/bank.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

@@ -20,9 +20,9 @@
 #include "platform/text.h"
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_place.h"
 
 namespace ui {
 

@@ -7,6 +7,8 @@
 // and the session-mark cursor on position 1; the counters go on, and no
 // position of the new list counts as answered yet.
 
+#include "question_window/frmMain_selection.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -16,7 +18,6 @@
 #include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
-#include "question_window/selection.h"
 
 namespace ui {
 

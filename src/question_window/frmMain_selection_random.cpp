@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
-#include "question_window/selection.h"
+#include "question_window/frmMain_selection.h"
 
 namespace ui {
 

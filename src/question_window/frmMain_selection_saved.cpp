@@ -13,11 +13,11 @@
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/drill.h"
-#include "question_window/editing.h"
 #include "question_window/frmMain.h"
-#include "question_window/selection.h"
+#include "question_window/frmMain_editing.h"
+#include "question_window/frmMain_place.h"
+#include "question_window/frmMain_selection.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One question of the question window's list as a value: its texts as the
 // window's fields hold them while a walk stands on it (question_window/
-// borrowed_list.h). Printed sheets and the review read these instead of the
+// frmMain_place.h). Printed sheets and the review read these instead of the
 // window's fields.
 
 #include <string>

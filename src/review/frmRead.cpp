@@ -3,8 +3,8 @@
 #include "contents/frmContents.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_place.h"
 #include "question_window/question_window.h"
 
 namespace ui {

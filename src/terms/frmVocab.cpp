@@ -11,7 +11,7 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
-#include "question_window/editing.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 

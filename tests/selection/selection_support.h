@@ -14,8 +14,8 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "question_window/borrowed_list.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_place.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 

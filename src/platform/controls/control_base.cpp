@@ -153,6 +153,8 @@ class ControlFilter : public QObject {
 
 // ------------------------------------------------------------------ Control
 
+ControlHost& HostOf(Window& w) { return w; }
+
 Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
 
 Control::~Control() {

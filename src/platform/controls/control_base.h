@@ -52,6 +52,9 @@ class ControlHost {
 };
 ControlHost& HostOf(Window& w);
 
+// A kind as messages name it ("push button", "list box", ...).
+const char* KindName(Kind k);
+
 class Control {
  public:
   Control(Window& window, Kind kind, std::string name);
@@ -169,12 +172,5 @@ class Control {
   std::map<std::string, Handler> handlers_;
   QObject* filter_ = nullptr;
 };
-
-// Makes a control object of a kind (the builder's factory). A Custom row
-// names its class, which must have been registered before the window is built.
-std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name,
-                                     const std::string& className = "");
-using ControlFactory = std::unique_ptr<Control> (*)(Window& w, const std::string& name);
-void RegisterControlClass(const std::string& className, ControlFactory factory);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "control_base.h"
+#include "factory.h"
 
 #include <map>
 #include <stdexcept>

@@ -40,4 +40,7 @@ class SpellCheckTextArea : public TextArea {
   friend void RecheckSpellMarks();
 };
 
+// Drops the marks of every spell-checking text area that are now right.
+void RecheckSpellMarks();
+
 }  // namespace platform

@@ -1,10 +1,10 @@
-#include "opened_file.h"
+#include "connection_opened_file.h"
 
 #include <sqlite3.h>
 
 #include "connection.h"
-#include "database_internal.h"
 #include "file_identity.h"
+#include "journal.h"
 #include "log_owner.h"
 #include "peer_writes.h"
 

@@ -1,12 +1,13 @@
 #pragma once
-// A walk over the question window's list (the printing centre's sheets, the
-// review texts, the session reports, the chapter prints, saving a list)
-// reads each question through the window's fields, so it moves the list. It
-// borrows the window's place through this guard: the list and its row, the
-// position label, the session-mark cursor, the progress bar, the chapter key,
-// the counters and the editor's fields are taken when the guard is made and
-// given back when it ends, whatever the walk did in between. The drill then
-// goes on at the question it showed, and typing not yet saved is still there.
+// The drill's place lent to a walk. A walk over the question window's list
+// (the printing centre's sheets, the review texts, the session reports, the
+// chapter prints, saving a list) reads each question through the window's
+// fields, so it moves the list. It borrows the window's place through this
+// guard: the list and its row, the position label, the session-mark cursor,
+// the progress bar, the chapter key, the counters and the editor's fields are
+// taken when the guard is made and given back when it ends, whatever the walk
+// did in between. The drill then goes on at the question it showed, and
+// typing not yet saved is still there.
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
+#include "media_qt.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-
-#include "media_qt.h"
 
 namespace platform {
 

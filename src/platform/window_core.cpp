@@ -29,6 +29,7 @@
 
 #include "after_paint.h"
 #include "backdrop.h"
+#include "controls/factory.h"
 #include "controls/support.h"
 #include "graphics.h"
 #include "menu.h"
@@ -37,8 +38,6 @@
 #include "speech.h"
 
 namespace platform {
-
-ControlHost& HostOf(Window& w) { return w; }
 
 namespace {
 
