@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,8 +52,10 @@ std::string Damage(const std::string& v) {
 // What a user reads in a window or on a page: no negative figure, and not
 // the damaged text itself.
 void ExpectSound(const std::string& where, const std::string& text, const std::string& value) {
-  static const std::regex negative("-[0-9]");
-  EXPECT_FALSE(std::regex_search(text, negative)) << where << ": " << text;
+  bool negative = false;
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    negative = negative || (text[i] == '-' && text[i + 1] >= '0' && text[i + 1] <= '9');
+  EXPECT_FALSE(negative) << where << ": " << text;
   if (value.size() > 4) {
     EXPECT_EQ(text.find(value), std::string::npos) << where << ": " << text;
   }

@@ -23,13 +23,6 @@ using testing_support::TempDocuments;
 
 namespace {
 
-ConnectionPtr Open(const TempDocuments& docs) {
-  auto db = Connection::New();
-  db->SetDatabaseFile(docs.BankPath());
-  EXPECT_TRUE(db->Connect()) << db->ErrorMessage();
-  return db;
-}
-
 // Another program's connection to the bank. In this process: SQLite's own
 // connections share their locks within a process, so it meets the program's
 // as a connection of another process would.
@@ -107,9 +100,9 @@ TEST(BankFile, AnotherProgramsWritesInTheLogAreNotAReplacedFile) {
     TempDocuments docs;
     docs.Exec("CREATE TABLE Outside (x)");
     {
-      auto drill = Open(docs);
+      auto drill = docs.Connect();
       ASSERT_TRUE(platform::UseWriteAheadLog(*drill));
-      auto hub = Open(docs);
+      auto hub = docs.Connect();
       ASSERT_TRUE(drill->SQLExecute("UPDATE Chapters SET Line = '1' WHERE Chapter = 'Hose'"));
       {
         Outside other(docs.BankPath());
@@ -148,7 +141,7 @@ TEST(BankFile, ABankCopiedOverInPlaceIsToldAndTakesNothingOfTheLog) {
                "PRAGMA wal_checkpoint(TRUNCATE)");
     TempDocuments docs;
     {
-      auto drill = Open(docs);
+      auto drill = docs.Connect();
       ASSERT_TRUE(platform::UseWriteAheadLog(*drill));
       ASSERT_TRUE(drill->SQLExecute("UPDATE Chapters SET Line = '1'"));
       CopyOverInPlace(other.BankPath(), docs.BankPath());
@@ -182,7 +175,7 @@ TEST(BankFile, OutsideTheLogAnotherProgramsCommitsAreNotAReplacedFile) {
     {
       std::unique_ptr<testing_support::ReadOnlyConnections> onlyRead;
       if (readOnly) onlyRead = std::make_unique<testing_support::ReadOnlyConnections>();
-      auto hub = Open(docs);
+      auto hub = docs.Connect();
       ASSERT_NE(docs.Value("PRAGMA journal_mode"), "wal");
       Outside(docs.BankPath()).Run("UPDATE Chapters SET Minutes = '5' WHERE Chapter = 'Hose'");
       if (!readOnly) {
@@ -204,7 +197,7 @@ TEST(BankFile, OutsideTheLogAnotherProgramsCommitsAreNotAReplacedFile) {
   TempDocuments docs;
   const QByteArray otherBytes = Bytes(other.BankPath());
   {
-    auto hub = Open(docs);
+    auto hub = docs.Connect();
     ASSERT_TRUE(hub->SQLExecute("BEGIN IMMEDIATE"));
     ASSERT_TRUE(hub->SQLExecute("UPDATE Chapters SET Line = '9'"));
     CopyOverInPlace(other.BankPath(), docs.BankPath());

@@ -19,17 +19,6 @@ using platform::Connection;
 using platform::ConnectionPtr;
 using testing_support::TempDocuments;
 
-namespace {
-
-ConnectionPtr Open(const TempDocuments& docs) {
-  auto db = Connection::New();
-  db->SetDatabaseFile(docs.BankPath());
-  EXPECT_TRUE(db->Connect()) << db->ErrorMessage();
-  return db;
-}
-
-}  // namespace
-
 TEST(Connection, MissingFileFailsAndCreatesNothing) {
   TempDocuments docs("small", TempDocuments::Variant::NoFile);
   auto db = Connection::New();
@@ -69,8 +58,8 @@ TEST(Connection, EmptyPathAndNonDatabaseFail) {
 
 TEST(Connection, TwoConnectionsWriteInTurn) {
   TempDocuments docs;
-  auto a = Open(docs);
-  auto b = Open(docs);
+  auto a = docs.Connect();
+  auto b = docs.Connect();
   auto rs = a->SQLSelect("SELECT * FROM Questions");  // a record set open on one of them
   ASSERT_NE(rs, nullptr);
   for (int i = 0; i < 20; ++i) {
@@ -109,8 +98,8 @@ TEST(Connection, TwoConnectionsWriteInTurn) {
 // (which leaves the log in place) and at the program's (which empties it).
 TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   TempDocuments docs;
-  auto a = Open(docs);
-  auto b = Open(docs);
+  auto a = docs.Connect();
+  auto b = docs.Connect();
   ASSERT_TRUE(platform::UseWriteAheadLog(*b));
   platform::ChangeStamp stamp;
   platform::ChangedSince(*a, stamp);
@@ -134,7 +123,7 @@ TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
 
 TEST(Connection, CommitIsSafeAnyTime) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   EXPECT_TRUE(db->Commit());
   EXPECT_TRUE(db->Commit());
   EXPECT_FALSE(db->Error());
@@ -150,7 +139,7 @@ TEST(Connection, CommitIsSafeAnyTime) {
 // another joins it, its failure failing the whole.
 TEST(Transaction, AllOrNothing) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto minutes = [&] { return docs.Value("SELECT group_concat(coalesce(Minutes, ''), ',') FROM Chapters"); };
   const std::string before = minutes();
   {
@@ -187,7 +176,7 @@ TEST(Transaction, AllOrNothing) {
 // SQLite has handed to another row since refuses the update and the delete.
 TEST(RecordSet, IfStillWritesOnlyTheRowThatWasRead) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto rs = db->SQLSelect("SELECT * FROM Chapters");
   ASSERT_TRUE(rs && rs->RecordCount() > 0);
   rs->MoveLast();
@@ -209,7 +198,7 @@ TEST(RecordSet, IfStillWritesOnlyTheRowThatWasRead) {
 
 TEST(RecordSet, UpdateChangesOnlyThatCloneRow) {
   TempDocuments docs("clone_dup");
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto rs = db->SQLSelect("SELECT * FROM Clone WHERE ID = ? ORDER BY QNUM", {std::string("7")});
   ASSERT_NE(rs, nullptr) << db->ErrorMessage();
   ASSERT_EQ(rs->RecordCount(), 2);
@@ -231,7 +220,7 @@ TEST(RecordSet, DeleteRemovesExactlyOneOfTwoIdenticalRows) {
   docs.Exec("INSERT INTO Terms (ID, terms, def, chapter) VALUES ('1', 'wye', 'divides a line', 'Hose');"
             "INSERT INTO Terms (ID, terms, def, chapter) VALUES ('1', 'wye', 'divides a line', 'Hose');"
             "INSERT INTO Terms (ID, terms, def, chapter) VALUES ('2', 'siamese', 'joins lines', 'Hose');");
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto rs = db->SQLSelect("SELECT * FROM Terms WHERE terms = ?", {std::string("wye")});
   ASSERT_NE(rs, nullptr);
   ASSERT_EQ(rs->RecordCount(), 2);
@@ -244,7 +233,7 @@ TEST(RecordSet, DeleteRemovesExactlyOneOfTwoIdenticalRows) {
 
 TEST(RecordSet, NavigationAndReadsWithoutCurrentRow) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto rs = db->SQLSelect("SELECT * FROM Chapters ORDER BY ID");
   ASSERT_NE(rs, nullptr);
   ASSERT_EQ(rs->RecordCount(), 2);
@@ -295,7 +284,7 @@ TEST(RecordSet, NavigationAndReadsWithoutCurrentRow) {
 
 TEST(RecordSet, ChapterWithApostropheIsFound) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   std::string name = "officer's duties";
   auto rs = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY QNUM", {platform::UpperASCII(name)});
   ASSERT_NE(rs, nullptr) << db->ErrorMessage();
@@ -310,7 +299,7 @@ TEST(RecordSet, ChapterWithApostropheIsFound) {
 
 TEST(RecordSet, FailedStatementsReportAnError) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   EXPECT_EQ(db->SQLSelect("SELECT * FROM NoSuchTable"), nullptr);
   EXPECT_TRUE(db->Error());
   EXPECT_NE(db->ErrorMessage().find("NoSuchTable"), std::string::npos) << db->ErrorMessage();
@@ -342,7 +331,7 @@ TEST(RecordSet, FailedStatementsReportAnError) {
 
 TEST(RecordSet, OnlySingleTableSelectsAreEditable) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto grouped = db->SQLSelect("SELECT Chapter, count(*) AS n FROM Questions GROUP BY Chapter ORDER BY Chapter");
   ASSERT_NE(grouped, nullptr);
   EXPECT_EQ(grouped->RecordCount(), 2);
@@ -391,7 +380,7 @@ TEST(RecordSet, OnlySingleTableSelectsAreEditable) {
 
 TEST(RecordSet, ColourFieldsRoundTrip) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   auto rs = db->SQLSelect("SELECT * FROM Settings1");
   ASSERT_NE(rs, nullptr);
   EXPECT_EQ(rs->ColorField("fontColor"), Color(0xFF0000));
@@ -408,7 +397,7 @@ TEST(RecordSet, ColourFieldsRoundTrip) {
 
 TEST(Connection, InsertRecordAndLastRowID) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   platform::DatabaseRecord r;
   r.Column("ID", "3");
   r.Column("Chapter", "Ladders");
@@ -440,7 +429,7 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   for (int i = 1; i <= 300; ++i)
     rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
   docs.Exec(rows + "DELETE FROM Mark WHERE ID = '5'; COMMIT;");  // a gap in the rowids
-  auto db = Open(docs);
+  auto db = docs.Connect();
   const std::pair<const char*, platform::SqlParams> queries[] = {
       {"select ID, Key, XX from Mark", {}},
       {"SELECT ID AS n, XX FROM main.Mark m;", {}},
@@ -483,7 +472,7 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
 // keeps its size.
 TEST(Connection, PassingSelectGivesBackTheCache) {
   TempDocuments docs("");
-  auto db = Open(docs);
+  auto db = docs.Connect();
   const std::string cacheSize = db->SQLSelect("PRAGMA cache_size")->IdxField(1);
   ASSERT_TRUE(db->SQLExecute(
       "INSERT INTO Mark (ID, Key, XX) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
@@ -517,7 +506,7 @@ TEST(RecordSet, ArrangedRowsKeepTheirRowsForEdits) {
   for (int i = 1; i <= 200; ++i)
     rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
   docs.Exec(rows + "COMMIT;");
-  auto db = Open(docs);
+  auto db = docs.Connect();
   for (bool paged : {false, true}) {
     SCOPED_TRACE(paged ? "paged" : "whole");
     auto marks = paged ? db->SQLSelectPaged("select ID, Key, XX from Mark") : db->SQLSelect("select ID, Key, XX from Mark");
@@ -541,7 +530,7 @@ TEST(RecordSet, ArrangedRowsKeepTheirRowsForEdits) {
 // same order; a statement that fails reports it like a select.
 TEST(Connection, ReadRowsGivesTheFieldsARecordSetGives) {
   TempDocuments docs;
-  auto db = Open(docs);
+  auto db = docs.Connect();
   const std::pair<const char*, platform::SqlParams> queries[] = {
       {"SELECT 7, -2.5, NULL, 'text', x'4142', 12345678901234", {}},
       {"SELECT Chapter, Line FROM Chapters ORDER BY rowid DESC", {}},

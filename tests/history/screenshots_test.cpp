@@ -2,6 +2,7 @@
 // at; written only when a folder is given:
 //   scripts/screenshots  (runs this under Xvfb with DRILLMATE_SCREENSHOT_DIR set)
 
+#include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QPixmap>
@@ -25,6 +26,10 @@ TEST_F(HistoryScreenshots, OverviewChapterCoachingAndStatistics) {
   };
   History& w = Open();
   w.Show();
+  // Active, as a window the user just opened is: with no window manager
+  // the activation reaches the window at a moment of the server's choosing,
+  // and the focused list's current row is drawn only while it is active.
+  QApplication::setActiveWindow(w.host());
   save(w, "history_overview.png");
   Choose(w, "Ventilation");
   save(w, "history_chapter.png");

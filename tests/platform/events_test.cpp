@@ -229,9 +229,13 @@ TEST_F(Events, ALiveResizeRunsResizingAtEachStepAndResizedOnceAtTheEnd) {
     last = now;
   }
   EXPECT_EQ(w->resizing, 4);
-  if (!paused) EXPECT_EQ(w->resized, 0);
+  if (!paused) {
+    EXPECT_EQ(w->resized, 0);
+  }
   DoEvents(400);
-  if (!paused) EXPECT_EQ(w->resized, 1);
+  if (!paused) {
+    EXPECT_EQ(w->resized, 1);
+  }
   w->resized = 1;
   // A resize by the program is over at once.
   w->SetSize(500, 250);

@@ -83,6 +83,13 @@ std::string TempDocuments::Value(const std::string& sql) const {
   return out;
 }
 
+platform::ConnectionPtr TempDocuments::Connect() const {
+  auto db = platform::Connection::New();
+  db->SetDatabaseFile(BankPath());
+  EXPECT_TRUE(db->Connect()) << db->ErrorMessage();
+  return db;
+}
+
 int TempDocuments::Count(const std::string& table) const {
   return std::stoi("0" + Value("SELECT count(*) FROM " + table));
 }

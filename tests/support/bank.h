@@ -25,6 +25,9 @@ class TempDocuments {
   // The first column of the first row of a query, as text ("" when none).
   std::string Value(const std::string& sql) const;
   int Count(const std::string& table) const;
+  // A new connection of the program's own to the bank, connected; fails the
+  // test when it cannot connect.
+  platform::ConnectionPtr Connect() const;
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;

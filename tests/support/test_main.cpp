@@ -1,6 +1,7 @@
 // Every test binary: one application for the whole run, offscreen, with fixed
 // fonts; fresh fakes around each test, and every window closed after it.
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   platform::Application::KeepAliveWithoutWindows();
   platform::Application::FixResolution();
+  // A steady caret: a picture of a window with a focused field is then the
+  // same from one run to the next, whenever in the blink it is taken.
+  QApplication::setCursorFlashTime(0);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakesListener);
   return RUN_ALL_TESTS();
 }

@@ -62,9 +62,8 @@ class TermPrints : public TermsTest {
   void ReplaceTerms(int n) {
     std::string sql = "DELETE FROM Terms;";
     for (int i = 1; i <= n; ++i) {
-      char term[16];
-      std::snprintf(term, sizeof term, "Term %02d", i);
-      sql += std::string("INSERT INTO Terms (ID, terms, def) VALUES ('") + std::to_string(i) + "', '" + term + "', 'd');";
+      const std::string term = (i < 10 ? "Term 0" : "Term ") + std::to_string(i);
+      sql += "INSERT INTO Terms (ID, terms, def) VALUES ('" + std::to_string(i) + "', '" + term + "', 'd');";
     }
     docs.Exec(sql);
   }
