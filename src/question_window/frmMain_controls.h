@@ -380,16 +380,6 @@ class frmMainControls : public platform::ScalingWindow {
   platform::MenuItem& EditUndo() const { return MenuEntry("EditUndo"); }
   platform::MenuItem& FileMenu() const { return MenuEntry("FileMenu"); }
   platform::MenuItem& FileExit() const { return MenuEntry("FileExit"); }
-
- protected:
-  // The entry of the window's menu bar by name.
-  platform::MenuItem& MenuEntry(const std::string& name) const {
-    platform::MenuBar* bar = GetMenuBar();
-    if (!bar) throw std::runtime_error("frmMain: the window has no menu bar");
-    platform::MenuItem* item = bar->Child(name);
-    if (!item) throw std::runtime_error("frmMain: the menu bar has no entry named " + name);
-    return *item;
-  }
 };
 
 }  // namespace ui
