@@ -121,6 +121,8 @@ void frmTerms::Event_Open() {
       rows_.push_back(0);
     }
   }
+  // The list holds the texts now: this copy goes before the list's items are made.
+  std::vector<std::vector<std::string>>().swap(texts);
   list.ReleaseRows();
   txtCount().SetText(platform::Str(int64_t(tableRows.size())));
 }

@@ -49,11 +49,12 @@ int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const
   std::vector<std::vector<std::string>> texts;
   if (!db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) { texts.push_back({std::string(r.IdxField(1))}); }))
     texts.clear();
+  const int count = int(texts.size());
   list.HoldRows();
-  list.AddRows(texts);
+  list.AddRows(std::move(texts));
   SortAscending(list);
   list.ReleaseRows();
-  return int(texts.size());
+  return count;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -327,6 +328,50 @@ TEST(Controls, RowsRefilledWhileHeldAreTakenInOneChange) {
   EXPECT_EQ(list.Cell(0, 0), "y");
   EXPECT_EQ(list.Cell(1, 0), "t1");
   EXPECT_EQ(list.ListIndex(), -1);
+}
+
+// Rows handed over for good (the list lets go of their texts as it lists
+// them) end as the same rows copied in, onto an empty list or after rows it
+// has, held or not; the view's model shows each cell, an empty first cell
+// included, and a cell set afterwards is what the view then shows.
+TEST(Controls, RowsGivenUpEndAsRowsCopied) {
+  ListBox& list = ui::frmLists().List1();
+  auto* tree = static_cast<QTreeWidget*>(list.widget());
+  const std::vector<std::vector<std::string>> first = {{"a", "1"}, {"", "2"}};
+  const std::vector<std::vector<std::string>> rows = {{"b", "3", "x"}, {"c"}, {"", ""}, {"d", "4"}};
+  auto shown = [&] {
+    std::vector<std::string> cells;
+    for (int r = 0; r < list.ListCount(); ++r)
+      for (int c = 0; c < 3; ++c) {
+        cells.push_back(list.Cell(r, c));
+        EXPECT_EQ(tree->model()->index(r, std::min(c, 1)).data().toString().toStdString(), list.Cell(r, std::min(c, 1)));
+      }
+    return cells;
+  };
+  for (bool held : {false, true})
+    for (bool after : {false, true}) {
+      SCOPED_TRACE(std::string(held ? "held" : "not held") + (after ? ", after rows" : ", empty"));
+      std::vector<std::string> expected;
+      for (bool giveUp : {false, true}) {
+        list.DeleteAllRows();
+        if (held) list.HoldRows();
+        if (after) list.AddRows(first);
+        if (giveUp) list.AddRows(std::vector<std::vector<std::string>>(rows));
+        else list.AddRows(rows);
+        if (held) list.ReleaseRows();
+        if (giveUp) EXPECT_EQ(shown(), expected);
+        else expected = shown();
+      }
+      EXPECT_EQ(list.ListCount(), int(rows.size() + (after ? first.size() : 0)));
+    }
+  QSignalSpy changes(tree->model(), &QAbstractItemModel::dataChanged);
+  list.SetCell(1, 0, "set");
+  list.SetCell(0, 0, "");
+  list.SetCell(0, 0, "");  // the same text: nothing to draw again
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(tree->model()->index(1, 0).data().toString().toStdString(), "set");
+  EXPECT_EQ(tree->model()->index(0, 0).data().toString().toStdString(), "");
+  EXPECT_EQ(list.Cell(0, 1), "1");
 }
 
 TEST(Controls, OwnerDrawnRowsAndTheAreaBelowThem) {

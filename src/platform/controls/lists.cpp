@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "../graphics.h"
@@ -23,6 +24,61 @@ namespace platform {
 // ------------------------------------------------------------------ ListBox
 
 static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
+
+namespace {
+
+// A list row that keeps its first cell's text itself. A plain item keeps a
+// cell's text in a list of values beside a list of its other roles, two
+// blocks of their own for every row: in a list of tens of thousands of rows
+// those come to several megabytes. The other cells, and every other role,
+// are kept as a plain item keeps them.
+class RowItem : public QTreeWidgetItem {
+ public:
+  RowItem() = default;
+  explicit RowItem(QTreeWidget* view) : QTreeWidgetItem(view) {}
+  // The cells set, as a plain item counts them (columnCount).
+  int Cells() const { return std::max(columnCount(), first_.isNull() ? 0 : 1); }
+  QVariant data(int column, int role) const override {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) return first_.isNull() ? QVariant() : first_;
+    return QTreeWidgetItem::data(column, role);
+  }
+  void setData(int column, int role, const QVariant& value) override {
+    if (column != 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return QTreeWidgetItem::setData(column, role, value);
+    QString text = value.toString();
+    if (text.isNull()) text = QStringLiteral("");  // set, though empty
+    if (!first_.isNull() && text == first_) return;
+    first_ = std::move(text);
+    emitDataChanged();
+  }
+
+ private:
+  QString first_;  // null until set
+};
+
+int CellCount(const QTreeWidgetItem* item) {
+  const auto* row = dynamic_cast<const RowItem*>(item);
+  return row ? row->Cells() : item->columnCount();
+}
+
+// Items made without their list and handed over together: the list's model
+// announces one insertion instead of one per row and per cell. Rows given
+// up (release, the same rows) are emptied as their items are made, so that
+// the items take the memory the texts leave.
+void AddItems(QTreeWidget* t, const std::vector<std::vector<std::string>>& rows,
+              std::vector<std::vector<std::string>>* release) {
+  QList<QTreeWidgetItem*> items;
+  items.reserve(qsizetype(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<std::string>& cells = rows[r];
+    auto* item = new RowItem();
+    for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+    if (release) std::vector<std::string>().swap((*release)[r]);
+    items.append(item);
+  }
+  t->addTopLevelItems(items);
+}
+
+}  // namespace
 
 void ListBox::SetColumnCount(int n) {
   columns_ = std::max(1, n);
@@ -87,29 +143,30 @@ void ListBox::AddRow(const std::vector<std::string>& cells) {
   ++revision_;
   if (rowsHeld_) return heldRows_.push_back(cells);
   SilentScope s(*this);
-  auto* item = new QTreeWidgetItem(TW(widget_));
+  auto* item = new RowItem(TW(widget_));
   for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
 }
 void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   ++revision_;
   if (rowsHeld_) return heldRows_.insert(heldRows_.end(), rows.begin(), rows.end()), void();
   SilentScope s(*this);
-  // Items made without their list and handed over together: the list's model
-  // announces one insertion instead of one per row and per cell.
-  QList<QTreeWidgetItem*> items;
-  items.reserve(qsizetype(rows.size()));
-  for (const std::vector<std::string>& cells : rows) {
-    auto* item = new QTreeWidgetItem();
-    for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
-    items.append(item);
+  AddItems(TW(widget_), rows, nullptr);
+}
+void ListBox::AddRows(std::vector<std::vector<std::string>>&& rows) {
+  ++revision_;
+  if (rowsHeld_) {
+    if (heldRows_.empty()) heldRows_ = std::move(rows);
+    else heldRows_.insert(heldRows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    return;
   }
-  TW(widget_)->addTopLevelItems(items);
+  SilentScope s(*this);
+  AddItems(TW(widget_), rows, &rows);
 }
 void ListBox::InsertRow(int row, const std::string& text) {
   TakeHeldRows();
   SilentScope s(*this);
   ++revision_;
-  auto* item = new QTreeWidgetItem();
+  auto* item = new RowItem();
   item->setText(0, QS(text));
   TW(widget_)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
 }
@@ -165,7 +222,7 @@ void ListBox::TakeHeldRows() const {
   };
   auto differs = [&](int r) {
     QTreeWidgetItem* item = t->topLevelItem(r);
-    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
+    const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c)
       if (item->text(c) != cellText(r, c)) return true;
     return false;
@@ -175,14 +232,14 @@ void ListBox::TakeHeldRows() const {
   for (int r = 0; r < kept && changes <= kept / 8; ++r) changes += differs(r) ? 1 : 0;
   if (after == 0 || changes > kept / 8) {
     t->clear();
-    self->AddRows(rows);
+    self->AddRows(std::move(rows));
     return;
   }
   t->selectionModel()->clear();
   t->scrollToTop();
   for (int r = 0; r < kept; ++r) {
     QTreeWidgetItem* item = t->topLevelItem(r);
-    const int columns = std::max(item->columnCount(), int(rows[size_t(r)].size()));
+    const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c) {
       const QString text = cellText(r, c);
       if (item->text(c) != text) item->setText(c, text);

@@ -34,6 +34,9 @@ class ListBox : public Control {
   // Many rows at the end in one go (a list of thousands fills several times
   // faster than row by row); silent, as AddRow.
   void AddRows(const std::vector<std::vector<std::string>>& rows);
+  // The same with rows the caller gives up: their texts are let go of as
+  // they are listed, so that a long list is not held twice while it fills.
+  void AddRows(std::vector<std::vector<std::string>>&& rows);
   void InsertRow(int row, const std::string& text);
   void RemoveRow(int row);
   void DeleteAllRows();
