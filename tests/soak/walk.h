@@ -172,6 +172,7 @@ class RandomWalk {
     int position = 0;
     std::string id, copyChapter;
     int right = 0;  // the right answers the window counted before the step
+    const void* list = nullptr;  // the list the window drilled
   };
   OnShow ShownQuestion() const;
   std::set<int> MarkedPositions() const;

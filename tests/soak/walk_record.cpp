@@ -22,7 +22,7 @@ RandomWalk::OnShow RandomWalk::ShownQuestion() const {
   if (!w || !w->Visible() || !w->List() || w->List()->AtEnd() || w->List()->BOF()) return {};
   const bool copy = platform::EqualsIgnoreCase(w->List()->SourceTable(), "Clone");
   return {Whole(w->txtSet().Text()), copy ? "" : w->List()->Field("ID"),
-          copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text())};
+          copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text()), w->List()};
 }
 
 std::set<int> RandomWalk::MarkedPositions() const {
@@ -35,12 +35,17 @@ std::set<int> RandomWalk::MarkedPositions() const {
 // An answer is counted where its position gets its session mark: the
 // position on show when the step began (stepping on comes after the count).
 // The walk notes that question's ID; its chapter comes from the bank.
+// A step that loads another list (a filter, an order, a reload) carries the
+// session's marks over to the positions its answered questions hold there:
+// marks, but no answer.
 void RandomWalk::RecordAnswers(const OnShow& before) {
   const std::set<int> marked = MarkedPositions();
+  Main* shown = QuestionWindow();
+  const bool sameList = shown && shown->List() && shown->List() == before.list;
   // An answer on a position the Mark table has no row for leaves no trace.
   if (before.position > markRows_) beyondMarks_ = true;
   for (int p : marked) {
-    if (marked_.count(p) || p != before.position) continue;
+    if (marked_.count(p) || p != before.position || !sameList) continue;
     if (trace_)
       std::printf("  (answer recorded: position %d, question %s%s)\n", p, before.id.c_str(),
                   before.copyChapter.c_str());
