@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -153,6 +154,57 @@ std::string BankPath() {
 
 void ReadOnlyBankTold() { readOnlyToldFor = BankPath(); }
 
+namespace {
+
+// Checks a connected bank's tables and indexes on the first connection to a
+// file of the process (again only for another file, or after its tables
+// changed), not on each. False when the bank is not whole.
+bool CheckFirstOpening(platform::Connection& db) {
+  if (CheckedFile(db)) return true;
+  if (!HoldsTheProgramsTables(db)) return false;
+  // Building them now would hold this opening (the first Launch) for most
+  // of a second on a large bank: they wait for the program's end.
+  if (!db.ReadOnly() && LacksAnIndex(db)) indexesWantedFor = BankPath();
+  // Only a bank found whole is switched: a damaged one is left as it is.
+  platform::UseWriteAheadLog(db);
+  RememberChecked(db);
+  return true;
+}
+
+// The last connection opened ahead, and its file as it was then.
+struct {
+  std::weak_ptr<platform::Connection> db;
+  std::optional<FileIdentity> file;
+} openedAhead;
+
+platform::ConnectionPtr handedOver;
+
+}  // namespace
+
+platform::ConnectionPtr OpenBankAhead() {
+  if (platform::LogPutAsidePending(BankPath())) return nullptr;
+  auto db = platform::Connection::New();
+  db->SetDatabaseFile(BankPath());
+  if (!db->Connect() || db->ReadOnly() || platform::LogPutAsidePending(BankPath())) return nullptr;
+  if (!CheckFirstOpening(*db)) return nullptr;
+  openedAhead = {db, IdentityOf(*db)};
+  return db;
+}
+
+void HandOverBank(platform::ConnectionPtr db) { handedOver = std::move(db); }
+
+// A file deleted or put in the bank's place, or whose tables changed, since
+// the connection was opened ahead is not taken: the window's own opening
+// checks it and tells the user.
+platform::ConnectionPtr TakeHandedOverBank() {
+  platform::ConnectionPtr db = std::move(handedOver);
+  handedOver.reset();
+  if (!db || !db->Connected() || db->Error() || openedAhead.db.lock() != db || !openedAhead.file ||
+      IdentityOf(*db) != openedAhead.file)
+    return nullptr;
+  return db;
+}
+
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
@@ -174,19 +226,8 @@ platform::ConnectionPtr OpenBank() {
       platform::MsgBox("The question bank can no longer be used: " + WriteFailureReason(db.get()) + ".");
     return nullptr;
   }
-  // Every window opens its own connection; the bank's tables and indexes are
-  // checked on the first one to a file of the process (again only for
-  // another file, or after its tables changed), not on each.
-  if (!CheckedFile(*db)) {
-    if (!HoldsTheProgramsTables(*db)) return nullptr;
-    // Building them now would hold this opening (the first Launch) for most
-    // of a second on a large bank: they wait for the program's end.
-    if (!db->ReadOnly() && LacksAnIndex(*db)) indexesWantedFor = BankPath();
-    // Only a bank found whole is switched: a damaged one is left as it is.
-    platform::UseWriteAheadLog(*db);
-    RememberChecked(*db);
-  }
-  return db;
+  // Every window opens its own connection.
+  return CheckFirstOpening(*db) ? db : nullptr;
 }
 
 platform::ConnectionPtr OpenBankOrQuit() {
@@ -361,6 +402,8 @@ void BuildMissingIndexes() {
 }
 
 std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
+
+std::string ChapterIndex(platform::Connection& db) { return IndexAs(db, kIndexes[0].definition); }
 
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;

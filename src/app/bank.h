@@ -31,6 +31,18 @@ platform::ConnectionPtr OpenBank();
 // quits: null then, and the caller returns at once.
 platform::ConnectionPtr OpenBankOrQuit();
 
+// The bank opened as OpenBank opens it, ahead of the window that will use it,
+// only where that opening has nothing to tell the user (no log put aside, a
+// writable and whole bank): null otherwise, and the window's own OpenBank
+// tells it when the window opens.
+platform::ConnectionPtr OpenBankAhead();
+
+// A connection handed from the window that opened it ahead to the window it
+// was opened for, which takes it as it opens (null when none waits, or it
+// no longer has the bank open).
+void HandOverBank(platform::ConnectionPtr db);
+platform::ConnectionPtr TakeHandedOverBank();
+
 // Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
 // large bank this index spares a scan of the whole table for each. It holds
 // that expression alone, so that a chapter's rows still come in table order
@@ -68,6 +80,9 @@ inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
 // then made under a name that is free); "" when the bank has none, and the
 // statistics count without it.
 std::string ChapterCountIndex(platform::Connection& db);
+// The same for the chapter index; a bank without the chapters' counting
+// index finds a chapter's missed questions through it.
+std::string ChapterIndex(platform::Connection& db);
 
 // Builds the program's indexes that the bank lacks (one from an older
 // version of the program, or one another tool rebuilt), when the first

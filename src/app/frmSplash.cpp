@@ -58,6 +58,11 @@ void frmSplash::Event_Open() {
     if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
       if (skin->contentsPicture) skin->contentsPicture();
   });
+  // And its bank opened and its first figures counted, which on a large
+  // bank is most of its opening.
+  platform::AfterFirstPaint(*this, [this] {
+    if (Visible()) contentsBank_ = ui::OpenBankForContents();
+  });
   // And its controls are made, so that Launch only has to open it.
   platform::AfterFirstPaint(*this, [this] {
     if (Visible()) platform::PrepareSpare<class frmContents>();
@@ -67,7 +72,9 @@ void frmSplash::Event_Open() {
 // The table of contents is shown before the splash hides, so that a window
 // of the program is on screen all the time.
 void frmSplash::cmdLaunch_Action(platform::PushButton&) {
+  app::HandOverBank(std::move(contentsBank_));
   ui::frmContents().Show();
+  app::HandOverBank(nullptr);  // one the table of contents did not take (it was open)
   ui::frmSplash().Hide();
   MoviePlayer1().Stop();
   Timer1().SetEnabled(false);
@@ -83,12 +90,16 @@ void frmSplash::Timer1_Action(platform::Timer&) {
 
 // The two hidden buttons. No window shows them; the key is read from the
 // application's settings, never built into the program. Nothing is reported.
+// The table of contents' connection opened ahead is let go of first: the
+// file is rewritten, and the table of contents opens it as it then is.
 void frmSplash::cmdEncrypt_Action(platform::PushButton&) {
+  contentsBank_.reset();
   const std::string key = platform::EncryptionKey();
   if (!key.empty() && TQS8D) TQS8D->Encrypt(key);
 }
 
 void frmSplash::PushButton1_Action(platform::PushButton&) {
+  contentsBank_.reset();
   if (TQS8D) TQS8D->Encrypt("");
 }
 

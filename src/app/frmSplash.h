@@ -38,6 +38,9 @@ class frmSplash : public platform::Window {
   // The window's own connection to the bank, opened by the Open handler
   // whether or not the bank can be opened.
   platform::ConnectionPtr TQS8D;
+  // The table of contents' connection, opened while the splash stands idle
+  // with the figures it shows first; handed over at Launch.
+  platform::ConnectionPtr contentsBank_;
 };
 
 class frmSplash& frmSplash();

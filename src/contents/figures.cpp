@@ -88,9 +88,21 @@ std::optional<int> BankSize(platform::Connection& db) {
   return CountField(*rs, "Questions");
 }
 
+// Without the chapters' counting index, through the chapter index: SQLite
+// would take the missed questions' index, which holds those of every chapter
+// (a tenth of a large bank), where the chapter's rows are fewer and were
+// just read for its counts.
+std::string ThroughChapterIndex(platform::Connection& db) {
+  const std::string index = app::ChapterIndex(db);
+  return index.empty() ? "" : " INDEXED BY " + index;
+}
+
 std::optional<int> MissedCountOf(platform::Connection& db, const std::string& upper) {
-  RecordSetPtr rs =
-      db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?", {upper});
+  const std::string index = app::ChapterCountIndex(db);
+  RecordSetPtr rs = db.SQLSelect("SELECT count(*) AS Missed FROM Questions" +
+                                     (index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index) +
+                                     " WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?",
+                                 {upper});
   if (!rs) return std::nullopt;
   return CountField(*rs, "Missed");
 }
@@ -104,7 +116,9 @@ std::optional<MissedQuestions> MissedOf(platform::Connection& db, const std::str
                           " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
                       {upper});
   else
-    rs = db.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?", {upper});
+    rs = db.SQLSelect("SELECT Question FROM Questions" + ThroughChapterIndex(db) +
+                          " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
+                      {upper});
   if (!rs) return std::nullopt;
   MissedQuestions m;
   m.questions.reserve(size_t(rs->RecordCount()));

@@ -92,7 +92,8 @@ void frmContents::Event_Open() {
   // Every control's position, size and font size follow the window's size.
   SetResizeMode(0);
 
-  TQS8D = app::OpenBankOrQuit();
+  TQS8D = app::TakeHandedOverBank();
+  if (!TQS8D) TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
 
   grpExamforge().SetVisible(true);

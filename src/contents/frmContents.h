@@ -345,4 +345,10 @@ class frmContents : public platform::ScalingWindow {
 
 class frmContents& frmContents();
 
+// The bank opened for the table of contents ahead of its opening, with the
+// figures it shows first (the last session's chapter, or the whole bank)
+// read and kept on that connection; null where the opening is left to the
+// window (app::OpenBankAhead). Launch hands it over (app::HandOverBank).
+platform::ConnectionPtr OpenBankForContents();
+
 }  // namespace ui

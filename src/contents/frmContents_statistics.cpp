@@ -33,6 +33,19 @@ void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<
 
 }  // namespace
 
+// A large bank takes most of the opening's time counting: read while the
+// splash stands idle, the counts wait kept on the connection until nothing
+// changes the bank in between (figures.h).
+platform::ConnectionPtr OpenBankForContents() {
+  platform::ConnectionPtr db = app::OpenBankAhead();
+  if (!db) return nullptr;
+  platform::RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");
+  if (s) s->MoveFirst();
+  const std::string key = s && !s->AtEnd() ? s->Field("Chapter") : std::string();
+  if (!key.empty()) figures::FiguresOf(*db, key, true);
+  return db;
+}
+
 // Shows the figures of the selection (txtK: a chapter, or "All" for the whole
 // bank): the statistics text and fields, the missed-question list and the
 // light. They are computed over the bank (contents/figures.h) and kept until

@@ -201,4 +201,6 @@ bool TakeLogPutAside(const std::string& path, LogPutAside* aside) {
   return true;
 }
 
+bool LogPutAsidePending(const std::string& path) { return PutAsideNotices().count(path) != 0; }
+
 }  // namespace platform

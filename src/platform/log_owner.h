@@ -63,4 +63,7 @@ LogPutAside PutAsideAnotherCopysLog(const std::string& path);
 // names the first time it is asked after a move, then false.
 bool TakeLogPutAside(const std::string& path, LogPutAside* aside);
 
+// Whether a log put aside for path is still to be told of.
+bool LogPutAsidePending(const std::string& path);
+
 }  // namespace platform

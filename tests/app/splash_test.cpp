@@ -194,6 +194,63 @@ TEST(Startup, LaunchByTheUserHidesTheSplashAndStopsTheTimer) {
   EXPECT_EQ(Registry::Open().size(), 2u);
 }
 
+// The table of contents takes the bank the splash opened ahead, with the
+// figures counted while the splash stood idle; a change to the bank in
+// between (here another connection's commit) is counted again at Launch.
+TEST(Startup, TheContentsTakeTheBankOpenedAheadAndShowTheBankAsItIsAtLaunch) {
+  TempDocuments docs;
+  app::Startup();
+  platform::DoEvents(200);
+  auto& splash = ui::frmSplash();
+  const platform::ConnectionPtr ahead = splash.contentsBank_;
+  ASSERT_NE(ahead, nullptr);
+
+  platform::ConnectionPtr other = docs.Connect();
+  platform::RecordSetPtr last = other->SQLSelect("select Chapter from Settings1");
+  ASSERT_TRUE(last);
+  last->MoveFirst();
+  const std::string chapter = last->Field("Chapter");
+  auto missed = [&] {
+    platform::RecordSetPtr rs = other->SQLSelect(
+        "SELECT count(*) AS n FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = UPPER(?)", {chapter});
+    return rs ? rs->IntField("n") : -1;
+  };
+  const int64_t before = missed();
+  ASSERT_TRUE(other->SQLExecute(
+      "UPDATE Questions SET X = 'X' WHERE rowid = (SELECT rowid FROM Questions WHERE UPPER(Chapter) = UPPER(?) "
+      "AND UPPER(X) IS NOT 'X' LIMIT 1)",
+      {chapter}));
+  ASSERT_EQ(missed(), before + 1);
+
+  splash.cmdLaunch().Push();
+  EXPECT_EQ(ui::frmContents().TQS8D, ahead);
+  EXPECT_EQ(splash.contentsBank_, nullptr);
+  EXPECT_EQ(ui::frmContents().txtDIncorrect().Text(), std::to_string(before + 1));
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// A file put in the bank's place between the splash's opening and Launch is
+// not read through the connection opened ahead: the table of contents opens
+// the bank itself and says what it says of such a file.
+TEST(Startup, ABankReplacedBeforeLaunchIsNotReadThroughTheConnectionOpenedAhead) {
+  TempDocuments docs;
+  app::Startup();
+  platform::DoEvents(200);
+  auto& splash = ui::frmSplash();
+  ASSERT_NE(splash.contentsBank_, nullptr);
+  const QString bank = QString::fromStdString(docs.BankPath());
+  ASSERT_TRUE(QFile::copy(bank, bank + ".copy"));
+  ASSERT_TRUE(QFile::remove(bank));
+  ASSERT_TRUE(QFile::rename(bank + ".copy", bank));
+
+  splash.cmdLaunch().Push();
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{"The question bank can no longer be used: the question bank was replaced or "
+                                      "changed by another program while this one was using it.",
+                                      "Cannot open the database.  Aborting."}));
+  EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
+}
+
 // The contents report a missing bank, only once launched.
 TEST(Startup, WithoutABankTheContentsReportItOnLaunch) {
   TempDocuments docs("small", TempDocuments::Variant::NoFile);

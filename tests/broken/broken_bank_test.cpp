@@ -460,6 +460,7 @@ TEST_F(BrokenBank, DecryptUndoesEncrypt) {
 
   Road road;
   road.Step("start", [] { ui::frmSplash(); });
+  platform::DoEvents(200);  // the splash stands a moment, and the bank is opened ahead for the hub
   road.Step("Encrypt", [] { ui::frmSplash().cmdEncrypt().Push(); });
   EXPECT_FALSE(platform::IsPlainDatabaseFile(docs.BankPath()));
   EXPECT_EQ(app::OpenBank(), nullptr);
