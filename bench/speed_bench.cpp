@@ -362,6 +362,11 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
       CALLGRIND_DUMP_STATS_AT(bareDump.c_str());
     }
   }
+  if (std::getenv("BENCH_EACH_RUN") && (g_only.empty() || g_only == operation)) {
+    std::fprintf(stderr, "runs %s", operation.c_str());
+    for (double v : p) std::fprintf(stderr, " %.2f", v);
+    std::fprintf(stderr, "\n");
+  }
   if (g_only.empty() || g_only == operation)
     g_results.push_back({operation, Median(p), Median(b), *std::max_element(p.begin(), p.end()), Median(area)});
 }
