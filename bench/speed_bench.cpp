@@ -506,6 +506,20 @@ void BareLaunch(sqlite3* db) {
   BareStatistics(db, measured);
 }
 
+// The program started afresh, as a user starts it (no window or spare of
+// the run before), the splash on screen, Launch pushed, and the table of
+// contents' first frame painted: the moment a user can first click in it.
+void StartAfreshAndLaunch() {
+  CloseAllWindows();
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  app::Startup();
+  speed::UntilPainted();
+  speed::ResetPaintedArea();
+  ui::frmSplash().cmdLaunch().Push();
+  speed::UntilFirstFrame(ui::frmContents().host());
+}
+
 void Launch(int questions) {
   Reads("launch-in-process",
         "the chapters, the settings and the last session; the chapter's line; the bank's size; the chapter's "
@@ -532,14 +546,7 @@ void Launch(int questions) {
   std::vector<double> click;
   const std::string other = ChapterName(kChapterMeasured + 1);
   for (int i = 0; i < 9; ++i) {
-    CloseAllWindows();
-    platform::Registry::CloseAll();
-    platform::DoEvents();
-    app::Startup();
-    speed::UntilPainted();
-    speed::ResetPaintedArea();
-    ui::frmSplash().cmdLaunch().Push();
-    speed::UntilFirstFrame(ui::frmContents().host());
+    StartAfreshAndLaunch();
     const auto t0 = Clock::now();
     Choose(i % 2 ? ChapterName(kChapterMeasured) : other);
     click.push_back(Ms(speed::UntilPainted() - t0));
@@ -616,13 +623,7 @@ void Opening(int questions, sqlite3* bare) {
   if (!g_instructions && (g_only.empty() || g_only == "open-chapter-after-launch")) {
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {
-      CloseAllWindows();
-      platform::Registry::CloseAll();
-      platform::DoEvents();
-      app::Startup();
-      speed::UntilPainted();
-      ui::frmSplash().cmdLaunch().Push();
-      speed::UntilFirstFrame(ui::frmContents().host());
+      StartAfreshAndLaunch();
       const auto t0 = Clock::now();
       OpenOn(drilled);
       times.push_back(Ms(speed::UntilPainted() - t0));
