@@ -410,9 +410,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   Draft draft_;
   // The mode changes here only, with the status label's text.
   void SetMode(EditorMode mode);
-  // The lock and the unlock: the fields, the mode and its controls.
-  void LockEditor();
-  void UnlockEditor();
+  // The lock (Locked) and the unlock (Unlocked): the fields, the mode and
+  // its controls.
+  void SetEditorLock(EditorMode mode);
   // What the draft holds now: a new question for the chapter, its fields as
   // "New" preset them.
   void DraftIsNew(const std::string& chapter);

@@ -199,19 +199,12 @@ void SpellCheckQuestion(class frmMain& w) {
 
 // ---------------------------------------------------------------- the lock
 
-void frmMain::UnlockEditor() {
-  for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(false);
-  SetMode(EditorMode::Unlocked);
-  ApplyControlStates(control_states::Begins(EditorMode::Unlocked));
-  ApplyCopyButton(*this);
-  ShowChoicesForMode();
-}
-
-// The correct letter stays shown, read-only; the navigation is left as it is.
-void frmMain::LockEditor() {
-  for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(true);
-  SetMode(EditorMode::Locked);
-  ApplyControlStates(control_states::Begins(EditorMode::Locked));
+// Locked, the correct letter stays shown, read-only; the navigation is left
+// as it is either way.
+void frmMain::SetEditorLock(EditorMode mode) {
+  for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(mode == EditorMode::Locked);
+  SetMode(mode);
+  ApplyControlStates(control_states::Begins(mode));
   ApplyCopyButton(*this);
   ShowChoicesForMode();
 }
@@ -223,9 +216,9 @@ bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
-  if (Mode() == EditorMode::Locked) UnlockEditor();
+  if (Mode() == EditorMode::Locked) SetEditorLock(EditorMode::Unlocked);
   else if (Mode() == EditorMode::Unlocked && DraftMayLeave())
-    LockEditor();
+    SetEditorLock(EditorMode::Locked);
   return false;
 }
 
@@ -236,7 +229,7 @@ bool frmMain::_QuestionsUnlockQuestions_Action() {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
-  if (Mode() != EditorMode::New) UnlockEditor();
+  if (Mode() != EditorMode::New) SetEditorLock(EditorMode::Unlocked);
   return false;
 }
 
@@ -246,7 +239,7 @@ bool frmMain::_QuestionsUnlockQuestions_Action() {
 bool frmMain::_QuestionsLockQuestions_Action() {
   if (!DraftMayLeave()) return false;
   if (Mode() == EditorMode::New) UpdateDisplay();
-  LockEditor();
+  SetEditorLock(EditorMode::Locked);
   return false;
 }
 
