@@ -110,14 +110,19 @@ void Step(sqlite3* db, sqlite3_stmt* st) {
 
 void CloseBare(sqlite3* db) { sqlite3_close(db); }
 
-// A connection as the program's: SQLite's own page cache, and commits as
-// durable as its own (synchronous=NORMAL in the write-ahead log).
+// A connection as the program's: SQLite's own page cache, commits as
+// durable as its own (synchronous=NORMAL in the write-ahead log), and no
+// write-back of the log by SQLite after a commit (wal_autocheckpoint=0): the
+// program writes the log back when a window that wrote closes, never inside
+// a click, so a bare write that wrote the log back on its commit would time
+// a write-back the program does not do then.
 sqlite3* OpenBareFile(const std::string& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     Fail("open bank", db);
   sqlite3_busy_timeout(db, 5000);
   sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("read bank", db);
   return db;
@@ -1014,13 +1019,21 @@ void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
   Exec(db, "COMMIT");
 }
 
-// QNUM 1, 2, 3 ... over the chapter in table order, in one statement, as
-// the program numbers it.
+// QNUM 1, 2, 3 ... over the chapter in table order, in one statement that
+// writes only the numbers that change.
 void BareNumberAtOnce(sqlite3* db, const std::string& chapter) {
   Exec(db,
        "UPDATE Questions SET QNUM = n.QNUM FROM (SELECT rowid AS r, CAST(row_number() OVER (ORDER BY rowid) AS TEXT) "
-       "AS QNUM FROM Questions WHERE UPPER(Chapter) = ?) AS n WHERE Questions.rowid = n.r",
+       "AS QNUM FROM Questions WHERE UPPER(Chapter) = ?) AS n WHERE Questions.rowid = n.r AND Questions.QNUM IS NOT "
+       "n.QNUM",
        {Upper(chapter)});
+}
+
+// What the question window shows of a chapter's list: its count and one question.
+void BareChapterShown(sqlite3* db, const std::string& chapter, int position) {
+  Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1 OFFSET ?",
+        {Upper(chapter), std::to_string(std::max(position - 1, 0))});
 }
 
 // Answers every question Yes; a message other than the copy's report is an
@@ -1172,7 +1185,7 @@ void RunChapterOperations(int questions) {
         Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
         BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
-        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+        BareChapterShown(bare, kBig, int(rows.size() / 2) + 1);
       },
       [&] { Check(ChapterSize(bare, kBig) == kBigChapter - 1, "the question was not deleted"); });
 
@@ -1180,10 +1193,9 @@ void RunChapterOperations(int questions) {
       "renumber-questions", openBig, [] { ui::frmMain()._RenumberQuestions_Action(); },
       [&] {
         Exec(bare, "BEGIN");
-        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
         BareNumberAtOnce(bare, kBig);
         Exec(bare, "COMMIT");
-        Query(bare, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
+        BareChapterShown(bare, kBig, 1);
       },
       nullptr);
   CloseQuestionWindow();
@@ -1233,13 +1245,6 @@ bool NumberedInOrder(sqlite3* db, const std::string& chapter) {
   return wrong == 0;
 }
 
-// What the question window shows of a chapter's list: its count and one question.
-void BareChapterShown(sqlite3* db, const std::string& chapter, int position) {
-  Query(db, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
-  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ? LIMIT 1 OFFSET ?",
-        {Upper(chapter), std::to_string(std::max(position - 1, 0))});
-}
-
 void SideWindowsAndEdits(int questions, sqlite3* bare) {
   const std::string chapter = ChapterName(kChapterEdited);
   const int inChapter = Expected(questions, kChapterEdited).questions;
@@ -1252,9 +1257,11 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   Reads("open-review", "the chapter's texts through the chapter index");
   Reads("open-print-centre", "the print settings");
   Reads("delete-question",
-        "the question deleted and its chapter numbered in one statement, one transaction; the list's count; "
-        "the question shown");
-  Reads("renumber-chapter", "the chapter numbered in one statement, one transaction; the list's count; its first question");
+        "the question deleted and its chapter numbered in one statement that writes the numbers that change, one "
+        "transaction; the list's count; the question shown");
+  Reads("renumber-chapter",
+        "the chapter numbered in one statement that writes the numbers that change, one transaction; the list's "
+        "count; its first question");
   Measure(
       "open-terms", 5,
       [] {

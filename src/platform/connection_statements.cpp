@@ -209,6 +209,7 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
   RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")", params);
   if (!count) return nullptr;
   rs->table_ = table;
+  rs->query_ = query;
   rs->pageSql_ = page;
   rs->pageParams_ = params;
   rs->total_ = int(count->IntField(count->FieldName(1)));

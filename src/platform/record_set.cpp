@@ -124,6 +124,11 @@ Color RecordSet::ColorField(const std::string& name) const {
   return TextColor(ValueText(v));
 }
 
+int64_t RecordSet::Rowid() const {
+  if (pos_ < 0 || pos_ >= int(rowids_.size())) return kNoRowid;
+  return rowids_[size_t(pos_)];
+}
+
 std::string RecordSet::FieldName(int index) const {
   if (index < 1 || index > int(columns_.size())) return "";
   return columns_[size_t(index - 1)];
@@ -282,6 +287,7 @@ void RecordSet::Arrange(const std::vector<int>& order) {
   }
   rows_ = std::move(rows);
   rowids_ = std::move(rowids);
+  query_.clear();
   pageSql_.clear();
   pageParams_.clear();
   pending_.clear();
@@ -296,6 +302,7 @@ void RecordSet::Close() {
   editing_ = false;
   pos_ = 0;
   total_ = -1;
+  query_.clear();
   pageSql_.clear();
   db_.reset();
 }

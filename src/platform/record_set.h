@@ -48,6 +48,15 @@ class RecordSet {
   // The source table found by SQLSelect ("" when the statement is not a
   // simple single-table SELECT; such record sets cannot be edited).
   const std::string& SourceTable() const { return table_; }
+  // A set read page by page (SQLSelectPaged) stands for its query: the rows
+  // not read yet are read as the bank holds them when they are reached. The
+  // query and its values, to select the same rows again; "" for a set held
+  // whole (and for one arranged, which is held whole from then on).
+  const std::string& PagedQuery() const { return query_; }
+  const SqlParams& PagedQueryParams() const { return pageParams_; }
+  // The current row's rowid in the source table; kNoRowid without a current
+  // row or without one in a table.
+  int64_t Rowid() const;
 
   // Editing the current row: Edit, SetField..., Update writes the changed
   // fields to the row with the same rowid in the source table (one UPDATE ...
@@ -104,6 +113,7 @@ class RecordSet {
   // Read page by page: the rows counted when selected (-1: all rows are held),
   // and the statement that reads the page after a rowid.
   int total_ = -1;
+  std::string query_;
   std::string pageSql_;
   SqlParams pageParams_;
   bool editing_ = false;

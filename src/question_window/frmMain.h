@@ -271,6 +271,15 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // position counts once; the session's counts stay as they are. Shows the
   // question with the ID showId, or else the position (within the list).
   void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
+  // The same after a deletion or a renumbering, which take questions out of
+  // the bank and change their numbers but move none into or out of a list:
+  // a list read page by page (a chapter or the whole bank, as loaded) stands
+  // for its query, which is selected again the same way: counted, and its
+  // rows read as they are reached, not every row for the position shown (in
+  // a large bank each may lie on a page of its own). It then shows what a
+  // fresh load of the chapter would. Any other list is read as ReloadList
+  // reads it. Shows the position (within the list).
+  void ReloadNumberedList(int position);
   // The chapter this list is drilled under was renamed, or its questions
   // merged into another: the list goes on under the new name.
   void RenameKey(const std::string& from, const std::string& to);
@@ -460,6 +469,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // Starts (or goes on with) the session of the list in rs on the shown
   // window, under sessionKey_.
   void StartListSession();
+  // The list in rs just read again: its session and marks, and the question
+  // with the ID showId or else the position; the question shown before (by
+  // ID) stays with its answer area as it was.
+  void ShowListAgain(const std::string& showId, int position, const std::string& shownBefore);
   bool HasQuestions() const;
   void GoOnAfterAFailedContinue();
   // The key the list in rs is drilled under: txtK, or "All" for a list over

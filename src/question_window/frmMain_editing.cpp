@@ -97,20 +97,35 @@ bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::ve
                  const std::string& outcome) {
   if (!w.TQS8D) return true;
   const std::string id = row.Field("ID"), chapter = row.Field("Chapter"), question = row.Field("Question");
-  // Read through the chapter index: the bank's question by its ID, and by
-  // its chapter and text as the window holds them.
-  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ?",
-                                                   {platform::UpperASCII(chapter), id});
+  // Whether one of these rows is the question as the window holds it;
+  // `there` tells whether one has its chapter and text at all.
+  auto holds = [&](platform::RecordSet& bank, bool& there) {
+    for (; !bank.AtEnd(); bank.MoveNext()) {
+      if (bank.Field("Chapter") != chapter || bank.Field("Question") != question) continue;
+      there = true;
+      bool same = true;
+      for (const std::string& column : columns) same = same && bank.Field(column) == row.Field(column);
+      if (same) return true;
+    }
+    return false;
+  };
+  // The row the window read, by its rowid, answers at once when it is still
+  // the question as shown. Only otherwise are the chapter's rows read (in a
+  // large bank each may lie on a page of its own), through the chapter
+  // index: the bank's question by its ID, and by its chapter and text as the
+  // window holds them.
+  const std::string key = platform::UpperASCII(chapter);
+  if (const int64_t rowid = row.Rowid(); rowid != platform::kNoRowid) {
+    platform::RecordSetPtr read =
+        w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ? AND rowid = ?", {key, id, rowid});
+    bool seen = false;
+    if (read && holds(*read, seen)) return true;
+  }
+  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ?", {key, id});
   // A read that fails decides nothing; the guarded write still does.
   if (!bank) return true;
   bool there = false;
-  for (; !bank->AtEnd(); bank->MoveNext()) {
-    if (bank->Field("Chapter") != chapter || bank->Field("Question") != question) continue;
-    there = true;
-    bool same = true;
-    for (const std::string& column : columns) same = same && bank->Field(column) == row.Field(column);
-    if (same) return true;
-  }
+  if (holds(*bank, there)) return true;
   if (!there) return true;
   TellChanged(row.Field("QNUM"), chapter, outcome);
   return false;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "contents/frmContents.h"
 #include "platform/seams.h"
@@ -30,32 +33,55 @@ constexpr const char* kNotForAll =
 // Numbers the questions of a chapter 1, 2, 3 ... in table order, in one
 // statement (a write per row took a chapter of thousands longer than a click
 // may). The chapter's rows in table order are its rows by rowid, as its
-// select reads them. The field shows the last number afterwards, as a walk
-// writing the numbers through it would leave it. False when the write
-// failed; the caller's transaction undoes the rest.
+// select reads them. A row that holds its number already is not written: in
+// a large bank each row of a chapter may lie on a page of its own, and after
+// a deletion only the rows after it change. The field shows the last number
+// afterwards, as a walk writing the numbers through it would leave it. False
+// when the write failed; the caller's transaction undoes the rest.
 bool NumberChapter(class frmMain& w, const std::string& chapter, platform::TextField& carrier) {
+  const std::string key = platform::UpperASCII(chapter);
   if (!w.TQS8D || !w.TQS8D->SQLExecute(
                       "UPDATE Questions SET QNUM = numbered.QNUM FROM (SELECT rowid AS Row, "
                       "CAST(row_number() OVER (ORDER BY rowid) AS TEXT) AS QNUM FROM Questions "
-                      "WHERE UPPER(Chapter) = ?) AS numbered WHERE Questions.rowid = numbered.Row",
-                      {platform::UpperASCII(chapter)}))
+                      "WHERE UPPER(Chapter) = ?) AS numbered WHERE Questions.rowid = numbered.Row "
+                      "AND Questions.QNUM IS NOT numbered.QNUM",
+                      {key}))
     return false;
-  if (const int numbered = w.TQS8D->Changes(); numbered > 0) carrier.SetText(platform::Str(numbered));
+  // The last number is the chapter's count, read from the chapter index.
+  platform::RecordSetPtr last =
+      w.TQS8D->SQLSelect("SELECT count(*) AS Numbered FROM Questions WHERE UPPER(Chapter) = ?", {key});
+  if (!last) return false;
+  if (const int64_t numbered = last->IntField("Numbered"); numbered > 0) carrier.SetText(platform::Str(numbered));
   return true;
+}
+
+// The chapters of the list loaded, each once, in the order the list meets
+// them. A chapter loaded as such is read page by page under the chapter
+// query, whose value is its chapter: its rows need no reading to find it (in
+// a large bank each may lie on a page of its own).
+std::vector<std::string> ChaptersOfList(class frmMain& w) {
+  std::vector<std::string> chapters;
+  frmMain::KeptRow list(w);
+  if (!list) return chapters;
+  const platform::SqlParams& values = list->PagedQueryParams();
+  if (list->PagedQuery() == drill::kChapterQuery && values.size() == 1 && std::holds_alternative<std::string>(values[0])) {
+    chapters.push_back(std::get<std::string>(values[0]));
+    return chapters;
+  }
+  std::set<std::string> seen;
+  for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
+    const std::string chapter = platform::UpperASCII(list->Field("Chapter"));
+    if (seen.insert(chapter).second) chapters.push_back(chapter);
+  }
+  return chapters;
 }
 
 // Every chapter that has a question in the loaded list is numbered whole:
 // a question's QNUM counts within its own chapter, whatever list (a search
 // over several chapters, the missed questions of one) is loaded.
 bool NumberChaptersOfList(class frmMain& w) {
-  frmMain::KeptRow list(w);
-  if (!list) return true;
-  std::set<std::string> done;
-  for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
-    const std::string chapter = list->Field("Chapter");
-    if (!done.insert(platform::UpperASCII(chapter)).second) continue;
+  for (const std::string& chapter : ChaptersOfList(w))
     if (!NumberChapter(w, chapter, w.txtQNUM())) return false;
-  }
   return true;
 }
 
@@ -102,7 +128,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
     txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
     // txtSet still reads the position of the deleted question, which its
     // follower now holds; past the list's end, the last question shows.
-    ReloadList("", int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+    ReloadNumberedList(int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
     // A narrower list emptied leaves the chapter's other questions: the
     // whole chapter is drilled, in the session running.
     if (rs && rs->RecordCount() == 0) {
@@ -141,7 +167,7 @@ bool frmMain::_RenumberQuestions_Action() {
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
   editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
-  ReloadList("", 1);
+  ReloadNumberedList(1);
   return false;
 }
 

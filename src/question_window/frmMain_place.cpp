@@ -261,6 +261,25 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   fresh->Arrange(order);
 
   rs = std::move(fresh);
+  ShowListAgain(showId, position, shownBefore);
+}
+
+void frmMain::ReloadNumberedList(int position) {
+  if (!TQS8D || !rs || rs->PagedQuery().empty() || !Is(rs->SourceTable(), "Questions")) {
+    ReloadList("", position);
+    return;
+  }
+  const std::string shownBefore = Mode() == EditorMode::New ? std::string() : draft_.id;
+  platform::RecordSetPtr fresh = TQS8D->SQLSelectPaged(rs->PagedQuery(), rs->PagedQueryParams());
+  if (!fresh) {
+    app::Saved(false, TQS8D, "The question list");
+    return;
+  }
+  rs = std::move(fresh);
+  ShowListAgain("", position, shownBefore);
+}
+
+void frmMain::ShowListAgain(const std::string& showId, int position, const std::string& shownBefore) {
   // A list that had no question to drill, and has one now (the editor's
   // first question of an empty chapter), starts the session it could not.
   if (!drill::Session::Current().HeldBy(*this)) StartListSession();

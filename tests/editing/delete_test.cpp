@@ -280,6 +280,53 @@ INSTANTIATE_TEST_SUITE_P(
                       "QNUM, Chapter, Call) VALUES ('0', 'Added last', 'A', '3', 'Ladders', '9')",
                       NumberingCase::Bank, "1,2,3,4,5,6"}));
 
+// A number already right is not written again: a renumbering of a chapter
+// numbered in order writes nothing, and a deletion only the numbers after
+// the question deleted (in a large bank each row may lie on a page of its
+// own). A trigger records each row whose number is written.
+struct WrittenCase {
+  const char* name;
+  const char* before;  // a statement that leaves numbers to mend, or ""
+  int deleted;         // the position deleted; 0: "Renumber Question Numbers"
+  const char* written;  // the IDs whose QNUM was written
+  const char* numbers;  // the chapter's numbers then, in table order
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+
+class Written : public Editing, public ::testing::WithParamInterface<WrittenCase> {};
+
+TEST_P(Written, OnlyTheNumbersThatChangeAreWritten) {
+  const WrittenCase& c = GetParam();
+  if (*c.before) docs.Exec(c.before);
+  docs.Exec(
+      "CREATE TABLE Written (ID TEXT); CREATE TRIGGER NumberWritten AFTER UPDATE OF QNUM ON Questions "
+      "BEGIN INSERT INTO Written VALUES (new.ID); END");
+  Main& w = OpenUnlocked("Pumps");
+  if (c.deleted == 0) {
+    w.RenumberQuestions().Invoke();
+  } else {
+    for (int i = 1; i < c.deleted; ++i) w.cmdNext().Push();
+    F().messages.Answer(true);
+    w.cmdDelete().Push();
+  }
+  EXPECT_EQ(docs.Value("SELECT ifnull(group_concat(ID, ','), '') FROM (SELECT ID FROM Written ORDER BY rowid)"),
+            c.written);
+  EXPECT_EQ(docs.Value("SELECT group_concat(QNUM, ',') FROM (SELECT QNUM FROM Questions WHERE Chapter = 'Pumps' "
+                       "ORDER BY rowid)"),
+            c.numbers);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Written,
+    ::testing::Values(WrittenCase{"renumbering a chapter in order", "", 0, "", "1,2,3"},
+                      WrittenCase{"renumbering one number out of place",
+                                  "UPDATE Questions SET QNUM = '7' WHERE ID = '3'", 0, "3", "1,2,3"},
+                      WrittenCase{"deleting the first question", "", 1, "3,5", "1,2"},
+                      WrittenCase{"deleting the middle question", "", 2, "5", "1,2"},
+                      WrittenCase{"deleting the last question", "", 3, "", "1,2"}));
+
 // The whole bank loaded while the editor is unlocked (the random test over
 // all chapters leaves it so): deleting and question numbers would mix chapters.
 TEST_F(Editing, DeletingAndQuestionNumbersRefuseTheWholeBank) {
