@@ -37,23 +37,17 @@ int32_t CountOf(const platform::TextField& field, int step) {
   return int32_t(n);
 }
 
-void SortAscending(platform::ListBox& list) {
-  list.SetSortedColumn(0);
-  list.SetColumnSortDirection(0, 1);
-  list.Sort();
-}
-
-// The texts of a query's one column, added to the list and sorted as one
-// change; the number of rows read (none when the query fails).
+// The texts of a query's one column, listed in place of the list's rows
+// and sorted, as one change; the number of rows read (none when the query
+// fails).
 int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const char* sql) {
-  std::vector<std::vector<std::string>> texts;
-  if (!db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) { texts.push_back({std::string(r.IdxField(1))}); }))
-    texts.clear();
-  const int count = int(texts.size());
-  list.HoldRows();
-  list.AddRows(std::move(texts));
-  SortAscending(list);
-  list.ReleaseRows();
+  platform::ListBox::NewRows texts;
+  int count = 0;
+  if (db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) { texts.Add(std::string(r.IdxField(1))); }))
+    count = int(texts.Count());
+  else
+    texts.Clear();
+  list.ListSorted(texts);
   return count;
 }
 
