@@ -71,7 +71,8 @@ int frmTerms::ListRowOf(int64_t row) const {
 void frmTerms::Event_Open() {
   SetResizeMode(0);
   if (!Connect()) return;
-  // Each term's text and row, in table order.
+  // Each term's text and row, as the terms' index holds them (a bank
+  // without it: in table order).
   platform::ListBox::NewRows texts;
   std::vector<int64_t> tableRows;
   const bool read = TQS8D->ReadRows("select rowid, terms from Terms", {}, [&](const platform::Connection::Row& r) {
@@ -90,9 +91,9 @@ void frmTerms::Event_Open() {
   UpDateDisplay();
 
   // The list takes the rows over and sorts them; it tells where each sorted
-  // row stood in table order, which gives its Terms row. The sort is stable,
-  // so rows of one exact text keep their table order.
-  const std::vector<int> from = List1().ListSorted(texts);
+  // row was read, which gives its Terms row. Rows of texts that compare
+  // alike ("WYE" and "Wye") keep the order of their Terms rows, table order.
+  const std::vector<int> from = List1().ListSorted(texts, tableRows);
   rows_.clear();
   rows_.reserve(from.size());
   for (int i : from) rows_.push_back(size_t(i) < tableRows.size() ? tableRows[size_t(i)] : 0);

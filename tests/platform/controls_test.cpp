@@ -273,6 +273,23 @@ TEST(Controls, TheDefaultSortIsQtsTextOrderWithoutRegardToCase) {
       for (int i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
       EXPECT_EQ(shown, expected);
       EXPECT_EQ(from, order);
+      if (way >= ListedIntoEmpty) {
+        // Rows read in another order, each with its tie (its place in the
+        // first order): texts that compare alike come back in that order.
+        list.DeleteAllRows();
+        if (way == ListedInPlace) list.AddRows({{"old"}, {"rows"}});
+        ListBox::NewRows backwards;
+        std::vector<int64_t> ties;
+        for (size_t i = rows.size(); i-- > 0;) {
+          backwards.Add(rows[i]);
+          ties.push_back(int64_t(i));
+        }
+        from = list.ListSorted(backwards, ties);
+        std::vector<std::string> again;
+        for (int i = 0; i < list.ListCount(); ++i) again.push_back(list.List(i));
+        EXPECT_EQ(again, expected);
+        for (size_t i = 0; i < from.size(); ++i) EXPECT_EQ(ties[size_t(from[i])], order[i]);
+      }
       auto* tree = static_cast<QTreeWidget*>(list.widget());
       for (int i = 0; i < list.ListCount(); ++i)
         EXPECT_EQ(tree->topLevelItem(i)->text(0), QString::fromStdString(expected[size_t(i)]));

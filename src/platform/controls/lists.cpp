@@ -101,8 +101,9 @@ void AddItems(QTreeWidget* t, const std::vector<std::vector<std::string>>& rows,
 constexpr char Lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // The order of n texts (textOf(i), a reference that stays valid) as Qt
-// compares them without regard to case, equal texts keeping their order;
-// dir < 0 the other way round. The answer is the texts' places in that order.
+// compares them without regard to case, equal texts keeping their order, or
+// the order of their ties where given (ties[i]); dir < 0 the other way round.
+// The answer is the texts' places in that order.
 // Two texts of ASCII alone compare as Qt compares them (A to Z fold to a to
 // z, nothing else folds) with their letters lowered, byte by byte: each is
 // sorted under its first eight bytes lowered, side by side with the others
@@ -110,7 +111,7 @@ constexpr char Lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a
 // and read whole only where they are the same. Any other pair goes through
 // Qt, each text of it made a QString once.
 template <class TextOf>
-std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf) {
+std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf, const int64_t* ties = nullptr) {
   struct Key {
     uint64_t head = 0;  // ASCII: the first eight bytes lowered, the first highest
     int row = 0;
@@ -143,6 +144,7 @@ std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf) {
     if (a.wide >= 0 || b.wide >= 0) r = QString::compare(qt(a), qt(b), Qt::CaseInsensitive);
     else if (a.head != b.head) r = a.head < b.head ? -1 : 1;
     else r = lowered(textOf(size_t(a.row)), textOf(size_t(b.row)));
+    if (r == 0) return ties && ties[a.row] < ties[b.row];
     return dir > 0 ? r < 0 : r > 0;
   });
   std::vector<int> order(n);
@@ -459,16 +461,17 @@ void ListBox::NewRows::Clear() {
   std::vector<QTreeWidgetItem*>().swap(rows_);
 }
 
-std::vector<int> ListBox::ListSorted(NewRows& rows) {
+std::vector<int> ListBox::ListSorted(NewRows& rows, const std::vector<int64_t>& ties) {
   SetSortedColumn(0);
   SetColumnSortDirection(0, 1);
   const std::vector<QTreeWidgetItem*>& made = rows.rows_;
   auto textOf = [&](size_t i) -> const std::string& { return static_cast<const RowItem*>(made[i])->First(); };
+  const bool tied = !ties.empty() && ties.size() == made.size();
   auto* t = TW(widget_);
   if (rowHolds_ == 0 && !rowsHeld_ && !IsWired("CompareRows") && t->topLevelItemCount() == 0) {
     ++revision_;
     moreRows_ = nullptr;
-    std::vector<int> order = TextOrder(made.size(), 1, textOf);
+    std::vector<int> order = TextOrder(made.size(), 1, textOf, tied ? ties.data() : nullptr);
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(order.size()));
     for (int i : order) items.append(made[size_t(i)]);
@@ -477,16 +480,21 @@ std::vector<int> ListBox::ListSorted(NewRows& rows) {
     t->addTopLevelItems(items);
     return order;
   }
-  // Otherwise as the rows' texts, through the held rows.
+  // Otherwise as the rows' texts, in the order of their ties, through the
+  // held rows.
+  std::vector<int> tieOrder(made.size());
+  for (size_t i = 0; i < tieOrder.size(); ++i) tieOrder[i] = int(i);
+  if (tied) std::stable_sort(tieOrder.begin(), tieOrder.end(), [&](int a, int b) { return ties[size_t(a)] < ties[size_t(b)]; });
   std::vector<std::vector<std::string>> texts;
   texts.reserve(made.size());
-  for (size_t i = 0; i < made.size(); ++i) texts.emplace_back().push_back(textOf(i));
+  for (int i : tieOrder) texts.emplace_back().push_back(textOf(size_t(i)));
   rows.Clear();
   HoldRows();
   DeleteAllRows();
   AddRows(std::move(texts));
   std::vector<int> order = Sort();
   ReleaseRows();
+  for (int& i : order) i = tieOrder[size_t(i)];
   return order;
 }
 

@@ -81,9 +81,12 @@ class ListBox : public Control {
   // Sort sorts them (it stays the sorted column): the list shows the same as
   // after HoldRows, DeleteAllRows, AddRows, Sort and ReleaseRows, as one
   // change, silent as AddRows. A list empty and not held takes the rows as
-  // they are, in their order. The answer is where each row came from: the
-  // row at i is the one added answer[i]-th (from 0).
-  std::vector<int> ListSorted(NewRows& rows);
+  // they are, in their order. Rows whose texts compare alike keep the order
+  // they were added in, or, given a tie for each row, the order of their
+  // ties (a table's rows in table order, read in another order). The answer
+  // is where each row came from: the row at i is the one added answer[i]-th
+  // (from 0).
+  std::vector<int> ListSorted(NewRows& rows, const std::vector<int64_t>& ties = {});
   // How a column's cells are aligned: 0 default (left), 1 left, 2 centred, 3 right.
   int ColumnAlignment(int column) const;
   void SetColumnAlignment(int column, int align);
