@@ -27,6 +27,13 @@ static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 
 namespace {
 
+// A text as the list shows it and gives it back: what is not UTF-8 in it
+// is shown, and read back, as the replacement character.
+std::string AsShown(const std::string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+  return QString::fromStdString(text).toStdString();
+}
+
 // A list row that keeps its first cell's text itself, as the program gave
 // it. A plain item keeps a cell's text in a list of values beside a list of
 // its other roles, two blocks of their own for every row, and the text
@@ -51,7 +58,7 @@ class RowItem : public QTreeWidgetItem {
   void setData(int column, int role, const QVariant& value) override {
     if (column != 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return QTreeWidgetItem::setData(column, role, value);
     std::string text = value.toString().toStdString();
-    if (set_ && text == first_) return;
+    if (set_ && text == AsShown(first_)) return;
     first_ = std::move(text);
     set_ = true;  // set, though empty
     emitDataChanged();
@@ -71,9 +78,9 @@ int CellCount(const QTreeWidgetItem* item) {
   return row ? row->Cells() : item->columnCount();
 }
 
-// A cell's text as the program gave it.
+// A cell's text as the list gives it back.
 std::string CellText(const QTreeWidgetItem* item, int column) {
-  if (const RowItem* row = AsRow(item); row && column == 0) return row->First();
+  if (const RowItem* row = AsRow(item); row && column == 0) return AsShown(row->First());
   return item->text(column).toStdString();
 }
 
@@ -104,6 +111,7 @@ constexpr char Lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a
 // compares them without regard to case, equal texts keeping their order, or
 // the order of their ties where given (ties[i]); dir < 0 the other way round.
 // The answer is the texts' places in that order.
+//
 // Two texts of ASCII alone compare as Qt compares them (A to Z fold to a to
 // z, nothing else folds) with their letters lowered, byte by byte: each is
 // sorted under its first eight bytes lowered, side by side with the others
@@ -299,7 +307,7 @@ void ListBox::TakeHeldRows() const {
     QTreeWidgetItem* item = t->topLevelItem(r);
     const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c)
-      if (CellText(item, c) != cellText(r, c)) return true;
+      if (CellText(item, c) != AsShown(cellText(r, c))) return true;
     return false;
   };
   // Changes beyond a few rows in eight: filled anew.
@@ -317,7 +325,7 @@ void ListBox::TakeHeldRows() const {
     const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c) {
       const std::string& text = cellText(r, c);
-      if (CellText(item, c) != text) item->setText(c, QS(text));
+      if (CellText(item, c) != AsShown(text)) item->setText(c, QS(text));
     }
   }
   while (t->topLevelItemCount() > after) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
