@@ -147,14 +147,17 @@ std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf, const int64_
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
   };
   auto qt = [&](const Key& k) { return k.wide >= 0 ? wide[size_t(k.wide)] : QString::fromLatin1(textOf(size_t(k.row))); };
-  std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+  auto less = [&](const Key& a, const Key& b) {
     int r;
     if (a.wide >= 0 || b.wide >= 0) r = QString::compare(qt(a), qt(b), Qt::CaseInsensitive);
     else if (a.head != b.head) r = a.head < b.head ? -1 : 1;
     else r = lowered(textOf(size_t(a.row)), textOf(size_t(b.row)));
     if (r == 0) return ties && ties[a.row] < ties[b.row];
     return dir > 0 ? r < 0 : r > 0;
-  });
+  };
+  // Texts read through an index of them mostly come in order already: one
+  // pass tells.
+  if (!std::is_sorted(keys.begin(), keys.end(), less)) std::stable_sort(keys.begin(), keys.end(), less);
   std::vector<int> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
   return order;
