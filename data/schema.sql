@@ -170,3 +170,9 @@ CREATE INDEX QuestionsCounted ON Questions (Remember, X);
 -- chapter query keeps the narrower chapter index and its table order. The
 -- program creates it in a writable bank that lacks it.
 CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X);
+
+-- The terminology library and the vocabulary list read every term's text
+-- when they open: this index holds the texts alone, so that the read does not
+-- take a page of the table per term with its definition. The program creates
+-- it in a writable bank that lacks it.
+CREATE INDEX TermsByText ON Terms (terms COLLATE NOCASE);

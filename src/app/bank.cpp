@@ -82,6 +82,13 @@ constexpr const char* kCountedIndex = "QuestionsCounted";
 
 constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
 
+// The terminology library and the vocabulary list read every term's text at
+// each opening: without this index that is a read of the whole Terms table,
+// a page per term with its definition, where the index holds the texts
+// alone. It comes in its own order, so those lists put rows of texts that
+// compare alike back in table order themselves. Made like the chapter index.
+constexpr const char* kTermsIndex = "TermsByText";
+
 // Every index the program makes, by the name it takes and what it is.
 struct ProgramIndex {
   const char* name;
@@ -94,6 +101,7 @@ constexpr ProgramIndex kIndexes[] = {
     {kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'"},
     {kCountedIndex, "ON Questions (Remember, X)"},
     {kChapterCountIndex, kChapterCountDefinition},
+    {kTermsIndex, "ON Terms (terms COLLATE NOCASE)"},
 };
 
 bool LacksAnIndex(platform::Connection& db);

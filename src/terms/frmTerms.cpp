@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
 #include <string_view>
 
 #include "app/bank.h"
@@ -72,58 +71,32 @@ int frmTerms::ListRowOf(int64_t row) const {
 void frmTerms::Event_Open() {
   SetResizeMode(0);
   if (!Connect()) return;
-  // Each term's text and row, in table order.
-  std::vector<std::vector<std::string>> texts;
+  // Each term's text and row, as the terms' index holds them (a bank
+  // without it: in table order).
+  platform::ListBox::NewRows texts;
   std::vector<int64_t> tableRows;
   const bool read = TQS8D->ReadRows("select rowid, terms from Terms", {}, [&](const platform::Connection::Row& r) {
     int64_t row = 0;
     const std::string_view id = r.IdxField(1);
     std::from_chars(id.data(), id.data() + id.size(), row);
     tableRows.push_back(row);
-    texts.push_back({std::string(r.IdxField(2))});
+    texts.Add(std::string(r.IdxField(2)));
   });
   if (!read) {
-    texts.clear();
+    texts.Clear();
     tableRows.clear();
   }
   // The fields show the first row in table order, and no list row is chosen.
   SelectFirstTerm();
   UpDateDisplay();
 
-  // The rows sorted as one change, and each sorted row paired with its
-  // Terms row: the list's sort is stable, so rows of one exact text keep
-  // their table order, and each sorted row takes the first row of its text
-  // not yet taken. The rows of one text are found side by side in the table
-  // rows ordered by their texts' bytes.
-  std::vector<int> byText(texts.size());
-  std::iota(byText.begin(), byText.end(), 0);
-  auto textOf = [&](int row) -> const std::string& { return texts[size_t(row)][0]; };
-  std::stable_sort(byText.begin(), byText.end(), [&](int a, int b) { return textOf(a) < textOf(b); });
-  std::vector<int> taken(texts.size(), 0);  // at the first place of each text in byText
-  platform::ListBox& list = List1();
-  list.HoldRows();
-  list.AddRows(texts);
-  list.SetSortedColumn(0);
-  list.SetColumnSortDirection(0, 1);
-  list.Sort();
+  // The list takes the rows over and sorts them; it tells where each sorted
+  // row was read, which gives its Terms row. Rows of texts that compare
+  // alike ("WYE" and "Wye") keep the order of their Terms rows, table order.
+  const std::vector<int> from = List1().ListSorted(texts, tableRows);
   rows_.clear();
-  rows_.reserve(tableRows.size());
-  for (int i = 0; i < list.ListCount(); ++i) {
-    const std::string text = list.List(i);
-    const size_t first = size_t(std::lower_bound(byText.begin(), byText.end(), text,
-                                                 [&](int row, const std::string& t) { return textOf(row) < t; }) -
-                                byText.begin());
-    const size_t next = first < byText.size() ? first + size_t(taken[first]) : byText.size();
-    if (next < byText.size() && textOf(byText[next]) == text) {
-      rows_.push_back(tableRows[size_t(byText[next])]);
-      ++taken[first];
-    } else {
-      rows_.push_back(0);
-    }
-  }
-  // The list holds the texts now: this copy goes before the list's items are made.
-  std::vector<std::vector<std::string>>().swap(texts);
-  list.ReleaseRows();
+  rows_.reserve(from.size());
+  for (int i : from) rows_.push_back(size_t(i) < tableRows.size() ? tableRows[size_t(i)] : 0);
   txtCount().SetText(platform::Str(int64_t(tableRows.size())));
 }
 

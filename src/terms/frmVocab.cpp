@@ -4,7 +4,11 @@
 
 #include "terms/frmVocab.h"
 
+#include <charconv>
+#include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "app/bank.h"
 #include "platform/seams.h"
@@ -37,24 +41,26 @@ int32_t CountOf(const platform::TextField& field, int step) {
   return int32_t(n);
 }
 
-void SortAscending(platform::ListBox& list) {
-  list.SetSortedColumn(0);
-  list.SetColumnSortDirection(0, 1);
-  list.Sort();
-}
-
-// The texts of a query's one column, added to the list and sorted as one
-// change; the number of rows read (none when the query fails).
+// The texts of a query's rows (rowid, text), listed in place of the list's
+// rows and sorted, as one change, texts that compare alike in table order
+// (the rows may come in an index's order); the number of rows read (none
+// when the query fails).
 int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const char* sql) {
-  std::vector<std::vector<std::string>> texts;
-  if (!db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) { texts.push_back({std::string(r.IdxField(1))}); }))
-    texts.clear();
-  const int count = int(texts.size());
-  list.HoldRows();
-  list.AddRows(std::move(texts));
-  SortAscending(list);
-  list.ReleaseRows();
-  return count;
+  platform::ListBox::NewRows texts;
+  std::vector<int64_t> tableRows;
+  const bool read = db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) {
+    int64_t row = 0;
+    const std::string_view id = r.IdxField(1);
+    std::from_chars(id.data(), id.data() + id.size(), row);
+    tableRows.push_back(row);
+    texts.Add(std::string(r.IdxField(2)));
+  });
+  if (!read) {
+    texts.Clear();
+    tableRows.clear();
+  }
+  list.ListSorted(texts, tableRows);
+  return int(tableRows.size());
 }
 
 }  // namespace
@@ -78,8 +84,8 @@ void frmVocab::Event_Open() {
   TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
   // Only what the lists show is read: the texts of the terms and words.
-  txtCountWords().SetText(platform::Str(FillSorted(List1(), TQS8D, "select terms from Terms")));
-  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select Terms from Vocab")));
+  txtCountWords().SetText(platform::Str(FillSorted(List1(), TQS8D, "select rowid, terms from Terms")));
+  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select rowid, Terms from Vocab")));
 }
 
 void frmVocab::List1_Change(platform::ListBox&) { txtK().SetText(List1().Text()); }
@@ -169,7 +175,7 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
     txtCount().SetText("0");
     return;
   }
-  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select Terms from Vocab")));
+  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select rowid, Terms from Vocab")));
 }
 
 // The printing centre reads the Vocab rows itself; nothing is handed over.

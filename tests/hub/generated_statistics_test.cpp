@@ -140,7 +140,7 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
 TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhenTheProgramEnds) {
   Generate(200);
   for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                            app::kChapterCountIndex})
+                            app::kChapterCountIndex, "TermsByText"})
     docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
@@ -155,9 +155,9 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhenTheP
   // The program's end: its windows gone, then the indexes built.
   platform::Registry::CloseAll();
   app::BuildMissingIndexes();
-  // The chapter's, the marks', the score history's, the missed questions', the counted markers' and the
-  // chapters' counted markers'.
-  EXPECT_EQ(docs.Value(indexes), "6");
+  // The chapter's, the marks', the score history's, the missed questions', the counted markers', the
+  // chapters' counted markers' and the terms'.
+  EXPECT_EQ(docs.Value(indexes), "7");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
             "1");

@@ -227,7 +227,9 @@ TEST(Controls, SortingAsksTheCompareHandlerFirst) {
 
 // Without a compare handler the rows sort as Qt compares texts without regard
 // to case, equal texts keeping their order, whether the texts are ASCII or
-// not, in either direction, on the list or on rows held.
+// not, in either direction, on the list or on rows held; rows listed sorted
+// (into an empty list, or in place of rows it shows) end the same, and the
+// answer says where each came from.
 TEST(Controls, TheDefaultSortIsQtsTextOrderWithoutRegardToCase) {
   const std::vector<std::string> rows = {
       "wye",    "Wye",   "WYE", "_under", "Zebra", "[bracket",    "zebra",  "",       "\u00C9lan",    "elan",
@@ -243,19 +245,54 @@ TEST(Controls, TheDefaultSortIsQtsTextOrderWithoutRegardToCase) {
     });
     std::vector<std::string> expected;
     for (int i : order) expected.push_back(rows[size_t(i)]);
-    for (bool held : {false, true}) {
-      SCOPED_TRACE(std::string(direction > 0 ? "ascending" : "descending") + (held ? ", held" : ""));
+    enum Way { OnTheList, Held, ListedIntoEmpty, ListedInPlace };
+    for (Way way : {OnTheList, Held, ListedIntoEmpty, ListedInPlace}) {
+      if (way >= ListedIntoEmpty && direction < 0) continue;  // listed ascending only
+      SCOPED_TRACE(std::string(direction > 0 ? "ascending" : "descending") + ", way " + std::to_string(way));
       ListBox& list = ui::frmLists().List2();
       list.DeleteAllRows();
-      if (held) list.HoldRows();
-      for (const std::string& r : rows) list.AddRow(r);
-      list.SetSortedColumn(0);
-      list.SetColumnSortDirection(0, direction);
-      list.Sort();
-      if (held) list.ReleaseRows();
+      std::vector<int> from;
+      if (way >= ListedIntoEmpty) {
+        if (way == ListedInPlace) list.AddRows({{"old"}, {"rows"}});
+        list.SetSortedColumn(-1);
+        ListBox::NewRows made;
+        for (const std::string& r : rows) made.Add(r);
+        from = list.ListSorted(made);
+        EXPECT_EQ(made.Count(), 0u);
+        EXPECT_EQ(list.SortedColumn(), 0);
+        EXPECT_EQ(list.ColumnSortDirection(0), 1);
+      } else {
+        if (way == Held) list.HoldRows();
+        for (const std::string& r : rows) list.AddRow(r);
+        list.SetSortedColumn(0);
+        list.SetColumnSortDirection(0, direction);
+        from = list.Sort();
+        if (way == Held) list.ReleaseRows();
+      }
       std::vector<std::string> shown;
       for (int i = 0; i < list.ListCount(); ++i) shown.push_back(list.List(i));
       EXPECT_EQ(shown, expected);
+      EXPECT_EQ(from, order);
+      if (way >= ListedIntoEmpty) {
+        // Rows read in another order, each with its tie (its place in the
+        // first order): texts that compare alike come back in that order.
+        list.DeleteAllRows();
+        if (way == ListedInPlace) list.AddRows({{"old"}, {"rows"}});
+        ListBox::NewRows backwards;
+        std::vector<int64_t> ties;
+        for (size_t i = rows.size(); i-- > 0;) {
+          backwards.Add(rows[i]);
+          ties.push_back(int64_t(i));
+        }
+        from = list.ListSorted(backwards, ties);
+        std::vector<std::string> again;
+        for (int i = 0; i < list.ListCount(); ++i) again.push_back(list.List(i));
+        EXPECT_EQ(again, expected);
+        for (size_t i = 0; i < from.size(); ++i) EXPECT_EQ(ties[size_t(from[i])], order[i]);
+      }
+      auto* tree = static_cast<QTreeWidget*>(list.widget());
+      for (int i = 0; i < list.ListCount(); ++i)
+        EXPECT_EQ(tree->topLevelItem(i)->text(0), QString::fromStdString(expected[size_t(i)]));
     }
   }
 }

@@ -27,55 +27,140 @@ static QTreeWidget* TW(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 
 namespace {
 
-// A list row that keeps its first cell's text itself. A plain item keeps a
-// cell's text in a list of values beside a list of its other roles, two
-// blocks of their own for every row: in a list of tens of thousands of rows
-// those come to several megabytes. The other cells, and every other role,
-// are kept as a plain item keeps them.
+// A text as the list shows it and gives it back: what is not UTF-8 in it
+// is shown, and read back, as the replacement character.
+std::string AsShown(const std::string& text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+  return QString::fromStdString(text).toStdString();
+}
+
+// A list row that keeps its first cell's text itself, as the program gave
+// it. A plain item keeps a cell's text in a list of values beside a list of
+// its other roles, two blocks of their own for every row, and the text
+// itself in a third: in a list of tens of thousands of rows those come to
+// several megabytes, and making them is most of the time a long list takes
+// to fill. Here the text is the program's own string, handed over without a
+// copy; the view asks for it only for the rows it draws. The other cells,
+// and every other role, are kept as a plain item keeps them.
 class RowItem : public QTreeWidgetItem {
  public:
-  RowItem() = default;
-  explicit RowItem(QTreeWidget* view) : QTreeWidgetItem(view) {}
+  static constexpr int kType = QTreeWidgetItem::UserType + 1;
+  RowItem() : QTreeWidgetItem(kType) {}
+  explicit RowItem(std::string first) : QTreeWidgetItem(kType), first_(std::move(first)), set_(true) {}
   // The cells set, as a plain item counts them (columnCount).
-  int Cells() const { return std::max(columnCount(), first_.isNull() ? 0 : 1); }
+  int Cells() const { return std::max(columnCount(), set_ ? 1 : 0); }
+  const std::string& First() const { return first_; }
   QVariant data(int column, int role) const override {
-    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) return first_.isNull() ? QVariant() : first_;
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+      return set_ ? QVariant(QString::fromStdString(first_)) : QVariant();
     return QTreeWidgetItem::data(column, role);
   }
   void setData(int column, int role, const QVariant& value) override {
     if (column != 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return QTreeWidgetItem::setData(column, role, value);
-    QString text = value.toString();
-    if (text.isNull()) text = QStringLiteral("");  // set, though empty
-    if (!first_.isNull() && text == first_) return;
+    std::string text = value.toString().toStdString();
+    if (set_ && text == AsShown(first_)) return;
     first_ = std::move(text);
+    set_ = true;  // set, though empty
     emitDataChanged();
   }
 
  private:
-  QString first_;  // null until set
+  std::string first_;
+  bool set_ = false;
 };
 
+const RowItem* AsRow(const QTreeWidgetItem* item) {
+  return item && item->type() == RowItem::kType ? static_cast<const RowItem*>(item) : nullptr;
+}
+
 int CellCount(const QTreeWidgetItem* item) {
-  const auto* row = dynamic_cast<const RowItem*>(item);
+  const RowItem* row = AsRow(item);
   return row ? row->Cells() : item->columnCount();
+}
+
+// A cell's text as the list gives it back.
+std::string CellText(const QTreeWidgetItem* item, int column) {
+  if (const RowItem* row = AsRow(item); row && column == 0) return AsShown(row->First());
+  return item->text(column).toStdString();
 }
 
 // Items made without their list and handed over together: the list's model
 // announces one insertion instead of one per row and per cell. Rows given
-// up (release, the same rows) are emptied as their items are made, so that
-// the items take the memory the texts leave.
+// up (release, the same rows) hand their first cells' texts to the items
+// and let go of the rest as their items are made, so that a long list is
+// not held twice while it fills.
 void AddItems(QTreeWidget* t, const std::vector<std::vector<std::string>>& rows,
               std::vector<std::vector<std::string>>* release) {
   QList<QTreeWidgetItem*> items;
   items.reserve(qsizetype(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r) {
     const std::vector<std::string>& cells = rows[r];
-    auto* item = new RowItem();
-    for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+    RowItem* item = cells.empty() ? new RowItem()
+                    : release     ? new RowItem(std::move((*release)[r][0]))
+                                  : new RowItem(cells[0]);
+    for (size_t i = 1; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
     if (release) std::vector<std::string>().swap((*release)[r]);
     items.append(item);
   }
   t->addTopLevelItems(items);
+}
+
+constexpr char Lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The order of n texts (textOf(i), a reference that stays valid) as Qt
+// compares them without regard to case, equal texts keeping their order, or
+// the order of their ties where given (ties[i]); dir < 0 the other way round.
+// The answer is the texts' places in that order.
+//
+// Two texts of ASCII alone compare as Qt compares them (A to Z fold to a to
+// z, nothing else folds) with their letters lowered, byte by byte: each is
+// sorted under its first eight bytes lowered, side by side with the others
+// (a long list compares each text some twenty times, mostly on those bytes),
+// and read whole only where they are the same. Any other pair goes through
+// Qt, each text of it made a QString once.
+template <class TextOf>
+std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf, const int64_t* ties = nullptr) {
+  struct Key {
+    uint64_t head = 0;  // ASCII: the first eight bytes lowered, the first highest
+    int row = 0;
+    int wide = -1;  // otherwise: the text's place in `wide`
+  };
+  std::vector<QString> wide;
+  std::vector<Key> keys(n);
+  for (size_t i = 0; i < n; ++i) {
+    Key& k = keys[i];
+    k.row = int(i);
+    const std::string& text = textOf(i);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      k.wide = int(wide.size());
+      wide.push_back(QS(text));
+      continue;
+    }
+    for (size_t j = 0; j < 8; ++j)
+      k.head = k.head << 8 | static_cast<unsigned char>(j < text.size() ? Lowered(text[j]) : 0);
+  }
+  auto lowered = [](const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t j = 0; j < n; ++j)
+      if (const char la = Lowered(a[j]), lb = Lowered(b[j]); la != lb)
+        return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb) ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+  };
+  auto qt = [&](const Key& k) { return k.wide >= 0 ? wide[size_t(k.wide)] : QString::fromLatin1(textOf(size_t(k.row))); };
+  auto less = [&](const Key& a, const Key& b) {
+    int r;
+    if (a.wide >= 0 || b.wide >= 0) r = QString::compare(qt(a), qt(b), Qt::CaseInsensitive);
+    else if (a.head != b.head) r = a.head < b.head ? -1 : 1;
+    else r = lowered(textOf(size_t(a.row)), textOf(size_t(b.row)));
+    if (r == 0) return ties && ties[a.row] < ties[b.row];
+    return dir > 0 ? r < 0 : r > 0;
+  };
+  // Texts read through an index of them mostly come in order already: one
+  // pass tells.
+  if (!std::is_sorted(keys.begin(), keys.end(), less)) std::stable_sort(keys.begin(), keys.end(), less);
+  std::vector<int> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
+  return order;
 }
 
 }  // namespace
@@ -143,8 +228,9 @@ void ListBox::AddRow(const std::vector<std::string>& cells) {
   ++revision_;
   if (rowsHeld_) return heldRows_.push_back(cells);
   SilentScope s(*this);
-  auto* item = new RowItem(TW(widget_));
-  for (size_t i = 0; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+  RowItem* item = cells.empty() ? new RowItem() : new RowItem(cells[0]);
+  for (size_t i = 1; i < cells.size(); ++i) item->setText(int(i), QS(cells[i]));
+  TW(widget_)->addTopLevelItem(item);
 }
 void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   ++revision_;
@@ -166,8 +252,7 @@ void ListBox::InsertRow(int row, const std::string& text) {
   TakeHeldRows();
   SilentScope s(*this);
   ++revision_;
-  auto* item = new RowItem();
-  item->setText(0, QS(text));
+  auto* item = new RowItem(text);
   TW(widget_)->insertTopLevelItem(std::clamp(row, 0, ListCount()), item);
 }
 void ListBox::RemoveRow(int row) {
@@ -216,15 +301,16 @@ void ListBox::TakeHeldRows() const {
   auto* t = TW(widget_);
   const int before = t->topLevelItemCount(), after = int(rows.size());
   const int kept = std::min(before, after);
-  auto cellText = [&](int r, int c) {
+  auto cellText = [&](int r, int c) -> const std::string& {
+    static const std::string none;
     const std::vector<std::string>& cells = rows[size_t(r)];
-    return c < int(cells.size()) ? QS(cells[size_t(c)]) : QString();
+    return c < int(cells.size()) ? cells[size_t(c)] : none;
   };
   auto differs = [&](int r) {
     QTreeWidgetItem* item = t->topLevelItem(r);
     const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c)
-      if (item->text(c) != cellText(r, c)) return true;
+      if (CellText(item, c) != AsShown(cellText(r, c))) return true;
     return false;
   };
   // Changes beyond a few rows in eight: filled anew.
@@ -241,8 +327,8 @@ void ListBox::TakeHeldRows() const {
     QTreeWidgetItem* item = t->topLevelItem(r);
     const int columns = std::max(CellCount(item), int(rows[size_t(r)].size()));
     for (int c = 0; c < columns; ++c) {
-      const QString text = cellText(r, c);
-      if (item->text(c) != text) item->setText(c, text);
+      const std::string& text = cellText(r, c);
+      if (CellText(item, c) != AsShown(text)) item->setText(c, QS(text));
     }
   }
   while (t->topLevelItemCount() > after) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
@@ -255,7 +341,7 @@ std::string ListBox::Cell(int row, int column) const {
     return column < int(cells.size()) ? cells[size_t(column)] : "";
   }
   auto* item = TW(widget_)->topLevelItem(row);
-  return item ? item->text(column).toStdString() : "";
+  return item && column >= 0 ? CellText(item, column) : "";
 }
 void ListBox::SetCell(int row, int column, const std::string& text) {
   ++revision_;
@@ -313,39 +399,17 @@ void ListBox::SortOrder(std::vector<int>& order) {
   order.resize(size_t(ListCount()));
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   if (!IsWired("CompareRows")) {
-    // Each cell's text prepared once, not at every comparison: a list of
-    // tens of thousands of rows compares each row some twenty times. Two
-    // texts of ASCII alone compare as Qt compares them without regard to
-    // case (A to Z fold to a to z, nothing else folds) with their letters
-    // lowered, byte by byte; any other pair goes through Qt.
-    struct Key {
-      bool ascii = true;
-      std::string lowered;  // ASCII: the text with A to Z lowered
-      QString text;         // otherwise
-    };
-    std::vector<Key> keys(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-      Key& k = keys[i];
-      k.lowered = Cell(int(i), col);
-      for (char& c : k.lowered) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          k.ascii = false;
-          break;
-        }
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-      }
-      if (!k.ascii) {
-        k.text = QS(Cell(int(i), col));
-        k.lowered.clear();
-      }
+    static const std::string none;
+    if (rowsHeld_) {
+      order = TextOrder(heldRows_.size(), dir, [&](size_t i) -> const std::string& {
+        const std::vector<std::string>& cells = heldRows_[i];
+        return col >= 0 && size_t(col) < cells.size() ? cells[size_t(col)] : none;
+      });
+    } else {
+      std::vector<std::string> texts(order.size());
+      for (size_t i = 0; i < texts.size(); ++i) texts[i] = Cell(int(i), col);
+      order = TextOrder(texts.size(), dir, [&](size_t i) -> const std::string& { return texts[i]; });
     }
-    auto text = [&](int row) { return keys[size_t(row)].ascii ? QS(Cell(row, col)) : keys[size_t(row)].text; };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      const Key &ka = keys[size_t(a)], &kb = keys[size_t(b)];
-      const int r = ka.ascii && kb.ascii ? ka.lowered.compare(kb.lowered)
-                                         : QString::compare(text(a), text(b), Qt::CaseInsensitive);
-      return dir > 0 ? r < 0 : r > 0;
-    });
     return;
   }
   auto less = [&](int a, int b) {
@@ -364,9 +428,9 @@ void ListBox::SortOrder(std::vector<int>& order) {
   std::stable_sort(order.begin(), order.end(), less);
 }
 
-void ListBox::Sort() {
-  if (sortColumn_ < 0) return;
+std::vector<int> ListBox::Sort() {
   std::vector<int> order;
+  if (sortColumn_ < 0) return order;
   SortOrder(order);
   ++revision_;
   const int n = int(order.size());
@@ -375,12 +439,12 @@ void ListBox::Sort() {
     sorted.reserve(order.size());
     for (int i : order) sorted.push_back(std::move(heldRows_[size_t(i)]));
     heldRows_ = std::move(sorted);
-    return;
+    return order;
   }
   // Rows already in order stay as they are.
   bool moved = false;
   for (int i = 0; i < n && !moved; ++i) moved = order[size_t(i)] != i;
-  if (!moved) return;
+  if (!moved) return order;
   SilentScope s(*this);
   auto* t = TW(widget_);
   // Taking the rows out drops the selection; the rows selected before are
@@ -394,6 +458,55 @@ void ListBox::Sort() {
   if (current) t->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* item : selected) item->setSelected(true);
   if (current) t->scrollToItem(current);
+  return order;
+}
+
+ListBox::NewRows::~NewRows() { Clear(); }
+void ListBox::NewRows::Add(std::string text) {
+  auto row = std::make_unique<RowItem>(std::move(text));
+  rows_.push_back(row.get());
+  row.release();
+}
+void ListBox::NewRows::Clear() {
+  for (QTreeWidgetItem* row : rows_) delete row;
+  std::vector<QTreeWidgetItem*>().swap(rows_);
+}
+
+std::vector<int> ListBox::ListSorted(NewRows& rows, const std::vector<int64_t>& ties) {
+  SetSortedColumn(0);
+  SetColumnSortDirection(0, 1);
+  const std::vector<QTreeWidgetItem*>& made = rows.rows_;
+  auto textOf = [&](size_t i) -> const std::string& { return static_cast<const RowItem*>(made[i])->First(); };
+  const bool tied = !ties.empty() && ties.size() == made.size();
+  auto* t = TW(widget_);
+  if (rowHolds_ == 0 && !rowsHeld_ && !IsWired("CompareRows") && t->topLevelItemCount() == 0) {
+    ++revision_;
+    moreRows_ = nullptr;
+    std::vector<int> order = TextOrder(made.size(), 1, textOf, tied ? ties.data() : nullptr);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(order.size()));
+    for (int i : order) items.append(made[size_t(i)]);
+    std::vector<QTreeWidgetItem*>().swap(rows.rows_);  // the list's own from here
+    SilentScope s(*this);
+    t->addTopLevelItems(items);
+    return order;
+  }
+  // Otherwise as the rows' texts, in the order of their ties, through the
+  // held rows.
+  std::vector<int> tieOrder(made.size());
+  for (size_t i = 0; i < tieOrder.size(); ++i) tieOrder[i] = int(i);
+  if (tied) std::stable_sort(tieOrder.begin(), tieOrder.end(), [&](int a, int b) { return ties[size_t(a)] < ties[size_t(b)]; });
+  std::vector<std::vector<std::string>> texts;
+  texts.reserve(made.size());
+  for (int i : tieOrder) texts.emplace_back().push_back(textOf(size_t(i)));
+  rows.Clear();
+  HoldRows();
+  DeleteAllRows();
+  AddRows(std::move(texts));
+  std::vector<int> order = Sort();
+  ReleaseRows();
+  for (int& i : order) i = tieOrder[size_t(i)];
+  return order;
 }
 
 void ListBox::SetMouseCursor(int c) {

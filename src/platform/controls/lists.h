@@ -13,6 +13,7 @@
 class QFont;
 class QPainter;
 class QString;
+class QTreeWidgetItem;
 
 namespace platform {
 
@@ -55,8 +56,37 @@ class ListBox : public Control {
   void SetColumnSortDirection(int c, int dir);  // 1 ascending, -1 descending, 0 none
   // Sorts the rows by the sorted column, asking the CompareRows handler first.
   // A click on a heading sorts by its column too: ascending first, and the
-  // other way round when the column is clicked again.
-  void Sort();
+  // other way round when the column is clicked again. The answer is where
+  // each row came from: the row now at i stood at answer[i] before (none
+  // when the list has no sorted column).
+  std::vector<int> Sort();
+  // One-cell rows made as their texts come (a query's rows read one by
+  // one), for ListSorted: each text goes straight into its row, so that a
+  // long list is never held twice while it fills. Rows not listed are let go.
+  class NewRows {
+   public:
+    NewRows() = default;
+    NewRows(const NewRows&) = delete;
+    NewRows& operator=(const NewRows&) = delete;
+    ~NewRows();
+    void Add(std::string text);
+    void Clear();
+    size_t Count() const { return rows_.size(); }
+
+   private:
+    friend class ListBox;
+    std::vector<QTreeWidgetItem*> rows_;
+  };
+  // The rows replaced by the new rows, sorted ascending by their cell as
+  // Sort sorts them (it stays the sorted column): the list shows the same as
+  // after HoldRows, DeleteAllRows, AddRows, Sort and ReleaseRows, as one
+  // change, silent as AddRows. A list empty and not held takes the rows as
+  // they are, in their order. Rows whose texts compare alike keep the order
+  // they were added in, or, given a tie for each row, the order of their
+  // ties (a table's rows in table order, read in another order). The answer
+  // is where each row came from: the row at i is the one added answer[i]-th
+  // (from 0).
+  std::vector<int> ListSorted(NewRows& rows, const std::vector<int64_t>& ties = {});
   // How a column's cells are aligned: 0 default (left), 1 left, 2 centred, 3 right.
   int ColumnAlignment(int column) const;
   void SetColumnAlignment(int column, int align);
