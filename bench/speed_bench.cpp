@@ -1450,24 +1450,25 @@ int BarePages(const std::string& home) {
 // The bank in HOME put in a state a start is measured from: "last-all" (the
 // last session was on all chapters), "last-chapter" (on the measured
 // chapter, as generated), "without-new-index" (without the chapters'
-// counting index, as a bank of the version before it), "without-indexes"
-// (without the six indexes the program makes). "indexes" prints how many of
-// the six the bank holds.
+// counting index, as a bank of a version before it), "without-indexes"
+// (without any of the indexes the program makes). "indexes" prints how many
+// of them the bank holds.
 int BankState(const std::string& home, const std::string& state) {
   g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
   sqlite3* db = OpenBare();
-  const char* const six[] = {"QuestionsByChapter", "MarksHeld", "RememberByChapter", "QuestionsMissed",
-                             "QuestionsCounted", "QuestionsCountedByChapter"};
+  const char* const programs[] = {"QuestionsByChapter", "MarksHeld",        "RememberByChapter",
+                                  "QuestionsMissed",    "QuestionsCounted", "QuestionsCountedByChapter",
+                                  "TermsByText"};
   if (state == "last-all" || state == "last-chapter") {
     Exec(db, "UPDATE Settings1 SET Chapter = ? WHERE rowid = (SELECT min(rowid) FROM Settings1)",
          {state == "last-all" ? std::string("All") : ChapterName(kChapterMeasured)});
   } else if (state == "without-new-index") {
     Exec(db, "DROP INDEX IF EXISTS QuestionsCountedByChapter");
   } else if (state == "without-indexes") {
-    for (const char* index : six) Exec(db, std::string("DROP INDEX IF EXISTS ") + index);
+    for (const char* index : programs) Exec(db, std::string("DROP INDEX IF EXISTS ") + index);
   } else if (state == "indexes") {
     int n = 0;
-    for (const char* index : six)
+    for (const char* index : programs)
       Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {index},
             [&](sqlite3_stmt* st) { n += int(Int(st, 0)); });
     std::printf("%d\n", n);

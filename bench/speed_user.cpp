@@ -883,16 +883,16 @@ int main(int argc, char** argv) {
   BankState(benchSpeed, home, "last-all");
   const Starts allCold = starts(true, runs), allWarm = starts(false, runs);
   BankState(benchSpeed, home, "last-chapter");
-  // The first Launch on a bank without the program's newest index, and
-  // without any of its six: each start finds them missing (the program
-  // builds them as it ends), warm.
+  // The first Launch on a bank without the chapters' counting index, and
+  // without any of the program's seven indexes: each start finds them
+  // missing (the program builds them as it ends), warm.
   auto withoutIndexes = [&](const char* state) {
     Starts out;
     for (int i = 0; i < std::max(runs / 2, 1); ++i) {
       BankState(benchSpeed, home, state);
       const Starts one = starts(false, 1);
       out.hub.push_back(one.hub.front());
-      if (BankState(benchSpeed, home, "indexes") != "6")
+      if (BankState(benchSpeed, home, "indexes") != "7")
         Fail(std::string("the program did not build its indexes as it ended (") + state + ")");
     }
     return out;

@@ -23,9 +23,6 @@
 #include <chrono>
 #include <exception>
 #include <functional>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "after_paint.h"
 #include "backdrop.h"
@@ -452,24 +449,17 @@ void Window::Hide() {
 }
 
 namespace {
-void GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-}  // namespace
-
-namespace {
 // The handler that closed a window may still be running and hold a reference
 // to it; a message box it shows runs timers in its own loop, so the window is
 // deleted only once no handler runs any more. Its rows, pictures and page
-// cache go with it; the allocator keeps freed memory for the process unless
-// asked to give it back.
+// cache go with it, and the allocator keeps the memory for the next window:
+// asking it to give the memory back to the system at each close held the
+// program up to a tenth of a second on a large bank, and the next window
+// then took every page afresh.
 void DeleteOnceNoHandlerRuns(Window* w, int delayMs) {
   QTimer::singleShot(delayMs, qApp, [w]() {
     if (HandlerDepth() > 0) return DeleteOnceNoHandlerRuns(w, 20);
     delete w;
-    GiveBackFreedMemory();
   });
 }
 }  // namespace
