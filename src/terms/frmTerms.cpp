@@ -68,14 +68,10 @@ int frmTerms::ListRowOf(int64_t row) const {
   return it == rows_.end() ? -1 : int(it - rows_.begin());
 }
 
-void frmTerms::Event_Open() {
-  SetResizeMode(0);
-  if (!Connect()) return;
-  // Each term's text and row, as the terms' index holds them (a bank
-  // without it: in table order).
+std::vector<int64_t> ListTextsSorted(platform::ListBox& list, platform::Connection& db, const char* sql) {
   platform::ListBox::NewRows texts;
   std::vector<int64_t> tableRows;
-  const bool read = TQS8D->ReadRows("select rowid, terms from Terms", {}, [&](const platform::Connection::Row& r) {
+  const bool read = db.ReadRows(sql, {}, [&](const platform::Connection::Row& r) {
     int64_t row = 0;
     const std::string_view id = r.IdxField(1);
     std::from_chars(id.data(), id.data() + id.size(), row);
@@ -86,18 +82,25 @@ void frmTerms::Event_Open() {
     texts.Clear();
     tableRows.clear();
   }
+  // The list takes the rows over and sorts them; it tells where each sorted
+  // row was read, which gives its table row.
+  const std::vector<int> from = list.ListSorted(texts, tableRows);
+  std::vector<int64_t> sorted;
+  sorted.reserve(from.size());
+  for (int i : from) sorted.push_back(size_t(i) < tableRows.size() ? tableRows[size_t(i)] : 0);
+  return sorted;
+}
+
+void frmTerms::Event_Open() {
+  SetResizeMode(0);
+  if (!Connect()) return;
   // The fields show the first row in table order, and no list row is chosen.
   SelectFirstTerm();
   UpDateDisplay();
-
-  // The list takes the rows over and sorts them; it tells where each sorted
-  // row was read, which gives its Terms row. Rows of texts that compare
-  // alike ("WYE" and "Wye") keep the order of their Terms rows, table order.
-  const std::vector<int> from = List1().ListSorted(texts, tableRows);
-  rows_.clear();
-  rows_.reserve(from.size());
-  for (int i : from) rows_.push_back(size_t(i) < tableRows.size() ? tableRows[size_t(i)] : 0);
-  txtCount().SetText(platform::Str(int64_t(tableRows.size())));
+  // Each term's text, as the terms' index holds them (a bank without it: in
+  // table order), and its Terms row.
+  rows_ = ListTextsSorted(List1(), *TQS8D, "select rowid, terms from Terms");
+  txtCount().SetText(platform::Str(int64_t(rows_.size())));
 }
 
 void frmTerms::UpDateDisplay() {

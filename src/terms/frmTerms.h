@@ -95,4 +95,10 @@ class frmTerms : public platform::ScalingWindow {
 
 class frmTerms& frmTerms();
 
+// The texts of a query's rows (rowid, text), listed in place of the list's
+// rows and sorted, as one change; texts that compare alike ("WYE" and "Wye")
+// keep the order of their table rows (the rows may come in an index's
+// order). The table rows in the list's order: none when the query fails.
+std::vector<int64_t> ListTextsSorted(platform::ListBox& list, platform::Connection& db, const char* sql);
+
 }  // namespace ui

@@ -4,10 +4,8 @@
 
 #include "terms/frmVocab.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <string_view>
 #include <vector>
 
 #include "app/bank.h"
@@ -16,6 +14,7 @@
 #include "platform/text.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain_editing.h"
+#include "terms/frmTerms.h"
 
 namespace ui {
 
@@ -41,26 +40,10 @@ int32_t CountOf(const platform::TextField& field, int step) {
   return int32_t(n);
 }
 
-// The texts of a query's rows (rowid, text), listed in place of the list's
-// rows and sorted, as one change, texts that compare alike in table order
-// (the rows may come in an index's order); the number of rows read (none
-// when the query fails).
+// The texts of a query's rows listed and sorted (ListTextsSorted); the
+// number of rows read.
 int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const char* sql) {
-  platform::ListBox::NewRows texts;
-  std::vector<int64_t> tableRows;
-  const bool read = db->ReadRows(sql, {}, [&](const platform::Connection::Row& r) {
-    int64_t row = 0;
-    const std::string_view id = r.IdxField(1);
-    std::from_chars(id.data(), id.data() + id.size(), row);
-    tableRows.push_back(row);
-    texts.Add(std::string(r.IdxField(2)));
-  });
-  if (!read) {
-    texts.Clear();
-    tableRows.clear();
-  }
-  list.ListSorted(texts, tableRows);
-  return int(tableRows.size());
+  return int(ListTextsSorted(list, *db, sql).size());
 }
 
 }  // namespace
