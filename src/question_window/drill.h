@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bank/keys.h"
 #include "platform/text.h"
 
 namespace ui::drill {
@@ -15,7 +16,7 @@ inline constexpr const char* kTurboAnswer = "Turbo-Answer";
 inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
-inline constexpr const char* kAll = "All";
+inline constexpr const char* kAll = bank::kWholeBank;
 inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark";
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
