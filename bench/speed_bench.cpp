@@ -78,6 +78,7 @@
 #include "review/frmRead.h"
 #include "terms/frmTerms.h"
 #include "speed_bank.h"
+#include "speed_limits.h"
 #include "speed_paint.h"
 
 namespace {
@@ -839,9 +840,33 @@ std::map<std::string, double> CountInstructions(const std::string& self, int que
   return ratio;
 }
 
-void Target(const std::string& what, int questions, const char* figure, double value, double limit) {
-  std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", what.c_str(), questions, figure, value, limit,
-              value <= limit ? "yes" : "no");
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Every target of the table whose figure this program measures, by its name:
+// "<op>-painted" is the operation's median to its last frame, "<op>-painted-worst"
+// its worst run, "<op>-instructions" its instructions against the least SQL,
+// "<op>" its median. The others are bench_user's.
+void Targets(int questions, const std::map<std::string, double>& instructions) {
+  std::set<std::string> done;
+  for (const bench::Limit& l : bench::Limits()) {
+    const std::string name = l.operation;
+    if (!done.insert(name).second) continue;
+    auto base = [&](const char* end) { return name.substr(0, name.size() - std::string(end).size()); };
+    if (EndsWith(name, "-instructions")) {
+      if (!Counted(base("-instructions"))) continue;
+      auto it = instructions.find(base("-instructions"));
+      if (it != instructions.end()) bench::Target(name, questions, it->second);
+      else bench::TargetUnknown(name, questions, "no callgrind count");
+    } else if (EndsWith(name, "-painted-worst")) {
+      if (const Result* r = Find(base("-painted-worst"))) bench::Target(name, questions, r->worst);
+    } else if (EndsWith(name, "-painted")) {
+      if (const Result* r = Find(base("-painted"))) bench::Target(name, questions, r->program);
+    } else if (const Result* r = Find(name)) {
+      bench::Target(name, questions, r->program);
+    }
+  }
 }
 
 void Report(int questions, const std::map<std::string, double>& instructions) {
@@ -864,17 +889,6 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
                 reads == g_reads.end() ? "" : "\"");
   }
 
-  // Every click painted within a frame, the median and the worst run.
-  for (const char* op : {"next", "answer", "stats-chapter", "click-after-launch"})
-    if (const Result* r = Find(op)) {
-      Target(std::string(op) + "-painted", questions, "median_ms", r->program, 16);
-      Target(std::string(op) + "-painted-worst", questions, "worst_ms", r->worst, 16);
-    }
-  // Every window within 100 ms.
-  for (const char* op : {"open-chapter", "open-chapter-after-launch", "open-chapter-after-exit", "open-all",
-                         "open-all-uncached", "exit-chapter", "exit-all", "open-terms",
-                         "open-history", "open-review", "open-print-centre", "delete-question", "renumber-chapter"})
-    if (const Result* r = Find(op)) Target(std::string(op) + "-painted", questions, "median_ms", r->program, 100);
   // What the user feels of an opening is its painted time: the area it
   // paints and its instructions against the least SQL are a diagnosis.
   for (const char* op : {"open-chapter", "launch-in-process"})
@@ -883,12 +897,7 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
     auto it = instructions.find(op);
     if (it != instructions.end()) std::printf("diagnosis %s-instructions %d ratio=%.2f\n", op, questions, it->second);
   }
-  auto history = instructions.find("history-refresh");
-  if (history != instructions.end()) Target("history-refresh-instructions", questions, "ratio", history->second, 2);
-  else std::printf("target history-refresh-instructions %d ratio=unknown limit=2 holds=unknown (no callgrind count)\n",
-                   questions);
-  for (const char* op : {"review-chapter", "print-test"})
-    if (const Result* r = Find(op)) Target(op, questions, "ms", r->program, 2000);
+  Targets(questions, instructions);
   std::fflush(stdout);
 }
 

@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+#include "speed_limits.h"
+
 // The damage and test extensions' client calls (their libraries are
 // installed without their headers).
 extern "C" {
@@ -582,11 +584,6 @@ void StepMemory(pid_t pid, const char* step) {
                PeakKb(pid) / 1024.0);
 }
 
-void Target(const std::string& what, int questions, const char* figure, double value, double limit) {
-  std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", what.c_str(), questions, figure, value, limit,
-              value <= limit ? "yes" : "no");
-}
-
 // The side windows' designs: width, height.
 constexpr int kAboutW = 777, kAboutH = 597;
 constexpr int kSkillW = 1194, kSkillH = 601;
@@ -798,7 +795,7 @@ int main(int argc, char** argv) {
     const double peak = Session(p);
     Stop(p);
     std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
-    Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
+    bench::Target("memory", questions, peak);
     std::fflush(stdout);
     return 0;
   }
@@ -922,20 +919,20 @@ int main(int argc, char** argv) {
                 questions, Median(kept));
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
 
-  Target("memory", questions, "peak_mb", peak, questions > 20000 ? 150 : 100);
-  Target("launch-to-hub-warm-painted", questions, "median_ms", Median(warm.hub), 100);
-  Target("launch-to-hub-cold-painted", questions, "median_ms", Median(cold.hub), 100);
-  Target("launch-to-hub-all-warm-painted", questions, "median_ms", Median(allWarm.hub), 100);
-  Target("launch-to-hub-all-cold-painted", questions, "median_ms", Median(allCold.hub), 100);
-  Target("launch-to-hub-without-new-index-painted", questions, "median_ms", Median(newIndex.hub), 100);
-  Target("launch-to-hub-without-indexes-painted", questions, "median_ms", Median(noIndexes.hub), 100);
+  bench::Target("memory", questions, peak);
+  bench::Target("launch-to-hub-warm-painted", questions, Median(warm.hub));
+  bench::Target("launch-to-hub-cold-painted", questions, Median(cold.hub));
+  bench::Target("launch-to-hub-all-warm-painted", questions, Median(allWarm.hub));
+  bench::Target("launch-to-hub-all-cold-painted", questions, Median(allCold.hub));
+  bench::Target("launch-to-hub-without-new-index-painted", questions, Median(newIndex.hub));
+  bench::Target("launch-to-hub-without-indexes-painted", questions, Median(noIndexes.hub));
   double barePages = 0;
   std::ifstream(home + "/bare_pages") >> barePages;
   if (barePages > 0)
-    Target("launch-to-hub-cold-pages", questions, "ratio", Median(cold.pages) / barePages, 2);
+    bench::Target("launch-to-hub-cold-pages", questions, Median(cold.pages) / barePages);
   else
-    std::printf("target launch-to-hub-cold-pages %d ratio=unknown limit=2 holds=unknown (no bare count)\n", questions);
-  Target("start-to-splash-cold", questions, "ms", Median(cold.splash), 300);
+    bench::TargetUnknown("launch-to-hub-cold-pages", questions, "no bare count");
+  bench::Target("start-to-splash-cold", questions, Median(cold.splash));
   std::fflush(stdout);
   return 0;
 }

@@ -1,0 +1,81 @@
+#include "speed_limits.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+const std::vector<Limit>& Limits() {
+  static const std::vector<Limit> limits = {
+      // The program's peak memory after a whole session.
+      {"memory", "peak_mb", 100},
+      {"memory", "peak_mb", 150, 20000},
+      // Every click painted within a frame, the median and the worst run.
+      {"next-painted", "median_ms", 16},
+      {"next-painted-worst", "worst_ms", 16},
+      {"answer-painted", "median_ms", 16},
+      {"answer-painted-worst", "worst_ms", 16},
+      {"stats-chapter-painted", "median_ms", 16},
+      {"stats-chapter-painted-worst", "worst_ms", 16},
+      {"click-after-launch-painted", "median_ms", 16},
+      {"click-after-launch-painted-worst", "worst_ms", 16},
+      // Every window and edit within 100 ms.
+      {"open-chapter-painted", "median_ms", 100},
+      {"open-chapter-after-launch-painted", "median_ms", 100},
+      {"open-chapter-after-exit-painted", "median_ms", 100},
+      {"open-all-painted", "median_ms", 100},
+      {"open-all-uncached-painted", "median_ms", 100},
+      {"exit-chapter-painted", "median_ms", 100},
+      {"exit-all-painted", "median_ms", 100},
+      {"open-terms-painted", "median_ms", 100},
+      {"open-history-painted", "median_ms", 100},
+      {"open-review-painted", "median_ms", 100},
+      {"open-print-centre-painted", "median_ms", 100},
+      {"delete-question-painted", "median_ms", 100},
+      {"renumber-chapter-painted", "median_ms", 100},
+      // Launch to the hub (bench_user).
+      {"launch-to-hub-warm-painted", "median_ms", 100},
+      {"launch-to-hub-cold-painted", "median_ms", 100},
+      {"launch-to-hub-all-warm-painted", "median_ms", 100},
+      {"launch-to-hub-all-cold-painted", "median_ms", 100},
+      {"launch-to-hub-without-new-index-painted", "median_ms", 100},
+      {"launch-to-hub-without-indexes-painted", "median_ms", 100},
+      {"launch-to-hub-cold-pages", "ratio", 2},
+      {"start-to-splash-cold", "ms", 300},
+      // Against the least SQL, in instructions.
+      {"history-refresh-instructions", "ratio", 2},
+      // A long chapter's review and printing.
+      {"review-chapter", "ms", 2000},
+      {"print-test", "ms", 2000},
+  };
+  return limits;
+}
+
+const Limit* LimitOf(const std::string& operation, int questions) {
+  const Limit* found = nullptr;
+  for (const Limit& l : Limits())
+    if (operation == l.operation && questions > l.above && (!found || l.above > found->above)) found = &l;
+  return found;
+}
+
+void Target(const std::string& operation, int questions, double value) {
+  const Limit* l = LimitOf(operation, questions);
+  if (!l) {
+    std::fprintf(stderr, "bench: no limit for the target %s at %d questions\n", operation.c_str(), questions);
+    std::exit(1);
+  }
+  std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", operation.c_str(), questions, l->figure, value, l->limit,
+              value <= l->limit ? "yes" : "no");
+}
+
+void TargetUnknown(const std::string& operation, int questions, const char* why) {
+  const Limit* l = LimitOf(operation, questions);
+  if (!l) {
+    std::fprintf(stderr, "bench: no limit for the target %s at %d questions\n", operation.c_str(), questions);
+    std::exit(1);
+  }
+  std::printf("target %s %d %s=unknown limit=%g holds=unknown (%s)\n", operation.c_str(), questions, l->figure,
+              l->limit, why);
+}
+
+}  // namespace bench
