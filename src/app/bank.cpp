@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/folders.h"
 #include "platform/journal.h"
 #include "platform/log_owner.h"
@@ -156,9 +157,14 @@ std::string readOnlyToldFor;
 
 }  // namespace
 
-std::string BankPath() {
-  return platform::Child(platform::Child(platform::DocumentsFolder(), "Quillstone Data"), "TQS8D.rsd");
-}
+namespace {
+std::string NamedBankFolder() { return platform::Child(platform::DocumentsFolder(), "Quillstone Data"); }
+}  // namespace
+
+// The file as SQLite names it: a link in its place (or a linked folder) is
+// followed, so that the locks, the log, its record and the notices all
+// belong to the one file SQLite opens.
+std::string BankPath() { return platform::RealPath(platform::Child(NamedBankFolder(), "TQS8D.rsd")); }
 
 void ReadOnlyBankTold() { readOnlyToldFor = BankPath(); }
 
@@ -217,11 +223,10 @@ platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
   const bool connected = db->Connect();
-  // A log that another copy of the bank left beside it was put aside as the
-  // program first opened the bank (here, or by the splash's connection):
-  // the user hears once where it went.
-  platform::LogPutAside aside;
-  if (platform::TakeLogPutAside(BankPath(), &aside)) platform::MsgBox(LogPutAsideMessage(aside));
+  // A log that another copy of the bank left beside it was put aside as this
+  // connection opened the bank: the user hears once where it went. (The
+  // splash tells of one its own connection put aside.)
+  TellOfTheLogBesideTheBank();
   if (connected && db->ReadOnly() && readOnlyToldFor != BankPath()) {
     readOnlyToldFor = BankPath();
     platform::MsgBox(kBankIsReadOnly);
@@ -265,6 +270,8 @@ std::string WriteFailureReason(const platform::Connection* db) {
       return "another program is using the question bank";
     case F::DiskFull:
       return "the disk is full";
+    case F::DiskError:
+      return "the disk reported an error as the question bank was written";
     case F::NoRow:
       return "its row is missing from the question bank";
     default:
@@ -293,8 +300,33 @@ bool ReportFailedWrite(const std::string& message, const platform::Connection* d
 std::string LogPutAsideMessage(const platform::LogPutAside& aside) {
   auto name = [](const std::string& path) { return "\"" + path.substr(path.rfind('/') + 1) + "\""; };
   const std::string where = aside.index.empty() ? name(aside.log) : name(aside.log) + " and " + name(aside.index);
+  // Where the bank's name is a link, its log lay beside the file it leads
+  // to, and the user is told that folder.
+  const std::string folder = aside.log.substr(0, aside.log.rfind('/'));
+  const std::string in = folder == platform::RealPath(NamedBankFolder())
+                             ? " in the same folder."
+                             : " in the folder \"" + folder + "\", where the question bank's file lies.";
   return "The log files beside the question bank belonged to another copy of it, so they were moved, unchanged, to " +
-         where + " in the same folder.";
+         where + in;
+}
+
+std::string LogNotReadMessage(platform::LogNotRead what) {
+  const std::string bank = BankPath();
+  const std::string log = "\"" + bank.substr(bank.rfind('/') + 1) + "-wal\"";
+  if (what == platform::LogNotRead::AnotherCopys)
+    return "The log file " + log + " beside the question bank belongs to another copy of it and could not be moved " +
+           "away, so it was left in place, unread: the program shows the question bank without it, and stores " +
+           "nothing.";
+  return "The newest answers are in the log file " + log + " beside the question bank, which this copy cannot " +
+         "read from there: they are not shown, and nothing you do will be stored. They are kept, and come back " +
+         "when the program is started where it may write beside the bank.";
+}
+
+void TellOfTheLogBesideTheBank() {
+  platform::LogPutAside aside;
+  if (platform::TakeLogPutAside(BankPath(), &aside)) platform::MsgBox(LogPutAsideMessage(aside));
+  if (const platform::LogNotRead what = platform::TakeLogNotRead(BankPath()); what != platform::LogNotRead::None)
+    platform::MsgBox(LogNotReadMessage(what));
 }
 
 void TellIfTheLatestAnswersStayBesideTheBank() {

@@ -150,6 +150,16 @@ inline constexpr const char* kLatestAnswersBesideTheBank =
 // What the user is told when a log left beside the bank by another copy of
 // it was put aside (platform/log_owner.h): where it went.
 std::string LogPutAsideMessage(const platform::LogPutAside& aside);
+// And when a log beside the bank was left in place unread, the bank opened
+// as the file alone, read-only: another copy's log that could not be moved,
+// or the bank's own log, which this opening cannot read.
+std::string LogNotReadMessage(platform::LogNotRead what);
+
+// Tells, once, what the first opening of the bank did with a log it found
+// beside it: put aside, or left unread. Said by the connection that opened
+// it (the splash's, or a window's), so that the user hears it on every road,
+// also one that leaves at the splash.
+void TellOfTheLogBesideTheBank();
 
 // "A setting is saved the moment it changes": the first Settings1 row (the
 // first Recall row for SaveRecallSetting) gets the column's new value; the

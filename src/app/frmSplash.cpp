@@ -35,6 +35,10 @@ void frmSplash::Event_Open() {
   TQS8D = platform::Connection::New();
   TQS8D->SetDatabaseFile(app::BankPath());
   TQS8D->Connect();
+  // What this first opening did with a log beside the bank (put aside, or
+  // left unread) is told now: the user may leave at the splash, and the
+  // next start finds nothing left to tell.
+  app::TellOfTheLogBesideTheBank();
 
   // The splash sound; a missing file leaves the player silent. Its player
   // loads the media libraries, which takes longer than everything else here:

@@ -1,5 +1,9 @@
 #include "app/start.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "app/app_object.h"
 #include "app/bank.h"
 #include "app/frmSplash.h"
@@ -41,20 +45,43 @@ void Startup() {
 }
 
 bool OnlyCopyOnTheBank() {
-  switch (platform::LockForThisProcess(BankPath())) {
+  const std::string bank = BankPath();
+  platform::FileLock lock = platform::LockForThisProcess(bank);
+  // A copy whose windows are gone only finishes its work on the bank (its
+  // last write-back): it lets go within moments, and this start waits.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitForAnEndingCopyMs);
+  while (lock == platform::FileLock::HeldElsewhere && platform::HolderOfLock(bank) == platform::LockHolder::Ending &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    lock = platform::LockForThisProcess(bank);
+  }
+  const char* readOnlyBecause = kBankOpensReadOnly;
+  switch (lock) {
     case platform::FileLock::Taken:
     case platform::FileLock::NoFile:  // refused when it is opened, with its own message
       return true;
     case platform::FileLock::HeldElsewhere:
-      platform::MsgBox(kBankAlreadyOpen);
-      return false;
+      switch (platform::HolderOfLock(bank)) {
+        case platform::LockHolder::Running:
+          platform::MsgBox(kBankAlreadyOpen);
+          return false;
+        case platform::LockHolder::Ending:
+          platform::MsgBox(kBankStillClosing);
+          return false;
+        case platform::LockHolder::AnotherUser:
+          // Not a copy this user can go on in: the two users' copies stay
+          // apart, this one only reading.
+          readOnlyBecause = kBankInUseByAnotherUser;
+          break;
+      }
+      break;
     case platform::FileLock::Unavailable:
       break;
   }
   // Another copy may be writing the bank unseen: this one only reads it, and
   // each action that would write says that nothing was stored.
   platform::SetConnectionsReadOnly(true);
-  platform::MsgBox(kBankOpensReadOnly);
+  platform::MsgBox(readOnlyBecause);
   ReadOnlyBankTold();
   return true;
 }
@@ -68,7 +95,9 @@ int RunProgram(int argc, char** argv) {
   const int status = application.Run(Startup);
   // The windows are gone: what the user need not wait for is done now.
   BuildMissingIndexes();
-  // Every connection is closed now, the bank written back where it could be.
+  // Every connection is closed now, the bank written back where it could be:
+  // a start no longer waits for this copy, whatever it still says.
+  platform::LetGoOfLock();
   TellIfTheLatestAnswersStayBesideTheBank();
   return status;
 }

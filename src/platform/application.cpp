@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "database.h"
+#include "file_lock.h"
 #include "guard.h"
 #include "media_qt.h"
 #include "menu.h"
@@ -100,6 +101,9 @@ int Application::Run(const std::function<void()>& startup) {
     return false;
   });
   int status = QApplication::exec();
+  // No window answers any more: a start from now on waits a moment for this
+  // process to finish its work on the bank instead of being turned away.
+  SayThisProcessIsEnding();
   Registry::CloseAll();
   // The windows go later than the program; their files are settled now.
   CloseAllConnections();

@@ -23,6 +23,16 @@ bool readOnlyConnections = false;
 
 using namespace database_internal;
 
+namespace {
+// Files beside which another copy's log lies that could not be put aside:
+// every connection of the process reads the file alone until the last one
+// closes (the next first opening looks again).
+std::set<std::string>& FilesReadWithoutTheirLog() {
+  static std::set<std::string> files;
+  return files;
+}
+}  // namespace
+
 void SetConnectionsReadOnly(bool readOnly) { readOnlyConnections = readOnly; }
 
 // --------------------------------------------------------------- Connection
@@ -36,7 +46,14 @@ void Connection::SetError(int code, const std::string& message) {
   errorMessage_ = message;
 }
 
-void Connection::SetSqliteError(const std::string& context) {
+Connection::SqliteError Connection::TakeSqliteError() const {
+  if (!db_) return {SQLITE_MISUSE, "not connected"};
+  return {sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+}
+
+void Connection::SetSqliteError(const std::string& context) { SetSqliteError(context, TakeSqliteError()); }
+
+void Connection::SetSqliteError(const std::string& context, const SqliteError& error) {
   // A file put in the bank's place makes SQLite fail in ways of its own (a
   // damaged page, a constraint) before any commit is tried; the reason the
   // user needs is that the file is not the one opened.
@@ -45,9 +62,7 @@ void Connection::SetSqliteError(const std::string& context) {
     SetError(SQLITE_READONLY_DBMOVED, "The database file is no longer the one opened: " + path_);
     return;
   }
-  int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
-  std::string msg = db_ ? sqlite3_errmsg(db_) : "not connected";
-  SetError(code, context.empty() ? msg : context + ": " + msg);
+  SetError(error.code, context.empty() ? error.message : context + ": " + error.message);
 }
 
 Connection::Failure Connection::LastFailure() const {
@@ -68,6 +83,8 @@ Connection::Failure Connection::LastFailure() const {
       return Failure::Locked;
     case SQLITE_FULL:
       return Failure::DiskFull;
+    case SQLITE_IOERR:
+      return Failure::DiskError;
     case SQLITE_NOTFOUND:  // no current row, or the row is gone
       return Failure::NoRow;
     default:
@@ -95,8 +112,11 @@ std::set<Connection*>& LiveConnections() {
 }
 }  // namespace database_internal
 
+void Connection::SetDatabaseFile(const std::string& path) { path_ = RealPath(path); }
+
 bool Connection::Connect() {
   Close();
+  path_ = RealPath(path_);
   FileStamp opened;
   const bool known = KnownFile(path_, &opened);
   const FileStamp place = PlaceOf(path_);
@@ -115,7 +135,16 @@ bool Connection::Connect() {
   // play it into this file (log_owner.h). A copy that may only read the bank
   // leaves the folder as it is.
   const bool firstOnFile = !HasConnectionOn(place);
-  if (firstOnFile && !readOnlyConnections) PutAsideAnotherCopysLog(path_);
+  if (firstOnFile) {
+    FilesReadWithoutTheirLog().erase(path_);
+    // A log that cannot be moved (a folder that cannot be changed, or a copy
+    // that may only read) is left where it is, and SQLite must not read
+    // through it: the file is read alone, as it is, read-only.
+    if (AnotherCopysLogBeside(path_) && (readOnlyConnections || PutAsideAnotherCopysLog(path_).log.empty())) {
+      FilesReadWithoutTheirLog().insert(path_);
+      NoteLogNotRead(path_, LogNotRead::AnotherCopys);
+    }
+  }
   if (std::string why = DamagedFile(path_); !why.empty()) {
     SetError(SQLITE_NOTADB, "Cannot open the database: " + why);
     return false;
@@ -125,7 +154,12 @@ bool Connection::Connect() {
   // file in the log's mode in a folder that cannot be written (a read-only
   // medium) can have no -shm beside it, without which SQLite refuses even a
   // read: it is opened as a file nobody changes, read-only.
-  const bool immutable = ReadOnlyInLogMode(path_);
+  const bool withoutLog = FilesReadWithoutTheirLog().count(path_) > 0;
+  const bool immutable = withoutLog || ReadOnlyInLogMode(path_);
+  // The bank's own log that such an opening cannot read holds the newest
+  // answers: they are not shown, and the user hears so.
+  if (immutable && !withoutLog && firstOnFile && LogWithFramesBeside(path_))
+    NoteLogNotRead(path_, LogNotRead::OwnNewest);
   int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
                      : sqlite3_open_v2(path_.c_str(), &db,
@@ -134,6 +168,14 @@ bool Connection::Connect() {
                                        nullptr);
   if (rc != SQLITE_OK) {
     SetError(rc, std::string("Cannot open the database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    sqlite3_close_v2(db);
+    return false;
+  }
+  // SQLite names its log after the file it opened: the program's name for
+  // the file must be that one, or it would look for the log, keep its
+  // record and put logs aside where SQLite has none.
+  if (const char* named = sqlite3_db_filename(db, "main"); named && *named && path_ != named) {
+    SetError(SQLITE_CANTOPEN, std::string("Cannot open the database: SQLite names it ") + named + ", not " + path_);
     sqlite3_close_v2(db);
     return false;
   }
@@ -239,6 +281,6 @@ void CloseAllConnections() {
   while (!LiveConnections().empty()) (*LiveConnections().begin())->Close();
 }
 
-bool LogNotWrittenBack(const std::string& path) { return FilesWithUnwrittenLog().count(path) > 0; }
+bool LogNotWrittenBack(const std::string& path) { return FilesWithUnwrittenLog().count(RealPath(path)) > 0; }
 
 }  // namespace platform

@@ -47,8 +47,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // The file to open; Connect opens it only when it exists (never creates it),
   // in autocommit with a busy timeout. False and an error when it fails, also
   // for a file that is not a whole SQLite database: no SQLite header, or
-  // fewer bytes than the header's page count (a truncated file).
-  void SetDatabaseFile(const std::string& path) { path_ = path; }
+  // fewer bytes than the header's page count (a truncated file). The file is
+  // known by its real path (RealPath in file_identity.h), the name SQLite
+  // gives it, whatever link or folder the path given reaches it through.
+  void SetDatabaseFile(const std::string& path);
   const std::string& DatabaseFile() const { return path_; }
   bool Connect();
   bool Connected() const { return db_ != nullptr; }
@@ -123,7 +125,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // (none current, or deleted meanwhile), the file is no longer the one opened
   // (deleted, or replaced or changed by another program; see "The file as it
   // was opened" in connection_opened_file.cpp), or anything else.
-  enum class Failure { None, ReadOnly, Locked, DiskFull, NoRow, Deleted, Replaced, Other };
+  enum class Failure { None, ReadOnly, Locked, DiskFull, DiskError, NoRow, Deleted, Replaced, Other };
   Failure LastFailure() const;
   // Records an error found above this layer (a bad column name, a missing
   // row), so that callers see it like a failed statement's.
@@ -163,7 +165,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   friend class RecordSet;
   Connection() = default;
-  void SetSqliteError(const std::string& context);
+  // SQLite's error of the call that just failed. Any later call on the
+  // handle (a PRAGMA the program asks after every statement too) sets it
+  // anew, so it is taken first, and the failure is told with its own cause.
+  struct SqliteError {
+    int code = 0;
+    std::string message;
+  };
+  SqliteError TakeSqliteError() const;
+  void SetSqliteError(const std::string& context);  // takes it now
+  void SetSqliteError(const std::string& context, const SqliteError& error);
   void ClearError();
   bool Ready();
   // Runs one update/delete of the record set code; the rows it changed, -1 on error.

@@ -85,9 +85,10 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
     rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 0)
                                                                                         : kNoRowid);
   }
+  const SqliteError failed = rc != SQLITE_DONE ? TakeSqliteError() : SqliteError{};
   AfterStatement();
   if (rc != SQLITE_DONE) {
-    SetSqliteError("");
+    SetSqliteError("", failed);
     sqlite3_finalize(stmt);
     return nullptr;
   }
@@ -140,9 +141,10 @@ bool Connection::ReadRows(const std::string& sql, const SqlParams& params, const
   const Row current(raw, sqlite3_column_count(raw));
   int rc;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) row(current);
+  const SqliteError failed = rc != SQLITE_DONE ? TakeSqliteError() : SqliteError{};
   AfterStatement();
   if (rc != SQLITE_DONE) {
-    SetSqliteError("");
+    SetSqliteError("", failed);
     return false;
   }
   ClearError();
@@ -252,9 +254,10 @@ bool Connection::SQLExecute(const std::string& sql, const SqlParams& params) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
+    const SqliteError failed = rc != SQLITE_DONE ? TakeSqliteError() : SqliteError{};
     AfterStatement();
     if (rc != SQLITE_DONE) {
-      SetSqliteError("");
+      SetSqliteError("", failed);
       sqlite3_finalize(stmt);
       return false;
     }
@@ -307,8 +310,9 @@ bool Connection::RunKept(const std::string& sql, const SqlParams& params) {
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }
+  const SqliteError failed = rc != SQLITE_DONE ? TakeSqliteError() : SqliteError{};
   AfterStatement();
-  if (rc != SQLITE_DONE) SetSqliteError("");
+  if (rc != SQLITE_DONE) SetSqliteError("", failed);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc != SQLITE_DONE) return false;

@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "encryption.h"
+
+#include "file_identity.h"
 #include "folders.h"
 #include "text.h"
 
@@ -128,7 +130,9 @@ bool ReKeyDatabaseFile(const std::string& path, const std::string& currentKey, c
     std::string count;
     return KeyedQuery(path, currentKey, "SELECT count(*) FROM sqlite_master", &count);
   }
-  std::string abs = info.absoluteFilePath().toStdString();
+  // The file a link leads to: its log lies beside it, and the copy takes its
+  // place there (renamed over the link, it would replace the link).
+  const std::string abs = RealPath(path);
   // A WAL file would hold writes that the copy might miss.
   if (QFileInfo::exists(QString::fromStdString(abs + "-wal"))) return false;
 

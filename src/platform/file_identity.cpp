@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -63,7 +64,46 @@ bool Find(const std::map<std::string, std::string>& map, const std::string& key,
   return true;
 }
 
+std::string FolderPart(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NamePart(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
+
+std::string RealPath(const std::string& path) {
+  if (path.empty()) return path;
+  std::string current = path;
+  // As many links as the system itself follows (SYMLOOP_MAX is 40 on Linux).
+  for (int links = 0; links < 40; ++links) {
+    if (char* resolved = ::realpath(current.c_str(), nullptr)) {
+      std::string real = resolved;
+      std::free(resolved);
+      return real;
+    }
+    // The file is not there: its folder resolves, and its name may still be
+    // a link whose target was deleted.
+    const std::string name = NamePart(current);
+    char* folder = ::realpath(FolderPart(current).c_str(), nullptr);
+    if (!folder || name.empty() || name == "." || name == "..") {
+      std::free(folder);
+      return path;
+    }
+    const std::string real = std::string(folder) + (folder[1] == 0 ? "" : "/") + name;
+    std::free(folder);
+    char target[4096];
+    const ssize_t n = ::readlink(real.c_str(), target, sizeof target - 1);
+    if (n <= 0) return real;
+    const std::string next(target, size_t(n));
+    current = next[0] == '/' ? next : FolderPart(real) + "/" + next;
+  }
+  return path;
+}
 
 FileStamp PlaceOf(const std::string& path) {
   FileStamp stamp;

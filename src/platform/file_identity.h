@@ -32,6 +32,15 @@ struct FileStamp {
   // place alone, {true, device, inode}, and the rest stays empty.)
 };
 
+// The bank's one real path: the file as SQLite itself names it, every link
+// (of the file or of a folder on the way), "." and ".." resolved, made
+// absolute. SQLite keeps "-wal" and "-shm" beside that name, not beside a
+// link to it, so every file the program keeps or looks for beside a bank is
+// named from it, and it keys what the program remembers of the file. A link
+// that leads nowhere is followed as far as it goes (the file may have been
+// deleted); a path that resolves to nothing is given back as it is.
+std::string RealPath(const std::string& path);
+
 // The place on disk of the file at path (stat only: nothing is opened).
 FileStamp PlaceOf(const std::string& path);
 

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -29,6 +31,7 @@ struct HeldLock {
   ino_t inode = 0;
   std::string place;  // the canonical path the second lock is named after
   int fd = -1, placeFd = -1;
+  int endingFd = -1;  // held once the process says it is ending
 };
 
 HeldLock& Held() {
@@ -41,6 +44,7 @@ void LetGo() {
   // The lock files' descriptors, never the locked file's.
   if (held.fd >= 0) ::close(held.fd);
   if (held.placeFd >= 0) ::close(held.placeFd);
+  if (held.endingFd >= 0) ::close(held.endingFd);
   held = {};
 }
 
@@ -66,15 +70,16 @@ std::string CanonicalPlace(const std::string& path) {
 }
 
 // A path is any length: its lock is named after a 64-bit FNV-1a hash of it,
-// the same in every process and every build.
-std::string PlaceLockFileOf(const std::string& place) {
+// the same in every process and every build. kind: "path", or "ending" for
+// the lock a copy holds while it ends.
+std::string PlaceLockFileOf(const std::string& place, const char* kind = "path") {
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : place) {
     hash ^= c;
     hash *= 1099511628211ull;
   }
   char name[64];
-  std::snprintf(name, sizeof name, "/drillmate-path-%016llx.lock", static_cast<unsigned long long>(hash));
+  std::snprintf(name, sizeof name, "/drillmate-%s-%016llx.lock", kind, static_cast<unsigned long long>(hash));
   return LockFolder() + name;
 }
 
@@ -124,9 +129,73 @@ int TakeLock(const std::string& file, FileLock* failure) {
   return fd;
 }
 
+// Whether a process of another user holds an flock on the file, as the
+// system lists its locks ("<n>: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> ...").
+// A process the list does not name (one of another PID namespace) is not
+// taken for another user's.
+bool LockedByAnotherUser(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  std::FILE* locks = std::fopen("/proc/locks", "re");
+  if (!locks) return false;
+  char line[256];
+  bool other = false;
+  while (!other && std::fgets(line, sizeof line, locks)) {
+    char kind[16] = {}, id[64] = {};
+    long pid = 0;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    // Waiting requests ("<n>: -> FLOCK ...") hold nothing.
+    if (std::sscanf(line, "%*d: %15s %*s %*s %ld %63s", kind, &pid, id) != 3 || std::string(kind) != "FLOCK" ||
+        std::sscanf(id, "%x:%x:%llu", &major, &minor, &inode) != 3)
+      continue;
+    if (inode != st.st_ino || major != ::major(st.st_dev) || minor != ::minor(st.st_dev) || pid <= 0) continue;
+    struct stat process {};
+    other = ::stat(("/proc/" + std::to_string(pid)).c_str(), &process) == 0 && process.st_uid != ::geteuid();
+  }
+  std::fclose(locks);
+  return other;
+}
+
 }  // namespace
 
 void LetGoOfLock() { LetGo(); }
+
+LockHolder HolderOfLock(const std::string& path) {
+  const std::vector<std::string> files = LockFilesOf(path);
+  for (const std::string& file : files)
+    if (LockedByAnotherUser(file)) return LockHolder::AnotherUser;
+  if (files.size() < 2) return LockHolder::Running;
+  const std::string place = CanonicalPlace(path);
+  const int fd = ::open(PlaceLockFileOf(place, "ending").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LockHolder::Running;
+  // A shared lock is refused only while the ending copy holds its own.
+  bool ending = false;
+  while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    ending = errno == EWOULDBLOCK;
+    break;
+  }
+  ::close(fd);
+  return ending ? LockHolder::Ending : LockHolder::Running;
+}
+
+void SayThisProcessIsEnding() {
+  HeldLock& held = Held();
+  if (held.fd < 0 || held.endingFd >= 0 || held.place.empty()) return;
+  const int fd = OpenLockFile(PlaceLockFileOf(held.place, "ending"));
+  if (fd < 0) return;
+  // A start looking at the same moment holds it shared for an instant.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      held.endingFd = fd;
+      return;
+    }
+    if (errno != EINTR && errno != EWOULDBLOCK) break;
+    ::usleep(2000);
+  }
+  ::close(fd);
+}
 
 void SetLockFolder(const std::string& folder) { FolderOverride() = folder; }
 
@@ -152,7 +221,7 @@ FileLock LockForThisProcess(const std::string& path) {
     ::close(fd);
     return failure;
   }
-  held = {st.st_dev, st.st_ino, place, fd, placeFd};
+  held = {st.st_dev, st.st_ino, place, fd, placeFd, -1};
   return FileLock::Taken;
 }
 

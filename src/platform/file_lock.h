@@ -4,7 +4,8 @@
 // canonical path of its folder and the file's name), both kept while the
 // process that took them runs. Every way of reaching the file meets the
 // first: another path, a link, a hard link, another user, another runtime
-// folder. The second is met by a start on the same path when another file
+// folder (who holds it is asked of the system's list of locks: another
+// user's process is not a copy this user can go on in). The second is met by a start on the same path when another file
 // was put there meanwhile (a file manager's "Replace", rsync or mv of an
 // older copy over the bank while a copy runs): SQLite's log files beside a
 // bank belong to its path, and a second copy on that path would take the
@@ -39,6 +40,19 @@ FileLock LockForThisProcess(const std::string& path);
 // The lock files of the file now at path: its file's and its path's, in the
 // lock folder (empty when there is no file).
 std::vector<std::string> LockFilesOf(const std::string& path);
+
+// Who holds the lock of the file at path, as far as the system tells.
+enum class LockHolder {
+  Running,      // a copy of the program in its session (or a process that says nothing)
+  Ending,       // a copy of the program whose windows are gone: it only finishes its work on the file
+  AnotherUser,  // a process of another user of the machine
+};
+LockHolder HolderOfLock(const std::string& path);
+
+// Says to later starts that this process, which holds the lock, is ending:
+// its windows are gone, and a start waits a moment for it instead of being
+// turned away. Held until the process lets go of its lock or ends.
+void SayThisProcessIsEnding();
 
 // Lets go of the lock this process holds, if any. The program keeps its lock
 // until it ends; tests let go, since a file made later may get the inode of

@@ -94,7 +94,9 @@ bool UseWriteAheadLog(Connection& connection) {
   const std::string& path = connection.DatabaseFile();
   LogModeFiles().insert(path);
   if (!InLogMode(db)) {
-    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    // A switch refused (another program holds the file) leaves the bank in
+    // its own mode, working as before; the program tries again next time.
+    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     // The header now says so: that is the file as the program knows it.
     connection.AfterStatement();
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "file_identity.h"
 #include "peer_writes.h"
 #include "seams.h"
 
@@ -137,13 +138,17 @@ std::map<std::string, LogPutAside>& PutAsideNotices() {
 
 }  // namespace
 
-std::string LogOwnerRecord(const std::string& path) { return path + "-logowner"; }
+std::string LogOwnerRecord(const std::string& path) { return RealPath(path) + "-logowner"; }
 
 void RecordLogOwner(const std::string& path, const std::string& header) {
   const std::string record = LogOwnerRecord(path), fresh = record + ".new";
   bool ok = header.size() == size_t(kHeaderBytes);
   if (ok) {
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // The record tells of the bank: it may be read by whom the bank may be,
+    // and no one else (a bank kept 0600 keeps its record so).
+    struct stat bank {};
+    if (fd >= 0 && ::stat(RealPath(path).c_str(), &bank) == 0) ::fchmod(fd, bank.st_mode & 0777);
     ok = fd >= 0 && WriteAll(fd, std::string(kRecordFirstLine) + "\n" + Hex(header) + "\n") && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     ok = ok && ::rename(fresh.c_str(), record.c_str()) == 0;
@@ -163,21 +168,35 @@ void RecordLogOwner(const std::string& path, const std::string& header) {
 
 void ForgetLogOwner(const std::string& path) { ::unlink(LogOwnerRecord(path).c_str()); }
 
-LogPutAside PutAsideAnotherCopysLog(const std::string& path) {
-  const std::string log = path + "-wal", index = path + "-shm";
+bool LogWithFramesBeside(const std::string& path) {
   struct stat st {};
   // A log without a frame puts nothing into the file.
-  if (::stat(log.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kLogHeaderBytes) return {};
+  return ::stat((RealPath(path) + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kLogHeaderBytes;
+}
+
+bool AnotherCopysLogBeside(const std::string& named) {
+  // SQLite's log lies beside the file a link leads to.
+  const std::string path = RealPath(named);
+  const std::string log = path + "-wal";
+  struct stat st {};
+  if (!LogWithFramesBeside(path) || ::stat(log.c_str(), &st) != 0) return false;
   const FileLook file = Look(path);
-  if (!file.read || file.inUse) return {};
+  if (!file.read || file.inUse) return false;
   const bool inLog = file.header[18] == 2 && file.header[19] == 2;
   if (inLog) {
     std::string recorded;
-    if (!RecordedHeader(path, &recorded)) return {};
-    if (recorded == file.header || HeaderFromLogFile(log, int64_t(st.st_size), file.header)) return {};
+    if (!RecordedHeader(path, &recorded)) return false;
+    if (recorded == file.header || HeaderFromLogFile(log, int64_t(st.st_size), file.header)) return false;
   }
   // A file in the rollback journal's mode has no log of its own: no program
   // leaves that mode with a log beside it.
+  return true;
+}
+
+LogPutAside PutAsideAnotherCopysLog(const std::string& named) {
+  const std::string path = RealPath(named);
+  const std::string log = path + "-wal", index = path + "-shm";
+  if (!AnotherCopysLogBeside(path)) return {};
   const DateTime now = Now();
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
@@ -194,13 +213,33 @@ LogPutAside PutAsideAnotherCopysLog(const std::string& path) {
 }
 
 bool TakeLogPutAside(const std::string& path, LogPutAside* aside) {
-  const auto found = PutAsideNotices().find(path);
+  const auto found = PutAsideNotices().find(RealPath(path));
   if (found == PutAsideNotices().end()) return false;
   if (aside) *aside = found->second;
   PutAsideNotices().erase(found);
   return true;
 }
 
-bool LogPutAsidePending(const std::string& path) { return PutAsideNotices().count(path) != 0; }
+bool LogPutAsidePending(const std::string& path) { return PutAsideNotices().count(RealPath(path)) != 0; }
+
+namespace {
+std::map<std::string, LogNotRead>& NotReadNotices() {
+  static std::map<std::string, LogNotRead> notices;
+  return notices;
+}
+}  // namespace
+
+void NoteLogNotRead(const std::string& path, LogNotRead what) {
+  if (what == LogNotRead::None) NotReadNotices().erase(RealPath(path));
+  else NotReadNotices()[RealPath(path)] = what;
+}
+
+LogNotRead TakeLogNotRead(const std::string& path) {
+  const auto found = NotReadNotices().find(RealPath(path));
+  if (found == NotReadNotices().end()) return LogNotRead::None;
+  const LogNotRead what = found->second;
+  NotReadNotices().erase(found);
+  return what;
+}
 
 }  // namespace platform

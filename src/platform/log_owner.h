@@ -30,7 +30,9 @@
 // of the program that kept none): SQLite plays it as it always did.
 //
 // The file is read here only while no connection of the process has it open
-// (file_identity.h says why).
+// (file_identity.h says why). Every path here is taken by its real path
+// (RealPath in file_identity.h): the log lies beside the file a link leads
+// to, and a notice of a log put aside is found by whichever name.
 
 #include <string>
 
@@ -53,6 +55,15 @@ struct LogPutAside {
   std::string log, index;  // the new paths of "-wal" and "-shm" ("" for one that was not there)
 };
 
+// Whether a log beside the bank at path belongs to another copy (see above),
+// and would be put aside. Call only while no connection of the process has
+// the file open.
+bool AnotherCopysLogBeside(const std::string& path);
+
+// Whether a log beside the bank at path holds frames (answers not yet in the
+// file).
+bool LogWithFramesBeside(const std::string& path);
+
 // Puts aside a log beside the bank at path that belongs to another copy (see
 // above). Call only while no connection of the process has the file open.
 // What was moved, and where; nothing moved when log is "". What was moved is
@@ -65,5 +76,15 @@ bool TakeLogPutAside(const std::string& path, LogPutAside* aside);
 
 // Whether a log put aside for path is still to be told of.
 bool LogPutAsidePending(const std::string& path);
+
+// A log left beside the bank that SQLite was kept from reading, so that the
+// bank was opened as the file alone, read-only: another copy's log that
+// could not be put aside (a folder that cannot be changed, or a copy that
+// may only read), or the bank's own log, which a read-only opening cannot
+// read without its index ("-shm", deleted, and none can be made there).
+enum class LogNotRead { None, AnotherCopys, OwnNewest };
+void NoteLogNotRead(const std::string& path, LogNotRead what);
+// What was noted for path, once: the first time it is asked, then None.
+LogNotRead TakeLogNotRead(const std::string& path);
 
 }  // namespace platform

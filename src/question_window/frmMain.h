@@ -438,6 +438,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   double studyStart_ = 0;
   // An answer's writes to the bank are one transaction; set while it is open.
   bool answerWrites_ = false;
+  // Set once the student heard that the answer to the position shown could
+  // not be saved: the choice's own commit and the answer button's mark for
+  // it meet the same refusal (a full disk), and one answer is told once.
+  bool answerRefusalTold_ = false;
+  void AnswerNotSaved();
   // The canvas picture DrawMyCanvas fitted last, and the picture it fitted.
   std::weak_ptr<platform::Picture> fitted_, fittedFrom_;
   // The fields a row's texts go into, each with its column: the fields

@@ -45,6 +45,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
     return;
   }
   button.SetValue(true);  // already selected: nothing runs a second time
+  answerRefusalTold_ = false;  // a new choice is a new answer
   // Without a question on screen (an empty chapter) there is nothing to judge.
   if (!AtQuestion()) {
     button.SetValue(false);
@@ -74,7 +75,8 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   txtRemember().SetText("X");
   rs->SetField("snoop", platform::Trim(txtSnoop().Text()));
   rs->SetField("Remember", platform::Trim(txtRemember().Text()));
-  if (!app::Recorded(rs->Update(), TQS8D, "Your answer")) {
+  if (!rs->Update()) {
+    AnswerNotSaved();
     // Nothing of a half-written answer stays in the bank.
     TQS8D->Rollback();
     answerWrites_ = false;
@@ -83,8 +85,14 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
   // In "Use Answer Button" (or when the button had nothing to mark) the
   // question's marks are committed here, alone.
-  if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Recorded(false, TQS8D, "Your answer");
+  if (answerWrites_ && !EndWrites(*TQS8D, true)) AnswerNotSaved();
   answerWrites_ = false;
+}
+
+void frmMain::AnswerNotSaved() {
+  if (answerRefusalTold_) return;
+  answerRefusalTold_ = true;
+  app::Recorded(false, TQS8D, "Your answer");
 }
 
 // The letter labels: the picture marks follow the choice, then the radio
@@ -210,7 +218,7 @@ void frmMain::UpDateMark() {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
     // The answer's own writes end here all the same, before a step can show
     // a message with the bank still held.
-    if (answerWrites_ && !EndWrites(*TQS8D, true)) app::Recorded(false, TQS8D, "Your answer");
+    if (answerWrites_ && !EndWrites(*TQS8D, true)) AnswerNotSaved();
     answerWrites_ = false;
     return;
   }
@@ -218,9 +226,10 @@ void frmMain::UpDateMark() {
   if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
   wq->Edit();
   wq->SetField("XX", platform::Trim(lblX().Text()));
-  const bool updated = app::Recorded(wq->Update(), TQS8D, "Your answer");
+  const bool updated = wq->Update();
+  if (!updated) AnswerNotSaved();
   if (!EndWrites(*TQS8D, updated)) {
-    if (updated) app::Recorded(false, TQS8D, "Your answer");  // the commit itself failed
+    if (updated) AnswerNotSaved();  // the commit itself failed
     lblX().SetText(wq->Field("XX"));
   }
   answerWrites_ = false;

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -36,6 +39,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 constexpr const char* kDocumentsVariable = "DRILLMATE_LOCK_DOCS";
+constexpr const char* kEndsAfterVariable = "DRILLMATE_LOCK_ENDS_AFTER_MS";
 
 // The other copy: this test binary again, holding the bank of the Documents
 // folder it is given until it is killed.
@@ -48,9 +52,13 @@ TEST(SingleCopy, DISABLED_OtherCopy) {
     std::fflush(stdout);
     return;
   }
+  // A copy whose windows are gone, which ends after so many milliseconds.
+  const QByteArray endsAfter = qgetenv(kEndsAfterVariable);
+  if (!endsAfter.isEmpty()) platform::SayThisProcessIsEnding();
   std::printf("HOLDING\n");
   std::fflush(stdout);
-  std::this_thread::sleep_for(std::chrono::seconds(60));
+  std::this_thread::sleep_for(endsAfter.isEmpty() ? std::chrono::milliseconds(60000)
+                                                  : std::chrono::milliseconds(endsAfter.toInt()));
 }
 
 class OtherCopy {
@@ -113,8 +121,9 @@ TEST(SingleCopy, AnotherBankIsNotHeld) {
 }
 
 // The lock is the file's, not its path's or its starter's: a copy started
-// with another runtime folder, or none, by another user, or on a hard link to
-// the bank from another folder meets the running copy's lock.
+// with another runtime folder, or none, or on a hard link to the bank from
+// another folder meets the running copy's lock. Another user's copy is met
+// too, and this one opens the bank read-only.
 TEST(SingleCopy, EveryWayToTheBankMeetsTheRunningCopy) {
   QTemporaryDir otherRuntime;
   ASSERT_TRUE(otherRuntime.isValid());
@@ -166,8 +175,15 @@ TEST(SingleCopy, EveryWayToTheBankMeetsTheRunningCopy) {
 
     F().folders.documents = mine.Documents();
     F().messages.shown.clear();
-    EXPECT_FALSE(app::OnlyCopyOnTheBank());
-    EXPECT_EQ(F().messages.shown, Strings{app::kBankAlreadyOpen});
+    if (std::string(c.name) == "another user") {
+      // Not a copy this user can go on in: kept apart, this one only reading.
+      EXPECT_TRUE(app::OnlyCopyOnTheBank());
+      EXPECT_EQ(F().messages.shown, Strings{app::kBankInUseByAnotherUser});
+      platform::SetConnectionsReadOnly(false);
+    } else {
+      EXPECT_FALSE(app::OnlyCopyOnTheBank());
+      EXPECT_EQ(F().messages.shown, Strings{app::kBankAlreadyOpen});
+    }
     // And the other way round: the other copy gone, this one has the bank.
     other.Kill();
     F().messages.shown.clear();
@@ -285,6 +301,87 @@ TEST(SingleCopy, ACopyThatCannotLockSaysSoAndOnlyReads) {
   EXPECT_FALSE(app::SaveSetting(*db, "fontmain", "Courier"));
   EXPECT_EQ(app::WriteFailureReason(db.get()), "the question bank is read-only");
   EXPECT_EQ(testing_support::ReadFile(docs.BankPath()), before);
+}
+
+// A copy whose windows are gone only finishes its work on the bank: a start
+// meanwhile waits for it, and has the bank once it ended; a copy that is
+// still ending after the wait turns the start away with that very reason.
+TEST(SingleCopy, AStartWaitsForACopyThatIsEnding) {
+  struct Case {
+    const char* name;
+    int endsAfterMs;
+    bool started;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"ending within a second", 800, true, {}},
+      {"still ending after the wait", 60000, false, {app::kBankStillClosing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDocuments docs;
+    OtherCopy other(docs, [&](QProcessEnvironment& env, QProcess&) {
+      env.insert(kEndsAfterVariable, QString::number(c.endsAfterMs));
+    });
+    ASSERT_TRUE(other.Holding());
+    F().messages.shown.clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(app::OnlyCopyOnTheBank(), c.started);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(F().messages.shown, c.told);
+    if (!c.started) {
+      EXPECT_GE(waited, app::kWaitForAnEndingCopyMs / 1000.0 - 0.1);
+    }
+    EXPECT_LT(waited, app::kWaitForAnEndingCopyMs / 1000.0 + 2);
+    platform::LetGoOfLock();
+  }
+}
+
+// Any local user can hold a lock file (it is in the folder all users share,
+// and a lock needs only reading). A lock another user's process holds is
+// not a copy this user can go on in: the start says that another user has
+// the bank and opens it read-only, as when no lock can be taken at all.
+TEST(SingleCopy, ALockHeldByAnotherUsersProcessOpensTheBankReadOnly) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can start a process of another user";
+  TempDocuments docs;
+  struct Restore {
+    ~Restore() {
+      platform::SetConnectionsReadOnly(false);
+      platform::LetGoOfLock();
+    }
+  } restore;
+  for (const std::string& name : platform::LockFilesOf(docs.BankPath())) {
+    SCOPED_TRACE(name);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int fd = ::open(name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
+      if (::write(ready[1], "1", 1) != 1) ::_exit(4);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool holding = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    F().messages.shown.clear();
+    if (holding) {
+      EXPECT_TRUE(app::OnlyCopyOnTheBank());
+      EXPECT_EQ(F().messages.shown, Strings{app::kBankInUseByAnotherUser});
+      auto db = app::OpenBank();
+      ASSERT_NE(db, nullptr);
+      EXPECT_TRUE(db->ReadOnly());
+      db.reset();
+      platform::CloseAllConnections();
+      platform::SetConnectionsReadOnly(false);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(holding) << "the other user's process could not take the lock";
+  }
 }
 
 }  // namespace

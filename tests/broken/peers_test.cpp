@@ -295,3 +295,220 @@ TEST_F(Peers, ALogLeftByACutShortRunIsNeverPlayedIntoARestoredCopy) {
     F().messages.shown.clear();
   }
 }
+
+// The bank's name may lead to its file through a link: a link to the file in
+// another folder, or a linked folder. SQLite keeps the log beside the file
+// the link leads to, and so must the program: after a killed run, the bank
+// as the run left it gets its answers back, and an older copy with other
+// pages restored through the link keeps its own state, the killed log put
+// aside beside the file and told with that folder.
+TEST_F(Peers, ABankReachedThroughALinkKeepsItsLogBesideItsFile) {
+  enum class Link { ToTheFile, ToTheFolder };
+  for (const Link link : {Link::ToTheFile, Link::ToTheFolder}) {
+    SCOPED_TRACE(link == Link::ToTheFile ? "a link to the bank's file in another folder" : "a linked folder");
+    TempDocuments docs("drill");
+    const std::string bank = docs.BankPath();
+    const QString named = QString::fromStdString(bank);
+    const QString namedFolder = QFileInfo(named).absolutePath();
+    const std::string elsewhere = docs.Documents() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(elsewhere)));
+    std::string real;
+    if (link == Link::ToTheFile) {
+      real = elsewhere + "/bank.db";
+      ASSERT_TRUE(QFile::rename(named, QString::fromStdString(real)));
+      ASSERT_TRUE(QFile::link(QString::fromStdString(real), named));
+    } else {
+      real = elsewhere + "/data/TQS8D.rsd";
+      ASSERT_TRUE(QDir().rename(namedFolder, QString::fromStdString(elsewhere + "/data")));
+      ASSERT_TRUE(QFile::link(QString::fromStdString(elsewhere + "/data"), namedFolder));
+    }
+    ASSERT_EQ(app::BankPath(), real);
+    const std::string kept = docs.Documents() + "/kept";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(kept)));
+    const std::string otherPages = kept + "/other-pages.rsd", killed = kept + "/killed";
+    CopyAsAnotherProgram(real, otherPages);
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(otherPages.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, "DELETE FROM Questions WHERE rowid % 4 = 0; VACUUM", nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(db);
+    }
+
+    Road road;
+    ASSERT_TRUE(road.OpenPumps());
+    road.AnswerC();
+    road.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+    road.Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
+    road.Answer('A');
+    road.Next();
+    road.Answer('D');
+    ASSERT_TRUE(Exists(real + "-wal") && Exists(real + "-logowner")) << "beside the file, as SQLite keeps its log";
+    for (const char* side : {"", "-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(real + side, killed + side);
+    const std::string killedState = DrillState(bank);
+    ASSERT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+    EndTheProgram();
+
+    QDir folder = QFileInfo(QString::fromStdString(real)).dir();
+    const QString name = QFileInfo(QString::fromStdString(real)).fileName();
+    for (const bool own : {true, false}) {
+      SCOPED_TRACE(own ? "the bank as the run left it" : "an older copy with other pages");
+      for (const QString& f : folder.entryList(QDir::Files))
+        if (f != name) folder.remove(f);
+      const std::string restored = own ? killedState : DrillState(otherPages);
+      CopyAsAnotherProgram(own ? killed : otherPages, bank);  // through the link, as a user restores it
+      for (const char* side : {"-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(killed + side, real + side);
+
+      Road start;
+      start.Step("start", [] { ui::frmSplash(); });
+      start.Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
+      EndTheProgram();
+
+      EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
+      EXPECT_EQ(DrillState(bank), restored);
+      const QStringList aside = folder.entryList({name + "-wal.*", name + "-shm.*"}, QDir::Files);
+      if (own) {
+        EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+        EXPECT_TRUE(aside.empty()) << aside.join(", ").toStdString();
+      } else {
+        ASSERT_EQ(aside.size(), 2) << aside.join(", ").toStdString();
+        const std::string log = folder.filePath(aside.filter("-wal.").front()).toStdString();
+        const std::string index = folder.filePath(aside.filter("-shm.").front()).toStdString();
+        ASSERT_EQ(F().messages.shown, Strings{app::LogPutAsideMessage({log, index})});
+        EXPECT_EQ(Bytes(log), Bytes(killed + "-wal")) << "the log lies aside whole";
+        const bool sameFolder = F().messages.shown.front().find("in the same folder.") != std::string::npos;
+        EXPECT_EQ(sameFolder, link == Link::ToTheFolder) << F().messages.shown.front();
+      }
+      EXPECT_FALSE(Exists(real + "-wal"));
+      // Nothing of the program's lies beside the link itself.
+      if (link == Link::ToTheFile)
+        EXPECT_EQ(QDir(namedFolder).entryList(QDir::Files | QDir::System), QStringList{"TQS8D.rsd"});
+      F().messages.shown.clear();
+    }
+  }
+}
+
+// The splash's connection is the first to open the bank, and so the one that
+// puts a killed run's log aside: the user hears where it went at the splash,
+// also when he leaves there, and the next start has nothing to tell.
+TEST_F(Peers, ALogPutAsideIsToldAtTheSplashWhereverTheUserGoes) {
+  TempDocuments docs("drill");
+  const std::string bank = docs.BankPath();
+  const std::string older = docs.Documents() + "/older.rsd", killed = docs.Documents() + "/killed";
+  CopyAsAnotherProgram(bank, older);
+  Road road;
+  ASSERT_TRUE(road.OpenPumps());
+  road.AnswerC();
+  for (const char* side : {"", "-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(bank + side, killed + side);
+  EndTheProgram();
+
+  for (const bool launch : {false, true}) {
+    SCOPED_TRACE(launch ? "Launch" : "Exit at the splash");
+    QDir folder = QFileInfo(QString::fromStdString(bank)).dir();
+    for (const QString& f : folder.entryList(QDir::Files))
+      if (f != "TQS8D.rsd") folder.remove(f);
+    CopyAsAnotherProgram(older, bank);
+    for (const char* side : {"-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(killed + side, bank + side);
+    for (int start = 0; start < 2; ++start) {
+      ui::frmSplash();
+      if (launch) ui::frmSplash().cmdLaunch().Push();
+      else ui::frmSplash().cmdExit().Push();
+      EndTheProgram();
+      if (start == 0) {
+        const QStringList aside = folder.entryList({"TQS8D.rsd-wal.*", "TQS8D.rsd-shm.*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 2) << aside.join(", ").toStdString();
+        EXPECT_EQ(F().messages.shown,
+                  Strings{app::LogPutAsideMessage({folder.filePath(aside.filter("-wal.").front()).toStdString(),
+                                                   folder.filePath(aside.filter("-shm.").front()).toStdString()})});
+      } else {
+        EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+      }
+      F().messages.shown.clear();
+      F().quit.statuses.clear();
+    }
+  }
+}
+
+// A log that cannot be put aside (a copy that may only read: another user
+// holds the bank, or no lock can be taken; a folder that cannot be changed)
+// is never read over a file it does not belong to: the bank is the file
+// alone, read-only, and the hub shows the file's own figures, the log left
+// in place, whole, and told of. The same for the bank's own log after its
+// index ("-shm") was deleted, which a read-only opening cannot read: its
+// newest answers are not shown, and the user hears where they are.
+TEST_F(Peers, ALogThatCannotBeMovedIsNeverReadOverTheFile) {
+  TempDocuments docs("drill");
+  const std::string bank = docs.BankPath();
+  const std::string kept = docs.Documents() + "/kept";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(kept)));
+  const std::string otherPages = kept + "/other-pages.rsd", killed = kept + "/killed";
+  CopyAsAnotherProgram(bank, otherPages);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(otherPages.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM Questions WHERE rowid % 4 = 0; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  Road road;
+  ASSERT_TRUE(road.OpenPumps());
+  road.Answer('A');
+  road.Next();
+  road.Answer('D');
+  for (const char* side : {"", "-wal", "-shm", "-logowner"}) CopyAsAnotherProgram(bank + side, killed + side);
+  ASSERT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EndTheProgram();
+
+  QDir folder = QFileInfo(QString::fromStdString(bank)).dir();
+  auto restore = [&](const std::string& file, std::initializer_list<const char*> sides) {
+    for (const QString& f : folder.entryList(QDir::Files))
+      if (f != "TQS8D.rsd") folder.remove(f);
+    CopyAsAnotherProgram(file, bank);
+    for (const char* side : sides) CopyAsAnotherProgram(killed + side, bank + side);
+  };
+  auto hubFigures = [] {
+    std::string figures;
+    Road start;
+    start.Step("start", [] { ui::frmSplash(); });
+    start.Step("Launch", [&] {
+      ui::frmSplash().cmdLaunch().Push();
+      figures = ui::frmContents().staCount().Text();
+    });
+    EndTheProgram();
+    return figures;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    std::initializer_list<const char*> sides;
+    platform::LogNotRead told;
+  };
+  const Case cases[] = {
+      {"an older copy with other pages, another copy's log beside it", otherPages, {"-wal", "-shm", "-logowner"},
+       platform::LogNotRead::AnotherCopys},
+      {"the bank as the run left it, its log's index deleted", killed, {"-wal", "-logowner"},
+       platform::LogNotRead::OwnNewest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The file's own figures: the hub on the file alone.
+    restore(c.file, {});
+    const std::string alone = hubFigures();
+    F().messages.shown.clear();
+
+    restore(c.file, c.sides);
+    const QByteArray fileBefore = Bytes(bank), logBefore = Bytes(bank + "-wal");
+    std::string figures;
+    {
+      // A copy that may only read, as a start tells it (another user has
+      // the bank, or no lock can be taken).
+      testing_support::ReadOnlyConnections readOnly;
+      app::ReadOnlyBankTold();
+      figures = hubFigures();
+    }
+    EXPECT_EQ(figures, alone);
+    EXPECT_EQ(F().messages.shown, Strings{app::LogNotReadMessage(c.told)});
+    EXPECT_EQ(Bytes(bank), fileBefore) << "the file stays as it was";
+    EXPECT_EQ(Bytes(bank + "-wal"), logBefore) << "the log stays in place, whole";
+    F().messages.shown.clear();
+  }
+}

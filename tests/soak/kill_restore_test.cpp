@@ -5,7 +5,12 @@
 // where. The copy is, turn about, one in the rollback journal's mode with
 // the bank's own pages, and one in the log's mode (as a copy taken while the
 // program runs is) whose pages differ (a quarter of its questions removed,
-// then VACUUM), into which the log's pages would write damage.
+// then VACUUM), into which the log's pages would write damage. Every third
+// kill the bank's name is a link to the file in another folder (the log lies
+// beside the file, and is put aside there); every third after it the program
+// starts as a copy that may only read (another user holds the bank, or the
+// folder cannot be changed): the log cannot be moved, stays in place whole
+// and unread, and the program reads the copy alone.
 //
 // The drilling child is Kill.DISABLED_Child (kill_drill_test.cpp); the
 // program's start after the kill runs in this process.
@@ -15,6 +20,7 @@
 //                         DRILLMATE_KILL_FIRST=N DRILLMATE_KILLS=1
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,10 +28,12 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/bank.h"
 #include "kill_child.h"
 #include "platform/database.h"
+#include "platform/log_owner.h"
 #include "soak_support.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -60,6 +68,14 @@ class RestoreRun {
     testing_support::TempDocuments docs("");
     const std::string bank = docs.BankPath();
     ASSERT_TRUE(soak::CopySampleBank(bank));
+    const bool throughLink = seed_ % 3 == 1, readOnlyStart = seed_ % 3 == 2;
+    std::string real = bank;  // the file SQLite opens, and beside which its log lies
+    if (throughLink) {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docs.Documents() + "/elsewhere")));
+      real = docs.Documents() + "/elsewhere/bank.rsd";
+      ASSERT_EQ(std::rename(bank.c_str(), real.c_str()), 0);
+      ASSERT_TRUE(QFile::link(QString::fromStdString(real), QString::fromStdString(bank)));
+    }
     docs.Exec("UPDATE Settings1 SET state = 'Use Answer Button'");
     // The copy the user will restore, kept outside the bank's folder.
     const std::string older = docs.Documents() + "/older.rsd";
@@ -72,20 +88,53 @@ class RestoreRun {
 
     std::string buffer;
     ASSERT_TRUE(SpawnAndKill("Kill.DISABLED_Child", docs.Documents(), seed_, rng_, 40, buffer));
-    const std::string log = bank + "-wal";
+    const std::string log = real + "-wal";
     const bool logLeft = QFileInfo(QString::fromStdString(log)).size() > 32;
     const std::string killedLogBytes = testing_support::ReadFile(log);
-    ASSERT_TRUE(soak::CopyAsAnotherProgram(older, bank));
+    ASSERT_TRUE(soak::CopyAsAnotherProgram(older, bank));  // through the link, where there is one
+    const QDir folder = QFileInfo(QString::fromStdString(real)).dir();
+    const QString name = QFileInfo(QString::fromStdString(real)).fileName();
 
     // The program starts on the restored copy, and ends.
     F().messages.shown.clear();
+    if (readOnlyStart) {
+      const std::string fileBytes = testing_support::ReadFile(real);
+      {
+        testing_support::ReadOnlyConnections readOnly;
+        app::ReadOnlyBankTold();
+        auto db = app::OpenBank();
+        ASSERT_NE(db, nullptr) << "kill " << seed_;
+        auto state = db->SQLSelect(
+            "SELECT (SELECT count(*) FROM Questions) || ':' || (SELECT group_concat(coalesce(Snoop, '') || "
+            "coalesce(Remember, '') || coalesce(X, ''), ',') FROM Questions) || ':' || (SELECT count(*) "
+            "FROM Remember), (SELECT integrity_check FROM pragma_integrity_check)");
+        ASSERT_TRUE(state && state->RecordCount() == 1) << "kill " << seed_;
+        state->MoveFirst();
+        EXPECT_EQ(state->IdxField(1), restored) << "kill " << seed_ << ": the program read more than the copy";
+        EXPECT_EQ(state->IdxField(2), "ok") << "kill " << seed_;
+        db.reset();
+        platform::CloseAllConnections();
+      }
+      EXPECT_EQ(testing_support::ReadFile(real), fileBytes) << "kill " << seed_ << ": the copy was changed";
+      EXPECT_EQ(testing_support::ReadFile(log), killedLogBytes) << "kill " << seed_ << ": the log was not left whole";
+      if (logLeft) {
+        ++leftInPlace_;
+        EXPECT_EQ(F().messages.shown, std::vector<std::string>{app::LogNotReadMessage(platform::LogNotRead::AnotherCopys)})
+            << "kill " << seed_;
+      } else {
+        EXPECT_TRUE(F().messages.shown.empty()) << "kill " << seed_ << ": " << F().messages.shown.front();
+      }
+      if (::testing::Test::HasFailure())
+        std::printf("kill %lld (a start that may only read), the child's reports:\n%s\n",
+                    static_cast<long long>(seed_), buffer.c_str());
+      return;
+    }
     ASSERT_NE(app::OpenBank(), nullptr) << "kill " << seed_;
     platform::CloseAllConnections();
 
     EXPECT_EQ(soak::IntegrityCheck(bank), "ok") << "kill " << seed_;
     EXPECT_EQ(DrillState(bank), restored) << "kill " << seed_ << ": the copy is not as restored";
-    const QDir folder = QFileInfo(QString::fromStdString(bank)).dir();
-    const QStringList aside = folder.entryList({"TQS8D.rsd-wal.*"}, QDir::Files);
+    const QStringList aside = folder.entryList({name + "-wal.*"}, QDir::Files);
     if (logLeft) {
       ++putAside_;
       ASSERT_EQ(aside.size(), 1) << "kill " << seed_ << ": " << folder.entryList().join(", ").toStdString();
@@ -106,23 +155,26 @@ class RestoreRun {
   }
 
   int PutAside() const { return putAside_; }
+  int LeftInPlace() const { return leftInPlace_; }
 
  private:
   int64_t seed_;
   std::mt19937 rng_;
   int putAside_ = 0;
+  int leftInPlace_ = 0;
 };
 
 TEST(Kill, ARestoredCopyNeverTakesTheKilledRunsLog) {
   const int64_t first = soak::EnvNumber("DRILLMATE_KILL_FIRST", 1);
   const int64_t kills = soak::EnvNumber("DRILLMATE_KILLS", 50);
   const bool keepGoing = soak::EnvNumber("DRILLMATE_SOAK_KEEP_GOING", 0) != 0;
-  int64_t done = 0, failed = 0, aside = 0;
+  int64_t done = 0, failed = 0, aside = 0, left = 0;
   for (int64_t k = first; k < first + kills; ++k) {
     const int before = Failures();
     RestoreRun run(k);
     run.Run();
     aside += run.PutAside();
+    left += run.LeftInPlace();
     ++done;
     if (Failures() > before) {
       ++failed;
@@ -131,8 +183,9 @@ TEST(Kill, ARestoredCopyNeverTakesTheKilledRunsLog) {
       if (!keepGoing) break;
     }
   }
-  std::printf("restore kills: %lld, failed: %lld, logs put aside: %lld\n", static_cast<long long>(done),
-              static_cast<long long>(failed), static_cast<long long>(aside));
+  std::printf("restore kills: %lld, failed: %lld, logs put aside: %lld, left in place unread: %lld\n",
+              static_cast<long long>(done), static_cast<long long>(failed), static_cast<long long>(aside),
+              static_cast<long long>(left));
 }
 
 }  // namespace
