@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -53,7 +54,10 @@ Result Run(class frmContents& hub, Kind kind, const std::string& from, const std
   }
   // A drill of the merged chapter's questions goes on where they go; a
   // saved list's copies stay where they were, and so does its drill.
-  const bool keyFollows = kind == Kind::Merge && q && session.Drills(from) && session.HeldBy(*q) &&
+  // A chapter that bears the whole bank's name (made elsewhere) is no key a
+  // drill can follow: a drill under "All" is the whole bank's and stays so.
+  const bool ownKey = !bank::IsWholeBankKey(from);
+  const bool keyFollows = kind == Kind::Merge && ownKey && q && session.Drills(from) && session.HeldBy(*q) &&
                           !editing::SavedListLoaded(*q);
 
   Result result = operation();
@@ -68,7 +72,7 @@ Result Run(class frmContents& hub, Kind kind, const std::string& from, const std
   }
 
   if (q && !q->IsClosed()) {
-    if (kind == Kind::Rename || keyFollows) q->RenameKey(from, name);
+    if ((kind == Kind::Rename && ownKey) || keyFollows) q->RenameKey(from, name);
     if (holds) q->ReadListAgain();
     if (kind == Kind::Rename || kind == Kind::Delete) q->ListChaptersAgain();
   }

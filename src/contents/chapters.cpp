@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bank/keys.h"
 #include "platform/text.h"
 #include "question_window/frmMain_editing.h"
 
@@ -22,6 +23,13 @@ constexpr const char* kFirstChapterRow =
 
 Result Of(Outcome outcome, std::string name = {}, int64_t questions = 0) {
   return Result{outcome, std::move(name), questions};
+}
+
+// Why a name cannot be written as a chapter's; Done when it can.
+Outcome Writable(const std::string& trimmed) {
+  if (trimmed.empty()) return Outcome::NoName;
+  if (bank::IsWholeBankKey(trimmed)) return Outcome::WholeBank;
+  return Outcome::Done;
 }
 
 // Runs the work in one transaction; Failed (the connection holding why) when
@@ -65,7 +73,7 @@ Result FindChapter(const ConnectionPtr& db, const std::string& name) {
 
 Result AddChapter(const ConnectionPtr& db, const std::string& name) {
   const std::string chapter = Trim(name);
-  if (chapter.empty()) return Of(Outcome::NoName);
+  if (const Outcome refused = Writable(chapter); refused != Outcome::Done) return Of(refused);
   return InOneTransaction(db, [&] {
     int64_t rowid = 0;
     Result found = FirstRow(db, chapter, rowid);
@@ -81,7 +89,7 @@ Result AddChapter(const ConnectionPtr& db, const std::string& name) {
 
 Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std::string& to) {
   const std::string target = Trim(to);
-  if (target.empty()) return Of(Outcome::NoName);
+  if (const Outcome refused = Writable(target); refused != Outcome::Done) return Of(refused);
   return InOneTransaction(db, [&] {
     int64_t rowid = 0, taken = 0;
     Result source = FirstRow(db, from, rowid);
@@ -95,11 +103,13 @@ Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std
     const platform::SqlParams renamed = {target, UpperASCII(from)};
     // The score history, the last session (Resume and the session report
     // find its chapter by name) and the saved lists (a list loaded later
-    // stores its session under its questions' chapter).
-    for (const char* sql : {"UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = ?",
-                            "UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?",
-                            "UPDATE Clone SET Chapter = ? WHERE UPPER(Chapter) = ?"})
-      if (!db->SQLExecute(sql, renamed)) return Of(Outcome::Failed);
+    // stores its session under its questions' chapter). Under the whole
+    // bank's name they are the whole bank's, and stay.
+    if (!bank::IsWholeBankKey(from))
+      for (const char* sql : {"UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = ?",
+                              "UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?",
+                              "UPDATE Clone SET Chapter = ? WHERE UPPER(Chapter) = ?"})
+        if (!db->SQLExecute(sql, renamed)) return Of(Outcome::Failed);
     if (!db->SQLExecute("UPDATE Chapters SET Chapter = ? WHERE rowid = ?", {target, rowid}))
       return Of(Outcome::Failed);
     return Of(Outcome::Done, target, questions);
@@ -108,7 +118,7 @@ Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std
 
 Result MergeChapter(const ConnectionPtr& db, const std::string& from, const std::string& into) {
   const std::string target = Trim(into);
-  if (target.empty()) return Of(Outcome::NoName);
+  if (const Outcome refused = Writable(target); refused != Outcome::Done) return Of(refused);
   return InOneTransaction(db, [&] {
     int64_t rowid = 0;
     Result destination = FirstRow(db, target, rowid);
@@ -121,7 +131,7 @@ Result MergeChapter(const ConnectionPtr& db, const std::string& from, const std:
 
 Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::string& to) {
   const std::string target = Trim(to);
-  if (target.empty()) return Of(Outcome::NoName);
+  if (const Outcome refused = Writable(target); refused != Outcome::Done) return Of(refused);
   return InOneTransaction(db, [&] {
     int64_t rowid = 0;
     Result destination = FirstRow(db, target, rowid);
@@ -149,7 +159,9 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
 Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, int64_t chapterRow) {
   return InOneTransaction(db, [&] {
     const platform::SqlParams name = {UpperASCII(chapter)};
-    if (!db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
+    // The history under the whole bank's name is the whole bank's.
+    if (!bank::IsWholeBankKey(chapter) && !db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", name))
+      return Of(Outcome::Failed);
     if (!db->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
     const int64_t questions = db->Changes();
     int64_t rowid = chapterRow;
@@ -162,15 +174,25 @@ Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, int64_
   });
 }
 
-Result ClearQuestionMemory(const ConnectionPtr& db, const std::string& key) {
+namespace {
+Result ClearMemory(const ConnectionPtr& db, const std::string& key, bool wholeBank) {
   return InOneTransaction(db, [&] {
-    const bool all = platform::EqualsIgnoreCase(key, "All");
-    const bool cleared = all ? db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R'")
+    const bool cleared = wholeBank
+                             ? db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R'")
                              : db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?",
                                               {UpperASCII(key)});
     if (!cleared) return Of(Outcome::Failed);
     return Of(Outcome::Done, key, db->Changes());
   });
+}
+}  // namespace
+
+Result ClearQuestionMemory(const ConnectionPtr& db, const std::string& key) {
+  return ClearMemory(db, key, bank::IsWholeBankKey(key));
+}
+
+Result ClearChapterMemory(const ConnectionPtr& db, const std::string& chapter) {
+  return ClearMemory(db, chapter, false);
 }
 
 }  // namespace ui::chapters

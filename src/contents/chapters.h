@@ -11,6 +11,13 @@
 // Names are compared as every chapter lookup of the program compares them:
 // without regard to ASCII case. A name written is the name given, trimmed of
 // surrounding blanks.
+//
+// No chapter is named, renamed, copied or merged into the whole bank's key
+// "All" (bank/keys.h): every road that writes a chapter name refuses it
+// (WholeBank). A bank made elsewhere may already hold such a chapter. Its
+// score history and last session cannot be told from the whole bank's, so
+// its rename, delete and reset touch only its questions and its Chapters
+// row, never Remember, Settings1 or Clone.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +29,7 @@ namespace ui::chapters {
 enum class Outcome {
   Done,       // every write is in the bank
   NoName,     // the name to write is empty
+  WholeBank,  // the name to write is the whole bank's key ("All", in any case or spacing)
   NoChapter,  // no chapter bears the name the operation needs (see each)
   Taken,      // a chapter bears the new name already; Result::name is its stored name
   Cancelled,  // not run: the question window's unsaved typing could not be stored
@@ -39,28 +47,28 @@ struct Result {
 // order), NoChapter, or Failed when the bank could not be read.
 Result FindChapter(const platform::ConnectionPtr& db, const std::string& name);
 
-// A new chapter without results (high score "E"). NoName, Taken.
+// A new chapter without results (high score "E"). NoName, WholeBank, Taken.
 Result AddChapter(const platform::ConnectionPtr& db, const std::string& name);
 
 // The chapter `from` gets the name `to` everywhere a chapter name is stored:
 // its questions, its row in Chapters (the first of that name), its score
 // history, the last session in Settings1 and the saved question lists
 // (Clone). The review titles and the user's name (Recall) and the terms'
-// chapters (Terms) are not chapter names and stay. NoName; NoChapter when
-// no chapter bears `from`; Taken when one bears `to` (its own name in
-// another case included).
+// chapters (Terms) are not chapter names and stay. NoName; WholeBank;
+// NoChapter when no chapter bears `from`; Taken when one bears `to` (its own
+// name in another case included).
 Result RenameChapter(const platform::ConnectionPtr& db, const std::string& from, const std::string& to);
 
 // Every question of `from` goes to `into`, with its numbers. The source keeps
 // its row, high score, study time and history, and the saved lists keep
-// their copies. NoName; NoChapter when no chapter bears `into`.
+// their copies. NoName; WholeBank; NoChapter when no chapter bears `into`.
 Result MergeChapter(const platform::ConnectionPtr& db, const std::string& from, const std::string& into);
 
 // A copy of every question of `from`, as it stands when the copy begins, is
 // added to `to`: the texts, numbers (QNUM), notes, level, teaching text and
 // Remember mark; a new ID and a Call after the bank's largest for each; no
 // picture, video or other mark. Only new Questions rows are written. NoName;
-// NoChapter when no chapter bears `to`.
+// WholeBank; NoChapter when no chapter bears `to`.
 Result CopyChapter(const platform::ConnectionPtr& db, const std::string& from, const std::string& to);
 
 // The chapter, its questions and its score history leave the bank. The row
@@ -74,5 +82,9 @@ Result DeleteChapter(const platform::ConnectionPtr& db, const std::string& chapt
 // "Reset Stats": every question of the chapter (of the bank for "All", in
 // any case) is no longer missed (X empty) nor answered (Remember "R").
 Result ClearQuestionMemory(const platform::ConnectionPtr& db, const std::string& key);
+
+// "Reset Stats" of the chapter that bears this name, whatever the name: for
+// a chapter named "All" by another program, its questions only.
+Result ClearChapterMemory(const platform::ConnectionPtr& db, const std::string& chapter);
 
 }  // namespace ui::chapters

@@ -7,6 +7,7 @@
 // the hub's selection told around it (contents/chapter_change.h).
 
 #include "app/bank.h"
+#include "bank/keys.h"
 #include "contents/chapter_change.h"
 #include "contents/chapters.h"
 #include "contents/frmContents.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* kNoChapterChosen = "There is no chapter selected. Please create or select a chapter first.";
 constexpr const char* kNotStored = "The question bank could not be changed";
+constexpr const char* kWholeBankName =
+    "All is the name of the whole question bank, so no chapter can take it. Please type another name for the chapter.";
 
 // The key selects the source's questions, txtChapter names it and
 // txtNewChapter selects its row and history: they must name one chapter, as
@@ -51,6 +54,16 @@ Source ChosenSource(class frmContents& w) {
       chapter_rows::Find(w, chosen, rowid, stored))
     source = {stored, rowid};
   return source;
+}
+
+// A chapter name typed that the whole bank answers to ("All", in any case or
+// spacing) is refused with the typing kept, to be corrected: a chapter under
+// it would be taken for the whole bank by every list, figure and history row.
+bool RefusedAsWholeBank(platform::TextField& typed) {
+  if (!bank::IsWholeBankKey(typed.Text())) return false;
+  platform::MsgBox(kWholeBankName);
+  typed.SetFocus();
+  return true;
 }
 
 // Whether the operation was carried out; a failed write is told at once,
@@ -114,6 +127,7 @@ void Rename(class frmContents& w) {
     w.txtRename().SetFocus();
     return;
   }
+  if (RefusedAsWholeBank(w.txtRename())) return;
   if (platform::AskYesNo("Do you really want to rename chapter " + w.txtChapter().Text() + " to " +
                          w.txtRename().Text() + "? ")) {
     w.cmdDelete().SetEnabled(true);
@@ -144,6 +158,7 @@ bool DestinationExists(class frmContents& w, bool merge) {
     w.txtRename().SetFocus();
     return false;
   }
+  if (RefusedAsWholeBank(w.txtRename())) return false;
   if (FindDestination(w)) return true;
   CreateDestination(w, merge);
   return false;
@@ -267,9 +282,10 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
   if (!fresh) return;
   TQS8D = fresh;
   const chapters::Result added = chapters::AddChapter(TQS8D, txtNewChapter().Text());
-  if (added.outcome == Outcome::NoName || added.outcome == Outcome::Taken) {
-    platform::MsgBox(added.outcome == Outcome::NoName ? "Please type the name of the new chapter in the box."
-                                                      : "You have a chapter named " + added.name + " already.");
+  if (added.outcome == Outcome::NoName || added.outcome == Outcome::Taken || added.outcome == Outcome::WholeBank) {
+    if (added.outcome == Outcome::NoName) platform::MsgBox("Please type the name of the new chapter in the box.");
+    else if (added.outcome == Outcome::WholeBank) platform::MsgBox(kWholeBankName);
+    else platform::MsgBox("You have a chapter named " + added.name + " already.");
     txtNewChapter().SetFocus();
     return;
   }

@@ -2,7 +2,9 @@
 // through "Find All". The highlighted row, txtChapter, txtK and the
 // statistics move together: every road that changes the selection comes here.
 
+#include "bank/keys.h"
 #include "contents/frmContents.h"
+#include "platform/seams.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -17,12 +19,20 @@ void frmContents::List1_Change(platform::ListBox&) {
   txtChapter().SetText(chosen);
   txtNewChapter().SetText(chosen);
   cmdDelete().SetEnabled(!txtChapter().Text().empty());
-  cmdLoadChapter().SetEnabled(!EqualsIgnoreCase(txtChapter().Text(), "All"));
+  cmdLoadChapter().SetEnabled(!bank::IsWholeBankKey(txtChapter().Text()));
   txtK().SetText(chosen);
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
   GetLastScore();
   cmdGet().Push();
+  // A chapter that another program (or an older version) named after the
+  // whole bank cannot be drilled, counted or given a history of its own
+  // until it has a name of its own: the rename is offered at once.
+  if (bank::IsWholeBankKey(chosen) &&
+      platform::AskYesNo("The chapter " + chosen + " bears the name of the whole question bank, " + bank::kWholeBank +
+                         ", so its drills, statistics and score history cannot be told from the whole bank's. "
+                         "Would you like to give it another name now?"))
+    cmdInput().Push();
 }
 
 void frmContents::List1_MouseEnter(platform::ListBox&) { List1().SetMouseCursor(2); }

@@ -7,6 +7,7 @@
 
 #include "app/bank.h"
 #include "app/pictures.h"
+#include "bank/keys.h"
 #include "contents/chapters.h"
 #include "contents/figures.h"
 #include "contents/frmContents.h"
@@ -155,12 +156,16 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
       "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
-  const bool all = EqualsIgnoreCase(txtK().Text(), "All");
+  // A chapter row named after the whole bank (made elsewhere) resets its
+  // own questions only; "Find All" resets the whole bank.
+  const bool chapterNamedAll = List1().ListIndex() >= 0 && bank::IsWholeBankKey(List1().Text());
+  const bool all = !chapterNamedAll && EqualsIgnoreCase(txtK().Text(), "All");
   const std::string question = all ? "Are you sure you want to delete the Question Memory For The Entire Database? "
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
   if (TQS8D && platform::AskYesNo(question + why)) {
     SetMouseCursor(1);
-    const chapters::Result cleared = chapters::ClearQuestionMemory(TQS8D, all ? std::string("All") : txtK().Text());
+    const chapters::Result cleared = chapterNamedAll ? chapters::ClearChapterMemory(TQS8D, List1().Text())
+                                     : chapters::ClearQuestionMemory(TQS8D, all ? std::string("All") : txtK().Text());
     if (cleared.outcome == chapters::Outcome::Failed) app::Saved(false, TQS8D, "The question memory");
     SetMouseCursor(0);
   }

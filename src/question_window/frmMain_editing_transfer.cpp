@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/bank.h"
+#include "bank/keys.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -63,6 +64,14 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // A copy needs a chapter to go to.
   if (platform::Trim(txtSelectChapter().Text()).empty()) {
     ShowMessage(*this, "Choose Chapter", kChoose);
+    return;
+  }
+  // The whole bank's name is no chapter's, even where another program made
+  // a chapter of it: a copy under it would be taken for the whole bank's.
+  if (bank::IsWholeBankKey(txtSelectChapter().Text())) {
+    ShowMessage(*this, "Choose Chapter", kChoose);
+    platform::MsgBox(
+        "All is the name of the whole question bank, not of a chapter.  Please choose a chapter from the list.");
     return;
   }
   // A name typed that no chapter bears would put the copy where no chapter

@@ -102,7 +102,9 @@ void Session::Forget(const std::string& questionId) {
 
 void Session::RenameChapter(const std::string& from, const std::string& to) {
   if (!Running()) return;
-  if (platform::EqualsIgnoreCase(key_, from)) key_ = to;
+  // A chapter made elsewhere under the whole bank's name takes its answers
+  // along, but a session under "All" stays the whole bank's.
+  if (!bank::IsWholeBankKey(from) && platform::EqualsIgnoreCase(key_, from)) key_ = to;
   for (auto& [id, a] : answered_)
     if (platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }

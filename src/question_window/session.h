@@ -82,7 +82,8 @@ class Session {
   void Count(const std::string& questionId, const std::string& chapter, bool right);
   // The editor deleted the question: its answers leave the session's counts.
   void Forget(const std::string& questionId);
-  // The hub renamed a chapter: the session and its answers follow the name.
+  // The hub renamed a chapter: the session and its answers follow the name
+  // (the key not when the old name was the whole bank's).
   void RenameChapter(const std::string& from, const std::string& to);
   // The hub deleted a chapter beside the session: the answers to its
   // questions leave the counts, as a question deleted in the editor does. A

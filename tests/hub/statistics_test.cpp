@@ -287,9 +287,12 @@ TEST_F(HubTest, ChoosingAChapterMakesItTheSelection) {
   EXPECT_EQ(w.txtHours().Text(), "2");
   EXPECT_EQ(w.txtMinutes().Text(), "20");
 
-  // A chapter named like the whole bank cannot be loaded as a chapter.
+  // A chapter named like the whole bank cannot be loaded as a chapter; its
+  // rename is offered (declined here).
+  F().messages.Answer(false);
   Choose(w, "all");
   EXPECT_FALSE(w.cmdLoadChapter().Enabled());
+  EXPECT_EQ(F().messages.asked.size(), 1u);
 
   // A click that leaves no row selected: the empty key, which matches nothing.
   w.List1().SetListIndex(-1);
