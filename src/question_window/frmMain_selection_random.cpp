@@ -3,6 +3,7 @@
 // search of the whole bank for a text.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,15 @@ bool frmMain::_RandomMultiple_Action() {
   return false;
 }
 
-// Every chapter into the left list; chapters chosen before stay on the right.
+// Every chapter into the left list but those chosen before, which stay on
+// the right: a chapter is chosen once.
 void frmMain::cmdLoadList_Action(platform::PushButton&) {
   List11().DeleteAllRows();
+  std::set<std::string> chosen;
+  for (int row = 0; row < List12().ListCount(); ++row) chosen.insert(Upper(platform::Trim(List12().List(row))));
   if (platform::RecordSetPtr chapters = Select(*this, "select ID, Chapter, Line from Chapters")) {
-    for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) List11().AddRow(chapters->Field("Chapter"));
+    for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext())
+      if (!chosen.count(Upper(platform::Trim(chapters->Field("Chapter"))))) List11().AddRow(chapters->Field("Chapter"));
   }
   NZ = 0;
   txtCount2().SetText(platform::Format(NZ, "0"));
@@ -171,11 +176,14 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
     txtNum().SetFocus();
     return;
   }
-  // The chosen chapters, trimmed, compared upper-cased; none chosen gives the
-  // one empty name, which matches nothing but questions without a chapter.
+  // The chosen chapters, trimmed, compared upper-cased, each once; none
+  // chosen gives the one empty name, which matches nothing but questions
+  // without a chapter.
   platform::SqlParams params;
   std::string marks;
+  std::set<std::string> distinct;
   for (int row = 0; row < List12().ListCount(); ++row) {
+    if (!distinct.insert(Upper(platform::Trim(List12().List(row)))).second) continue;
     params.push_back(Upper(platform::Trim(List12().List(row))));
     marks += marks.empty() ? "?" : ",?";
   }
@@ -187,9 +195,10 @@ void frmMain::cmdCreate_Action(platform::PushButton&) {
   platform::RecordSetPtr test =
       Select(*this, "select * from questions where UPPER(chapter) in (" + marks + ")order by random() limit ?", params);
   if (!test) return;  // the list and the chooser stay as they were
-  // A test of several chapters is a session over "All"; of one, of that chapter.
+  // A test of several chapters is a session over "All"; of one, however
+  // often it is listed, of that chapter.
   LoadDrillList(test, txtK().Text(), 1,
-           List12().ListCount() == 1 ? platform::Trim(List12().List(0)) : std::string(drill::kAll));
+                distinct.size() == 1 ? platform::Trim(List12().List(0)) : std::string(drill::kAll));
   Show();
   Canvas1().SetVisible(true);
   canChapters().SetVisible(false);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/frmInput.h"
+#include "question_window/session.h"
 #include "selection_support.h"
 
 namespace selection_test {
@@ -116,13 +117,14 @@ TEST_F(Selection, TheChooserMovesChaptersByDoubleClickAndCountsThem) {
   EXPECT_EQ(Rows(w.List11()), (Strings{"Empty", "Pumps"}));
   EXPECT_EQ(Rows(w.List12()), (Strings{"Hose", "Driver's Ed"}));
 
-  // Cancel keeps the choice; opening again lists every chapter on the left
-  // and counts from 0, the chosen ones staying on the right.
+  // Cancel keeps the choice; opening again lists on the left the chapters
+  // not chosen (a chapter is chosen once) and counts from 0, the chosen ones
+  // staying on the right.
   w.cmdCancel1().Push();
   EXPECT_FALSE(w.canChapters().Visible());
   EXPECT_TRUE(w.Canvas1().Visible());
   Choose(w, w.RandomMultiple());
-  EXPECT_EQ(Rows(w.List11()), (Strings{"Pumps", "Hose", "Driver's Ed", "Empty"}));
+  EXPECT_EQ(Rows(w.List11()), (Strings{"Pumps", "Empty"}));
   EXPECT_EQ(Rows(w.List12()), (Strings{"Hose", "Driver's Ed"}));
   EXPECT_EQ(w.txtCount2().Text(), "0");
 
@@ -168,6 +170,39 @@ TEST_F(Selection, CreateTestDrawsFromTheChosenChaptersAndClosesTheChooser) {
   EXPECT_TRUE(Calls(w).empty());
   EXPECT_FALSE(w.canChapters().Visible());
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// A test of one chapter is that chapter's session, however often the chapter
+// stands on the right (in any case and spacing): its high score, its history
+// row and the hub's selection after Exit are the chapter's. Of two chapters,
+// it is the whole bank's.
+TEST_F(Selection, ARandomTestOfOneChapterIsThatChaptersSession) {
+  const std::pair<Strings, const char*> cases[] = {
+      {{"Hose", " HOSE ", "hose"}, "Hose"},
+      {{"Hose", "Driver's Ed", "Hose"}, "All"},
+  };
+  for (const auto& [chosen, key] : cases) {
+    SCOPED_TRACE(key);
+    FreshBank();
+    docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    Main& w = Open("Pumps");
+    Choose(w, w.RandomMultiple());
+    w.cmdClear().Push();
+    // Listed as a chooser that offered a chapter again, or a bank made
+    // elsewhere with two rows of one chapter, would list it.
+    for (const std::string& chapter : chosen) w.List12().AddRow(chapter);
+    w.txtNum().SetText("2");
+    w.cmdCreate().Push();
+    EXPECT_EQ(ui::drill::Session::Current().Key(), key);
+    w.optA().SetValue(true);
+    w.cmdNext().Push();
+    w.cmdExit().Push();
+    EXPECT_EQ(docs.Value("SELECT Chapter FROM Settings1"), key);
+    EXPECT_EQ(docs.Value("SELECT group_concat(Chapter) FROM Remember WHERE rowid = (SELECT max(rowid) FROM Remember)"),
+              key);
+    EXPECT_EQ(ui::frmContents().txtK().Text(), key);
+    DoEvents();
+  }
 }
 
 TEST_F(Selection, CreateTestRefusesACountThatIsNoWholeNumberOfQuestions) {
