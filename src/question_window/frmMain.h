@@ -489,6 +489,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   std::string QuestionNumberShown() override;
   void ShowSessionCounts() override;
   bool OnScreen() override { return Visible(); }
+  void SessionStarted() override;
+  // The stopwatch at 00:00 and running.
+  void RestartStopWatch();
   void ShowStudyTime();
   bool AtQuestion() const;
 

@@ -38,6 +38,15 @@ void frmMain::StopStopWatch() {
   Timer1().SetMode(kTimerOff);
 }
 
+void frmMain::RestartStopWatch() {
+  Timer1().SetMode(kTimerOff);
+  elapsedTime = 0;
+  txtTimer2().SetText("00:00");
+  SW = 0;
+  StartStopWatch();
+  UpdateStopWatch();
+}
+
 void frmMain::UpdateStopWatch() {
   elapsedTime = int32_t(platform::ToInteger(ClockSeconds() - startTime));
   const double minutes = std::floor(elapsedTime / 60.0);

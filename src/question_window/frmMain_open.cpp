@@ -36,12 +36,7 @@ void frmMain::Event_Close() {
 // list has a question to drill.
 void frmMain::Event_Shown() {
   if (drill::Session::Current().HeldBy(*this)) return;
-  Timer1().SetMode(0);
-  elapsedTime = 0;
-  txtTimer2().SetText("00:00");
-  SW = 0;
-  StartStopWatch();
-  UpdateStopWatch();
+  RestartStopWatch();
   const platform::DateTime now = platform::Now();
   lblDate().SetText(now.LongDate());
   lblTime().SetText(now.LongTime());
@@ -49,6 +44,10 @@ void frmMain::Event_Shown() {
   studyStart_ = double(platform::Microseconds()) / 1000000.0;
   if (HasQuestions()) drill::Session::Current().Start(sessionKey_, *this);
 }
+
+// Every session counts its own duration, also one that starts in a window
+// already open (another chapter, Resume, a saved list, a random test ...).
+void frmMain::SessionStarted() { RestartStopWatch(); }
 
 std::string frmMain::StopwatchReading() {
   if (Timer1().Mode() != 0) UpdateStopWatch();

@@ -62,6 +62,7 @@ void Session::Start(const std::string& key, SessionWindow& w) {
   std::optional<Waiting> waiting = std::move(waiting_);
   waiting_.reset();
   if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->stored.key, key)) TakeUp(waiting->stored);
+  w.SessionStarted();
   w.ShowSessionCounts();
 }
 

@@ -36,6 +36,10 @@ class SessionWindow {
   virtual void ShowSessionCounts() = 0;
   // Whether the window is on the screen: only a shown window drills.
   virtual bool OnScreen() = 0;
+  // A new session has started in the window: its stopwatch counts this
+  // session from 00:00, since what it reads at the end is stored as the
+  // session's duration.
+  virtual void SessionStarted() = 0;
 };
 
 class Session {
@@ -53,7 +57,8 @@ class Session {
 
   // A drill under key starts in the shown window w. A session running in w
   // under the same key goes on (a filter, a search, a random test of the
-  // chapter); any other one ends first.
+  // chapter); any other one ends first, and the new one starts its own
+  // clocks: its start, its study time and w's stopwatch.
   void Start(const std::string& key, SessionWindow& w);
   // What a stored session (Resume's last session, a saved list) hands on
   // to the one that continues it: the key it drilled and its counts.
