@@ -36,6 +36,14 @@ platform::RecordSetPtr Select(Main& w, const std::string& sql, const platform::S
   return result;
 }
 
+bool ChapterExists(Main& w, const std::string& chapter) {
+  platform::RecordSetPtr row =
+      Select(w, "SELECT 1 AS Found FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", {Upper(chapter)});
+  if (!row) return false;
+  row->MoveFirst();
+  return !row->AtEnd();
+}
+
 bool Load(Main& w, const std::string& sql, const platform::SqlParams& params) {
   return LoadAs(w, w.txtK().Text(), sql, params);
 }
@@ -249,6 +257,12 @@ bool frmMain::ContinueLastSession() {
     settings->MoveFirst();
     const std::string chapter = settings->Field("Chapter");
     const bool all = Is(chapter, kAll);
+    // A chapter deleted since leaves its last session on record, and nothing
+    // to go on with.
+    if (!all && !ChapterExists(*this, chapter)) {
+      platform::MsgBox("The chapter of your last session, " + chapter + ", no longer exists.");
+      return std::nullopt;
+    }
     platform::RecordSetPtr list = all ? Select(*this, drill::kWholeBankQuery)
                                       : Select(*this, drill::kChapterQuery, {Upper(chapter)});
     if (!list) return std::nullopt;

@@ -26,6 +26,12 @@ inline std::string Upper(const std::string& text) { return platform::UpperASCII(
 // when the database cannot answer.
 platform::RecordSetPtr Select(Main& w, const std::string& sql, const platform::SqlParams& params = {});
 
+// Whether a chapter of the bank bears the name (in any case): a drill
+// continued under a chapter deleted since would store its session under a
+// chapter that does not exist. False, after telling the user, when the
+// database cannot answer.
+bool ChapterExists(Main& w, const std::string& chapter);
+
 // Makes the selection the window's list, under the window's chapter key, and
 // shows its first row. False (the list on screen kept) when the database
 // cannot answer.

@@ -236,6 +236,9 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
     std::string chapter = list->Field("Chapter");
     for (; !list->AtEnd(); list->MoveNext())
       if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
+    // The copies of a chapter deleted since are still the user's list, but
+    // no chapter takes their results: they are drilled as the whole bank's.
+    if (!drill::Is(chapter, drill::kAll) && !ChapterExists(*this, chapter)) chapter = drill::kAll;
     list->MoveFirst();
     LoadDrillList(list, chapter, position);
     txtLastClone().SetText(resume);

@@ -107,3 +107,53 @@ TEST_F(Selection, NoChangesNothing) {
 
 }  // namespace
 }  // namespace selection_test
+
+namespace selection_test {
+namespace {
+
+// The last session's chapter deleted since: "Resume Test" says so and opens
+// nothing, from the hub as from the open window (whose own drill goes on);
+// the last session stays on record. A saved list of that chapter still loads
+// its copies, drilled as the whole bank's: no session is stored under a
+// chapter that does not exist.
+TEST_F(Selection, NothingResumesUnderAChapterDeletedSince) {
+  const char* kGone = "The chapter of your last session, Pumps, no longer exists.";
+  auto& hub = ui::frmContents();
+  hub.Show();
+  hub.List1().SetListIndex(0);
+  ASSERT_EQ(hub.txtNewChapter().Text(), "Pumps");
+  F().messages.Answer(true);
+  hub.cmdDelete().Push();
+  ASSERT_EQ(docs.Value("SELECT count(*) FROM Chapters WHERE Chapter = 'Pumps'"), "0");
+  ASSERT_EQ(docs.Value("SELECT Chapter FROM Settings1"), "Pumps");
+
+  F().messages.Answer(true);
+  hub.cmdReLoad().Push();
+  EXPECT_EQ(F().messages.shown, Strings{kGone});
+  EXPECT_FALSE(QuestionWindowOpen());
+
+  Main& w = Open("Hose");
+  F().messages.shown.clear();
+  F().messages.Answer(true);
+  w.cmdResume2().Push();
+  EXPECT_EQ(F().messages.shown, Strings{kGone});
+  EXPECT_EQ(w.txtK().Text(), "Hose");
+  EXPECT_EQ(ui::drill::Session::Current().Key(), "Hose");
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Settings1"), "Pumps");
+
+  docs.Exec("INSERT INTO Clone (Bookmark, Chapter, Question, Answer, Call, Right, Wrong, MarkLast) "
+            "VALUES ('1', 'Pumps', 'A copy', 'A', '1', '1', '0', '1')");
+  w.cmdRecall().Push();
+  w.txtID().SetText("1");
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
+  w.optA().SetValue(true);
+  w.cmdAnswer2().Push();
+  w.cmdExit().Push();
+  EXPECT_EQ(docs.Value("SELECT Chapter || '|' || Correct FROM Settings1"), "All|2");
+  DoEvents();
+}
+
+}  // namespace
+}  // namespace selection_test
