@@ -134,10 +134,13 @@ bool frmMain::_ClearAllElephantMemory_Action() {
 
 // Every question counts as unanswered again; asked nothing, and the whole
 // bank is drilled afterwards: a session over "All", as every whole-bank
-// drill is, while the list keeps the window's key.
+// drill is, while the list keeps the window's key. A question unanswered is
+// missed by no answer, so the missed memory goes with the markers: the
+// figures, the missed lists and drills, and the printed results all count
+// missed questions among the answered ones.
 bool frmMain::_ClearMarkers_Action() {
   if (!DraftMayLeave()) return false;
-  const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R'"});
+  const bool done = RunAll(*this, {"UPDATE Questions SET Remember = 'R', X = ''"});
   if (done)
     if (platform::RecordSetPtr bank = Select(*this, "SELECT * FROM Questions"))
       LoadDrillList(bank, txtK().Text(), 1, drill::kAll);

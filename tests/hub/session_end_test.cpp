@@ -160,8 +160,9 @@ TEST_F(SessionEnd, AMissedQuestionIsShownWhereverTheDrillStood) {
   EXPECT_EQ(again.txtSet().Text(), "2");
 }
 
-// After "Clear Question Markers" the hub's counts stay possible: 0 <= correct
-// <= answered <= questions.
+// After "Clear Question Markers" the hub's counts stay possible and add up:
+// every question is unanswered, none missed (the missed memory goes with the
+// markers), 0 <= correct <= answered <= questions.
 TEST_F(SessionEnd, TheHubsCountsStayPossibleAfterTheMarkersAreCleared) {
   Hub& w = Open();
   Choose(w, "Hose");
@@ -171,9 +172,13 @@ TEST_F(SessionEnd, TheHubsCountsStayPossibleAfterTheMarkersAreCleared) {
   q.cmdExit().Push();
   EXPECT_EQ(w.txtDCorrect().Text(), "0");
   EXPECT_EQ(w.txtDTotalAnswered().Text(), "0");
+  EXPECT_EQ(w.txtDIncorrect().Text(), "0");
+  EXPECT_EQ(w.txtDUnanswered().Text(), std::to_string(docs.Count("Questions")));
+  EXPECT_EQ(w.List2().ListCount(), 0);
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'"), "0");
   EXPECT_EQ(w.staCount().Text().find("-1"), std::string::npos) << w.staCount().Text();
   // Answered again, a missed question counts as answered, not as correct.
-  docs.Exec("UPDATE Questions SET Remember = 'X' WHERE ID IN (1, 2)");
+  docs.Exec("UPDATE Questions SET Remember = 'X' WHERE ID IN (1, 2); UPDATE Questions SET X = 'X' WHERE ID = 1");
   w.cmdGet().Push();
   EXPECT_EQ(w.txtDCorrect().Text(), "1");
   EXPECT_EQ(w.txtDTotalAnswered().Text(), "2");

@@ -133,12 +133,14 @@ TEST_F(Selection, AChapterResetOverAllChaptersSaysThatNothingWasReset) {
                     "to use this feature"});
 }
 
+// Unanswered again, no question stays missed: the missed memory goes with
+// the markers, so that missed, answered and unanswered add up.
 TEST_F(Selection, ClearQuestionMarkersAsksNothingAndLoadsTheWholeBank) {
   Main& w = Open("Hose");
   Choose(w, w.ClearMarkers());
   EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_EQ(Column("Remember"), "R|R|R|R|R|R|R|R|R");
-  EXPECT_EQ(Column("X"), kX);
+  EXPECT_EQ(Column("X"), "||||||||");
   EXPECT_EQ(Calls(w), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   EXPECT_EQ(w.txtCall().Text(), "1");
   EXPECT_EQ(F().messages.shown, Strings{kExitForChanges});
