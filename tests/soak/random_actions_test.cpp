@@ -67,7 +67,10 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "hub: rename beside a whole-bank drill",
                                  "hub: rename beside a drill of several chapters",
                                  "question window: editor Update after a rename beside a drill of several chapters",
-                                 "score history: Clear Chapter during a resumed session"};
+                                 "score history: Clear Chapter during a resumed session",
+                                 "hub: a chapter named after the whole bank refused",
+                                 "question window: a copy into the whole bank's name refused",
+                                 "question window: random test of a chapter chosen again"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

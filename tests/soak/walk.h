@@ -129,6 +129,7 @@ class RandomWalk {
   Leg RoadType(const std::string& windowClass, const std::string& name, const std::string& text);
   static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same);
   Leg RoadAnswer();
+  Leg WholeBankRefused(const std::string& windowClass, const std::string& name, bool yes);
   // The editor's typing into the question on show after its chapter was
   // renamed beside a drill of several chapters, and what Update must store.
   struct EditAfterRename {

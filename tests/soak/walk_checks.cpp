@@ -192,6 +192,13 @@ void RandomWalk::CheckEditedBank() {
   if (!orphans.empty())
     ADD_FAILURE() << "after step " << step_ << " questions are in chapters that do not exist: " << orphans << "\n"
                   << Recent();
+  // "All" is the whole bank's key: no road may give a chapter that name.
+  const std::string wholeBank = soak::Value(
+      bank_, "SELECT group_concat(DISTINCT '\"' || Chapter || '\"') FROM (SELECT Chapter FROM Chapters UNION ALL "
+             "SELECT Chapter FROM Questions) WHERE UPPER(TRIM(Chapter)) = 'ALL'");
+  if (!wholeBank.empty())
+    ADD_FAILURE() << "after step " << step_ << " a chapter bears the whole bank's name: " << wholeBank << "\n"
+                  << Recent();
   const std::string shared = soak::Value(
       bank_, "SELECT group_concat(Call, ', ') FROM (SELECT Call FROM Questions GROUP BY Call HAVING count(*) > 1)");
   if (!shared.empty())

@@ -285,6 +285,18 @@ void RandomWalk::CheckEndedSession(const Stored& before, const Stored& now, cons
     const std::string score = std::to_string(100 * right / answers);
     if (Field(added[0], 1) != sessionKey_ || platform::Trim(Field(added[0], 2)) != score)
       Broken(what + ", its score " + score + "; the score history stored " + RowText(added[0]));
+    // Its duration is its own stopwatch's: never longer than the session ran
+    // by the walk's clock (the student's stops and resets only shorten it),
+    // whatever the window ran before the session started in it.
+    const std::string duration = soak::Value(bank_, "SELECT coalesce(balloon, '') FROM Settings1 LIMIT 1");
+    const size_t colon = duration.find(':');
+    const int64_t seconds = colon == std::string::npos
+                                ? -1
+                                : int64_t(Whole(duration.substr(0, colon))) * 60 + Whole(duration.substr(colon + 1));
+    const int64_t ranSeconds = (testing_support::F().clock.micros - sessionStart_) / 1'000'000;
+    if (seconds < 0 || seconds > ranSeconds + 1)
+      Broken(what + " after " + std::to_string(ranSeconds) + " second(s) by the walk's clock; its stored duration is \"" +
+             duration + "\"");
   }
 
   int64_t minutes = 0;

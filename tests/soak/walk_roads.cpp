@@ -153,6 +153,21 @@ RandomWalk::Leg RandomWalk::RoadMenu(const std::string& windowClass, const std::
   return Leg::Lost;
 }
 
+// A push that must refuse the whole bank's name typed before it, with a word
+// to the user. `yes` answers the question a copy asks before it checks.
+RandomWalk::Leg RandomWalk::WholeBankRefused(const std::string& windowClass, const std::string& name, bool yes) {
+  const size_t shownBefore = F().messages.shown.size();
+  const char* road = windowClass == "frmMain" ? "question window: a copy into the whole bank's name refused"
+                                              : "hub: a chapter named after the whole bank refused";
+  const Leg done = RoadPush(windowClass, name, yes, road);
+  if (done != Leg::Done) return done;
+  // Refused for another reason first (no chapter chosen, a new question
+  // not yet saved) is a word too; taken without one is what must not happen.
+  if (F().messages.shown.size() == shownBefore)
+    Broken("the whole bank's name typed where a chapter is named was taken without a word");
+  return done;
+}
+
 // The editor's Update of the question typed into after its chapter was
 // renamed beside the drill. Counted as reached only when Update was pushed
 // on a question the editor holds; it must then be stored, under the
@@ -464,6 +479,77 @@ bool RandomWalk::TakeRoad() {
                                   HubBeside();
                                   return RoadPush("frmContents", "cmdReset", Chance(50), "hub: Reset Stats beside a hidden window");
                                 }}});
+  // The whole bank's name, in some spelling, typed where a chapter is named:
+  // a new chapter, a rename, a merge's or a copy's destination. Each is
+  // refused with a word, and no chapter takes it (CheckEditedBank).
+  {
+    const char* const spellings[] = {"All", " all ", "ALL", "aLl  "};
+    const std::string name = spellings[Pick(4)];
+    const int way = Pick(4);
+    const char* const modes[] = {"cmdInput", "cmdMerge", "cmdCopy"};
+    Plan plan{[this] { return HubBeside(); }};
+    if (way == 0) {
+      plan.push_back([this] { return RoadPush("frmContents", "cmdNew"); });
+      plan.push_back([=, this] { return RoadType("frmContents", "txtNewChapter", name); });
+      plan.push_back([this] { return WholeBankRefused("frmContents", "cmdSave", false); });
+    } else {
+      plan.push_back(
+          [this] { return RoadRow("frmContents", "List1", [](const std::string& r) { return !r.empty(); }); });
+      plan.push_back([=, this] { return RoadPush("frmContents", modes[way - 1]); });
+      plan.push_back([=, this] { return RoadType("frmContents", "txtRename", name); });
+      plan.push_back([=, this] { return WholeBankRefused("frmContents", "cmdRename", way == 3); });
+    }
+    roads.push_back({"a chapter named after the whole bank", plan});
+    // The transfer panel's chapter typed over the row picked.
+    roads.push_back({"a copy into the whole bank's name",
+                     {[this] {
+                        if (Reachable<platform::ListBox>("frmMain", "List1")) return Leg::Skip;
+                        return RoadPush("frmMain", "cmdTransfer");
+                      },
+                      [this] {
+                        return RoadRow("frmMain", "List1", [](const std::string& r) { return !r.empty(); });
+                      },
+                      [=, this] { return RoadType("frmMain", "txtSelectChapter", name); },
+                      [this] { return WholeBankRefused("frmMain", "cmdAdd", false); }}});
+  }
+  // A random test of several chapters: one chosen, the chooser cancelled and
+  // opened again, which must not offer it on the left a second time; the
+  // test of one chapter, however often listed, is that chapter's session.
+  roads.push_back(
+      {"random test of a chapter chosen again",
+       {[this] { return RoadMenu("frmMain", "RandomMultiple"); },
+        [this] { return RoadRow("frmMain", "List11", [](const std::string& r) { return !r.empty(); }, true); },
+        [this] { return RoadPush("frmMain", "cmdCancel1"); },
+        [this] { return RoadMenu("frmMain", "RandomMultiple"); },
+        [this] {
+          auto* left = Reachable<platform::ListBox>("frmMain", "List11");
+          auto* right = Reachable<platform::ListBox>("frmMain", "List12");
+          if (!left || !right) return Leg::Lost;
+          for (int r = 0; r < right->ListCount(); ++r)
+            for (int l = 0; l < left->ListCount(); ++l)
+              if (platform::EqualsIgnoreCase(platform::Trim(left->List(l)), platform::Trim(right->List(r))))
+                Broken("the chooser offers \"" + left->List(l) + "\" again, already chosen");
+          return Leg::Skip;
+        },
+        [this] { return RoadType("frmMain", "txtNum", "5"); },
+        [this] {
+          auto* right = Reachable<platform::ListBox>("frmMain", "List12");
+          std::set<std::string> chosen;
+          for (int r = 0; right && r < right->ListCount(); ++r)
+            chosen.insert(platform::UpperASCII(platform::Trim(right->List(r))));
+          const Leg done =
+              RoadPush("frmMain", "cmdCreate", false, "question window: random test of a chapter chosen again");
+          // Created (the chooser closed) with questions to drill: the session
+          // is the one chapter's.
+          const ui::drill::Session& session = ui::drill::Session::Current();
+          Main* q = QuestionWindow();
+          if (done == Leg::Done && chosen.size() == 1 && q && !q->canChapters().Visible() && q->List() &&
+              q->List()->RecordCount() > 0 && session.Running() &&
+              platform::UpperASCII(session.Key()) != *chosen.begin())
+            Broken("a random test of the one chapter \"" + *chosen.begin() + "\" drills under \"" + session.Key() +
+                   "\"");
+          return done;
+        }}});
   auto& chosen = roads[Pick(int(roads.size()))];
   road_ = chosen.first;
   plan_ = std::move(chosen.second);
