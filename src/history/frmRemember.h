@@ -156,7 +156,8 @@ class frmRemember : public platform::ScalingWindow {
   void CallSort();
   // The session total of the overview, txtCount2 added to txtCount3.
   void GetTotalSessionNumber();
-  // The written assessments, into txtCoach.
+  // The written assessments, into txtCoach, from the figures as the bank
+  // holds them when they are asked for.
   void CallTotalResultsAll();
   void CallTotalResultsChapter();
 
@@ -168,6 +169,8 @@ class frmRemember : public platform::ScalingWindow {
   // The statistics of the key last refreshed (this window's, not the table
   // of contents' selection).
   figures::Statistics statistics_;
+  // The key the views describe: txtK, or "All" with no chapter chosen.
+  std::string KeyShown();
   std::string Period(bool ofChapter);
   // The sessions of the chapter in txtK, kept with the bank's other figures
   // until the bank changes; null when they cannot be read.

@@ -5,6 +5,7 @@
 #include "contents/frmContents.h"
 #include "history/coaching.h"
 #include "history/frmRemember.h"
+#include "history/sessions.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
@@ -20,7 +21,9 @@ void frmRemember::ShowFor(const std::string& name) {
 }
 
 // Every choice runs in full: the coaching is rebuilt and the statistics text
-// copied again each time, from the figures as they stand.
+// read again each time, from the figures as the bank holds them now (a drill
+// or a reset since the last refresh changed them). Read through the kept
+// figures, a choice costs no query while nothing was written.
 void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& a) {
   switch (a.row) {
     case 0:
@@ -42,7 +45,7 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
     case 2:
       Chart123Canvas1().SetVisible(false);
       lblGraph().SetVisible(false);
-      staCount().SetText(statistics_.text);
+      RefreshContentsStatistics(KeyShown());
       staCount().SetVisible(true);
       txtCoach().SetVisible(false);
       break;
@@ -67,14 +70,22 @@ void frmRemember::PushButton2_Action(platform::PushButton&) {
 
 // ---------------------------------------------------------------- coaching
 
-// The whole record, from the statistics for "All", the
-// session total and the first rows of the averages list.
+std::string frmRemember::KeyShown() { return txtK().Text().empty() ? std::string("All") : txtK().Text(); }
+
+// The whole record: the statistics for "All", and the chapters listed with
+// their sessions, the weakest first, as the bank holds them now (not as the
+// lists show them: the averages list may show a chapter's sessions).
 void frmRemember::CallTotalResultsAll() {
   txtCoach().SetText("");
+  RefreshContentsStatistics("All");
   const figures::Statistics& st = statistics_;
+  const std::shared_ptr<const history::Overview> overview = OpenConnection() ? history::OverviewOf(*TQS8D) : nullptr;
+  const bool listed = overview && !overview->weakestFirst.empty();
   history::WholeRecord r;
   r.name = frmContents().txtEnterName().Text();
-  r.sessions = txtCount3().Text();
+  // With no chapter listed the record has no session total, as the overview
+  // shows none.
+  r.sessions = listed ? platform::Format(double(overview->sessions), "0") : std::string();
   r.hours = st.hours;
   r.minutes = st.minutes;
   r.totalQuestions = st.totalQuestions;
@@ -83,20 +94,38 @@ void frmRemember::CallTotalResultsAll() {
   r.correct = st.correct;
   r.unanswered = st.unanswered;
   r.score = st.scoreAll;
-  r.listed = txtNum().Text();
-  for (int i = 0; i < List2().ListCount() && i < 5; ++i) r.weakest.emplace_back(List2().Cell(i, 1), List2().Cell(i, 2));
+  r.listed = listed ? platform::Format(double(overview->weakestFirst.size()), "0") : txtNum().Text();
+  if (listed)
+    for (size_t i = 0; i < overview->weakestFirst.size() && i < 5; ++i)
+      r.weakest.emplace_back(overview->weakestFirst[i].name,
+                             platform::Format(double(overview->weakestFirst[i].average), "0"));
   txtCoach().SetText(history::WholeRecordAssessment(r));
 }
 
-// The chapter selected in the chapter table, with the statistics for it.
-// With no chapter selected there is nothing to assess.
+// The chapter selected in the chapter table, with its statistics, its high
+// score and the figures of its sessions as the bank holds them now. With no
+// chapter selected there is nothing to assess.
 void frmRemember::CallTotalResultsChapter() {
   txtCoach().SetText("");
   const int row = List1().ListIndex();
-  if (row < 0) return;
+  if (row < 0 || !OpenConnection()) return;
+  RefreshContentsStatistics(KeyShown());
   const figures::Statistics& st = statistics_;
   history::ChapterRecord r;
-  for (int c = 0; c < 12; ++c) r.row[size_t(c)] = List1().Cell(row, c);
+  r.row[0] = List1().Cell(row, 0);
+  // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
+  platform::RecordSetPtr chapter =
+      TQS8D->SQLSelect("SELECT Line FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1",
+                       {platform::UpperASCII(txtK().Text())});
+  r.row[2] = chapter ? platform::StoredFigure(chapter->Field("Line")) : "";
+  if (const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey()) {
+    const history::ChapterFigures f = history::FiguresOf(*s);
+    const int64_t values[] = {f.low, f.last10, f.last5, f.average};
+    const size_t columns[] = {1, 3, 4, 5};
+    for (size_t i = 0; i < 4; ++i) r.row[columns[i]] = platform::Format(double(values[i]), "0");
+    for (size_t b = 0; b < f.bands.size(); ++b) r.row[6 + b] = platform::Format(double(f.bands[b]), "0");
+    r.row[11] = platform::Format(double(f.sessions), "0");
+  }
   r.hours = st.hours;
   r.minutes = st.minutes;
   r.questions = st.chapterQuestions;

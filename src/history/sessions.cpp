@@ -108,4 +108,32 @@ ChapterFigures FiguresOf(const ChapterSessions& s) {
   return f;
 }
 
+namespace {
+
+std::optional<Overview> ReadOverview(platform::Connection& db) {
+  // Every chapter's sessions in one pass; each chapter's are taken from them.
+  if (!SessionsOfEveryChapter(db)) return std::nullopt;
+  platform::RecordSetPtr chapters = db.SQLSelect("select Chapter, Line from Chapters");
+  if (!chapters) return std::nullopt;
+  Overview o;
+  for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) {
+    if (platform::EqualsIgnoreCase(chapters->Field("Line"), "E")) continue;
+    const std::string chapter = chapters->Field("Chapter");
+    const std::shared_ptr<const ChapterSessions> s = SessionsOf(db, chapter);
+    if (!s) continue;
+    const ChapterFigures f = FiguresOf(*s);
+    o.weakestFirst.push_back({s->newest.empty() ? chapter : s->newest.front().chapter, f.average, f.sessions});
+    o.sessions += f.sessions;
+  }
+  std::stable_sort(o.weakestFirst.begin(), o.weakestFirst.end(),
+                   [](const ListedChapter& a, const ListedChapter& b) { return a.average < b.average; });
+  return o;
+}
+
+}  // namespace
+
+std::shared_ptr<const Overview> OverviewOf(platform::Connection& db) {
+  return ui::figures::KeptFigures().Of(db).Get<Overview>("overview of the record", [&] { return ReadOverview(db); });
+}
+
 }  // namespace history

@@ -70,4 +70,21 @@ struct ChapterFigures {
 };
 ChapterFigures FiguresOf(const ChapterSessions& s);
 
+// The record as the overview lists it, read when asked for and kept with the
+// bank's other figures until the bank changes: every chapter with a high
+// score (not "E"), with the name its newest session stored (its own without
+// sessions), its average and its number of sessions; a chapter whose
+// sessions cannot be read is not listed. The weakest first: the lowest
+// average, then table order.
+struct ListedChapter {
+  std::string name;
+  int64_t average = 0, sessions = 0;
+};
+struct Overview {
+  std::vector<ListedChapter> weakestFirst;
+  int64_t sessions = 0;  // of the chapters listed
+};
+// Null when the bank cannot be read.
+std::shared_ptr<const Overview> OverviewOf(platform::Connection& db);
+
 }  // namespace history
