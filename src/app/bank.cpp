@@ -13,6 +13,7 @@
 #include "platform/log_owner.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
+#include "platform/spares.h"
 #include "platform/text.h"
 #include "platform/user_action.h"
 #include "platform/guard.h"
@@ -177,7 +178,7 @@ bool CheckFirstOpening(platform::Connection& db) {
   if (CheckedFile(db)) return true;
   if (!HoldsTheProgramsTables(db)) return false;
   // Building them now would hold this opening (the first Launch) for most
-  // of a second on a large bank: they wait for the program's end.
+  // of a second on a large bank: they wait until the user does nothing.
   if (!db.ReadOnly() && LacksAnIndex(db)) indexesWantedFor = BankPath();
   // Only a bank found whole is switched: a damaged one is left as it is.
   platform::UseWriteAheadLog(db);
@@ -216,6 +217,7 @@ platform::ConnectionPtr TakeHandedOverBank() {
   if (!db || !db->Connected() || db->Error() || openedAhead.db.lock() != db || !openedAhead.file ||
       IdentityOf(*db) != openedAhead.file)
     return nullptr;
+  BuildMissingIndexesWhenIdle();
   return db;
 }
 
@@ -240,7 +242,9 @@ platform::ConnectionPtr OpenBank() {
     return nullptr;
   }
   // Every window opens its own connection.
-  return CheckFirstOpening(*db) ? db : nullptr;
+  if (!CheckFirstOpening(*db)) return nullptr;
+  BuildMissingIndexesWhenIdle();
+  return db;
 }
 
 platform::ConnectionPtr OpenBankOrQuit() {
@@ -398,12 +402,15 @@ bool NameTaken(platform::Connection& db, const std::string& name) {
 // with a number after it when another index (or a table) holds the name.
 // Read-only, busy or without the table: the bank is used as it is, and no
 // error is left behind.
-std::string EnsureIndex(platform::Connection& db, const char* name, const char* definition) {
+// `failure` takes why the build failed (the statements after it forget).
+std::string EnsureIndex(platform::Connection& db, const char* name, const char* definition,
+                        platform::Connection::Failure* failure = nullptr) {
   std::string found = IndexAs(db, definition);
   if (!found.empty()) return found;
   std::string free = name;
   for (int n = 2; n < 100 && NameTaken(db, free); ++n) free = name + std::to_string(n);
   if (db.SQLExecute("CREATE INDEX " + free + " " + definition)) return free;
+  if (failure) *failure = db.LastFailure();
   return IndexAs(db, definition);
 }
 
@@ -424,22 +431,81 @@ bool LacksAnIndex(platform::Connection& db) {
 
 }  // namespace
 
-void BuildMissingIndexes() {
-  if (indexesWantedFor.empty() || indexesWantedFor != BankPath()) return;
-  indexesWantedFor.clear();
-  // A connection of its own: the windows' are closed by now. A bank that
-  // cannot be opened, or is no longer a whole one, is left as it is; the
-  // user was told of it when it mattered.
-  auto db = platform::Connection::New();
-  db->SetDatabaseFile(BankPath());
-  if (!db->Connect() || db->ReadOnly() || !HoldsTheProgramsTables(*db)) return;
-  for (const ProgramIndex& index : kIndexes)
-    if (EnsureIndex(*db, index.name, index.definition).empty()) {
-      ReportFailedWrite("The question bank's indexes could not be added", db.get());
+namespace {
+
+// How long the user must have done nothing before an index is built: an
+// index of a large bank takes tens of milliseconds, and a click that came
+// while it is built would wait for it. A student who has stopped for a
+// second is reading.
+constexpr int kIndexQuietMs = 1000;
+
+// The connection the indexes are built on, while some are left to build.
+platform::ConnectionPtr indexBuilder;
+// Builds refused because another program was writing the bank; after a few
+// the indexes wait for the next run.
+int indexBuildsLocked = 0;
+constexpr int kIndexBuildsLockedAtMost = 3;
+
+// The next index the bank lacks built on the builder's connection; true when
+// none is left (or the bank can no longer take them: the user is told why
+// when a build fails for another reason than a busy bank, once).
+bool BuildNextIndex() {
+  if (indexesWantedFor.empty() || indexesWantedFor != BankPath()) {
+    indexBuilder.reset();
+    return true;
+  }
+  // A connection of its own, so that no window's statements or figures are
+  // touched. A bank that cannot be opened, or is no longer a whole one, is
+  // left as it is; the user was told of it when it mattered.
+  if (!indexBuilder) {
+    indexBuilder = platform::Connection::New();
+    indexBuilder->SetDatabaseFile(BankPath());
+    if (!indexBuilder->Connect() || indexBuilder->ReadOnly() || !HoldsTheProgramsTables(*indexBuilder)) {
+      indexesWantedFor.clear();
+      indexBuilder.reset();
+      return true;
+    }
+  }
+  platform::Connection& db = *indexBuilder;
+  for (const ProgramIndex& index : kIndexes) {
+    if (!IndexAs(db, index.definition).empty()) continue;
+    auto failure = platform::Connection::Failure::None;
+    if (!EnsureIndex(db, index.name, index.definition, &failure).empty()) return false;
+    // Another program writing the bank: tried again the next time the user
+    // does nothing, a few times.
+    if (failure == platform::Connection::Failure::Locked) {
+      if (++indexBuildsLocked < kIndexBuildsLockedAtMost) return false;
       break;
     }
-  db->Close();
+    ReportFailedWrite("The question bank's indexes could not be added", &db);
+    break;
+  }
+  indexesWantedFor.clear();
+  indexBuilder.reset();
+  return true;
 }
+
+}  // namespace
+
+void BuildMissingIndexesWhenIdle() {
+  // Held by the work while it waits: asked once, and again once it is done
+  // or was dropped (the program's windows all closed).
+  static const auto waiting = std::make_shared<bool>();
+  if (waiting.use_count() > 1 || indexesWantedFor.empty() || indexesWantedFor != BankPath()) return;
+  platform::WhenIdle(
+      [held = waiting] {
+        (void)held;
+        return BuildNextIndex();
+      },
+      kIndexQuietMs);
+}
+
+void BuildMissingIndexes() {
+  while (!BuildNextIndex()) {
+  }
+}
+
+void LetTheIndexesWait() { indexBuilder.reset(); }
 
 std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
 

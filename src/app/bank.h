@@ -47,8 +47,8 @@ platform::ConnectionPtr TakeHandedOverBank();
 // large bank this index spares a scan of the whole table for each. It holds
 // that expression alone, so that a chapter's rows still come in table order
 // (an index with more columns would hand them over in its own order). The
-// shipped bank has it; a writable bank without it gets it when the program
-// ends (BuildMissingIndexes). An index is no table and changes no row; a bank
+// shipped bank has it; a writable bank without it gets it while the user does
+// nothing (BuildMissingIndexesWhenIdle). An index is no table and changes no row; a bank
 // without it (until then, or read-only) is used as it is, only slower.
 inline constexpr const char* kChapterIndex = "QuestionsByChapter";
 
@@ -84,15 +84,26 @@ std::string ChapterCountIndex(platform::Connection& db);
 // index finds a chapter's missed questions through it.
 std::string ChapterIndex(platform::Connection& db);
 
-// Builds the program's indexes that the bank lacks (one from an older
-// version of the program, or one another tool rebuilt), when the first
-// opening of the bank in this run found it whole and writable without them.
-// Run when the program ends, once its windows are gone: an index of a large
-// bank takes most of a second to build, holds the bank's write lock while it
-// is built, and is one statement that cannot be cut into slices between the
-// user's clicks. Until then every statement runs without them. Says nothing
-// unless a build fails; then, in the usual words, why.
+// The program's indexes that the bank lacks (one from an older version of
+// the program, or one another tool rebuilt), when the first opening of the
+// bank in this run found it whole and writable without them, are built while
+// the user does nothing, one index at a time, on a connection of their own
+// and on the program's thread: CREATE INDEX is one statement that holds the
+// bank's write lock while it runs and cannot be cut into slices, so each
+// waits until the program has been idle for a second. Not while the splash's
+// connection opened ahead waits for Launch (the bank's schema would change
+// under it): the first window's opening of the bank asks for them. Until
+// they are there every statement runs without them. The program's end builds
+// none: a start that follows at once is not kept waiting, nor is the end.
+// Says nothing unless a build fails for another reason than another
+// program's write (then tried again later, a few times); then, in the usual
+// words, why.
+void BuildMissingIndexesWhenIdle();
+// All of them built now (where no user waits).
 void BuildMissingIndexes();
+// The indexes not built yet wait for the next run: the builder's connection
+// is closed (the program's end).
+void LetTheIndexesWait();
 
 // Telling the user that a write failed. Each failed write is reported in one
 // message box per user action (the first failure of the action is the one

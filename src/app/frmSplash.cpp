@@ -6,6 +6,7 @@
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
+#include "platform/spares.h"
 #include "platform/spellcheck.h"
 
 namespace ui {
@@ -41,9 +42,10 @@ void frmSplash::Event_Open() {
   app::TellOfTheLogBesideTheBank();
 
   // The splash sound; a missing file leaves the player silent. Its player
-  // loads the media libraries, which takes longer than everything else here:
-  // it starts once the splash is on screen, so that the user sees the program
-  // at once. A splash launched away before it was painted plays nothing.
+  // needs the media library, which loads on a thread of its own, and the
+  // sound starts once it is there and the user is not clicking: nothing of
+  // it holds the splash's first frame or a click on it. A splash launched
+  // away before it was painted plays nothing.
   MoviePlayer1().SetSpeaker(true);
   MoviePlayer1().SetHasStep(false);
   platform::AfterFirstPaint(*this, [this, appFolder] {
@@ -51,25 +53,38 @@ void frmSplash::Event_Open() {
     MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
     MoviePlayer1().Play();
   });
-  // The table of contents' backdrop, the stored skin's picture, is decoded
-  // while the splash shows, so that Launch shows the table of contents sooner.
-  platform::AfterFirstPaint(*this, [this] {
-    if (!Visible() || !TQS8D) return;
-    platform::RecordSetPtr settings = TQS8D->SQLSelect("select skin from Settings1");
-    if (!settings) return;
-    settings->MoveFirst();
-    if (settings->AtEnd()) return;
-    if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
-      if (skin->contentsPicture) skin->contentsPicture();
-  });
-  // And its bank opened and its first figures counted, which on a large
-  // bank is most of its opening.
-  platform::AfterFirstPaint(*this, [this] {
-    if (Visible()) contentsBank_ = ui::OpenBankForContents();
-  });
-  // And its controls are made, so that Launch only has to open it.
-  platform::AfterFirstPaint(*this, [this] {
-    if (Visible()) platform::PrepareSpare<class frmContents>();
+  platform::AfterFirstPaint(*this, [this] { PrepareLaunch(); });
+}
+
+// What Launch needs is made ahead while the splash stands and the user does
+// nothing, a piece at a time (the table of contents' backdrop, its bank
+// opened, each of its first figures counted, its controls a few at a time),
+// so that a click on "Launch Program" is handled as soon as the piece running
+// ends. Launch does itself whatever is not done by then.
+void frmSplash::PrepareLaunch() {
+  platform::WhenIdle([this, step = 0, key = std::string()]() mutable {
+    // Launched away (or closed) meanwhile: the rest is the table of contents'.
+    if (platform::Registry::Find(typeid(class frmSplash)) != this || !Visible()) return true;
+    switch (step++) {
+      case 0: {
+        // The backdrop, the stored skin's picture, decoded.
+        if (!TQS8D) return false;
+        platform::RecordSetPtr settings = TQS8D->SQLSelect("select skin from Settings1");
+        if (settings) settings->MoveFirst();
+        if (settings && !settings->AtEnd())
+          if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
+            if (skin->contentsPicture) skin->contentsPicture();
+        return false;
+      }
+      case 1:
+        contentsBank_ = ui::OpenBankForContents(key);
+        return false;
+      default:
+        // One figure a piece; then the controls, in slices of their own.
+        if (contentsBank_ && !CountForContents(*contentsBank_, key)) return false;
+        platform::PrepareSpareWhenIdle<class frmContents>();
+        return true;
+    }
   });
 }
 

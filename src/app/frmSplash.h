@@ -34,6 +34,7 @@ class frmSplash : public platform::Window {
   void cmdEncrypt_Action(platform::PushButton&);
   void PushButton1_Action(platform::PushButton&);
   void Event_Open() override;
+  void PrepareLaunch();
 
   // The window's own connection to the bank, opened by the Open handler
   // whether or not the bank can be opened.

@@ -93,8 +93,8 @@ int RunProgram(int argc, char** argv) {
   // Exceptions escaping start-up or any handler are caught and reported by
   // the platform's guard; the loop goes on until Quit.
   const int status = application.Run(Startup);
-  // The windows are gone: what the user need not wait for is done now.
-  BuildMissingIndexes();
+  // The indexes not built while the user was idle wait for the next run.
+  LetTheIndexesWait();
   // Every connection is closed now, the bank written back where it could be:
   // a start no longer waits for this copy, whatever it still says.
   platform::LetGoOfLock();

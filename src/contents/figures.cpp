@@ -227,6 +227,22 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   return f;
 }
 
+bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
+  Kept::Shelf& kept = KeptFigures().Of(db);
+  if (EqualsIgnoreCase(key, "All")) {
+    if (!kept.FindOf<Counts>("ALL", "counts"))
+      return !kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
+    kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });
+    return true;
+  }
+  const std::string upper = platform::UpperASCII(key);
+  if (!kept.FindOf<Counts>(upper, "counts"))
+    return !kept.GetOf<Counts>(upper, "counts", [&] { return ChapterCounts(db, upper); });
+  if (!kept.Find<int>("bank size")) return !kept.Get<int>("bank size", [&] { return BankSize(db); });
+  kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedOf(db, upper); });
+  return true;
+}
+
 // In table order, each page after the last question listed (through the
 // missed questions' index when the bank has it, which holds them in that
 // order).

@@ -141,6 +141,12 @@ struct Figures {
 // otherwise. Nullopt when the bank could not be read.
 std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed);
 
+// The next of the figures FiguresOf(db, key, true) reads that is not kept
+// yet, read and kept: one query or two, so that work done ahead of the user
+// can let input in between them. True when none is left to read (or one
+// could not be read, which FiguresOf then tries again).
+bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
+
 // The page of the whole bank's missed questions after the one at `place`
 // (rowid); a full page is kMissedPage long. Read each time, not kept.
 std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after);

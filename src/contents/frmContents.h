@@ -345,10 +345,13 @@ class frmContents : public platform::ScalingWindow {
 
 class frmContents& frmContents();
 
-// The bank opened for the table of contents ahead of its opening, with the
-// figures it shows first (the last session's chapter, or the whole bank)
-// read and kept on that connection; null where the opening is left to the
-// window (app::OpenBankAhead). Launch hands it over (app::HandOverBank).
-platform::ConnectionPtr OpenBankForContents();
+// The bank opened for the table of contents ahead of its opening; null where
+// the opening is left to the window (app::OpenBankAhead). Launch hands it
+// over (app::HandOverBank). `key` is set to the selection it shows first (the
+// last session's chapter, or "All"), whose figures CountForContents reads.
+platform::ConnectionPtr OpenBankForContents(std::string& key);
+// The next figure of `key` the table of contents shows first, read and kept
+// on the connection opened ahead; true when none is left.
+bool CountForContents(platform::Connection& db, const std::string& key);
 
 }  // namespace ui

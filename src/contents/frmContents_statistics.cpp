@@ -37,14 +37,18 @@ void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<
 // A large bank takes most of the opening's time counting: read while the
 // splash stands idle, the counts wait kept on the connection until nothing
 // changes the bank in between (figures.h).
-platform::ConnectionPtr OpenBankForContents() {
+platform::ConnectionPtr OpenBankForContents(std::string& key) {
+  key.clear();
   platform::ConnectionPtr db = app::OpenBankAhead();
   if (!db) return nullptr;
   platform::RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");
   if (s) s->MoveFirst();
-  const std::string key = s && !s->AtEnd() ? s->Field("Chapter") : std::string();
-  if (!key.empty()) figures::FiguresOf(*db, key, true);
+  if (s && !s->AtEnd()) key = s->Field("Chapter");
   return db;
+}
+
+bool CountForContents(platform::Connection& db, const std::string& key) {
+  return key.empty() || figures::ReadNextFigureOf(db, key);
 }
 
 // Shows the figures of the selection (txtK: a chapter, or "All" for the whole

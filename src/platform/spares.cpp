@@ -1,6 +1,7 @@
 #include "spares.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -50,17 +51,26 @@ constexpr int kQuietMs = 100;
 // The longest slice of making; input waits at most this long for it.
 constexpr std::chrono::milliseconds kSlice(4);
 
+// A piece of idle work: a spare to make, or work of the program's own.
+struct IdleJob {
+  const std::type_info* spare = nullptr;  // the class whose spare is made; null for work
+  std::function<std::unique_ptr<Window>()> make;  // how a spare not kept ready is begun
+  std::function<bool()> work;  // one piece of the work; true when it is done
+  int quietMs = kQuietMs;      // how long no input must have come first (and no frame for kQuietMs)
+};
+
 class IdleMaker : public QObject {
  public:
-  // The classes whose spare is wanted, in the order asked.
-  void Want(const std::type_info& type) {
-    if (std::find(wanted_.begin(), wanted_.end(), &type) == wanted_.end()) wanted_.push_back(&type);
-    if (!watching_) {
-      qApp->installEventFilter(this);
-      watching_ = true;
-      busy_ = false;
-      quiet_.start(kQuietMs);
-    }
+  // The classes whose spare is wanted, and the work, in the order asked.
+  void Want(const std::type_info& type, std::function<std::unique_ptr<Window>()> make = nullptr) {
+    for (const IdleJob& j : wanted_)
+      if (j.spare && *j.spare == type) return;
+    wanted_.push_back({&type, std::move(make), nullptr, kQuietMs});
+    Watch();
+  }
+  void Do(std::function<bool()> work, int quietMs) {
+    wanted_.push_back({nullptr, nullptr, std::move(work), std::max(quietMs, kQuietMs)});
+    Watch();
   }
   void Forget() {
     wanted_.clear();
@@ -72,6 +82,8 @@ class IdleMaker : public QObject {
     switch (e->type()) {
       case QEvent::UpdateRequest:
       case QEvent::Expose:
+        busy_ = true;
+        break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
@@ -81,6 +93,7 @@ class IdleMaker : public QObject {
       case QEvent::TouchBegin:
       case QEvent::Shortcut:
         busy_ = true;
+        inputSince_.start();
         break;
       default:
         break;
@@ -96,6 +109,15 @@ class IdleMaker : public QObject {
   }
 
  private:
+  void Watch() {
+    if (watching_) return;
+    qApp->installEventFilter(this);
+    watching_ = true;
+    busy_ = false;
+    inputSince_.start();
+    quiet_.start(kQuietMs);
+  }
+
   void Stop() {
     quiet_.stop();
     slice_.stop();
@@ -104,7 +126,8 @@ class IdleMaker : public QObject {
   }
 
   // One slice, when nothing happened since the last one (or the quiet spell
-  // began); otherwise a new quiet spell.
+  // began) and the next piece's quiet spell is over; otherwise a new quiet
+  // spell.
   void Step() {
     if (QCoreApplication::closingDown()) return Stop();
     if (busy_) {
@@ -114,9 +137,25 @@ class IdleMaker : public QObject {
     }
     const auto end = std::chrono::steady_clock::now() + kSlice;
     while (!wanted_.empty()) {
-      const std::type_info& type = *wanted_.front();
-      if (MakeSome(type, end)) wanted_.erase(wanted_.begin());
-      if (std::chrono::steady_clock::now() >= end) break;
+      // The first piece whose quiet spell is over: one that wants a longer
+      // spell holds back none that wants less.
+      const qint64 idle = inputSince_.elapsed();
+      auto next = std::find_if(wanted_.begin(), wanted_.end(), [idle](const IdleJob& j) { return idle >= j.quietMs; });
+      if (next == wanted_.end()) {
+        const auto soonest = std::min_element(wanted_.begin(), wanted_.end(),
+                                              [](const IdleJob& a, const IdleJob& b) { return a.quietMs < b.quietMs; });
+        quiet_.start(int(soonest->quietMs - idle));
+        return;
+      }
+      // Taken out while it runs: a piece may ask for more work.
+      const auto at = next - wanted_.begin();
+      IdleJob job = std::move(*next);
+      wanted_.erase(next);
+      const bool work = !job.spare;
+      const bool done = work ? job.work() : MakeSome(*job.spare, end, job.make);
+      if (!done) wanted_.insert(wanted_.begin() + std::min<ptrdiff_t>(at, ptrdiff_t(wanted_.size())), std::move(job));
+      // A piece of work is one piece however long it took: input comes next.
+      if (work || std::chrono::steady_clock::now() >= end) break;
     }
     if (wanted_.empty()) return Stop();
     slice_.start(0);
@@ -124,12 +163,14 @@ class IdleMaker : public QObject {
 
   // Works on the class's spare until `end`; true when there is nothing more
   // to do for it (made, not wanted any more, or failed).
-  static bool MakeSome(const std::type_info& type, std::chrono::steady_clock::time_point end) {
-    return Spares::MakeSome(type, [end] { return std::chrono::steady_clock::now() >= end; });
+  static bool MakeSome(const std::type_info& type, std::chrono::steady_clock::time_point end,
+                       const std::function<std::unique_ptr<Window>()>& make) {
+    return Spares::MakeSome(type, [end] { return std::chrono::steady_clock::now() >= end; }, make);
   }
 
-  std::vector<const std::type_info*> wanted_;
+  std::vector<IdleJob> wanted_;
   QTimer quiet_, slice_;
+  QElapsedTimer inputSince_;  // since the last input the program saw
   bool watching_ = false;
   bool busy_ = false;  // a frame or input since the last step
 };
@@ -200,6 +241,16 @@ std::unique_ptr<Window> Spares::Take(const std::type_info& type) {
 }
 
 bool Spares::Pending() { return Maker().Waiting(); }
+
+void Spares::MakeWhenIdle(const std::type_info& type, std::function<std::unique_ptr<Window>()> make) {
+  if (QCoreApplication::closingDown() || Registry::Find(type)) return;
+  Maker().Want(type, std::move(make));
+}
+
+void WhenIdle(std::function<bool()> piece, int quietMs) {
+  if (QCoreApplication::closingDown()) return;
+  Maker().Do(std::move(piece), quietMs);
+}
 
 bool Spares::Has(const std::type_info& type) {
   const SpareEntry* e = EntryOf(type);

@@ -30,7 +30,10 @@ class Spares {
   static std::unique_ptr<Window> Take(const std::type_info& type);
   // Whether a spare of the class waits with all its controls made.
   static bool Has(const std::type_info& type);
-  // Whether a kept-ready class's spare is still to be made (the program has
+  // The class's spare made once, as soon as the program is idle, in slices;
+  // nothing when the class is open.
+  static void MakeWhenIdle(const std::type_info& type, std::function<std::unique_ptr<Window>()> make);
+  // Whether a spare or idle work (WhenIdle) is still to be done (the program has
   // not been idle long enough yet).
   static bool Pending();
   // From now on a spare of the class is made whenever none is waiting and
@@ -44,5 +47,14 @@ class Spares {
   // registry's final release).
   static void Clear();
 };
+
+// Work the user did not ask for, done while the program is idle, a piece at
+// a time: `piece` is called from the event loop, never while a handler runs,
+// once neither a frame nor input has come for the spares' quiet spell and no
+// input for `quietMs`, and again after each piece, until it returns true.
+// Input that comes between two pieces is handled first, so a piece should
+// take no more than a few milliseconds. Work asked for earlier goes first.
+// Nothing runs once the application is closing down.
+void WhenIdle(std::function<bool()> piece, int quietMs = 0);
 
 }  // namespace platform

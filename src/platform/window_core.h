@@ -40,6 +40,8 @@ struct BuildToken {
   template <class W>
   friend void PrepareSpare();
   template <class W>
+  friend void PrepareSpareWhenIdle();
+  template <class W>
   friend void KeepReady();
   friend class WindowTestAccess;
 };
@@ -231,6 +233,12 @@ class Registry {
 template <class W>
 void PrepareSpare() {
   Spares::Make(typeid(W), [] { return std::unique_ptr<Window>(new W(BuildToken())); });
+}
+
+// The same, in slices while the program is idle (Spares::MakeWhenIdle).
+template <class W>
+void PrepareSpareWhenIdle() {
+  Spares::MakeWhenIdle(typeid(W), [] { return std::unique_ptr<Window>(new W(BuildToken())); });
 }
 
 template <class W>

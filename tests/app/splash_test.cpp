@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/menu.h"
+#include "platform/spares.h"
 #include "platform/spellcheck.h"
 #include "platform/window.h"
 #include "support/bank.h"
@@ -39,6 +41,13 @@ namespace {
 std::string SplashSound() { return platform::Child(platform::ApplicationFolder(), "splash1.aif"); }
 
 bool IsOpen(const std::type_info& type) { return Registry::Find(type) != nullptr; }
+
+// Runs the event loop until the work the splash does ahead of Launch, while
+// the program is idle, is done; false after three seconds.
+bool WorkAheadDone() {
+  for (int i = 0; i < 300 && platform::Spares::Pending(); ++i) platform::DoEvents(10);
+  return !platform::Spares::Pending();
+}
 
 TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
   TempDocuments docs;
@@ -200,7 +209,7 @@ TEST(Startup, LaunchByTheUserHidesTheSplashAndStopsTheTimer) {
 TEST(Startup, TheContentsTakeTheBankOpenedAheadAndShowTheBankAsItIsAtLaunch) {
   TempDocuments docs;
   app::Startup();
-  platform::DoEvents(200);
+  ASSERT_TRUE(WorkAheadDone());
   auto& splash = ui::frmSplash();
   const platform::ConnectionPtr ahead = splash.contentsBank_;
   ASSERT_NE(ahead, nullptr);
@@ -229,13 +238,37 @@ TEST(Startup, TheContentsTakeTheBankOpenedAheadAndShowTheBankAsItIsAtLaunch) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
+// "Launch Program" clicked as soon as the splash is on screen, before the
+// program has been idle, is handled at once: the work ahead waits, Launch
+// does what it needs itself (the table of contents opens the bank and counts
+// it), and what was left undone ahead is not done after Launch.
+TEST(Startup, LaunchClickedAsTheSplashShowsIsHandledBeforeTheWorkAhead) {
+  TempDocuments docs;
+  app::Startup();
+  auto& splash = ui::frmSplash();
+  // Painted: its work ahead asked for, to be done once the program is idle.
+  for (int i = 0; i < 200 && !platform::Spares::Pending(); ++i) platform::DoEvents(2);
+  ASSERT_TRUE(platform::Spares::Pending());
+  ASSERT_EQ(splash.contentsBank_, nullptr);
+  QTest::mouseClick(splash.cmdLaunch().widget(), Qt::LeftButton);
+  platform::DoEvents(20);
+  ASSERT_TRUE(IsOpen(typeid(class ui::frmContents)));
+  EXPECT_TRUE(ui::frmContents().Visible());
+  EXPECT_FALSE(splash.Visible());
+  ASSERT_NE(ui::frmContents().TQS8D, nullptr);
+  EXPECT_EQ(ui::frmContents().txtDTotalQuestions().Text(), std::to_string(docs.Count("Questions")));
+  EXPECT_TRUE(WorkAheadDone());
+  EXPECT_EQ(splash.contentsBank_, nullptr);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
 // A file put in the bank's place between the splash's opening and Launch is
 // not read through the connection opened ahead: the table of contents opens
 // the bank itself and says what it says of such a file.
 TEST(Startup, ABankReplacedBeforeLaunchIsNotReadThroughTheConnectionOpenedAhead) {
   TempDocuments docs;
   app::Startup();
-  platform::DoEvents(200);
+  ASSERT_TRUE(WorkAheadDone());
   auto& splash = ui::frmSplash();
   ASSERT_NE(splash.contentsBank_, nullptr);
   const QString bank = QString::fromStdString(docs.BankPath());

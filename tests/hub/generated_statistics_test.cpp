@@ -2,8 +2,12 @@
 // without SQL: every chapter (its name spelt in any case) and "All", with
 // marks in either case, blank, NULL, stored as blobs or near misses such as
 // " X". Also the program's indexes: a bank without them counts the same, and
-// gets them when the program ends, not when the hub opens it.
+// gets them while the user does nothing, not when the hub opens it.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <random>
 
 #include "app/bank.h"
@@ -137,26 +141,37 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhenTheProgramEnds) {
+// A bank without the program's indexes is counted the same without them.
+// They are built once the user has done nothing for a while, one at a time
+// with input handled between them, and never by the program's end (a start
+// that follows it is not kept waiting).
+TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileTheUserDoesNothing) {
   Generate(200);
-  for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                            app::kChapterCountIndex, "TermsByText"})
-    docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
+  auto dropAll = [&] {
+    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+      docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
+  };
+  dropAll();
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
-  {
-    Hub& w = Open();
-    // The hub opens, and counts, without building them.
-    EXPECT_EQ(docs.Value(indexes), "0");
-    ExpectStatistics(w, "Hose");
-    ExpectStatistics(w, "All");
-    EXPECT_EQ(docs.Value(indexes), "0");
+  Hub& w = Open();
+  // The hub opens, and counts, without building them.
+  EXPECT_EQ(docs.Value(indexes), "0");
+  ExpectStatistics(w, "Hose");
+  ExpectStatistics(w, "All");
+  EXPECT_EQ(docs.Value(indexes), "0");
+  // Not while the user keeps typing.
+  QElapsedTimer typing;
+  typing.start();
+  while (typing.elapsed() < 1500) {
+    QCoreApplication::postEvent(w.host(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+    platform::DoEvents(20);
   }
-  // The program's end: its windows gone, then the indexes built.
-  platform::Registry::CloseAll();
-  app::BuildMissingIndexes();
-  // The chapter's, the marks', the score history's, the missed questions', the counted markers', the
-  // chapters' counted markers' and the terms'.
+  EXPECT_EQ(docs.Value(indexes), "0");
+  // Once the user stops: the chapter's, the marks', the score history's, the missed questions', the counted
+  // markers', the chapters' counted markers' and the terms'.
+  for (int i = 0; i < 800 && docs.Value(indexes) != "7"; ++i) platform::DoEvents(10);
   EXPECT_EQ(docs.Value(indexes), "7");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        app::kChapterIndex + "'"),
@@ -164,12 +179,20 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhenTheP
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%WHERE XX IS NOT ''''%' FROM sqlite_master WHERE name = '") +
                        app::kMarkIndex + "'"),
             "1");
-  Hub& w = Open();
   ExpectStatistics(w, "Hose");
   ExpectStatistics(w, "All");
   // No row changed.
   EXPECT_EQ(docs.Count("Questions"), 200);
   EXPECT_TRUE(F().messages.shown.empty());
+
+  // The program's end builds none: those not built wait for the next run.
+  platform::Registry::CloseAll();
+  dropAll();
+  ASSERT_NE(app::OpenBank(), nullptr);
+  platform::Registry::CloseAll();
+  app::LetTheIndexesWait();
+  platform::DoEvents(1500);
+  EXPECT_EQ(docs.Value(indexes), "0");
 }
 
 // An index that bears the name of the chapters' counting index but is made

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/control.h"
@@ -707,6 +709,36 @@ TEST_F(WindowRuntime, ASpareIsMadeWhenIdleAndAnAccessFinishesAHalfMadeOne) {
   EXPECT_EQ(ui::frmReady::opens, 1);
   DoEvents(30);
   EXPECT_GT(ui::frmReady::ticks, 0);
+  Registry::CloseAll();
+}
+
+// Work done while the program is idle goes a piece at a time, only once the
+// program is idle, and input that comes while a piece runs is handled before
+// the next piece: a click waits for the piece running, never for the rest.
+TEST_F(WindowRuntime, IdleWorkGoesAPieceAtATimeAndInputComesBetweenThePieces) {
+  ui::frmProbe().Show();
+  QWidget* typedInto = ui::frmProbe().txtState().widget();
+  std::vector<std::string> order;
+  struct KeyWatch : QObject {
+    std::vector<std::string>* order = nullptr;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress) order->push_back("key");
+      return false;
+    }
+  } watch;
+  watch.order = &order;
+  typedInto->installEventFilter(&watch);
+  int pieces = 0;
+  WhenIdle([&] {
+    order.push_back("piece " + std::to_string(++pieces));
+    if (pieces == 1)
+      QCoreApplication::postEvent(typedInto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+    return pieces == 3;
+  });
+  EXPECT_TRUE(order.empty());
+  for (int i = 0; i < 400 && Spares::Pending(); ++i) DoEvents(5);
+  EXPECT_EQ(order, (std::vector<std::string>{"piece 1", "key", "piece 2", "piece 3"}));
+  typedInto->removeEventFilter(&watch);
   Registry::CloseAll();
 }
 
