@@ -42,6 +42,17 @@ const std::vector<Limit>& Limits() {
       {"launch-to-hub-without-indexes-painted", "median_ms", 100},
       {"launch-to-hub-cold-pages", "ratio", 2},
       {"start-to-splash-cold", "ms", 300},
+      // "Launch Program" clicked on the splash's first frame (bench_user).
+      {"launch-at-first-frame-warm-painted", "median_ms", 100},
+      {"launch-at-first-frame-cold-painted", "median_ms", 100},
+      {"launch-at-first-frame-all-warm-painted", "median_ms", 100},
+      {"launch-at-first-frame-all-cold-painted", "median_ms", 100},
+      {"launch-at-first-frame-without-indexes-painted", "median_ms", 100},
+      // The end, from the last window closed to the process gone, and the
+      // starts made during it that were refused (bench_user).
+      {"end-to-gone", "median_ms", 300},
+      {"end-to-gone-without-indexes", "median_ms", 300},
+      {"start-during-end", "refused", 0},
       // Against the least SQL, in instructions.
       {"history-refresh-instructions", "ratio", 2},
       // A long chapter's review and printing.

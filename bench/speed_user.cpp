@@ -578,6 +578,11 @@ int64_t PeakKb(pid_t pid) { return StatusKb(pid, "VmHWM"); }
 
 bool g_stepMemory = std::getenv("BENCH_USER_MEMORY") != nullptr;
 
+// The whole session's first opening of each window (and the score history's
+// "Show Me My Worst Chapters", whose first click starts the speech engine),
+// from the click to its last frame: a median over many re-openings hides it.
+std::vector<std::pair<std::string, double>> g_firstOpenings;
+
 void StepMemory(pid_t pid, const char* step) {
   std::fprintf(stderr, "session %s rss_mb=%.1f anon_mb=%.1f file_mb=%.1f peak_mb=%.1f\n", step,
                StatusKb(pid, "VmRSS") / 1024.0, StatusKb(pid, "RssAnon") / 1024.0, StatusKb(pid, "RssFile") / 1024.0,
@@ -631,22 +636,27 @@ double Session(const Program& p) {
   // that a later reading can fall below an earlier one: the session's figure
   // is the highest reading after any step.
   int64_t peakKb = 0;
+  // Returns the time from the step's start to its last frame.
   auto settle = [&](const char* what, const std::function<bool()>& ready = nullptr, int quietMs = 250) {
     ++step;
     if (g_trace) {
       std::fprintf(stderr, "session step %d %s\n", step, what);
       ListWindows();
     }
-    Settle(p.pid, Clock::now(), false, ready, quietMs);
+    const auto since = Clock::now();
+    const double ms = Ms(Settle(p.pid, since, false, ready, quietMs) - since);
     peakKb = std::max(peakKb, PeakKb(p.pid));
     if (g_stepMemory) StepMemory(p.pid, ("step " + std::to_string(step) + " " + what).c_str());
+    return ms;
   };
+  // The first opening of a window after the start, timed on its own.
+  auto first = [&](const char* what, double ms) { g_firstOpenings.emplace_back(what, ms); };
   auto shown = [](int w, int h) { return [w, h] { return TopSized(w, h).id != 0; }; };
   auto gone = [](int w, int h) { return [w, h] { return TopSized(w, h).id == 0; }; };
   // A side window opened by a click in another and seen.
   auto open = [&](const char* what, const TopWindow& from, int fromHeight, Place at, int w, int h) {
     Click(from, fromHeight, at.left, at.top, at.width, at.height);
-    settle(what, shown(w, h));
+    first(what, settle(what, shown(w, h)));
   };
   // Closed by its close box.
   auto closeBox = [&](const char* what, int w, int h) {
@@ -682,7 +692,7 @@ double Session(const Program& p) {
     });
     const TopWindow help = MenuOf(w, kHubH);
     Click(help, help.height, help.width / 2 - 5, help.height - 15, 10, 10);  // About Vardenmoor 4.0
-    settle("about", shown(kAboutW, kAboutH));
+    first("about", settle("about", shown(kAboutW, kAboutH)));
     closeBy("about closed", kAboutW, kAboutH, {686, 536, 71, 20});  // OK
   }
 
@@ -751,9 +761,9 @@ double Session(const Program& p) {
   exitDrill();
 
   Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
-  settle("score history", Shows(kMainW));
+  first("score history", settle("score history", Shows(kMainW)));
   Click(question(), kMainH, 22, 323, 210, 20);  // Show Me My Worst Chapters
-  settle("worst chapters");
+  first("worst chapters", settle("worst chapters"));
   Click(question(), kMainH, 682, 725, 67, 20);  // Read
   settle("read");
   ::usleep(2000000);  // the speech goes on
@@ -761,6 +771,70 @@ double Session(const Program& p) {
   settle("score history closed", [] { return !Top(kMainW).id && Top(kHubW).id; });
   if (g_stepMemory) StepMemory(p.pid, "end");
   return double(std::max(peakKb, PeakKb(p.pid))) / 1024.0;
+}
+
+// A start in which "Launch Program" is clicked as soon as the splash's first
+// frame is on the screen (the window shown and drawn once), to the table of
+// contents' last frame: whatever the program does after its first frame
+// stands between the user's first click and its answer.
+StartRun StartAndLaunchAtOnce(const Program& p, Clock::time_point started) {
+  StartRun r;
+  pollfd fd{ConnectionNumber(x.dpy), POLLIN, 0};
+  int shownAt = -1;
+  for (;;) {
+    ::poll(&fd, 1, 1);
+    const int drawn = x.damages;
+    Drain();
+    if (shownAt < 0 && Top(kSplashW).id) shownAt = drawn;
+    if (shownAt >= 0 && x.damages > shownAt) break;
+    if (!Alive(p.pid)) Fail("the program ended");
+    if (Clock::now() - started > std::chrono::seconds(30)) Fail("the splash did not show");
+  }
+  r.splashFirstMs = Ms(x.lastDamage - started);
+  const TopWindow w = Top(kSplashW);
+  const auto click = Clock::now();
+  Click(w, kSplashH, 13, 585, 122, 21);
+  const auto hub = Settle(p.pid, click, true, [] { return Top(kHubW).id && !Top(kSplashW).id; });
+  r.hubMs = Ms(hub - click);
+  r.hubFirstMs = Ms(g_firstFrame - click);
+  return r;
+}
+
+// The program's end: from the close request of its last window (the table
+// of contents) to the process gone. With `second`, another start is made
+// at once, as a user who starts the program again does: `started` says
+// whether its splash came (not refused as a second copy) within ten seconds.
+struct EndRun {
+  double endMs = 0;
+  bool started = false;
+};
+EndRun EndAndStartAgain(const Program& p, const std::string& program, const std::string& home, bool second) {
+  EndRun r;
+  const auto t0 = Clock::now();
+  CloseWindows();
+  Program next;
+  if (second) next = Start(program, home, "");
+  for (;;) {
+    int status = 0;
+    if (::waitpid(p.pid, &status, WNOHANG) == p.pid || !Alive(p.pid)) break;
+    if (Clock::now() - t0 > std::chrono::seconds(10)) {
+      Stop(p);
+      break;
+    }
+    ::usleep(500);
+  }
+  r.endMs = Ms(Clock::now() - t0);
+  if (!second) return r;
+  for (auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until && Alive(next.pid);) {
+    Drain();
+    if (Top(kSplashW).id) {
+      r.started = true;
+      break;
+    }
+    ::usleep(5000);
+  }
+  Stop(next);
+  return r;
 }
 
 // Runs bench_speed's --bank-state on the bank in HOME; its printed line.
@@ -867,6 +941,107 @@ int main(int argc, char** argv) {
     }
     return out;
   };
+  // Medians: to the last frame (the time judged), the worst run, and to the first frame.
+  auto line = [&](const char* op, const std::vector<double>& v, const std::vector<double>& first) {
+    std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f\n", op, questions, Median(v),
+                *std::max_element(v.begin(), v.end()), Median(first.empty() ? v : first));
+  };
+  // The lines of the first click and of the end (BENCH_USER_NEW_LINES=1
+  // runs them alone, beside the warm Launch after a pause).
+  auto newLines = [&] {
+    // "Launch Program" clicked on the splash's first frame: cold and warm,
+    // the last session a chapter and "All", and (warm) on a bank without any
+    // of the program's indexes.
+    auto atOnce = [&](bool cold, int count, const char* state) {
+      Starts out;
+      for (int i = 0; i < count; ++i) {
+        if (state) BankState(benchSpeed, home, state);
+        if (cold) coldStart();
+        Ready();
+        const auto t0 = Clock::now();
+        const Program p = Start(program, home, "");
+        const StartRun r = StartAndLaunchAtOnce(p, t0);
+        Stop(p);
+        out.hub.push_back(r.hubMs);
+        out.hubFirst.push_back(r.hubFirstMs);
+      }
+      return out;
+    };
+    // What stayed cached in the cold starts since the `from`th.
+    auto keptSince = [&](size_t from) { return Median(std::vector<double>(kept.begin() + long(from), kept.end())); };
+    size_t from = kept.size();
+    const Starts onceCold = atOnce(true, runs, nullptr), onceWarm = atOnce(false, runs, nullptr);
+    const double onceKept = keptSince(from);
+    BankState(benchSpeed, home, "last-all");
+    from = kept.size();
+    const Starts onceAllCold = atOnce(true, runs, nullptr), onceAllWarm = atOnce(false, runs, nullptr);
+    const double onceAllKept = keptSince(from);
+    BankState(benchSpeed, home, "last-chapter");
+    const Starts onceNoIndexes = atOnce(false, std::max(runs / 2, 1), "without-indexes");
+    BankState(benchSpeed, home, "indexes");
+
+    // The end, from the last window closed to the process gone, on the bank as
+    // it is and on a bank without the program's indexes; and a start made
+    // during the end.
+    auto ends = [&](const char* state, bool second) {
+      std::vector<double> out;
+      int refused = 0;
+      for (int i = 0; i < std::max(runs / 2, 1); ++i) {
+        if (state) BankState(benchSpeed, home, state);
+        Ready();
+        const Program p = Start(program, home, "");
+        StartAndLaunch(p, Clock::now(), bank);
+        const EndRun r = EndAndStartAgain(p, program, home, second);
+        out.push_back(r.endMs);
+        refused += r.started ? 0 : 1;
+      }
+      return std::make_pair(out, refused);
+    };
+    const auto endKept = ends(nullptr, false), endNoIndexes = ends("without-indexes", false);
+    const auto endAgain = ends(nullptr, true);
+    BankState(benchSpeed, home, "indexes");
+
+    // A cold line says how much of the program's files stayed cached anyway.
+    auto coldLine = [&](const char* op, const Starts& st, double stayed) {
+      std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f still_cached_mb=%.1f "
+                  "caches_dropped=%s\n",
+                  op, questions, Median(st.hub), *std::max_element(st.hub.begin(), st.hub.end()), Median(st.hubFirst),
+                  stayed, allDropped ? "yes" : "no");
+    };
+    coldLine("launch-at-first-frame", onceCold, onceKept);
+    line("launch-at-first-frame-warm", onceWarm.hub, onceWarm.hubFirst);
+    coldLine("launch-at-first-frame-all", onceAllCold, onceAllKept);
+    line("launch-at-first-frame-all-warm", onceAllWarm.hub, onceAllWarm.hubFirst);
+    line("launch-at-first-frame-without-indexes", onceNoIndexes.hub, onceNoIndexes.hubFirst);
+    line("end-to-gone", endKept.first, {});
+    line("end-to-gone-without-indexes", endNoIndexes.first, {});
+    line("end-with-a-start-during-it", endAgain.first, {});
+    std::printf("bench start-during-end %d refused=%d\n", questions, endAgain.second);
+    bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
+    bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
+    bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hub));
+    // A cold target is judged only where the start really was cold.
+    auto coldTarget = [&](const char* what, const Starts& st) {
+      const bench::Limit* l = bench::LimitOf(what, questions);
+      if (allDropped || !l)
+        bench::Target(what, questions, Median(st.hub));
+      else
+        std::printf("target %s %d %s=%.2f limit=%g holds=unknown (not cold)\n", what, questions, l->figure,
+                    Median(st.hub), l->limit);
+    };
+    coldTarget("launch-at-first-frame-cold-painted", onceCold);
+    coldTarget("launch-at-first-frame-all-cold-painted", onceAllCold);
+    bench::Target("end-to-gone", questions, Median(endKept.first));
+    bench::Target("end-to-gone-without-indexes", questions, Median(endNoIndexes.first));
+    bench::Target("start-during-end", questions, endAgain.second);
+  };
+  if (std::getenv("BENCH_USER_NEW_LINES")) {
+    const Starts warm = starts(false, runs);
+    line("launch-to-hub-warm", warm.hub, warm.hubFirst);
+    newLines();
+    std::fflush(stdout);
+    return 0;
+  }
   const Starts cold = starts(true, runs), warm = starts(false, runs);
   double peak = 0;
   {
@@ -881,26 +1056,21 @@ int main(int argc, char** argv) {
   const Starts allCold = starts(true, runs), allWarm = starts(false, runs);
   BankState(benchSpeed, home, "last-chapter");
   // The first Launch on a bank without the chapters' counting index, and
-  // without any of the program's seven indexes: each start finds them
-  // missing (the program builds them as it ends), warm.
+  // without any of the program's seven indexes, warm. The program builds
+  // them while the user does nothing, never as it ends: each start finds
+  // them missing again.
   auto withoutIndexes = [&](const char* state) {
     Starts out;
     for (int i = 0; i < std::max(runs / 2, 1); ++i) {
       BankState(benchSpeed, home, state);
       const Starts one = starts(false, 1);
       out.hub.push_back(one.hub.front());
-      if (BankState(benchSpeed, home, "indexes") != "7")
-        Fail(std::string("the program did not build its indexes as it ended (") + state + ")");
     }
+    BankState(benchSpeed, home, "indexes");
     return out;
   };
   const Starts newIndex = withoutIndexes("without-new-index"), noIndexes = withoutIndexes("without-indexes");
 
-  // Medians: to the last frame (the time judged), the worst run, and to the first frame.
-  auto line = [&](const char* op, const std::vector<double>& v, const std::vector<double>& first) {
-    std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f\n", op, questions, Median(v),
-                *std::max_element(v.begin(), v.end()), Median(first.empty() ? v : first));
-  };
   line("start-to-splash", cold.splash, cold.splashFirst);
   line("start-to-splash-warm", warm.splash, warm.splashFirst);
   line("launch-to-hub", cold.hub, cold.hubFirst);
@@ -918,6 +1088,11 @@ int main(int argc, char** argv) {
                 "allowed here); only the program's own files were, and %.1f MB of them stayed cached (median)\n",
                 questions, Median(kept));
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
+  for (const auto& [what, ms] : g_firstOpenings) {
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    std::printf("bench first-opening-%s %d program_ms=%.2f\n", name.c_str(), questions, ms);
+  }
 
   bench::Target("memory", questions, peak);
   bench::Target("launch-to-hub-warm-painted", questions, Median(warm.hub));
@@ -933,6 +1108,7 @@ int main(int argc, char** argv) {
   else
     bench::TargetUnknown("launch-to-hub-cold-pages", questions, "no bare count");
   bench::Target("start-to-splash-cold", questions, Median(cold.splash));
+  newLines();
   std::fflush(stdout);
   return 0;
 }
