@@ -9,9 +9,9 @@
 // works for every page no running process maps. What stays (pages another
 // running program maps, such as the X server's or another user's Qt program)
 // is measured and printed, and a start that could not be made cold says so.
-// Launch is also measured with the last session on all chapters, and on a
-// bank without the program's newest index and without any of its indexes
-// (which the program builds as it ends).
+
+
+
 //
 //   bench_user QUESTIONS PROGRAM HOME BENCH_SPEED [RUNS]
 //

@@ -198,7 +198,7 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileThe
 // An index that bears the name of the chapters' counting index but is made
 // otherwise (on another table, partial, of other columns) is not counted
 // through: the counts come without it, right, and the program's own index is
-// made under a name that is free when the program ends.
+// made under a name that is free when they are built.
 TEST_F(GeneratedBankTest, AnIndexMadeOtherwiseUnderTheCountingIndexsNameIsNotCountedThrough) {
   Generate(200);
   const char* const others[] = {
