@@ -45,6 +45,8 @@ bool IsOpen(const std::type_info& type) { return Registry::Find(type) != nullptr
 // Runs the event loop until the work the splash does ahead of Launch, while
 // the program is idle, is done; false after three seconds.
 bool WorkAheadDone() {
+  // Asked for once the splash is painted.
+  for (int i = 0; i < 100 && !platform::Spares::Pending(); ++i) platform::DoEvents(2);
   for (int i = 0; i < 300 && platform::Spares::Pending(); ++i) platform::DoEvents(10);
   return !platform::Spares::Pending();
 }
