@@ -200,8 +200,9 @@ Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = tr
   if (bankChanged) Query(db, "SELECT count(*) FROM Questions");
   else BareUnchanged(db);
   Query(db,
-        "SELECT count(*), sum(Remember IN ('R', 'r')), sum(Remember IN ('X', 'x')) FROM Questions "
-        "INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ?",
+        "SELECT sum(n), sum(n * (Remember IN ('R', 'r'))), sum(n * (Remember IN ('X', 'x'))) FROM (SELECT Remember, "
+        "X, count(*) AS n FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ? GROUP BY "
+        "Remember, X)",
         {Upper(key)}, [&](sqlite3_stmt* st) {
           c.questions = int(Int(st, 0));
           c.unanswered = int(Int(st, 1));
@@ -314,7 +315,10 @@ std::string g_only;  // measure only this operation (for profiling); the others 
 // Under callgrind for the instruction counts: these operations run twice and
 // the second run of each side is counted and dumped on its own.
 bool g_instructions = false;
-const char* const kCounted[] = {"open-chapter", "open-all", "launch-in-process", "history-refresh"};
+const char* const kCounted[] = {"open-chapter", "open-all",  "launch-in-process", "history-refresh", "stats-chapter",
+                                "open-terms",   "open-history", "open-print-centre"};
+// The program's side of each counted operation, in instructions.
+std::map<std::string, double> g_programInstructions;
 bool Counted(const std::string& op) {
   return std::find(std::begin(kCounted), std::end(kCounted), op) != std::end(kCounted);
 }
@@ -466,8 +470,8 @@ void Statistics(int questions, sqlite3* bare) {
   const std::string measured = ChapterName(kChapterMeasured), other = ChapterName(kChapterMeasured + 1);
   Counts got;
   Reads("stats-chapter",
-        "the chapter's line; whether the bank changed; the chapter's entries of the counting index "
-        "(chapter, answered, missed); its missed questions' rows");
+        "the chapter's line; whether the bank changed; the chapter's entries of the covering counting index, "
+        "grouped by their markers; its missed questions' rows");
   Measure(
       "stats-chapter", 21, [&] { Choose(other); }, [&] { Choose(measured); },
       [&] {
@@ -834,6 +838,7 @@ std::map<std::string, double> CountInstructions(const std::string& self, int que
   }
   for (const char* op : kCounted) {
     const double p = counts["program " + std::string(op)], b = counts["bare " + std::string(op)];
+    if (p > 0) g_programInstructions[op] = p;
     if (p > 0 && b > 0) ratio[op] = p / b;
     else std::fprintf(stderr, "bench: no instruction count of %s (program %.0f, bare %.0f)\n", op, p, b);
   }
@@ -847,18 +852,21 @@ bool EndsWith(const std::string& s, const std::string& end) {
 // Every target of the table whose figure this program measures, by its name:
 // "<op>-painted" is the operation's median to its last frame, "<op>-painted-worst"
 // its worst run, "<op>-instructions" its instructions against the least SQL,
-// "<op>" its median. The others are bench_user's.
+// "<op>-ratio" its median over its least SQL's, "<op>" its median. The
+// others are bench_user's, and the growth lines (Growth).
 void Targets(int questions, const std::map<std::string, double>& instructions) {
   std::set<std::string> done;
   for (const bench::Limit& l : bench::Limits()) {
     const std::string name = l.operation;
-    if (!done.insert(name).second) continue;
+    if (!done.insert(name).second || EndsWith(name, "-growth")) continue;
     auto base = [&](const char* end) { return name.substr(0, name.size() - std::string(end).size()); };
     if (EndsWith(name, "-instructions")) {
       if (!Counted(base("-instructions"))) continue;
       auto it = instructions.find(base("-instructions"));
       if (it != instructions.end()) bench::Target(name, questions, it->second);
       else bench::TargetUnknown(name, questions, "no callgrind count");
+    } else if (EndsWith(name, "-ratio")) {
+      if (const Result* r = Find(base("-ratio")); r && r->bare > 0) bench::Target(name, questions, r->program / r->bare);
     } else if (EndsWith(name, "-painted-worst")) {
       if (const Result* r = Find(base("-painted-worst"))) bench::Target(name, questions, r->worst);
     } else if (EndsWith(name, "-painted")) {
@@ -869,13 +877,56 @@ void Targets(int questions, const std::map<std::string, double>& instructions) {
   }
 }
 
+// The growth lines: an opening's cost at this size over its cost at the
+// smallest size of the same run of scripts/bench, in painted time and in
+// instructions, where the window shows the same at both. Each size's figures
+// go to the file BENCH_FIGURES names ("<questions> <figure> <operation>
+// <value>" a line), which scripts/bench keeps for its run; the first size
+// prints none.
+void Growth(int questions) {
+  const char* file = std::getenv("BENCH_FIGURES");
+  if (!file) return;
+  std::map<std::string, std::pair<int, double>> smallest;  // "<figure> <op>": the smallest size's
+  {
+    std::ifstream in(file);
+    int n = 0;
+    std::string figure, op;
+    double value = 0;
+    while (in >> n >> figure >> op >> value) {
+      auto& s = smallest[figure + " " + op];
+      if (n < questions && (s.first == 0 || n < s.first)) s = {n, value};
+    }
+  }
+  std::ofstream out(file, std::ios::app);
+  for (const bench::Limit& l : bench::Limits()) {
+    const std::string name = l.operation;
+    for (const char* figure : {"painted", "instructions"}) {
+      const std::string end = std::string("-") + figure + "-growth";
+      if (!EndsWith(name, end)) continue;
+      const std::string op = name.substr(0, name.size() - end.size());
+      double value = 0;
+      if (std::string(figure) == "painted") {
+        if (const Result* r = Find(op)) value = r->program;
+      } else if (auto it = g_programInstructions.find(op); it != g_programInstructions.end()) {
+        value = it->second;
+      }
+      if (value <= 0) continue;
+      out << questions << ' ' << figure << ' ' << op << ' ' << value << '\n';
+      const auto s = smallest.find(std::string(figure) + " " + op);
+      if (s != smallest.end() && s->second.first > 0 && s->second.second > 0)
+        bench::Target(name, questions, value / s->second.second);
+    }
+  }
+}
+
 void Report(int questions, const std::map<std::string, double>& instructions) {
   const char* order[] = {"stats-chapter", "stats-chapter-cached", "stats-all", "stats-all-cached", "history-refresh",
                          "history-refresh-uncached", "open-chapter", "exit-chapter", "open-chapter-after-exit",
                          "open-chapter-after-launch", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
                          "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
-                         "delete-question", "renumber-chapter"};
+                         "delete-question", "renumber-chapter", "chapter-rename", "chapter-merge", "chapter-copy",
+                         "chapter-delete"};
   std::vector<const Result*> printed;
   for (const char* op : order)
     if (const Result* r = Find(op)) printed.push_back(r);
@@ -898,10 +949,12 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
     if (it != instructions.end()) std::printf("diagnosis %s-instructions %d ratio=%.2f\n", op, questions, it->second);
   }
   Targets(questions, instructions);
+  Growth(questions);
   std::fflush(stdout);
 }
 
 void SideWindowsAndEdits(int questions, sqlite3* bare);
+void RunChapterOperations(int questions);
 
 void Run(int questions, const std::string& self, const std::string& documents) {
   sqlite3* bare = OpenBare();
@@ -911,8 +964,9 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   History(bare);
   Drill(bare);
   // Last: the edits change the bank that the measurements before it check.
-  if (!g_instructions) SideWindowsAndEdits(questions, bare);
+  SideWindowsAndEdits(questions, bare);
   CloseBare(bare);
+  if (!g_instructions) RunChapterOperations(questions);
   std::map<std::string, double> instructions;
   if (!g_instructions) {
     if (g_only.empty() || g_only == "review-chapter" || g_only == "print-test") LargeChapter(questions, documents);
@@ -926,16 +980,16 @@ void Run(int questions, const std::string& self, const std::string& documents) {
 
 // ---------------------------------------------------------------- the editor's chapter operations
 //
-// Rename, merge, copy and delete of a chapter of 2,000 questions in the table
-// of contents, and in the question window the deletion of one of its
-// questions (with the chapter renumbered) and "Renumber Question Numbers".
-// Bare: the same statements as the program writes them (the chapter
-// operations row by row, the numbering in one statement), in one
-// transaction. Between the runs the bank is put back, untimed.
+// Rename, merge, copy and delete, in the table of contents, of a chapter of
+// the bank as generated: a sixtieth of it, its questions spread through the
+// table one in sixty, as a chapter grown over the years has them (a page of
+// the table per question), with its score history. Bare: the least
+// statements for the same result, each set-based, in one transaction, on a
+// connection set up as the program's are. Between the runs the chapter is
+// put back as it was, rowids and all, untimed.
 
-constexpr int kBigChapter = 2000;
-const char* const kBig = "Bench Big Chapter";
-const char* const kBigRenamed = "Bench Big Renamed";
+constexpr int kChapterOperated = 29;
+const char* const kRenamed = "Bench Renamed";
 const char* const kBareName = "Bench Bare Name";
 const char* const kMergeTarget = "Bench Merge Target";
 const char* const kCopyTarget = "Bench Copy Target";
@@ -948,83 +1002,46 @@ void Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& p
   sqlite3_finalize(st);
 }
 
-// Every question of a chapter (or history row) gets its chapter column
-// rewritten, row by row, as the program's record set writes them.
-void BareMove(sqlite3* db, const char* table, const std::string& from, const std::string& to) {
-  const std::vector<int64_t> rows = ChapterRowids(db, from, table);
-  sqlite3_stmt* st = nullptr;
-  Prepare(db, (std::string("UPDATE ") + table + " SET Chapter = ? WHERE rowid = ?").c_str(), &st);
-  for (int64_t r : rows) {
-    Bind(st, 1, to);
-    sqlite3_bind_int64(st, 2, r);
-    Step(db, st);
-  }
-  sqlite3_finalize(st);
-}
+const char* const kFirstChapterRow = "(SELECT rowid FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1)";
 
+// The chapter's questions, its history, the last session and the saved
+// lists that name it, and its row, under the new name.
 void BareRename(sqlite3* db, const std::string& from, const std::string& to) {
   Exec(db, "BEGIN");
-  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(from)});
-  BareMove(db, "Questions", from, to);
-  BareMove(db, "Remember", from, to);
-  BareMove(db, "Chapters", from, to);
+  for (const char* table : {"Questions", "Remember", "Settings1", "Clone"})
+    Exec(db, std::string("UPDATE ") + table + " SET Chapter = ? WHERE UPPER(Chapter) = ?", {to, Upper(from)});
+  Exec(db, std::string("UPDATE Chapters SET Chapter = ? WHERE rowid = ") + kFirstChapterRow, {to, Upper(from)});
   Exec(db, "COMMIT");
 }
 
 void BareMerge(sqlite3* db, const std::string& from, const std::string& to) {
   Exec(db, "BEGIN");
-  Query(db, "SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {Upper(from)});
-  BareMove(db, "Questions", from, to);
+  Exec(db, "UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = ?", {to, Upper(from)});
   Exec(db, "COMMIT");
 }
 
-// The copies, one INSERT each, with the columns the program copies.
+// The copies in one statement, each with an ID and a Call after the bank's
+// largest, as the program gives them.
 void BareCopy(sqlite3* db, const std::string& from, const std::string& to) {
   Exec(db, "BEGIN");
-  sqlite3_stmt* ins = nullptr;
-  Prepare(db,
-          "INSERT INTO Questions (ID, Call, Question, Answer, QNUM, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          &ins);
-  int64_t id = 0, call = 0;
+  std::string id, call;
   Query(db, "SELECT max(CAST(ID AS INTEGER)), max(CAST(Call AS INTEGER)) FROM Questions", {}, [&](sqlite3_stmt* st) {
-    id = Int(st, 0);
-    call = Int(st, 1);
+    id = std::to_string(Int(st, 0));
+    call = std::to_string(Int(st, 1));
   });
-  Query(db,
-        "SELECT Question, Answer, QNUM, A, B, C, D, Memo, Remember, Teach, FF FROM Questions WHERE UPPER(Chapter) = ?",
-        {Upper(from)}, [&](sqlite3_stmt* st) {
-          Bind(ins, 1, std::to_string(++id));
-          Bind(ins, 2, std::to_string(++call));
-          auto text = [st](int c) {
-            const unsigned char* t = sqlite3_column_text(st, c);
-            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
-          };
-          for (int c = 0; c < 7; ++c) Bind(ins, 3 + c, text(c));
-          Bind(ins, 10, to);
-          for (int c = 7; c < 11; ++c) Bind(ins, 4 + c, text(c));
-          Step(db, ins);
-        });
-  sqlite3_finalize(ins);
+  Exec(db,
+       "INSERT INTO Questions (ID, Call, Question, Answer, QNUM, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
+       "SELECT CAST(?1 + n AS TEXT), CAST(?2 + n AS TEXT), Question, Answer, QNUM, A, B, C, D, ?3, Memo, Remember, "
+       "Teach, FF FROM (SELECT row_number() OVER (ORDER BY rowid) AS n, * FROM Questions WHERE UPPER(Chapter) = ?4)",
+       {id, call, to, Upper(from)});
   Exec(db, "COMMIT");
-}
-
-void BareDeleteRows(sqlite3* db, const char* table, const std::string& chapter) {
-  const std::vector<int64_t> rows = ChapterRowids(db, chapter, table);
-  sqlite3_stmt* st = nullptr;
-  Prepare(db, (std::string("DELETE FROM ") + table + " WHERE rowid = ?").c_str(), &st);
-  for (int64_t r : rows) {
-    sqlite3_bind_int64(st, 1, r);
-    Step(db, st);
-  }
-  sqlite3_finalize(st);
 }
 
 void BareDeleteChapter(sqlite3* db, const std::string& chapter) {
   Exec(db, "BEGIN");
-  BareDeleteRows(db, "Remember", chapter);
-  BareDeleteRows(db, "Questions", chapter);
-  BareDeleteRows(db, "Chapters", chapter);
+  Exec(db, "DELETE FROM Remember WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  Exec(db, "DELETE FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+  Exec(db, std::string("DELETE FROM Chapters WHERE rowid = ") + kFirstChapterRow, {Upper(chapter)});
   Exec(db, "COMMIT");
 }
 
@@ -1071,148 +1088,92 @@ int ChapterSize(sqlite3* db, const std::string& chapter) {
   return n;
 }
 
+std::vector<std::string> ColumnsOf(sqlite3* db, const char* table);
+
 void RunChapterOperations(int questions) {
   sqlite3* bare = OpenBare();
   platform::MessageSeam* previous = &platform::Messages();
   YesMessages yes;
   platform::SetMessages(&yes);
+  const std::string chapter = ChapterName(kChapterOperated);
+  const int inChapter = Expected(questions, kChapterOperated).questions;
+  Check(ChapterSize(bare, chapter) == inChapter, "the operated chapter is not as generated");
 
-  // The big chapter at the end of the bank, with a history, and two empty
-  // chapters to merge and copy into.
-  Exec(bare, "BEGIN");
-  sqlite3_stmt* q = nullptr;
-  Prepare(bare,
-          "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Memo, FF, Remember) "
-          "VALUES (?1, ?2, 'B', ?3, 'first choice', 'second choice', 'third choice', 'fourth choice', ?4, ?1, '', "
-          "'1', 'R')",
-          &q);
-  for (int i = 1; i <= kBigChapter; ++i) {
-    Bind(q, 1, std::to_string(questions + i));
-    Bind(q, 2, "Big chapter question " + std::to_string(i) + "?");
-    Bind(q, 3, std::to_string(i));
-    Bind(q, 4, kBig);
-    Step(bare, q);
+  // The chapter kept aside, rows with their rowids, for the untimed restores;
+  // the two empty chapters to merge and copy into.
+  for (const char* table : {"Questions", "Remember", "Chapters"}) {
+    std::string columns;
+    for (const std::string& c : ColumnsOf(bare, table)) columns += ", \"" + c + "\"";
+    Exec(bare, std::string("DROP TABLE IF EXISTS temp.kept_") + table);
+    Exec(bare, std::string("CREATE TEMP TABLE kept_") + table + " AS SELECT rowid AS r" + columns + " FROM " + table +
+                   " WHERE UPPER(Chapter) = ?",
+         {Upper(chapter)});
   }
-  sqlite3_finalize(q);
-  for (const char* c : {kBig, kMergeTarget, kCopyTarget})
-    Exec(bare, "INSERT INTO Chapters (ID, Chapter, Line) VALUES ('', ?, 'E')", {c});
-  for (int i = 0; i < 50; ++i)
-    Exec(bare, "INSERT INTO Remember (Score, Chapter, Date) VALUES ('70', ?, '1/1/2026')", {kBig});
-  Exec(bare, "COMMIT");
-  // The untimed restores work from a copy of the chapter kept aside.
-  Exec(bare, "CREATE TEMP TABLE spare AS SELECT * FROM Questions WHERE Chapter = ?", {kBig});
+  for (const char* c : {kMergeTarget, kCopyTarget}) Exec(bare, "INSERT INTO Chapters (ID, Chapter, Line) VALUES ('', ?, 'E')", {c});
   auto restore = [&] {
-    if (ChapterSize(bare, kBig) == kBigChapter) return;
     Exec(bare, "BEGIN");
-    Exec(bare, "DELETE FROM Questions WHERE UPPER(Chapter) = ?", {Upper(kBig)});
-    Exec(bare, "INSERT INTO Questions SELECT * FROM temp.spare");
-    Exec(bare, "DELETE FROM Chapters WHERE Chapter = ?", {kBig});
-    Exec(bare, "INSERT INTO Chapters (ID, Chapter, Line) VALUES ('', ?, 'E')", {kBig});
+    for (const char* table : {"Questions", "Remember", "Chapters"}) {
+      std::string columns;
+      for (const std::string& c : ColumnsOf(bare, table)) columns += ", \"" + c + "\"";
+      Exec(bare, std::string("DELETE FROM ") + table + " WHERE rowid IN (SELECT r FROM temp.kept_" + table + ")");
+      if (std::string(table) != "Chapters")
+        for (const char* other : {kRenamed, kBareName, kMergeTarget, kCopyTarget})
+          Exec(bare, std::string("DELETE FROM ") + table + " WHERE UPPER(Chapter) = ?", {Upper(other)});
+      Exec(bare, std::string("INSERT INTO ") + table + " (rowid" + columns + ") SELECT r" + columns +
+                     " FROM temp.kept_" + table);
+    }
+    Exec(bare, "DELETE FROM Chapters WHERE UPPER(Chapter) IN (?, ?)", {Upper(kRenamed), Upper(kBareName)});
     Exec(bare, "COMMIT");
   };
 
   ui::frmContents().Show();
   ui::frmContents().LoadList();
-  std::vector<Result> results;
-  auto measure = [&](const std::string& op, const std::function<void()>& prepare, const std::function<void()>& program,
-                     const std::function<void()>& bareSide, const std::function<void()>& after) {
-    g_results.clear();
-    // The bare side writes the bank in this process as another program would.
-    Measure(op, 5, prepare, program, bareSide, after);
-    if (!g_results.empty()) results.push_back(g_results.back());
+  const std::string each = "one transaction on a connection set up as the program's";
+  Reads("chapter-rename", "the chapter's questions, history, last session and saved lists renamed, a statement "
+                          "each, and its row; " + each);
+  Reads("chapter-merge", "the chapter's questions moved in one statement; " + each);
+  Reads("chapter-copy", "the bank's largest ID and Call; the copies inserted in one statement; " + each);
+  Reads("chapter-delete", "the chapter's history, questions and row deleted, a statement each; " + each);
+  auto reload = [&] {
+    restore();
+    ui::frmContents().LoadList();
   };
-
-  measure(
-      "chapter-rename",
+  Measure(
+      "chapter-rename", 5, reload, [&] { HubOperation(&ui::frmContents::cmdInput, chapter, kRenamed); },
+      [&] { BareRename(bare, chapter, kBareName); },
       [&] {
-        if (ChapterSize(bare, kBareName) > 0) BareRename(bare, kBareName, kBig);
-        ui::frmContents().LoadList();
-      },
-      [] { HubOperation(&ui::frmContents::cmdInput, kBig, kBigRenamed); }, [&] { BareRename(bare, kBig, kBareName); },
-      [&] {
-        Check(ChapterSize(bare, kBigRenamed) == kBigChapter, "the rename did not move the chapter");
-        BareRename(bare, kBigRenamed, kBig);
-      });
-  // The bare rename is undone before the next run.
-  BareRename(bare, kBareName, kBig);
-  ui::frmContents().LoadList();
-
-  measure(
-      "chapter-merge",
-      [&] {
-        if (ChapterSize(bare, kBig) == 0) BareMerge(bare, kMergeTarget, kBig);
-      },
-      [] { HubOperation(&ui::frmContents::cmdMerge, kBig, kMergeTarget); },
-      [&] { BareMerge(bare, kBig, kMergeTarget); },
-      [&] {
-        Check(ChapterSize(bare, kMergeTarget) == kBigChapter, "the merge did not move the chapter");
-        BareMerge(bare, kMergeTarget, kBig);
-      });
-  if (ChapterSize(bare, kBig) == 0) BareMerge(bare, kMergeTarget, kBig);
-
-  measure(
-      "chapter-copy", [&] { Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget}); },
-      [] { HubOperation(&ui::frmContents::cmdCopy, kBig, kCopyTarget); }, [&] { BareCopy(bare, kBig, kCopyTarget); },
-      [&] {
-        Check(ChapterSize(bare, kCopyTarget) == kBigChapter, "the copy did not copy the chapter");
-        Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget});
-      });
-  Exec(bare, "DELETE FROM Questions WHERE Chapter = ?", {kCopyTarget});
-
-  measure(
-      "chapter-delete",
-      [&] {
+        Check(ChapterSize(bare, kRenamed) == inChapter, "the rename did not move the chapter");
         restore();
-        ui::frmContents().LoadList();
-      },
-      [] {
+      });
+  Measure(
+      "chapter-merge", 5, reload, [&] { HubOperation(&ui::frmContents::cmdMerge, chapter, kMergeTarget); },
+      [&] { BareMerge(bare, chapter, kMergeTarget); },
+      [&] {
+        Check(ChapterSize(bare, kMergeTarget) == inChapter, "the merge did not move the chapter");
+        restore();
+      });
+  Measure(
+      "chapter-copy", 5, reload, [&] { HubOperation(&ui::frmContents::cmdCopy, chapter, kCopyTarget); },
+      [&] { BareCopy(bare, chapter, kCopyTarget); },
+      [&] {
+        Check(ChapterSize(bare, kCopyTarget) == inChapter, "the copy did not copy the chapter");
+        restore();
+      });
+  Measure(
+      "chapter-delete", 5, reload,
+      [&] {
         ui::frmContents().cmdCancel().Push();
-        Choose(kBig);
+        Choose(chapter);
         ui::frmContents().cmdDelete().Push();
       },
-      [&] { BareDeleteChapter(bare, kBig); },
+      [&] { BareDeleteChapter(bare, chapter); },
       [&] {
-        Check(ChapterSize(bare, kBig) == 0, "the delete left questions");
+        Check(ChapterSize(bare, chapter) == 0, "the delete left questions");
         restore();
       });
   restore();
+  Exec(bare, "DELETE FROM Chapters WHERE UPPER(Chapter) IN (?, ?)", {Upper(kMergeTarget), Upper(kCopyTarget)});
   ui::frmContents().LoadList();
-
-  // In the question window, unlocked, half way down the chapter.
-  auto openBig = [&] {
-    CloseQuestionWindow();
-    restore();
-    auto& w = OpenOn(kBig);
-    w._QuestionsUnlockQuestions_Action();
-    w.ShowPosition(kBigChapter / 2);
-  };
-  measure(
-      "question-delete", openBig, [] { ui::frmMain().cmdDelete().Push(); },
-      [&] {
-        Exec(bare, "BEGIN");
-        const std::vector<int64_t> rows = ChapterRowids(bare, kBig);
-        Exec(bare, "DELETE FROM Questions WHERE rowid = ?", {std::to_string(rows[rows.size() / 2])});
-        BareNumberAtOnce(bare, kBig);
-        Exec(bare, "COMMIT");
-        BareChapterShown(bare, kBig, int(rows.size() / 2) + 1);
-      },
-      [&] { Check(ChapterSize(bare, kBig) == kBigChapter - 1, "the question was not deleted"); });
-
-  measure(
-      "renumber-questions", openBig, [] { ui::frmMain()._RenumberQuestions_Action(); },
-      [&] {
-        Exec(bare, "BEGIN");
-        BareNumberAtOnce(bare, kBig);
-        Exec(bare, "COMMIT");
-        BareChapterShown(bare, kBig, 1);
-      },
-      nullptr);
-  CloseQuestionWindow();
-
-  for (const Result& r : results)
-    std::printf("bench %s %d program_ms=%.2f bare_ms=%.2f ratio=%.2f\n", r.operation.c_str(), kBigChapter, r.program,
-                r.bare, r.bare > 0 ? r.program / r.bare : 0.0);
-  std::fflush(stdout);
   platform::SetMessages(previous);
   CloseBare(bare);
 }
@@ -1264,7 +1225,7 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   Reads("open-history",
         "the sessions in one pass; the chapters' lines; the bank's size and five index ranges");
   Reads("open-review", "the chapter's texts through the chapter index");
-  Reads("open-print-centre", "the print settings");
+  Reads("open-print-centre", "the print settings; the chapter's count, which it shows, through the chapter index");
   Reads("delete-question",
         "the question deleted and its chapter numbered in one statement that writes the numbers that change, one "
         "transaction; the list's count; the question shown");
@@ -1310,7 +1271,10 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   CloseIfOpen<class ui::frmRead>();
   Measure(
       "open-print-centre", 5, [] { CloseIfOpen<class ui::frmBuild>(); }, [] { ui::frmMain().cmdBuild().Push(); },
-      [&] { Query(bare, "SELECT fontColor, backcolor, fontmain, fontbold, fontItal FROM Settings1 LIMIT 1"); },
+      [&] {
+        Query(bare, "SELECT fontColor, backcolor, fontmain, fontbold, fontItal FROM Settings1 LIMIT 1");
+        Query(bare, "SELECT count(*) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)});
+      },
       [inChapter] {
         Check(ui::frmBuild().txtCount().Text() == std::to_string(inChapter), "the printing centre did not count the list");
       });
@@ -1545,8 +1509,6 @@ int main(int argc, char** argv) {
     }
 
     Run(questions, self, folder);
-    // The chapter operations, on a bank of their own, in the full run only.
-    if (!g_instructions && g_only.empty()) RunChapterOperations(questions);
 
     CloseAllWindows();
     platform::Registry::CloseAll();

@@ -58,6 +58,22 @@ const std::vector<Limit>& Limits() {
       // A long chapter's review and printing.
       {"review-chapter", "ms", 2000},
       {"print-test", "ms", 2000},
+      // The chapter operations on a chapter spread through the bank, against
+      // their least SQL, which is itself over 100 ms on a large bank.
+      {"chapter-rename-ratio", "ratio", 2},
+      {"chapter-merge-ratio", "ratio", 2},
+      {"chapter-copy-ratio", "ratio", 2},
+      {"chapter-delete-ratio", "ratio", 2},
+      // An opening that shows the same at every size costs about the same:
+      // its cost at this size over the smallest size's of the same run.
+      {"stats-chapter-painted-growth", "ratio", 1.5},
+      {"stats-chapter-instructions-growth", "ratio", 1.5},
+      {"open-terms-painted-growth", "ratio", 1.5},
+      {"open-terms-instructions-growth", "ratio", 1.5},
+      {"open-history-painted-growth", "ratio", 1.5},
+      {"open-history-instructions-growth", "ratio", 1.5},
+      {"open-print-centre-painted-growth", "ratio", 1.5},
+      {"open-print-centre-instructions-growth", "ratio", 1.5},
   };
   return limits;
 }
