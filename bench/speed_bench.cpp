@@ -470,7 +470,7 @@ void Statistics(int questions, sqlite3* bare) {
   const std::string measured = ChapterName(kChapterMeasured), other = ChapterName(kChapterMeasured + 1);
   Counts got;
   Reads("stats-chapter",
-        "the chapter's line; whether the bank changed; the chapter's entries of the covering counting index, "
+        "the chapter's line; whether the bank changed; the chapter's entries of the counting index, "
         "grouped by their markers; its missed questions' rows");
   Measure(
       "stats-chapter", 21, [&] { Choose(other); }, [&] { Choose(measured); },
