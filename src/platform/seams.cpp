@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <utility>
+#include <vector>
 
 #include "window.h"
 
@@ -126,9 +127,29 @@ BeforeQuitWork& BeforeQuit() {
 void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit) {
   BeforeQuit() = {owner, std::move(work), std::move(mayQuit)};
 }
+namespace {
+std::vector<std::pair<const void*, std::function<bool()>>>& QuitChecks() {
+  static std::vector<std::pair<const void*, std::function<bool()>>> checks;
+  return checks;
+}
+}  // namespace
+
+void AddQuitCheck(const void* owner, std::function<bool()> mayQuit) {
+  RemoveQuitCheck(owner);
+  QuitChecks().emplace_back(owner, std::move(mayQuit));
+}
+void RemoveQuitCheck(const void* owner) {
+  std::erase_if(QuitChecks(), [owner](const auto& check) { return check.first == owner; });
+}
+
 bool MayQuit() {
   std::function<bool()> ask = BeforeQuit().mayQuit;  // the check may replace it
-  return !ask || ask();
+  if (ask && !ask()) return false;
+  // Copied: a check may close its window, which takes its check away.
+  const auto checks = QuitChecks();
+  for (const auto& [owner, check] : checks)
+    if (check && !check()) return false;
+  return true;
 }
 void ClearBeforeQuit(const void* owner) {
   if (BeforeQuit().owner == owner) BeforeQuit() = {};

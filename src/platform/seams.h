@@ -67,6 +67,12 @@ uint64_t QuitsSoFar();
 // (typing the user chose to keep).
 void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit = nullptr);
 void ClearBeforeQuit(const void* owner);
+// Typing beside the session's owner (a side window's) that must be stored
+// or given up before the program ends: each check is asked by MayQuit after
+// the owner's own, and false keeps the program running. An owner replaces
+// its own check.
+void AddQuitCheck(const void* owner, std::function<bool()> mayQuit);
+void RemoveQuitCheck(const void* owner);
 // Whether a quit the user asked for may go on (see SetBeforeQuit).
 bool MayQuit();
 int64_t Microseconds();

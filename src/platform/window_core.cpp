@@ -86,6 +86,7 @@ class WindowHost : public QMainWindow {
           if (other != except && other->Visible()) return true;
         return false;
       };
+      if (w_.CancelClose()) return false;
       // Closing the last one is quitting: the user may be asked first.
       if (!shownBesides(&w_) && !MayQuit()) return false;
       w_.Close();

@@ -66,6 +66,9 @@ class Window : public ControlHost {
   virtual void Event_Resizing() {}
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
   virtual void Event_Close() {}
+  // Asked when the user closes the window by its close box: true keeps it
+  // open (typing the user chose to keep, or that could not be stored).
+  virtual bool CancelClose() { return false; }
   // Show has made a hidden window visible (after Event_Open, never for a
   // window that was shown already).
   virtual void Event_Shown() {}

@@ -23,6 +23,8 @@ class frmImage& frmImage() {
 
 namespace {
 
+constexpr const char* kTitle = "Add Images And Videos To Questions";
+
 // Whether two files hold the same bytes.
 bool SameContent(const std::string& a, const std::string& b) {
   std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
@@ -133,25 +135,30 @@ void frmImage::RegisterHandlers() {
 
 bool frmImage::_Untitled_Action() { return true; }
 
+void frmImage::Event_Open() { ReadQuestionShown(); }
+
 // The names of the question shown now, as they are; the picture previewed at
-// its own size from the canvas's corner, the video put in the player unstarted.
-void frmImage::Event_Open() {
+// its own size from the canvas's corner, the video put in the player
+// unstarted. The title names the question, since the window stays with it
+// while the question window moves on.
+void frmImage::ReadQuestionShown() {
+  std::string name;
   if (question_window::QuestionWindowOpen()) {
     questionId = editing::ShownQuestionID(frmMain());
+    name = editing::ShownQuestionName(frmMain());
     txtImage().SetText(frmMain().txtImage().Text());
     txtVideo().SetText(frmMain().txtVideo().Text());
   }
-  if (txtImage().Text().empty()) {
-    cmdDelete().SetEnabled(false);
-  } else {
+  SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);
+  cmdDelete().SetEnabled(!txtImage().Text().empty());
+  if (!txtImage().Text().empty()) {
     const std::string path = editing::MediaFile("Pictures", txtImage().Text());
     Canvas1().SetBackdrop(path.empty() ? nullptr : platform::Picture::Open(path));
-  }
-  if (txtVideo().Text().empty()) {
-    cmdDeleteVideo().SetEnabled(false);
   } else {
-    mov1().SetMovie(editing::MediaFile("Video", txtVideo().Text()));
+    Canvas1().SetBackdrop(platform::PicturePtr());
   }
+  cmdDeleteVideo().SetEnabled(!txtVideo().Text().empty());
+  mov1().SetMovie(txtVideo().Text().empty() ? std::string() : editing::MediaFile("Video", txtVideo().Text()));
 }
 
 // A JPEG chosen anywhere is previewed from there. Only its name is stored and

@@ -21,6 +21,9 @@ class frmImage : public platform::Window {
   void RegisterHandlers() override;
 
   void Event_Open() override;
+  // Belongs from now on to the question the question window shows, with its
+  // names read again (nothing is typed here that could be lost).
+  void ReadQuestionShown();
 
   // The file chosen in this window's last open-file dialog; "" when cancelled.
   std::string mFile;

@@ -112,5 +112,7 @@ std::string MediaFile(const std::string& folder, const std::string& name);
 // composed, for a saved list's copy and with no question on screen. A side
 // window opened now belongs to this question.
 std::string ShownQuestionID(class frmMain& w);
+// That question as the user knows it, "Question 3 of Pumps"; "" with none.
+std::string ShownQuestionName(class frmMain& w);
 
 }  // namespace ui::editing

@@ -2,7 +2,10 @@
 // of the question shown: the teaching-text window, "Copy" from the notes and
 // the picture and video window.
 
+#include <typeinfo>
+
 #include "platform/dialogs.h"
+#include "platform/window.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
 #include "question_window/frmMain_editing.h"
@@ -11,9 +14,10 @@
 namespace ui {
 
 // The window shows the teaching text of the question shown now, also when it
-// was open already, and belongs to that question from now on.
+// was open already, and belongs to that question from now on; typing for
+// another question is asked about first.
 void frmMain::cmdTeach_Action(platform::PushButton&) {
-  frmTeach().ShowFor(editing::ShownQuestionID(*this), txtTeach().Text());
+  frmTeach().ShowFor(editing::ShownQuestionID(*this), txtTeach().Text(), editing::ShownQuestionName(*this));
 }
 
 // The part of the notes selected becomes the teaching text at once, and stays
@@ -58,7 +62,14 @@ void MediaStored(class frmMain& w, platform::TextField& field, platform::PushBut
 void frmMain::PictureStored(const std::string& name) { MediaStored(*this, txtImage(), cmdPicture(), name); }
 void frmMain::VideoStored(const std::string& name) { MediaStored(*this, txtVideo(), cmdVideo(), name); }
 
-// An open window only comes to the front; it does not read the names again.
-void frmMain::cmdImage_Action(platform::PushButton&) { frmImage().Show(); }
+// An open window of the question shown only comes to the front; one that
+// belongs to another question takes this one, so that the window the user
+// brings up is always the question's on screen.
+void frmMain::cmdImage_Action(platform::PushButton&) {
+  const bool open = platform::Registry::Find(typeid(class frmImage)) != nullptr;
+  class frmImage& m = frmImage();
+  if (open && m.questionId != editing::ShownQuestionID(*this)) m.ReadQuestionShown();
+  m.Show();
+}
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 // The teaching-text window: a small editor for the teaching text of the
-// question shown in the question window when "T" opened it. "Save" stores
-// the text into that question, also after the question window has moved on.
+// question shown in the question window when "Teach" opened it. "Save"
+// stores the text into that question, also after the question window has
+// moved on or closed; typing is never dropped without the user's word.
 
 #include <string>
 #include <vector>
@@ -20,14 +21,36 @@ class frmTeach : public platform::Window {
   void RegisterHandlers() override;
 
   void Event_Open() override;
+  void Event_Close() override;
+  // The close box asks about typing first (LetGo).
+  bool CancelClose() override;
+  ~frmTeach() override;
+
   // Shows the window with a question's teaching text; it belongs to that
-  // question (its ID, or "") from now on.
-  void ShowFor(const std::string& id, const std::string& text);
+  // question (its ID, or "") from now on, named in the title (`name`:
+  // "Question 3 of Pumps"). Typing for another question is stored or given
+  // up on the user's word first; when it stays (the store failed), so does
+  // the window's question. For the same question the typing stays as it is.
+  void ShowFor(const std::string& id, const std::string& text, const std::string& name);
+
+  // Whether the text differs from the teaching text the window was given.
+  bool HasTyping() const;
+  // The one rule for every road that closes the window or gives it another
+  // question: with typing, the user is asked to save it; Yes stores it into
+  // the window's question, No gives it up (the text as given comes back).
+  // True when no typing is left; false when the store failed (the user was
+  // told why) and the typing stays.
+  bool LetGo();
 
   // The bank's question (its ID) the window was opened for; "" when the
   // question window showed none (an empty list, a saved list's copy), and
   // Save then stores into the question shown, which says why it cannot.
   std::string questionId;
+  // The teaching text the window was given for that question, or last
+  // stored there: typing is what differs from it.
+  std::string loaded;
+  // The question as the user knows it, "Question 3 of Pumps" ("" for none).
+  std::string questionName;
 
   // Controls, in creation order.
   platform::GroupBox& GroupBox2() const { return Get<platform::GroupBox>("GroupBox2"); }
@@ -42,6 +65,10 @@ class frmTeach : public platform::Window {
   void cmdPaste_Action(platform::PushButton&);
   void cmdSave_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
+
+ private:
+  // Save's work: true when the text was stored (the window stays open).
+  bool Store();
 };
 
 class frmTeach& frmTeach();

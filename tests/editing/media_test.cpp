@@ -201,14 +201,14 @@ TEST_F(Editing, NothingIsAttachedWhileANewQuestionIsComposed) {
   EXPECT_EQ(w.lblState().Text(), "New");
   EXPECT_EQ(w.txtQuestion().Text(), "Half-typed");
 
-  // With the question window gone there is no question to take the text.
+  // With the question window gone the text still goes to its question.
   w.Close();
   platform::DoEvents();
   F().messages.shown.clear();
   ui::frmTeach().cmdSave().Push();
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
-                                    "The teaching text could not be stored: the question window has been closed."});
-  EXPECT_TRUE(IsOpen<Teach>());
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(Q(1, "Teach"), "Taught");
+  EXPECT_FALSE(IsOpen<Teach>());
 }
 
 std::string Bytes(const std::string& path) {
