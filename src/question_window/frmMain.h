@@ -81,6 +81,7 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdClone_Action(platform::PushButton&);
   void cmdReview1_Action(platform::PushButton&);
   bool txtLevel_KeyDown(platform::TextField&, platform::EventArgs&);
+  void txtLevel_TextChange(platform::TextField&);
   void txtLevel_KeyUp(platform::TextField&, platform::EventArgs&);
   bool lblFont_MouseDown(platform::Label&, platform::EventArgs&);
   void cmb1_Change(platform::PopupMenu&);
@@ -88,7 +89,7 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdPrint_Action(platform::PushButton&);
   void cmdInput_Action(platform::PushButton&);
   bool txtNotes_SpellChecker_ConstructContextualMenu(platform::SpellCheckTextArea&, platform::EventArgs&);
-  bool txtNotes_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtNotes_TextChange(platform::SpellCheckTextArea&);
   void List1_Change(platform::ListBox&);
   void cmdAdd_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
@@ -109,14 +110,14 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   bool radD_MouseDown(platform::Canvas&, platform::EventArgs&);
   bool radA_MouseDown(platform::Canvas&, platform::EventArgs&);
   void txtA_GotFocus(platform::SpellCheckTextArea&);
-  bool txtA_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtA_TextChange(platform::SpellCheckTextArea&);
   void txtB_GotFocus(platform::SpellCheckTextArea&);
-  bool txtB_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
-  bool txtC_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtB_TextChange(platform::SpellCheckTextArea&);
+  void txtC_TextChange(platform::SpellCheckTextArea&);
   void txtD_GotFocus(platform::SpellCheckTextArea&);
-  bool txtD_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtD_TextChange(platform::SpellCheckTextArea&);
   void txtQuestion_GotFocus(platform::SpellCheckTextArea&);
-  bool txtQuestion_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
+  void txtQuestion_TextChange(platform::SpellCheckTextArea&);
   void cmdLoadList_Action(platform::PushButton&);
   void cmdCancel1_Action(platform::PushButton&);
   void cmdClear_Action(platform::PushButton&);
@@ -145,6 +146,7 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdStop_Action(platform::PushButton&);
   bool lblSpeak_MouseDown(platform::Label&, platform::EventArgs&);
   bool txtAnswer_KeyDown(platform::TextField&, platform::EventArgs&);
+  void txtAnswer_TextChange(platform::TextField&);
   void cmdPicture_Action(platform::PushButton&);
   void cmdVideo_Action(platform::PushButton&);
   void cmdTeach2_Action(platform::PushButton&);
@@ -185,6 +187,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdReport2_Action(platform::PushButton&);
   void cmdResume3_Action(platform::PushButton&);
   void cmdFindFast_Action(platform::PushButton&);
+  // Goes to the question chosen in the table of contents: the one with this
+  // ID, or, without an ID, the first with that text (in any case) from the
+  // question on screen on, else the first from the list's start. A question
+  // the list does not hold leaves the question on screen.
+  void FindQuestionFast(const std::string& id, const std::string& wanted);
   void Timer9_Action(platform::Timer&);
   void cmdTime_Action(platform::PushButton&);
   void cmdAnswer_Action(platform::PushButton&);
@@ -387,6 +394,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // refused, and the user has been told why; the typing stays on screen.
   bool DraftMayLeave();
   bool DraftHasTyping();
+  // The editing controls as the mode and the pending state (whether the
+  // fields differ from the question as loaded) call for: derived again after
+  // every change of the fields' text, and on every road out of the question
+  // and into a lock state, so that no way out stays closed without typing.
+  void FollowDraft();
   // The fields now hold the stored question at the list's current row
   // (UpdateDisplay's last step): new-entry mode, if it was on, has ended.
   void DraftShowsStored();

@@ -68,6 +68,21 @@ constexpr Row kStoredUnlocked[] = {
     {"cmdPrevious", K, On}, {"cmdNext", On, On},  {"cmdLast", K, On},   {"cmdExit", K, On},
 };
 
+// ---- no typing pending: the typing undone, or none made
+
+// Unlocked, "Update" stays as the last store left it, with nothing to store.
+constexpr Row kSettledUnlocked[] = {
+    {"cmdNew", K, On},     {"cmdSave", K, Off},   {"cmdDelete", K, On}, {"cmdSave2", K, Off}, {"cmdFirst", K, On},
+    {"cmdPrevious", K, On}, {"cmdNext", On, On},  {"cmdLast", K, On},   {"cmdExit", K, On},
+};
+
+// Locked, or a new question not typed into (it is given up on the way
+// out): the ways off the question open; the mode's own buttons stay as it
+// began.
+constexpr Row kWaysOpen[] = {
+    {"cmdFirst", K, On}, {"cmdPrevious", K, On}, {"cmdNext", On, On}, {"cmdLast", K, On}, {"cmdExit", K, On},
+};
+
 constexpr Row kNewEnds[] = {{"cmdTeach", On, K}, {"cmdSpell", On, K}};
 
 constexpr Row kNewSaved[] = {
@@ -142,6 +157,16 @@ Table Typing(EditorMode mode) {
 // A new question is never stored through "Update": it is saved, or given up
 // (NewEnds and NewSaved), and the editor is unlocked then.
 Table Stored(EditorMode mode) { return mode == EditorMode::Locked ? Table(kStoredLocked) : Table(kStoredUnlocked); }
+
+Table Pending(EditorMode mode, bool typing) {
+  if (typing) return Typing(mode);
+  switch (mode) {
+    case EditorMode::Locked: return kWaysOpen;
+    case EditorMode::Unlocked: return kSettledUnlocked;
+    case EditorMode::New: return kWaysOpen;
+  }
+  return {};
+}
 
 Table NewEnds() { return kNewEnds; }
 Table NewSaved() { return kNewSaved; }

@@ -34,6 +34,10 @@ Table Typing(EditorMode mode);
 // The stored question shown again, its typing stored or thrown away: the
 // ways off the question open, nothing to update. Locked or Unlocked.
 Table Stored(EditorMode mode);
+// What the controls show in a mode with typing pending or none: Typing(mode)
+// while the fields differ from the question as loaded; otherwise every way
+// off the question open, nothing to store.
+Table Pending(EditorMode mode, bool typing);
 // A new question given up or saved: its teaching-text and spelling buttons.
 Table NewEnds();
 // A new question saved: the ways off it open, and, unlike Stored, "Update"

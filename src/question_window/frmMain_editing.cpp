@@ -1,6 +1,6 @@
 // The question editor's lock: unlocking and locking from the status label and
-// the Questions menu, the pending edit that every key in an editable field
-// starts, the level check, the spell checker's marking and context menu, the
+// the Questions menu, the pending edit that follows every change of the
+// fields' text, the level check, the spell checker's marking and context menu, the
 // spell check itself; and the helpers the editor's other files share.
 
 #include "question_window/frmMain_editing.h"
@@ -12,6 +12,7 @@
 #include "app/bank.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/spellcheck.h"
 #include "platform/text.h"
@@ -176,6 +177,11 @@ std::string ShownQuestionID(class frmMain& w) {
   return w.draft().id;
 }
 
+std::string ShownQuestionName(class frmMain& w) {
+  if (ShownQuestionID(w).empty()) return "";
+  return "Question " + platform::Trim(w.txtQNUM().Text()) + " of " + platform::Trim(w.txtChapter().Text());
+}
+
 }  // namespace editing
 
 namespace {
@@ -189,14 +195,6 @@ constexpr const char* kNoEditingOfAll =
 // panel is hidden, so the panel decides whether the notes are on screen.
 void ApplyCopyButton(class frmMain& w) {
   if (w.grpNotes().Visible() && w.txtNotes().Visible()) w.cmdCopy().SetVisible(w.Mode() == EditorMode::Unlocked);
-}
-
-// Any key in an editable field counts as an edit, whatever it does to the
-// text; the key always goes on to the field. Unlocked, the question can then
-// only be left by storing it; new, by saving it.
-bool TrackEdit(class frmMain& w) {
-  w.ApplyControlStates(control_states::Typing(w.Mode()));
-  return false;
 }
 
 // A field that gains the focus joins the checker's list (again, if it is on
@@ -220,6 +218,7 @@ void frmMain::SetEditorLock(EditorMode mode) {
   for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(mode == EditorMode::Locked);
   SetMode(mode);
   ApplyControlStates(control_states::Begins(mode));
+  FollowDraft();
   ApplyCopyButton(*this);
   ShowChoicesForMode();
 }
@@ -265,18 +264,26 @@ void frmMain::ShowChoicesForMode() {
 
 // ---------------------------------------------------------------- the pending edit
 
-bool frmMain::txtQuestion_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) {
-  return TrackEdit(*this);
-}
-bool frmMain::txtA_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
-bool frmMain::txtB_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
-bool frmMain::txtC_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
-bool frmMain::txtD_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) { return TrackEdit(*this); }
-bool frmMain::txtNotes_SpellCheckTextArea_KeyDown(platform::SpellCheckTextArea&, EventArgs&) {
-  return TrackEdit(*this);
-}
-bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs&) { return TrackEdit(*this); }
-bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs&) { return TrackEdit(*this); }
+// The pending edit is whether the fields differ from the question as
+// loaded, taken again after the text changed, whatever changed it: a key, the
+// Edit menu, a spelling correction, a drop. A key that changes nothing (an
+// arrow, "x" then Backspace) leaves every way out open.
+void frmMain::FollowDraft() { ApplyControlStates(control_states::Pending(Mode(), DraftHasTyping())); }
+
+void frmMain::txtQuestion_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtA_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtB_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtC_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtD_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtNotes_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
+void frmMain::txtAnswer_TextChange(platform::TextField&) { FollowDraft(); }
+void frmMain::txtLevel_TextChange(platform::TextField&) { FollowDraft(); }
+
+// Return in the one-line letter and level fields commits nothing and ends
+// there: passed on, it would push the window's default button ("Teach")
+// over the edit.
+bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
+bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
 
 // The level is 1 or 2. A refused text becomes "1"; it is stored with the
 // next save or update only, which check it once more (a text such as "1."
@@ -301,6 +308,8 @@ void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {
     platform::MsgBox("You must enter a level of either 1 or 2.");
     txtLevel().SetText("1");
   }
+  // The "1" put in is set by code, which raises no change.
+  FollowDraft();
 }
 
 // ---------------------------------------------------------------- spelling

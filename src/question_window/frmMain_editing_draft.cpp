@@ -69,8 +69,10 @@ void frmMain::DraftShowsStored() {
 bool frmMain::DraftMayLeave() {
   if (!DraftHasTyping()) {
     // A new question not typed into is given up: the fields show the stored
-    // question again, and a later Save cannot insert a copy of it.
+    // question again, and a later Save cannot insert a copy of it. Whatever
+    // a change that came to nothing had closed opens again.
     if (Mode() == EditorMode::New) UpdateDisplay();
+    FollowDraft();
     return true;
   }
   if (Mode() == EditorMode::New) {

@@ -98,22 +98,22 @@ std::vector<ControlRow> frmMain::Group3() {
        CanvasKeys({{"Backdrop", app::radOff}, {"TabIndex", 14}, {"Visible", false}}),
        {{"MouseDown", "radA_MouseDown"}}},
       {Kind::SpellCheckTextArea, "txtA", "Canvas1", 88, 208, 735, 95, SpellAreaKeys({{"TabIndex", 26}}),
-       {{"GotFocus", "txtA_GotFocus"}, {"SpellCheckTextArea_KeyDown", "txtA_SpellCheckTextArea_KeyDown"}}},
+       {{"GotFocus", "txtA_GotFocus"}, {"TextChange", "txtA_TextChange"}}},
   };
 }
 
 std::vector<ControlRow> frmMain::Group4() {
   return {
       {Kind::SpellCheckTextArea, "txtB", "Canvas1", 88, 305, 735, 95, SpellAreaKeys({{"TabIndex", 27}}),
-       {{"GotFocus", "txtB_GotFocus"}, {"SpellCheckTextArea_KeyDown", "txtB_SpellCheckTextArea_KeyDown"}}},
+       {{"GotFocus", "txtB_GotFocus"}, {"TextChange", "txtB_TextChange"}}},
       // Alone of the five, without a focus handler.
       {Kind::SpellCheckTextArea, "txtC", "Canvas1", 88, 405, 735, 95, SpellAreaKeys({{"TabIndex", 28}}),
-       {{"SpellCheckTextArea_KeyDown", "txtC_SpellCheckTextArea_KeyDown"}}},
+       {{"TextChange", "txtC_TextChange"}}},
       {Kind::SpellCheckTextArea, "txtD", "Canvas1", 88, 507, 735, 95, SpellAreaKeys({{"TabIndex", 29}}),
-       {{"GotFocus", "txtD_GotFocus"}, {"SpellCheckTextArea_KeyDown", "txtD_SpellCheckTextArea_KeyDown"}}},
+       {{"GotFocus", "txtD_GotFocus"}, {"TextChange", "txtD_TextChange"}}},
       {Kind::SpellCheckTextArea, "txtQuestion", "Canvas1", 47, 90, 776, 106, SpellAreaKeys({{"TabIndex", 25}}),
        {{"GotFocus", "txtQuestion_GotFocus"},
-        {"SpellCheckTextArea_KeyDown", "txtQuestion_SpellCheckTextArea_KeyDown"}}},
+        {"TextChange", "txtQuestion_TextChange"}}},
 
       // The chapter chooser takes the answer area's place while a random test
       // over several chapters is put together.

@@ -1,12 +1,17 @@
 // The editor's lock: the status label and the Questions menu unlock and lock
-// the question's fields; keys typed while unlocked hold the window on the
-// question until it is stored; the level field takes 1 or 2 only; the
-// spell checker's marking and the notes' context menu.
+// the question's fields; a change to the fields while unlocked holds the
+// window on the question until it is stored or given up; the level field
+// takes 1 or 2 only; the spell checker's marking and the notes' context menu.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
+#include <QTest>
+
+#include <functional>
 
 #include "editing_support.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/menu.h"
 #include "platform/spellcheck.h"
@@ -115,11 +120,10 @@ TEST_F(Editing, TheLabelDoesNothingWhileANewQuestionIsComposed) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
-// Every key counts as an edit, in each of the eight fields, also one that
-// changes no text (the answer box holds its one letter already). Each lock
-// asks about the typing before it (thrown away here); a key that changed
-// nothing leaves nothing to ask about.
-TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
+// A key in each of the eight fields that changes its text holds the window
+// on the question; each lock asks about the typing before it (thrown away
+// here).
+TEST_F(Editing, AChangeInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
   Main& w = OpenUnlocked("Pumps");
   F().messages.pick = [](int) { return 0; };
   const std::vector<std::pair<TextField*, const char*>> keys = {
@@ -130,8 +134,7 @@ TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
     w.QuestionsLockQuestions().Invoke();
     w.QuestionsUnlockQuestions().Invoke();
     ASSERT_FALSE(w.cmdSave2().Visible());
-    if (field == &w.txtLevel()) Retype(*field, key);
-    else Type(*field, key);
+    Retype(*field, key);
     EXPECT_TRUE(w.cmdSave2().Visible());
     EXPECT_TRUE(w.cmdSave2().Enabled());
     EXPECT_FALSE(w.cmdSave().Visible());
@@ -139,11 +142,104 @@ TEST_F(Editing, AKeyInAnyEditableFieldHoldsTheWindowOnTheQuestion) {
       EXPECT_FALSE(b->Enabled()) << b->Name();
     EXPECT_FALSE(w.cmdNext().Visible());
   }
+  w.QuestionsLockQuestions().Invoke();
   EXPECT_EQ(w.txtAnswer().Text(), "A");
-  EXPECT_EQ(F().messages.asked.size(), 6u) << "the question, the four choices and the notes";
+  EXPECT_EQ(F().messages.asked.size(), 8u);
   EXPECT_TRUE(F().messages.shown.empty());
   F().messages.pick = nullptr;
   EXPECT_EQ(Q(1, "B"), "discharge gauge") << "typing stores nothing";
+}
+
+// The controls follow the pending state, whatever changed the text: the
+// fields differing from the question as loaded hold the window on it, and a
+// change that comes to nothing (an arrow key, "x" then Backspace, a full
+// answer box, the Edit menu's Undo, a Cut pasted back) leaves every way out
+// open. Each way out then leaves a window the user can leave: locked, or
+// on another chapter, with Exit and the moves on offer.
+TEST_F(Editing, TheControlsFollowThePendingStateOverEveryWayInAndOut) {
+  auto key = [](TextField& f, Qt::Key k) {
+    f.SetFocus();
+    QTest::keyClick(f.widget(), k);
+  };
+  // As the user chooses it: the window active and the field focused.
+  auto menu = [](TextField& f, platform::MenuItem& item) {
+    QApplication::setActiveWindow(f.window().host());
+    f.SetFocus();
+    item.Invoke();
+  };
+  struct Change {
+    const char* name;
+    std::function<void(Main&)> make;
+    bool pending;
+  };
+  const Change changes[] = {
+      {"a letter", [](Main& w) { Type(w.txtC(), "x"); }, true},
+      {"an arrow key", [&](Main& w) { key(w.txtC(), Qt::Key_Left); }, false},
+      {"x then Backspace", [&](Main& w) { Type(w.txtC(), "x"), key(w.txtC(), Qt::Key_Backspace); }, false},
+      {"the full answer box", [](Main& w) { Type(w.txtAnswer(), "C"); }, false},
+      {"the level typed as it was", [](Main& w) { Retype(w.txtLevel(), "1"); }, false},
+      {"menu Paste", [&](Main& w) {
+         QApplication::clipboard()->setText(" pasted");
+         menu(w.txtD(), w.EditPaste());
+       }, true},
+      {"menu Paste, then Undo", [&](Main& w) {
+         QApplication::clipboard()->setText(" pasted");
+         menu(w.txtD(), w.EditPaste());
+         menu(w.txtD(), w.EditUndo());
+       }, false},
+      {"menu Cut", [&](Main& w) {
+         w.txtNotes().SetFocus();
+         w.txtNotes().SelectAll();
+         menu(w.txtNotes(), w.EditCut());
+       }, true},
+      {"menu Cut, then Paste back", [&](Main& w) {
+         w.txtNotes().SetFocus();
+         w.txtNotes().SelectAll();
+         menu(w.txtNotes(), w.EditCut());
+         menu(w.txtNotes(), w.EditPaste());
+       }, false},
+      {"menu Delete", [&](Main& w) {
+         w.txtA().SetFocus();
+         w.txtA().SelectAll();
+         menu(w.txtA(), w.EditClear());
+       }, true},
+  };
+  struct Way {
+    const char* name;
+    std::function<void(Main&)> take;
+    const char* mode;
+  };
+  const Way ways[] = {
+      {"the label", [](Main& w) { PressState(w); }, "Locked"},
+      {"Lock Questions", [](Main& w) { w.QuestionsLockQuestions().Invoke(); }, "Locked"},
+      {"another chapter", [](Main& w) {
+         for (int i = 0; i < w.cmb1().ListCount(); ++i)
+           if (w.cmb1().List(i) == "Ladders") w.cmb1().SetListIndex(i);
+       }, "Unlocked"},
+      {">Next>", [](Main& w) { w.cmdNext().Push(); }, "Unlocked"},
+  };
+  for (const Change& c : changes) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(c.name) + ", out by " + way.name);
+      Main& w = OpenUnlocked("Pumps");
+      c.make(w);
+      EXPECT_EQ(w.DraftHasTyping(), c.pending);
+      EXPECT_EQ(w.cmdExit().Enabled(), !c.pending);
+      EXPECT_EQ(w.cmdNext().Visible(), !c.pending);
+      EXPECT_EQ(w.cmdSave2().Visible() && w.cmdSave2().Enabled(), c.pending);
+      if (c.pending) F().messages.Answer(false);
+      way.take(w);
+      EXPECT_EQ(w.lblState().Text(), way.mode);
+      for (PushButton* b : {&w.cmdExit(), &w.cmdFirst(), &w.cmdPrevious(), &w.cmdNext(), &w.cmdLast()})
+        EXPECT_TRUE(b->Visible() && b->Enabled()) << b->Name();
+      EXPECT_FALSE(w.cmdSave2().Visible() && w.cmdSave2().Enabled()) << "nothing to update";
+      EXPECT_EQ(F().messages.asked.size(), c.pending ? 1u : 0u);
+      EXPECT_EQ(Q(1, "D"), "tachometer");
+      platform::Registry::CloseAll();
+      platform::DoEvents();
+      F().messages.asked.clear();
+    }
+  }
 }
 
 TEST_F(Editing, AKeyWhileANewQuestionIsComposedOffersSave) {

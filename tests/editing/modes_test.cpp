@@ -41,9 +41,15 @@ TEST_F(Editing, EachModeOffersItsOwnControls) {
       {"opened", "Pumps", [](Main&) {}, "Locked",
        "New:v. Save:v. Update:.e Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:.e Lock:."},
       {"unlocked", "Pumps", [](Main& w) { PressState(w); }, "Unlocked",
-       "New:ve Save:v. Update:.e Delete:ve Next:ve Exit:ve Spell:ve Teach:ve Answer:ve Lock:v"},
+       "New:ve Save:v. Update:.. Delete:ve Next:ve Exit:ve Spell:ve Teach:ve Answer:ve Lock:v"},
       {"locked again", "Pumps", [](Main& w) { PressState(w), PressState(w); }, "Locked",
-       "New:v. Save:v. Update:.e Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:ve Lock:."},
+       "New:v. Save:v. Update:.. Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:ve Lock:."},
+      {"typing undone", "Pumps",
+       [](Main& w) {
+         PressState(w), Type(w.txtC(), "x");
+         QTest::keyClick(w.txtC().widget(), Qt::Key_Backspace);
+       },
+       "Unlocked", "New:ve Save:.. Update:v. Delete:ve Next:ve Exit:ve Spell:ve Teach:ve Answer:ve Lock:v"},
       {"typing", "Pumps", [](Main& w) { PressState(w), Type(w.txtC(), "!"); }, "Unlocked",
        "New:v. Save:.. Update:ve Delete:v. Next:.e Exit:v. Spell:ve Teach:ve Answer:ve Lock:v"},
       {"typing stored", "Pumps", [](Main& w) { PressState(w), Type(w.txtC(), "!"), w.cmdSave2().Push(); },
@@ -64,15 +70,15 @@ TEST_F(Editing, EachModeOffersItsOwnControls) {
        },
        "Locked", "New:v. Save:.. Update:.. Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:.e Lock:."},
       {"new", "Pumps", [](Main& w) { PressState(w), w.cmdNew().Push(); }, "New",
-       "New:v. Save:ve Update:.e Delete:v. Next:ve Exit:ve Spell:ve Teach:.e Answer:ve Lock:v"},
+       "New:v. Save:ve Update:.. Delete:v. Next:ve Exit:ve Spell:ve Teach:.e Answer:ve Lock:v"},
       {"typing a new question", "Pumps", [&](Main& w) { PressState(w), NewQuestion(w); }, "New",
-       "New:v. Save:ve Update:.e Delete:v. Next:v. Exit:v. Spell:ve Teach:.e Answer:ve Lock:v"},
+       "New:v. Save:ve Update:.. Delete:v. Next:v. Exit:v. Spell:ve Teach:.e Answer:ve Lock:v"},
       {"new question saved", "Pumps", [&](Main& w) { PressState(w), NewQuestion(w), w.cmdSave().Push(); },
        "Unlocked", "New:ve Save:.. Update:ve Delete:ve Next:ve Exit:ve Spell:ve Teach:ve Answer:ve Lock:v"},
       {"new question given up", "Pumps", [](Main& w) { PressState(w), w.cmdNew().Push(), w.cmdFirst().Push(); },
        "Unlocked", "New:ve Save:.. Update:v. Delete:ve Next:ve Exit:ve Spell:ve Teach:ve Answer:.e Lock:v"},
       {"opened on an empty chapter", "Empty", [](Main&) {}, "New",
-       "New:v. Save:ve Update:.e Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:ve Lock:v"},
+       "New:v. Save:ve Update:.. Delete:v. Next:ve Exit:ve Spell:.e Teach:.e Answer:ve Lock:v"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.road);

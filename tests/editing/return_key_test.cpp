@@ -65,6 +65,9 @@ void Reach(const std::string& setup, Hub& hub, Main& main) {
   } else if (setup == "search") {
     Press(main, "cmdSearch");
     main.txtInput().SetText("pump");
+  } else if (setup == "unlocked") {
+    platform::EventArgs a;
+    main.lblState().Fire("MouseDown", a);
   } else if (setup != "drill") {
     FAIL() << "no set-up " << setup;
   }
@@ -88,6 +91,10 @@ const Case kCases[] = {
     {"main", "txtNum", "chapter chooser", {"cmdCreate"}},
     // The search runs in the field's own handler.
     {"main", "txtInput", "search", {}},
+    // The editor's one-line fields: the key commits nothing, and never
+    // opens the teaching-text window over the edit.
+    {"main", "txtAnswer", "unlocked", {}},
+    {"main", "txtLevel", "unlocked", {}},
     // A read-only field of the question window keeps the window's default.
     {"main", "txtQNUM", "drill", {"cmdNext"}},
 };
@@ -148,13 +155,17 @@ TEST_F(Editing, EveryShownEditableFieldOfAWindowWithADefaultButtonIsDecided) {
   std::set<std::string> decided(kKeepTheDefault);
   for (const Case& c : kCases) decided.insert(std::string(c.window) + "." + c.field);
   const std::pair<const char*, platform::Window*> windows[] = {{"hub", &hub}, {"main", &main}};
-  for (auto [prefix, w] : windows)
-    for (const auto& control : w->Controls()) {
-      if (control->kind() != platform::Kind::TextField) continue;
-      auto& field = static_cast<platform::TextField&>(*control);
-      if (field.ReadOnly() || !field.Visible() || field.LiesOutside()) continue;
-      EXPECT_TRUE(decided.count(std::string(prefix) + "." + field.Name())) << prefix << "." << field.Name();
-    }
+  // Locked, and with the editor unlocked, which makes its fields editable.
+  for (const bool unlocked : {false, true}) {
+    if (unlocked) PressState(main);
+    for (auto [prefix, w] : windows)
+      for (const auto& control : w->Controls()) {
+        if (control->kind() != platform::Kind::TextField) continue;
+        auto& field = static_cast<platform::TextField&>(*control);
+        if (field.ReadOnly() || !field.Visible() || field.LiesOutside()) continue;
+        EXPECT_TRUE(decided.count(std::string(prefix) + "." + field.Name())) << prefix << "." << field.Name();
+      }
+  }
 }
 
 // The key's effect, not only its road: Return in the destination renames the

@@ -70,7 +70,19 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "score history: Clear Chapter during a resumed session",
                                  "hub: a chapter named after the whole bank refused",
                                  "question window: a copy into the whole bank's name refused",
-                                 "question window: random test of a chapter chosen again"};
+                                 "question window: random test of a chapter chosen again",
+                                 "side windows: Teach again on another question",
+                                 "side windows: Images on another question",
+                                 "side windows: the teaching text's close box",
+                                 "side windows: the question window's Exit",
+                                 "side windows: the editor's Delete of its question",
+                                 "side windows: the program's end",
+                                 "side windows: a delete of the chapter drilled",
+                                 "keys that change nothing, then the lock label",
+                                 "keys that change nothing, then Lock Questions",
+                                 "keys that change nothing, then another chapter",
+                                 "keys that change nothing, then >Next>",
+                                 "keys that change nothing, then Exit"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

@@ -2,7 +2,8 @@
 // The random walk's state, shared by its files: the walk's steps and what
 // they all use (walk.cpp), its actions (walk_actions.cpp), the roads that
 // leave a running drill (walk_roads.cpp), the checks after each step
-// (walk_checks.cpp) and its own record of the session (walk_record.cpp).
+// (walk_checks.cpp), its own record of the session (walk_record.cpp) and
+// the road of the side windows typed into (walk_side_windows.cpp).
 // The test that runs it is random_actions_test.cpp.
 
 #include <QMainWindow>
@@ -136,6 +137,11 @@ class RandomWalk {
     std::string id, chapter, renamed, column, typed;
   };
   Leg UpdateAfterRename(const EditAfterRename& edit);
+  // The side windows typed into, then one road that closes or retargets them.
+  Plan SideWindowsTyped(const std::string& drilled);
+  // The editor unlocked, keys that change nothing pressed in a field, then
+  // a way off the question or out of the editor.
+  Plan KeysThatChangeNothing();
   bool TakeRoad();
 
   // ---------------------------------------------------------------- the checks after each step
@@ -158,10 +164,15 @@ class RandomWalk {
   // windows were opened for ("" where there is none).
   struct StoreTargets {
     std::string fields, teach, image;
+    bool teachTyped = false;  // the teaching-text window holds typing not stored
   };
   static StoreTargets StoreTargetsBefore();
   std::map<std::string, size_t> TeachingAndPictures() const;
   void CheckTeachingAndPictures(const StoreTargets& before);
+  // Typing in the teaching-text window is stored or given up on the user's
+  // word (its Cancel, or an answer to its question), never dropped.
+  void CheckTeachingTyping(const StoreTargets& before);
+  bool StepDid(const std::string& what) const;
 
   // ---------------------------------------------------------------- the walk's own record of the session
   // In walk_record.cpp.

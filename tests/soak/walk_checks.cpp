@@ -25,6 +25,11 @@ using testing_support::F;
 namespace soak::walk {
 
 namespace {
+// The teaching-text window's question about typing not stored.
+constexpr const char* kTeachingTyped = "The teaching text you typed";
+}  // namespace
+
+namespace {
 
 // Words that only a developer should read: the database layer's, an
 // exception's, the standard library's.
@@ -94,7 +99,17 @@ void RandomWalk::Broken(const std::string& what) { ADD_FAILURE() << "after step 
 // composed (its fields then belong to no row).
 void RandomWalk::CheckDrill() {
   Main* found = QuestionWindow();
-  if (!found || found->Mode() == ui::EditorMode::New) return;
+  if (!found) return;
+  // The ways off the question follow the pending edit: closed while the
+  // fields hold typing, open otherwise (a key that changed nothing, typing
+  // stored, thrown away or undone).
+  if (Shown(found)) {
+    const bool typing = found->DraftHasTyping();
+    if (found->cmdExit().Enabled() == typing || found->cmdFirst().Enabled() == typing)
+      Broken(std::string("the ways off the question are ") + (typing ? "open" : "closed") + " with " +
+             (typing ? "typing pending" : "nothing pending") + " (" + ui::ModeCaption(found->Mode()) + ")");
+  }
+  if (found->Mode() == ui::EditorMode::New) return;
   Main& w = *found;
   const int position = Whole(w.txtSet().Text());
   if (w.List() && w.List()->RecordCount() > 0) {
@@ -246,8 +261,10 @@ void RandomWalk::CheckEditedBank() {
 RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
   StoreTargets t;
   if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().id;
-  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed())
+  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed()) {
     t.teach = static_cast<class ui::frmTeach*>(f)->questionId;
+    t.teachTyped = static_cast<class ui::frmTeach*>(f)->HasTyping();
+  }
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed())
     t.image = static_cast<class ui::frmImage*>(f)->questionId;
   return t;
@@ -277,9 +294,12 @@ void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
   std::map<std::string, size_t> now = TeachingAndPictures();
   std::set<std::string> may;
   bool fieldsStored = false;
-  for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
+  for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i) {
     fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
-  askedAtTeachCheck_ = F().messages.asked.size();
+    // The teaching-text window's own question stores into its question.
+    if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos && !before.teach.empty())
+      may.insert(before.teach);
+  }
   const std::string prefix = "step " + std::to_string(step_) + ":";
   for (const std::string& h : history_) {
     if (h.compare(0, prefix.size(), prefix) != 0) continue;
@@ -303,6 +323,32 @@ void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
                     << Recent();
   }
   teachingAndPictures_ = std::move(now);
+  CheckTeachingTyping(before);
+  askedAtTeachCheck_ = F().messages.asked.size();
+}
+
+bool RandomWalk::StepDid(const std::string& what) const {
+  const std::string prefix = "step " + std::to_string(step_) + ":";
+  for (const std::string& h : history_)
+    if (h.compare(0, prefix.size(), prefix) == 0 && h.find(what) != std::string::npos) return true;
+  return false;
+}
+
+void RandomWalk::CheckTeachingTyping(const StoreTargets& before) {
+  if (!before.teachTyped) return;
+  platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach));
+  auto* t = f && !f->IsClosed() ? static_cast<class ui::frmTeach*>(f) : nullptr;
+  if (t && t->questionId == before.teach && t->HasTyping()) return;
+  // Asked, or the user's own word or keys in the window; a restart of the
+  // program after it quit is no road of the window's.
+  for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
+    if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos) return;
+  for (const char* word : {"frmTeach.cmdCancel", "frmTeach.cmdSave", "started again"})
+    if (StepDid(word)) return;
+  if (t && t->questionId == before.teach && StepDid("frmTeach")) return;
+  ADD_FAILURE() << "step " << step_ << " dropped the typing of the teaching-text window (question " << before.teach
+                << ") without asking\n"
+                << Recent();
 }
 
 }  // namespace soak::walk

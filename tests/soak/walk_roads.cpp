@@ -550,6 +550,8 @@ bool RandomWalk::TakeRoad() {
                    "\"");
           return done;
         }}});
+  roads.push_back({"side windows", SideWindowsTyped(drilled)});
+  roads.push_back({"keys that change nothing", KeysThatChangeNothing()});
   auto& chosen = roads[Pick(int(roads.size()))];
   road_ = chosen.first;
   plan_ = std::move(chosen.second);

@@ -1,0 +1,114 @@
+// The road of the side windows: the editor unlocked, the teaching-text and
+// picture windows opened and typed into, then one of the roads that close
+// them or give them another question. The typing must be stored or given up
+// on the user's word (CheckTeachingTyping), and a teaching text or picture
+// changes only where its window stores (CheckTeachingAndPictures).
+
+#include "walk.h"
+
+#include <QTest>
+
+#include "soak_support.h"
+
+namespace soak::walk {
+
+RandomWalk::Plan RandomWalk::SideWindowsTyped(const std::string& drilled) {
+  const std::string typed = "Taught on step " + std::to_string(step_) + " of seed " + std::to_string(seed_);
+  Plan plan = {
+      [this] {
+        auto* q = QuestionWindow();
+        if (!q || !Shown(q)) return Leg::Lost;
+        if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
+        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+      },
+      [this] { return RoadPush("frmMain", "cmdTeach"); },
+      [=, this] { return RoadType("frmTeach", "txtTeach", typed); },
+      [this] { return RoadPush("frmMain", "cmdImage"); },
+      [this] { return RoadType("frmImage", "txtImage", "typed but not chosen.jpg"); },
+  };
+  // Each ending names the road it reaches with its last leg.
+  std::vector<Plan> endings = {
+      {[this] { return RoadPush("frmMain", "cmdNext"); },
+       [this] { return RoadPush("frmMain", "cmdTeach", false, "side windows: Teach again on another question"); }},
+      {[this] { return RoadPush("frmMain", "cmdNext"); },
+       [this] { return RoadPush("frmMain", "cmdImage", false, "side windows: Images on another question"); }},
+      {[this] {
+        platform::Window* t = ShownOf("frmTeach");
+        if (!t) return Leg::Lost;
+        Log("road " + road_ + ": close box of frmTeach");
+        ++roads_["side windows: the teaching text's close box"];
+        t->host()->close();
+        return Leg::Done;
+      }},
+      {[this] { return RoadPush("frmMain", "cmdExit", false, "side windows: the question window's Exit"); }},
+      {[this] { return RoadPush("frmMain", "cmdDelete", true, "side windows: the editor's Delete of its question"); }},
+      {[this] { return HubBeside(); },
+       [this] { return RoadPush("frmContents", "cmdExit", false, "side windows: the program's end"); }},
+  };
+  if (!drilled.empty())
+    endings.push_back({[this] { return HubBeside(); },
+                       [=, this] { return RoadRow("frmContents", "List1", Chapter(drilled, true)); },
+                       [this] {
+                         return RoadPush("frmContents", "cmdDelete", true, "side windows: a delete of the chapter drilled");
+                       }});
+  Plan& ending = endings[size_t(Pick(int(endings.size())))];
+  plan.insert(plan.end(), ending.begin(), ending.end());
+  return plan;
+}
+
+RandomWalk::Plan RandomWalk::KeysThatChangeNothing() {
+  Plan plan = {
+      [this] {
+        auto* q = QuestionWindow();
+        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
+        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
+        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+      },
+      [this] {
+        const char* fields[] = {"txtQuestion", "txtC", "txtNotes", "txtAnswer", "txtLevel"};
+        auto* f = Reachable<platform::TextField>("frmMain", fields[Pick(int(std::size(fields)))]);
+        if (!f || f->ReadOnly()) return Leg::Lost;
+        f->SetFocus();
+        if (Chance(50)) {
+          Log("road " + road_ + ": arrow keys in " + Name(*f));
+          QTest::keyClick(f->widget(), Qt::Key_Left);
+          QTest::keyClick(f->widget(), Qt::Key_End);
+        } else {
+          Log("road " + road_ + ": \"x\" then Backspace at the end of " + Name(*f));
+          QTest::keyClick(f->widget(), Qt::Key_End);
+          QTest::keyClick(f->widget(), Qt::Key_X);
+          QTest::keyClick(f->widget(), Qt::Key_Backspace);
+        }
+        return Leg::Done;
+      },
+  };
+  const int way = Pick(5);
+  if (way == 0) plan.push_back([this] {
+    auto* label = Reachable<platform::Label>("frmMain", "lblState");
+    if (!label) return Leg::Lost;
+    Log("road " + road_ + ": click frmMain.lblState");
+    ++roads_["keys that change nothing, then the lock label"];
+    platform::EventArgs a;
+    label->Fire("MouseDown", a);
+    return Leg::Done;
+  });
+  if (way == 1) plan.push_back([this] {
+    const Leg done = RoadMenu("frmMain", "QuestionsLockQuestions");
+    if (done == Leg::Done) ++roads_["keys that change nothing, then Lock Questions"];
+    return done;
+  });
+  if (way == 2) plan.push_back([this] {
+    auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+    if (!p || p->ListCount() < 2) return Leg::Lost;
+    const int row = 1 + Pick(p->ListCount() - 1);
+    Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
+    ++roads_["keys that change nothing, then another chapter"];
+    SelectPopupRow(*p, row);
+    return Leg::Done;
+  });
+  if (way == 3) plan.push_back([this] { return RoadPush("frmMain", "cmdNext", false, "keys that change nothing, then >Next>"); });
+  if (way == 4) plan.push_back([this] { return RoadPush("frmMain", "cmdExit", false, "keys that change nothing, then Exit"); });
+  return plan;
+}
+
+}  // namespace soak::walk
