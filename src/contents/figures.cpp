@@ -112,17 +112,21 @@ std::optional<int> BankSize(platform::Connection& db) {
 std::optional<MissedQuestions> MissedOf(platform::Connection& db, const std::string& upper) {
   RecordSetPtr rs;
   if (const std::string index = app::ChapterCountIndex(db); !index.empty())
-    rs = db.SQLSelect("SELECT Question FROM Questions INDEXED BY " + index +
+    rs = db.SQLSelect("SELECT ID, Question FROM Questions INDEXED BY " + index +
                           " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
                       {upper});
   else
-    rs = db.SQLSelect("SELECT Question FROM Questions" + ThroughChapterIndex(db) +
+    rs = db.SQLSelect("SELECT ID, Question FROM Questions" + ThroughChapterIndex(db) +
                           " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
                       {upper});
   if (!rs) return std::nullopt;
   MissedQuestions m;
   m.questions.reserve(size_t(rs->RecordCount()));
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) m.questions.push_back(rs->Field("Question"));
+  m.ids.reserve(size_t(rs->RecordCount()));
+  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
+    m.questions.push_back(rs->Field("Question"));
+    m.ids.push_back(rs->Field("ID"));
+  }
   return m;
 }
 
@@ -245,13 +249,14 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
 // order).
 std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after) {
   RecordSetPtr page = db.SQLSelect(
-      "SELECT rowid AS Place, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
+      "SELECT rowid AS Place, ID, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
       {after, int64_t(kMissedPage)});
   if (!page) return std::nullopt;
   MissedQuestions m;
   m.questions.reserve(size_t(page->RecordCount()));
   for (page->MoveFirst(); !page->AtEnd(); page->MoveNext()) {
     m.questions.push_back(page->Field("Question"));
+    m.ids.push_back(page->Field("ID"));
     m.last = std::strtoll(page->Field("Place").c_str(), nullptr, 10);
   }
   return m;

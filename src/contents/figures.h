@@ -122,6 +122,7 @@ struct Counts {
 // Missed questions (X marked), in table order, as the lists show them.
 struct MissedQuestions {
   std::vector<std::string> questions;
+  std::vector<std::string> ids;  // each question's ID, beside its text: a list row opens its own question
   int64_t last = 0;  // the place (rowid) of the last one, for the whole bank's pages
 };
 

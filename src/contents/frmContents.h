@@ -341,6 +341,9 @@ class frmContents : public platform::ScalingWindow {
     uint64_t revision = 0;
   } listed_;
   std::function<bool()> MissedListedAfter(int64_t place);
+  // The ID of the question behind each row of List2, in list order ("" for
+  // the empty rows between them), kept in step with every row listed.
+  std::vector<std::string> missedIds_;
 };
 
 class frmContents& frmContents();

@@ -186,12 +186,16 @@ void frmContents::cmdScene_Action(platform::PushButton&) {
 // A double-click on a missed question opens the question window on the
 // hub's chapter at that question; the empty rows between the questions open
 // nothing.
+// The row opens its own question, by its ID: after a chapter copy two
+// questions have the same text.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
   if (question.empty()) return;
+  const int row = List2().ListIndex();
+  const std::string id = row >= 0 && size_t(row) < missedIds_.size() ? missedIds_[size_t(row)] : std::string();
   txtQuestion().SetText(question);
-  LaunchQuestionWindow([](class frmMain& q) { q.cmdFindFast().Push(); });
+  LaunchQuestionWindow([id, question](class frmMain& q) { q.FindQuestionFast(id, question); });
 }
 
 // The last session's report. A running session ends first, so that the

@@ -24,11 +24,15 @@ using platform::EqualsIgnoreCase;
 namespace {
 
 // Each missed question, followed by an empty row.
-void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows) {
+void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows,
+                std::vector<std::string>& ids) {
   rows.reserve(rows.size() + 2 * missed.questions.size());
-  for (const std::string& q : missed.questions) {
-    rows.push_back({q});
+  ids.reserve(ids.size() + 2 * missed.questions.size());
+  for (size_t i = 0; i < missed.questions.size(); ++i) {
+    rows.push_back({missed.questions[i]});
     rows.push_back({""});
+    ids.push_back(i < missed.ids.size() ? missed.ids[i] : std::string());
+    ids.push_back("");
   }
 }
 
@@ -71,7 +75,8 @@ void frmContents::cmdGet_Action(platform::PushButton&) {
   // stay are not drawn again.
   if (f->missed && (listed_.missed != f->missed || listed_.revision != List2().Revision())) {
     std::vector<std::vector<std::string>> rows;
-    MissedRows(*f->missed, rows);
+    missedIds_.clear();
+    MissedRows(*f->missed, rows, missedIds_);
     List2().HoldRows();
     List2().DeleteAllRows();
     List2().AddRows(rows);
@@ -114,7 +119,7 @@ std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
     std::optional<figures::MissedQuestions> page = TQS8D ? figures::MissedPageOfBank(*TQS8D, place) : std::nullopt;
     if (!page) return false;
     std::vector<std::vector<std::string>> rows;
-    MissedRows(*page, rows);
+    MissedRows(*page, rows, missedIds_);
     const bool ours = listed_.revision == List2().Revision();
     List2().AddRows(rows);
     if (ours) listed_.revision = List2().Revision();

@@ -148,13 +148,12 @@ void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (M
 void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
 void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
-// Goes to the question chosen in the table of contents: the first with that
-// text from the question on screen on, else the first from the list's start.
-// A question the list does not hold leaves the question on screen.
-void frmMain::cmdFindFast_Action(platform::PushButton&) {
+// The hidden button's way: by the text the table of contents handed over.
+void frmMain::cmdFindFast_Action(platform::PushButton&) { FindQuestionFast("", frmContents().txtQuestion().Text()); }
+
+void frmMain::FindQuestionFast(const std::string& id, const std::string& wanted) {
   if (!DraftMayLeave()) return;
   if (!rs) return;
-  const std::string wanted = frmContents().txtQuestion().Text();
   const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
   int found = 0;
   {
@@ -162,7 +161,8 @@ void frmMain::cmdFindFast_Action(platform::PushButton&) {
     for (int pass = 0; pass < 2 && found == 0; ++pass) {
       int position = 1;
       for (list->MoveFirst(); !list->AtEnd() && found == 0; list->MoveNext(), ++position) {
-        if ((pass == 1 || position >= shown) && platform::EqualsIgnoreCase(list->Field("Question"), wanted))
+        if ((pass == 1 || position >= shown) &&
+            (id.empty() ? platform::EqualsIgnoreCase(list->Field("Question"), wanted) : list->Field("ID") == id))
           found = position;
       }
     }

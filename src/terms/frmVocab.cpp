@@ -1,9 +1,10 @@
-// The custom vocabulary list. Vocab stores its words trimmed, so every look-up
-// of a Vocab row goes by the trimmed text of the list row; the library table
-// is looked up by the text as it stands there.
+// The custom vocabulary list. Each list row stands for its own table row
+// (Terms on the left, Vocab on the right), known by its row id, never by
+// its text: terms that differ in case only are rows of their own.
 
 #include "terms/frmVocab.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -40,10 +41,15 @@ int32_t CountOf(const platform::TextField& field, int step) {
   return int32_t(n);
 }
 
-// The texts of a query's rows listed and sorted (ListTextsSorted); the
-// number of rows read.
-int FillSorted(platform::ListBox& list, const platform::ConnectionPtr& db, const char* sql) {
-  return int(ListTextsSorted(list, *db, sql).size());
+// The row behind a list row; 0 for none.
+int64_t RowAt(const std::vector<int64_t>& rows, int index) {
+  return index >= 0 && size_t(index) < rows.size() ? rows[size_t(index)] : 0;
+}
+
+// Takes a list row out together with the row id behind it.
+void RemoveListRow(platform::ListBox& list, std::vector<int64_t>& rows, int index) {
+  list.RemoveRow(index);
+  if (index >= 0 && size_t(index) < rows.size()) rows.erase(rows.begin() + index);
 }
 
 }  // namespace
@@ -67,8 +73,10 @@ void frmVocab::Event_Open() {
   TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
   // Only what the lists show is read: the texts of the terms and words.
-  txtCountWords().SetText(platform::Str(FillSorted(List1(), TQS8D, "select rowid, terms from Terms")));
-  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select rowid, Terms from Vocab")));
+  termRows_ = ListTextsSorted(List1(), *TQS8D, "select rowid, terms from Terms");
+  vocabRows_ = ListTextsSorted(List2(), *TQS8D, "select rowid, Terms from Vocab");
+  txtCountWords().SetText(platform::Str(int64_t(termRows_.size())));
+  txtCount().SetText(platform::Str(int64_t(vocabRows_.size())));
 }
 
 void frmVocab::List1_Change(platform::ListBox&) { txtK().SetText(List1().Text()); }
@@ -78,27 +86,30 @@ void frmVocab::List2_Change(platform::ListBox&) {
   txtK().SetText(List2().Text());
 }
 
-// Copies the chosen library term with its definition into Vocab and moves it
-// to the custom list, after a question when the list has the word already.
+// Copies the library term of the row chosen, with its definition, into
+// Vocab and moves it to the custom list, after a question when the list has
+// the very same word already ("Wye" and "WYE" are two terms, both chosen
+// without a question).
 void frmVocab::List1_DoubleClick(platform::ListBox&) {
-  if (List1().ListIndex() < 0 || !TQS8D) return;
+  const int index = List1().ListIndex();
+  if (index < 0 || !TQS8D) return;
   txtK().SetText(List1().Text());
-  const std::string word = platform::Trim(txtK().Text());
-  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(terms) = ?", {platform::UpperASCII(word)});
-  if (rs) rs->MoveFirst();
-  txtCheck().SetText(rs && !rs->AtEnd() ? rs->Field("Terms") : "");
-  if (rs && !rs->AtEnd() && platform::EqualsIgnoreCase(txtCheck().Text(), word)) {
-    if (!platform::AskYesNo("You already have the word " + txtCheck().Text() +
-                            " in your vocabulary test.  Do you want a duplicate word added?"))
-      return;
-  }
-  cs = TQS8D->SQLSelect("SELECT * FROM Terms WHERE UPPER(terms) = ?", {platform::UpperASCII(txtK().Text())});
+  cs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {RowAt(termRows_, index)});
   if (cs) cs->MoveFirst();
   if (!cs || cs->AtEnd()) {
     // The term left the library (deleted there while this window was open):
     // there is nothing to copy, and its row goes from the library list too.
-    List1().RemoveRow(List1().ListIndex());
+    RemoveListRow(List1(), termRows_, index);
     return;
+  }
+  const std::string word = platform::Trim(cs->Field("terms"));
+  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE Terms = ?", {word});
+  if (rs) rs->MoveFirst();
+  txtCheck().SetText(rs && !rs->AtEnd() ? rs->Field("Terms") : "");
+  if (!txtCheck().Text().empty()) {
+    if (!platform::AskYesNo("You already have the word " + txtCheck().Text() +
+                            " in your vocabulary test.  Do you want a duplicate word added?"))
+      return;
   }
   txtTerms2().SetText(cs->Field("terms"));
   txtDef2().SetText(cs->Field("def"));
@@ -107,25 +118,32 @@ void frmVocab::List1_DoubleClick(platform::ListBox&) {
   platform::DatabaseRecord row;
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
-  if (!TQS8D->InsertRecord("Vocab", row) || !TQS8D->Commit()) {
+  if (!TQS8D->InsertRecord("Vocab", row)) {
+    app::ReportFailedWrite("The word could not be added to your vocabulary test", TQS8D.get());
+    return;
+  }
+  const int64_t added = TQS8D->LastRowID();
+  if (!TQS8D->Commit()) {
     app::ReportFailedWrite("The word could not be added to your vocabulary test", TQS8D.get());
     return;
   }
   List2().AddRow(txtTerms2().Text());
-  List1().RemoveRow(List1().ListIndex());
+  vocabRows_.push_back(added);
+  RemoveListRow(List1(), termRows_, index);
 
   N = CountOf(txtCount(), +1);
   txtCount().SetText(platform::Str(N));
 }
 
-// Deletes the first Vocab row of the chosen word and gives the word back to
-// the end of the library list. No question is asked.
+// Deletes the Vocab row of the list row chosen and gives the word back to
+// the end of the library list, standing for a library term of that text
+// that the list does not show already. No question is asked.
 void frmVocab::List2_DoubleClick(platform::ListBox&) {
-  if (List2().ListIndex() < 0 || !TQS8D) return;
+  const int index = List2().ListIndex();
+  if (index < 0 || !TQS8D) return;
   txtK().SetText(List2().Text());
   txtTerms1().SetText(List2().Text());
-  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE UPPER(Terms) = ?",
-                        {platform::UpperASCII(platform::Trim(txtK().Text()))});
+  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE rowid = ?", {RowAt(vocabRows_, index)});
   if (rs) rs->MoveFirst();
   // A removal that took no row out of Vocab moves no list row and leaves the
   // count alone; one the bank refused is told.
@@ -135,8 +153,17 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
     return;
   }
 
+  int64_t term = 0;
+  if (platform::RecordSetPtr terms = TQS8D->SQLSelect("SELECT rowid AS TermRow FROM Terms WHERE trim(terms) = ?",
+                                                      {platform::Trim(txtTerms1().Text())})) {
+    for (terms->MoveFirst(); !terms->AtEnd() && term == 0; terms->MoveNext()) {
+      const int64_t candidate = terms->IntField("TermRow");
+      if (std::find(termRows_.begin(), termRows_.end(), candidate) == termRows_.end()) term = candidate;
+    }
+  }
   List1().AddRow(txtTerms1().Text());
-  List2().RemoveRow(List2().ListIndex());
+  termRows_.push_back(term);
+  RemoveListRow(List2(), vocabRows_, index);
   txtCount().SetText(platform::Str(CountOf(txtCount(), -1)));
 }
 
@@ -154,11 +181,13 @@ void frmVocab::cmdClear_Action(platform::PushButton&) {
     return true;
   });
   List2().DeleteAllRows();
+  vocabRows_.clear();
   if (cleared) {
     txtCount().SetText("0");
     return;
   }
-  txtCount().SetText(platform::Str(FillSorted(List2(), TQS8D, "select rowid, Terms from Vocab")));
+  vocabRows_ = ListTextsSorted(List2(), *TQS8D, "select rowid, Terms from Vocab");
+  txtCount().SetText(platform::Str(int64_t(vocabRows_.size())));
 }
 
 // The printing centre reads the Vocab rows itself; nothing is handed over.

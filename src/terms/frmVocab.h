@@ -65,6 +65,12 @@ class frmVocab : public platform::Window {
   void List2_DoubleClick(platform::ListBox&);
   void cmdExit_Action(platform::PushButton&);
   void cmdHelp_Action(platform::PushButton&);
+
+ private:
+  // The table row behind each list row, in list order (Terms behind List1,
+  // Vocab behind List2), kept in step with every row added or removed; a
+  // word given back that no library row stands for has 0.
+  std::vector<int64_t> termRows_, vocabRows_;
 };
 
 class frmVocab& frmVocab();

@@ -159,6 +159,31 @@ TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
   EXPECT_TRUE(w.Visible());
 }
 
+// Two missed questions with the same text (a chapter copied into another
+// is one way): each row opens its own question, not the first of that text.
+TEST_F(HubTest, AMissedQuestionRowOpensItsOwnQuestionAmongEqualTexts) {
+  const std::string text = "Closing a nozzle suddenly can cause";
+  docs.Exec("CREATE TABLE Twin AS SELECT * FROM Questions WHERE Question = '" + text + "'");
+  docs.Exec("UPDATE Twin SET ID = '900', QNUM = '99', Call = '900', A = 'the twin'");
+  docs.Exec("INSERT INTO Questions SELECT * FROM Twin");
+  docs.Exec("DROP TABLE Twin");
+  Hub& w = Open();
+  Choose(w, "Hose");
+  std::vector<int> rows;
+  for (int i = 0; i < w.List2().ListCount(); ++i)
+    if (w.List2().List(i) == text) rows.push_back(i);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& [row, choice] : {std::pair{rows[1], "the twin"}, std::pair{rows[0], "cavitation"}}) {
+    SCOPED_TRACE(choice);
+    w.List2().SetListIndex(row);
+    w.List2().Fire("DoubleClick");
+    ASSERT_TRUE(IsOpen<Main>());
+    EXPECT_EQ(ui::frmMain().txtQuestion().Text(), text);
+    EXPECT_EQ(ui::frmMain().txtA().Text(), choice);
+    w.Show();
+  }
+}
+
 TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
   Hub& w = Open();
   Choose(w, "Ladders");

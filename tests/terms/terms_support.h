@@ -48,21 +48,23 @@ inline void Choose(platform::ListBox& list, const std::string& text) {
   ADD_FAILURE() << "no row " << text;
 }
 
+// Double-clicks the row at this index, with the mouse.
+inline void DoubleClickRow(platform::ListBox& list, int i) {
+  list.ScrollToRow(i);
+  platform::DoEvents(50);
+  auto* view = static_cast<QAbstractItemView*>(list.widget());
+  QRect r = view->visualRect(view->model()->index(i, 0));
+  // Through the window system, as the mouse does it: press, release,
+  // press, release, the second press reported as a double click too.
+  QWidget* top = view->window();
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, view->viewport()->mapTo(top, r.center()));
+  platform::DoEvents();
+}
+
 // Double-clicks the first row that shows exactly this text, with the mouse.
 inline void DoubleClick(platform::ListBox& list, const std::string& text) {
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) != text) continue;
-    list.ScrollToRow(i);
-    platform::DoEvents(50);
-    auto* view = static_cast<QAbstractItemView*>(list.widget());
-    QRect r = view->visualRect(view->model()->index(i, 0));
-    // Through the window system, as the mouse does it: press, release,
-    // press, release, the second press reported as a double click too.
-    QWidget* top = view->window();
-    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, view->viewport()->mapTo(top, r.center()));
-    platform::DoEvents();
-    return;
-  }
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == text) return DoubleClickRow(list, i);
   ADD_FAILURE() << "no row " << text;
 }
 

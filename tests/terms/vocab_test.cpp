@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 
+#include <algorithm>
 #include <functional>
 
 #include "terms_support.h"
@@ -81,11 +82,14 @@ TEST_F(TermsTest, DoubleClickingALibraryTermCopiesItIntoTheCustomList) {
   EXPECT_EQ(w.txtDef2().Text(), "Knowing where every member is at all times.");
 }
 
+// The question comes for the very same word only: the library's rows that
+// differ in case are terms of their own, each copied with its own
+// definition, and removing one deletes its own row.
 TEST_F(TermsTest, AWordAlreadyInTheCustomListIsAddedAgainOnlyOnYes) {
   Vocab& w = OpenVocab();
   F().messages.Answer(false);
-  DoubleClick(w.List1(), "siamese");
-  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"You already have the word Siamese in your vocabulary "
+  DoubleClick(w.List1(), "Flashover");
+  EXPECT_EQ(F().messages.asked, (std::vector<std::string>{"You already have the word Flashover in your vocabulary "
                                                           "test.  Do you want a duplicate word added?"}));
   EXPECT_EQ(docs.Count("Vocab"), 2);
   EXPECT_EQ(Rows(w.List1()), kLibrary);
@@ -93,18 +97,36 @@ TEST_F(TermsTest, AWordAlreadyInTheCustomListIsAddedAgainOnlyOnYes) {
   EXPECT_EQ(w.txtCount().Text(), "2");
 
   F().messages.Answer(true);
-  DoubleClick(w.List1(), "siamese");
+  DoubleClick(w.List1(), "Flashover");
   EXPECT_EQ(docs.Count("Vocab"), 3);
-  EXPECT_EQ(Table("Vocab").back(), "siamese|A hose appliance that combines two or more lines into one.");
-  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Flashover", "Siamese", "siamese"}));
+  EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Flashover", "Siamese", "Flashover"}));
   EXPECT_EQ(w.txtCount().Text(), "3");
+  const std::string added = docs.Value("SELECT max(rowid) FROM Vocab");
 
-  // Removing one of the two equal words deletes the first row in table order.
-  DoubleClick(w.List2(), "siamese");
+  // The second of the two equal words is the one removed.
+  DoubleClickRow(w.List2(), 2);
   EXPECT_EQ(docs.Count("Vocab"), 2);
-  EXPECT_EQ(Table("Vocab").back(), "siamese|A hose appliance that combines two or more lines into one.");
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM Vocab WHERE rowid = " + added), "0");
   EXPECT_EQ(Rows(w.List2()), (std::vector<std::string>{"Flashover", "Siamese"}));
   EXPECT_EQ(w.txtCount().Text(), "2");
+  F().messages.asked.clear();
+
+  // "siamese" is not the custom list's "Siamese"; "WYE" and "Wye" are two terms.
+  DoubleClick(w.List1(), "siamese");
+  DoubleClick(w.List1(), "WYE");
+  DoubleClick(w.List1(), "Wye");
+  EXPECT_TRUE(F().messages.asked.empty());
+  const std::vector<std::string> both = {"WYE|Second row of the same term, in capitals.",
+                                         "Wye|A hose appliance that divides one line into two or more."};
+  std::vector<std::string> table = Table("Vocab");
+  EXPECT_EQ(std::vector<std::string>(table.end() - 2, table.end()), both);
+  DoubleClick(w.List2(), "WYE");
+  table = Table("Vocab");
+  EXPECT_EQ(table.back(), both.back()) << "Wye stays";
+  EXPECT_EQ(std::count(table.begin(), table.end(), both.front()), 0);
+  // Given back, the library row is WYE's own again.
+  DoubleClick(w.List1(), "WYE");
+  EXPECT_EQ(Table("Vocab").back(), both.front());
 }
 
 TEST_F(TermsTest, DoubleClickingACustomWordRemovesItWithoutAQuestion) {
@@ -128,15 +150,18 @@ TEST_F(TermsTest, ATermWithSurroundingBlanksIsStoredTrimmedAndFoundAgain) {
   EXPECT_EQ(Table("Vocab").back(), "Backdraft|A smoke explosion when air reaches superheated gases.");
   EXPECT_EQ(w.List2().List(2), "  Backdraft  ");
 
-  // Given back and added again, it is recognised as a duplicate ...
-  w.List1().AddRow("  Backdraft  ");
+  // On the next visit the library lists it again: it is recognised as a
+  // duplicate ...
+  w.cmdExit().Push();
+  platform::DoEvents();
+  Vocab& again = OpenVocab();
   F().messages.Answer(false);
-  DoubleClick(w.List1(), "  Backdraft  ");
+  DoubleClick(again.List1(), "  Backdraft  ");
   EXPECT_EQ(F().messages.asked.size(), 1u);
   // ... and removing it deletes its row.
-  DoubleClick(w.List2(), "  Backdraft  ");
+  DoubleClick(again.List2(), "Backdraft");
   EXPECT_EQ(docs.Count("Vocab"), 2);
-  EXPECT_EQ(w.txtCount().Text(), "2");
+  EXPECT_EQ(again.txtCount().Text(), "2");
 }
 
 TEST_F(TermsTest, TheCountGoesOnFromWhatTheStudentTyped) {
