@@ -25,21 +25,29 @@ constexpr int kAnswerLineWrap = 504;
 
 constexpr const char* kVocabRows = "select ID, Terms, Def, Extra from Vocab";
 
+constexpr const char* kNoCustomWords =
+    "There are no words in your custom vocabulary list to print.  Please add words to it with \"Create Custom "
+    "Test\" in the terminology library first.";
+constexpr const char* kNoTerms = "There are no terms in the terminology library to print.";
+
 struct Print {
   const char* query;  // the random tests bind their count to the "?"
   const char* defaultTitle;
   bool jeopardy;  // the item shows the definition, not the term
   bool glossary;  // term and definition, no answer line
   int reserve;    // lines kept free below the measured item
+  bool custom;    // over the custom list (Vocab) rather than the library
 };
 
 const Print& PrintOf(TermTest test) {
-  static const Print custom{kVocabRows, "Custom Vocab Test", false, false, 10};
-  static const Print customJeopardy{kVocabRows, "Custom Jeopardy Vocab Test", true, false, 10};
-  static const Print glossary{"select ID, terms, def, chapter from Terms order by terms", "Glossary", false, true, 5};
-  static const Print random{"select * from Terms order by random() limit ?", "Random Terminology Test", false, false, 5};
+  static const Print custom{kVocabRows, "Custom Vocab Test", false, false, 10, true};
+  static const Print customJeopardy{kVocabRows, "Custom Jeopardy Vocab Test", true, false, 10, true};
+  static const Print glossary{"select ID, terms, def, chapter from Terms order by terms", "Glossary", false, true, 5,
+                              false};
+  static const Print random{"select * from Terms order by random() limit ?", "Random Terminology Test", false, false, 5,
+                            false};
   static const Print randomJeopardy{"select * from Terms order by random() limit ?", "Random Jeopardy Test", true, false,
-                                    5};
+                                    5, false};
   switch (test) {
     case TermTest::CustomTest: return custom;
     case TermTest::CustomJeopardy: return customJeopardy;
@@ -96,10 +104,19 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
   if (w.optDefaultTitle().Value()) w.txtTestTitle().SetText(p.defaultTitle);
   w.rs = w.TQS8D ? w.TQS8D->SQLSelect(p.query, params) : nullptr;
   if (w.rs) w.rs->MoveFirst();
+  // Nothing to print starts no print job: the user is told why instead of
+  // a dialog that ends in an empty page.
+  if (!w.rs) {
+    platform::MsgBox("The term test could not be printed: its terms could not be read from the question bank.");
+    return;
+  }
+  if (w.rs->AtEnd()) {
+    platform::MsgBox(p.custom ? kNoCustomWords : kNoTerms);
+    return;
+  }
 
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  if (!w.rs) return;  // a missing table prints nothing
   page->SetTextSize(w.BodySize());
   PrintPageLayout layout(*page, w.PageSettings(w.txtP()), p.reserve);
   int n = 0;

@@ -428,15 +428,29 @@ TEST_F(TermPrints, TheTypefaceSizeAndColoursComeFromTheCentresFields) {
   EXPECT_EQ(Drawn("Custom Vocab Test").at(0).color, platform::Color(0x800080));
 }
 
-TEST_F(TermPrints, EmptyTablesDrawNothingOnThePage) {
-  docs.Exec("DELETE FROM Vocab; DELETE FROM Terms");
+// Nothing to print starts no print job, and says why: the custom tests over
+// an empty custom list (the library may still have terms), the glossary and
+// the random tests over an empty library.
+TEST_F(TermPrints, EmptyTablesStartNoPrintJobAndSayWhy) {
+  const std::string noWords =
+      "There are no words in your custom vocabulary list to print.  Please add words to it with \"Create Custom "
+      "Test\" in the terminology library first.";
+  const std::string noTerms = "There are no terms in the terminology library to print.";
+  docs.Exec("DELETE FROM Vocab");
   Centre& c = OpenCentre();
+  c.txtRanTest().SetText("2");
+  c.txtJep().SetText("2");
   c.cmCustomTest().Push();
   c.cmdCustomJeopardy().Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>{noWords, noWords}));
   c.cmdGlossary().Push();
-  EXPECT_EQ(F().printer.dialogs, 3);
-  EXPECT_TRUE(F().printer.Strings().empty());
-  EXPECT_EQ(c.txtTestTitle().Text(), "Glossary");
+  EXPECT_EQ(F().printer.dialogs, 1) << "the library still prints";
+  docs.Exec("DELETE FROM Terms");
+  F().messages.shown.clear();
+  for (platform::PushButton* b : {&c.cmdGlossary(), &c.cmdTermTest(), &c.cmdRanJep()}) b->Push();
+  EXPECT_EQ(F().messages.shown, (std::vector<std::string>(3, noTerms)));
+  EXPECT_EQ(F().printer.dialogs, 1);
+  EXPECT_EQ(c.txtTestTitle().Text(), "Random Jeopardy Test");
 }
 
 TEST_F(TermPrints, TheVocabularyWindowsPrintHandsOverToTheCentreWhichPrintsTheNewList) {
