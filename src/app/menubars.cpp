@@ -100,7 +100,8 @@ const std::vector<MenuRow>& MenuBar2Rows() {
       {"UntitledSeparator5", "mnuQuestions", "-", ""},
       {"RandomFromCurrent", "mnuQuestions", "Create Random Test - Current Chapter", "Cmd+R"},
       {"RandomMultiple", "mnuQuestions", "Create Random Test - Multiple Chapters", "Cmd+M"},
-      // Shares Cmd+A with "Select &All"; the first in bar order keeps the key.
+      // Shares Cmd+A with "Select &All": both show it, and "Select All", the
+      // first in bar order, takes the key.
       {"RandomAll", "mnuQuestions", "Create Random Test - Entire Test Bank", "Cmd+A"},
       {"UntitledSeparator6", "mnuQuestions", "-", ""},
       {"QuestionsOrderQuestions", "mnuQuestions", "Order Questions", ""},

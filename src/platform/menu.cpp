@@ -71,11 +71,22 @@ void RunEdit(MenuKind kind, QWidget* w) {
     }
   }
 }
+
+// The caption, and after a tab the shortcut of an item that shows one
+// without taking its key (another item of the bar has it), which the menu
+// draws in the shortcut's column.
+QString ActionText(const std::string& caption, const std::string& shown, const std::string& effective) {
+  QString text = QString::fromStdString(caption);
+  if (!shown.empty() && effective.empty())
+    text += "\t" + QKeySequence(QString::fromStdString(shown)).toString(QKeySequence::NativeText);
+  return text;
+}
+
 }  // namespace
 
 void MenuItem::SetText(const std::string& t) {
   caption_ = t;
-  if (action_ && !action_->isSeparator()) action_->setText(QString::fromStdString(t));
+  if (action_ && !action_->isSeparator()) action_->setText(ActionText(t, shownShortcut_, effectiveShortcut_));
 }
 
 void MenuItem::SetVisible(bool v) {
@@ -104,19 +115,20 @@ void MenuItem::SetChecked(bool c) {
 bool MenuItem::Available() const {
   if (!visible_ || IsSeparator()) return false;
   if (!children_.empty()) return true;
+  Window* front = Registry::Front();
   switch (kind_) {
     case MenuKind::Quit: return true;
     case MenuKind::Plain: break;
     default: {
-      Window* front = Registry::Front();
       if (front && front->HasMenuHandler(name_)) return autoEnable_ || enabled_;
       QWidget* field = FocusedText();
       return field && (!ChangesText(kind_) || Editable(field));
     }
   }
-  // Enabled as created, whether or not a window handles the item: only the
-  // program's own code greys it.
-  return autoEnable_ || enabled_;
+  // A command is offered only while the active window carries it out: an
+  // item no window handles would show available and do nothing. Automatic
+  // enabling, or the program's code where it is off, decides the rest.
+  return front && front->HasMenuHandler(name_) && (autoEnable_ || enabled_);
 }
 
 void MenuItem::Invoke() {
@@ -154,8 +166,12 @@ MenuBar::MenuBar(const std::vector<MenuRow>& rows) {
     item->kind_ = r.kind;
     item->bar_ = this;
     std::string sc = QtShortcut(r.shortcut);
-    // Where two items share a shortcut, the first in bar order keeps it.
-    if (!sc.empty() && r.caption != "-" && usedShortcuts.insert(sc).second) item->effectiveShortcut_ = sc;
+    // Where two items share a shortcut, both show it and the first in bar
+    // order takes the key: two actions with one key would both go deaf.
+    if (!sc.empty() && r.caption != "-") {
+      item->shownShortcut_ = sc;
+      if (usedShortcuts.insert(sc).second) item->effectiveShortcut_ = sc;
+    }
     if (r.parent.empty()) {
       menus_.push_back(item.get());
     } else {
@@ -171,7 +187,8 @@ MenuBar::MenuBar(const std::vector<MenuRow>& rows) {
     if (!item->children_.empty() || !item->parent_) continue;
     MenuItem* it = item.get();
     // A separator is a line only: the style would draw a separator's text beside it.
-    it->action_ = new QAction(it->IsSeparator() ? QString() : QString::fromStdString(it->caption_));
+    it->action_ = new QAction(it->IsSeparator() ? QString()
+                                                : ActionText(it->caption_, it->shownShortcut_, it->effectiveShortcut_));
     if (it->IsSeparator()) it->action_->setSeparator(true);
     if (!it->effectiveShortcut_.empty()) it->action_->setShortcut(QKeySequence(QString::fromStdString(it->effectiveShortcut_)));
     QObject::connect(it->action_, &QAction::triggered, [it]() { Guarded([it]() { it->Invoke(); return false; }); });

@@ -1,7 +1,9 @@
 #pragma once
 // Menu bars: single instances with named items built from a constant table.
-// Items are enabled as created unless the program's code disables them;
-// choosing one runs the front window's handler for it, if it has one.
+// An item is available while the front window handles it (and its automatic
+// enabling, or the program's code where that is off, allows it), and
+// unavailable otherwise; choosing it runs that window's handler. The quit
+// item is always available, and the editing items serve the focused field.
 
 #include <functional>
 #include <map>
@@ -37,6 +39,9 @@ class MenuItem {
   void SetText(const std::string& t);
   std::string Shortcut() const { return shortcut_; }  // as the table gives it
   std::string EffectiveShortcut() const { return effectiveShortcut_; }  // "Ctrl+Q", "" when none
+  // The shortcut the menu shows beside the item ("Ctrl+A"), also where
+  // another item of the bar takes the key; "" when none.
+  std::string ShownShortcut() const { return shownShortcut_; }
   bool IsSeparator() const { return caption_ == "-"; }
   MenuKind kind() const { return kind_; }
   bool Visible() const { return visible_; }
@@ -61,7 +66,7 @@ class MenuItem {
 
  private:
   friend class MenuBar;
-  std::string name_, caption_, shortcut_, effectiveShortcut_;
+  std::string name_, caption_, shortcut_, effectiveShortcut_, shownShortcut_;
   MenuKind kind_ = MenuKind::Plain;
   bool visible_ = true, enabled_ = false, autoEnable_ = true, checked_ = false;
   MenuItem* parent_ = nullptr;

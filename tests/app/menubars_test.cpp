@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeySequence>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,11 +211,23 @@ TEST(MenuBars, QuitIsTheQuitItemAndTheEditItemsAreThePlatforms) {
   EXPECT_EQ(ui::MenuBar2()["EditSelectAll"].kind(), platform::MenuKind::Plain);
 }
 
-TEST(MenuBars, SharedShortcutGoesToTheFirstItemInBarOrder) {
-  EXPECT_EQ(ui::MenuBar2()["EditSelectAll"].EffectiveShortcut(), "Ctrl+A");
-  EXPECT_EQ(ui::MenuBar2()["RandomAll"].EffectiveShortcut(), "");
-  EXPECT_EQ(ui::MenuBar2()["RandomAll"].Shortcut(), "Cmd+A");
+// Both items show the shared shortcut; the first in bar order ("Select All")
+// takes the key, so that one keystroke is never two commands at once.
+TEST(MenuBars, SharedShortcutIsShownOnBothAndGoesToTheFirstItemInBarOrder) {
+  platform::MenuBar& bar = ui::MenuBar2();
+  EXPECT_EQ(bar["EditSelectAll"].EffectiveShortcut(), "Ctrl+A");
+  EXPECT_EQ(bar["RandomAll"].EffectiveShortcut(), "");
+  EXPECT_EQ(bar["RandomAll"].Shortcut(), "Cmd+A");
   EXPECT_EQ(ui::MenuBar1()["FileQuit"].EffectiveShortcut(), "Ctrl+Q");
+  int keyed = 0;
+  for (const char* name : {"EditSelectAll", "RandomAll"}) EXPECT_EQ(bar[name].ShownShortcut(), "Ctrl+A") << name;
+  for (QAction* a : bar.Actions()) {
+    if (a->shortcut() == QKeySequence("Ctrl+A")) ++keyed;
+    if (a->text().startsWith("Create Random Test - Entire Test Bank")) {
+      EXPECT_EQ(a->text(), "Create Random Test - Entire Test Bank\tCtrl+A");
+    }
+  }
+  EXPECT_EQ(keyed, 1);
 }
 
 }  // namespace
@@ -250,23 +264,22 @@ class frmMenuProbe& frmMenuProbe() { return platform::Instance<class frmMenuProb
 
 namespace {
 
-TEST(MenuBars, ItemsAreEnabledAsCreatedAndRunOnlyWhatTheFrontWindowHandles) {
+TEST(MenuBars, ItemsAreAvailableOnlyWhileTheFrontWindowHandlesThem) {
   platform::MenuBar& bar = ui::MenuBar1();
-  // The about box handles no command: every item is still enabled, and only
-  // the quit item's own action does something.
+  // The about box handles no command: only the quit item is offered.
   ui::frmAbout().Show();
   ASSERT_EQ(platform::Registry::Front(), &ui::frmAbout());
   for (MenuItem* e : bar.Entries()) {
     if (!e->ParentItem() || e->IsSeparator()) continue;
     SCOPED_TRACE(e->Name());
-    EXPECT_TRUE(e->Available());
+    EXPECT_EQ(e->Available(), e->Name() == "FileQuit");
   }
-  bar["HelpAboutVarnholt"].Invoke();  // nothing handles it: does nothing
+  bar["HelpAboutVarnholt"].Invoke();  // not offered: does nothing
 
   auto& probe = ui::frmMenuProbe();
   probe.Show();
   EXPECT_TRUE(bar["HelpAboutVarnholt"].Available());
-  EXPECT_TRUE(bar["AccessC"].Available());
+  EXPECT_FALSE(bar["AccessC"].Available());
   bar["AccessC"].Invoke();
   bar["HelpAboutVarnholt"].Invoke();
   EXPECT_EQ(probe.abouts, 1);

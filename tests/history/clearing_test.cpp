@@ -214,7 +214,9 @@ TEST_F(HistoryTest, ANameChangeAfterAnEraseStillRebuilds) {
   EXPECT_NE(w.txtCoach().Text().find("order are: \n\n\n\nJust a reminder"), std::string::npos);
 }
 
-TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsButDoesNothing) {
+// No window handles the menu's items: they are not offered, and choosing
+// one does nothing.
+TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsAndIsNotOffered) {
   History& w = Open();
   EXPECT_EQ(w.GetMenuBar(), &ui::MenuBar3());
   EXPECT_EQ(w.OptionsMenu().Text(), "Options");
@@ -223,9 +225,10 @@ TEST_F(HistoryTest, TheOptionsMenuCarriesTheButtonsCaptionsButDoesNothing) {
   EXPECT_TRUE(w.UntitledSeparator().IsSeparator());
   EXPECT_EQ(w.mnuChangeName().Text(), w.cmdChangeName().Caption());
   Choose(w, "Hose");
-  // Enabled as created, though nothing handles them.
+  w.Show();
+  ASSERT_EQ(platform::Registry::Front(), &w);
   for (platform::MenuItem* item : {&w.mnuClearAllRemember(), &w.mnuClearStudyChapter(), &w.mnuChangeName()}) {
-    EXPECT_TRUE(item->Available());
+    EXPECT_FALSE(item->Available()) << item->Name();
     item->Invoke();
   }
   EXPECT_TRUE(F().messages.asked.empty());

@@ -6,12 +6,16 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "contents/frmNR.h"
 #include "hub.h"
+#include "history/frmRemember.h"
 #include "platform/menu.h"
+#include "question_window/frmMain.h"
+#include "terms/frmTerms.h"
 
 using namespace hub_test;
 using testing_support::F;
@@ -104,17 +108,68 @@ TEST_F(HubTest, QuitEndHelpAndAbout) {
   EXPECT_TRUE(F().messages.asked.empty());
 }
 
-// The items are the hub's: while another window is in front they stay
-// enabled, as created, and do nothing.
-TEST_F(HubTest, TheHubsCommandsDoNothingWhileAnotherWindowIsInFront) {
+// The items are the hub's: while another window is in front they are not
+// offered, and do nothing.
+TEST_F(HubTest, TheHubsCommandsAreNotOfferedWhileAnotherWindowIsInFront) {
   Open();
   ui::frmNR().Show();
   for (const char* name : {"mnuMax", "FileEnd", "AccessC", "mnuDeleteStudyAllChapters"})
-    EXPECT_TRUE(Item(name).Available()) << name;
+    EXPECT_FALSE(Item(name).Available()) << name;
+  EXPECT_TRUE(Item("FileQuit").Available());
   Item("AccessC").Invoke();
   Item("FileEnd").Invoke();
   EXPECT_TRUE(F().system.urls.empty());
   EXPECT_TRUE(F().quit.statuses.empty());
+}
+
+// What each window in front offers of the bar in force: a command is
+// available only while that window carries it out. The table of contents
+// handles every command of the application's bar (its two window-size items
+// follow the stored mode, above); a window with no bar of its own handles
+// none, so only Quit is left; the score history handles none of its own
+// bar's; the question window handles every command of its bar that shows.
+TEST_F(HubTest, EachWindowOffersTheCommandsItCarriesOut) {
+  struct Case {
+    const char* window;
+    std::function<platform::Window&()> front;
+    platform::MenuBar& (*bar)();
+    std::map<std::string, bool> items;
+  };
+  const std::map<std::string, bool> none = {
+      {"FileQuit", true},         {"FileEnd", false},        {"mnuDeleteStudyAllChapters", false},
+      {"AccessC", false},         {"Help_User_Guide", false}, {"HelpAccessInstructionVideos", false},
+      {"HelpAboutVarnholt", false}, {"mnuResetTimeCurrentChapter", false}};
+  const Case cases[] = {
+      {"table of contents", [this]() -> platform::Window& { return Open(); }, &ui::MenuBar1,
+       {{"FileQuit", true}, {"FileEnd", true}, {"mnuDeleteStudyAllChapters", true}, {"mnuResetTimeCurrentChapter", true},
+        {"AccessC", true}, {"Help_User_Guide", true}, {"HelpAccessInstructionVideos", true},
+        {"HelpAboutVarnholt", true}}},
+      {"terminology library", []() -> platform::Window& { return ui::frmTerms(); }, &ui::MenuBar1, none},
+      {"simulated-exam launcher", []() -> platform::Window& { return ui::frmNR(); }, &ui::MenuBar1, none},
+      {"about box", []() -> platform::Window& { return ui::frmAbout(); }, &ui::MenuBar1, none},
+      {"score history", []() -> platform::Window& { return ui::frmRemember(); }, &ui::MenuBar3,
+       {{"mnuClearAllRemember", false}, {"mnuClearStudyChapter", false}, {"mnuChangeName", false}}},
+      {"question window",
+       [this]() -> platform::Window& {
+         Hub& hub = Open();
+         Choose(hub, "Hose");
+         hub.cmdLoadChapter().Push();
+         return ui::frmMain();
+       },
+       &ui::MenuBar2,
+       {{"FileExit", true}, {"EditSelectAll", true}, {"SpellCheck", true}, {"QuestionsUnlockQuestions", true},
+        {"QuestionsLockQuestions", false}, {"RenumberQuestions", true}, {"RenumberDatabase", false},
+        {"RandomAll", true}, {"ClearMarkers", true}, {"HelpAboutLanyard55", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    platform::Window& w = c.front();
+    w.Show();
+    ASSERT_EQ(platform::Registry::Front(), &w);
+    for (const auto& [name, available] : c.items) EXPECT_EQ(c.bar()[name].Available(), available) << name;
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+  }
 }
 
 // With the about box in front, the application's bar is in force: its Quit

@@ -421,23 +421,25 @@ const std::vector<MenuRow> kBar = {
     {"FileQuit", "FileMenu", "&Quit", "Cmd+Q", MenuKind::Quit},
 };
 
-TEST_F(WindowRuntime, MenuItemsAreEnabledAndRunForTheFrontWindowOnly) {
+TEST_F(WindowRuntime, MenuItemsAreAvailableAndRunForTheFrontWindowOnly) {
   MenuBar bar(kBar);
   auto& probe = ui::frmProbe();
   auto& other = ui::frmOther();
   probe.Show();
   EXPECT_TRUE(bar["FileDo"].Available());
-  EXPECT_TRUE(bar["FileAgain"].Available());  // enabled as created, though no window handles it
-  bar["FileAgain"].Invoke();                  // and chosen, it does nothing
+  EXPECT_FALSE(bar["FileAgain"].Available());  // no window handles it
+  bar["FileAgain"].Invoke();                   // and chosen, it does nothing
   bar["FileDo"].Invoke();
   EXPECT_EQ(probe.log, "menu;");
-  other.Show();  // the front window has no handler: the item stays enabled and does nothing
-  EXPECT_TRUE(bar["FileDo"].Available());
+  other.Show();  // the front window has no handler: the item is not offered
+  EXPECT_FALSE(bar["FileDo"].Available());
+  EXPECT_TRUE(bar["FileQuit"].Available());
   bar["FileDo"].Invoke();
   EXPECT_EQ(probe.log, "menu;");
-  // The first of two items with one shortcut keeps it.
+  // Both of two items with one shortcut show it; the first takes the key.
   EXPECT_EQ(bar["FileDo"].EffectiveShortcut(), "Ctrl+D");
   EXPECT_EQ(bar["FileAgain"].EffectiveShortcut(), "");
+  EXPECT_EQ(bar["FileAgain"].ShownShortcut(), "Ctrl+D");
 }
 
 TEST_F(WindowRuntime, DisabledItemsShortcutDoesNothing) {
