@@ -339,13 +339,14 @@ void RandomWalk::CheckTeachingTyping(const StoreTargets& before) {
   platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach));
   auto* t = f && !f->IsClosed() ? static_cast<class ui::frmTeach*>(f) : nullptr;
   if (t && t->questionId == before.teach && t->HasTyping()) return;
-  // Asked, or the user's own word or keys in the window; a restart of the
-  // program after it quit is no road of the window's.
+  // Asked, or the user's own word in the window; a restart of the program
+  // after it quit is no road of the window's.
   for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
     if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos) return;
-  for (const char* word : {"frmTeach.cmdCancel", "frmTeach.cmdSave", "started again"})
+  // Anything the user did in the window itself (its Save, its Cancel or the
+  // Escape that pushes it, keys in its text) is his word.
+  for (const char* word : {"frmTeach", "started again"})
     if (StepDid(word)) return;
-  if (t && t->questionId == before.teach && StepDid("frmTeach")) return;
   ADD_FAILURE() << "step " << step_ << " dropped the typing of the teaching-text window (question " << before.teach
                 << ") without asking\n"
                 << Recent();
