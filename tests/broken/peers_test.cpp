@@ -381,8 +381,9 @@ TEST_F(Peers, ABankReachedThroughALinkKeepsItsLogBesideItsFile) {
       }
       EXPECT_FALSE(Exists(real + "-wal"));
       // Nothing of the program's lies beside the link itself.
-      if (link == Link::ToTheFile)
+      if (link == Link::ToTheFile) {
         EXPECT_EQ(QDir(namedFolder).entryList(QDir::Files | QDir::System), QStringList{"TQS8D.rsd"});
+      }
       F().messages.shown.clear();
     }
   }
