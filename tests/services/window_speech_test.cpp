@@ -109,6 +109,8 @@ TEST_P(WindowSpeech, AClosingWindowStopsItsOwnSpeechOnly) {
   const size_t calls = F().speech.calls.size();
   F().speech.stops.clear();
   const std::type_info& type = typeid(w);
+  // The teaching text holds typing: its close box asks first, and No gives it up.
+  if (byCloseBox && std::string(side.name) == "frmTeach") F().messages.Answer(false);
   if (byCloseBox) w.host()->close();
   else w.Get<platform::PushButton>(side.exit).Push();
   platform::DoEvents();
