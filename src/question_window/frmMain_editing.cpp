@@ -204,8 +204,11 @@ void MarkOnFocus(platform::SpellCheckTextArea& area) {
   platform::SpellChecker::MarkFields();
 }
 
+// The dialog's replacements are set by code, which raises no text change:
+// the ways off the question are derived again from what the fields now hold.
 void SpellCheckQuestion(class frmMain& w) {
   platform::RunSpellCheckDialog({&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()});
+  w.FollowDraft();
 }
 
 }  // namespace
