@@ -192,7 +192,8 @@ struct {
   std::optional<FileIdentity> file;
 } openedAhead;
 
-platform::ConnectionPtr handedOver;
+// Kept past the statics' destruction, as the index builder's connection is.
+platform::ConnectionPtr& handedOver = *new platform::ConnectionPtr;
 
 }  // namespace
 
@@ -440,7 +441,10 @@ namespace {
 constexpr int kIndexQuietMs = 1000;
 
 // The connection the indexes are built on, while some are left to build.
-platform::ConnectionPtr indexBuilder;
+// Never destroyed with the program's statics: a connection closed from a
+// static destructor would reach the registry of open files after it is gone.
+// The program's end lets it go first (LetTheIndexesWait).
+platform::ConnectionPtr& indexBuilder = *new platform::ConnectionPtr;
 // Builds refused because another program was writing the bank; after a few
 // the indexes wait for the next run.
 int indexBuildsLocked = 0;

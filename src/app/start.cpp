@@ -95,6 +95,8 @@ int RunProgram(int argc, char** argv) {
   const int status = application.Run(Startup);
   // The indexes not built while the user was idle wait for the next run.
   LetTheIndexesWait();
+  // A bank handed over at Launch that no window took is closed with the rest.
+  HandOverBank(nullptr);
   // Every connection is closed now, the bank written back where it could be:
   // a start no longer waits for this copy, whatever it still says.
   platform::LetGoOfLock();
