@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "bank/keys.h"
+#include "bank/questions.h"
+#include "bank/transaction.h"
 #include "platform/text.h"
-#include "question_window/frmMain_editing.h"
 
 namespace ui::chapters {
 
@@ -17,9 +18,6 @@ namespace {
 using platform::ConnectionPtr;
 using platform::Trim;
 using platform::UpperASCII;
-
-constexpr const char* kFirstChapterRow =
-    "SELECT rowid AS ChapterRow, Chapter FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1";
 
 Result Of(Outcome outcome, std::string name = {}, int64_t questions = 0) {
   return Result{outcome, std::move(name), questions};
@@ -38,7 +36,7 @@ Outcome Writable(const std::string& trimmed) {
 template <class Work>
 Result InOneTransaction(const ConnectionPtr& db, Work work) {
   if (!db) return Of(Outcome::Failed);
-  platform::Transaction transaction(db);
+  bank::Transaction transaction(db);
   if (!transaction.Began()) return Of(Outcome::Failed);
   Result result = work();
   if (result.outcome != Outcome::Done) return result;
@@ -49,9 +47,8 @@ Result InOneTransaction(const ConnectionPtr& db, Work work) {
 // The first chapter row bearing the name as given (a name to be written is
 // trimmed first): Done (rowid, stored name), NoChapter or Failed.
 Result FirstRow(const ConnectionPtr& db, const std::string& name, int64_t& rowid) {
-  platform::RecordSetPtr row = db->SQLSelect(kFirstChapterRow, {UpperASCII(name)});
+  platform::RecordSetPtr row = bank::ChapterRow(db, name);
   if (!row) return Of(Outcome::Failed);
-  row->MoveFirst();
   if (row->AtEnd()) return Of(Outcome::NoChapter);
   rowid = row->IntField("ChapterRow");
   return Of(Outcome::Done, row->Field("Chapter"));
@@ -81,7 +78,7 @@ Result AddChapter(const ConnectionPtr& db, const std::string& name) {
     if (found.outcome != Outcome::NoChapter) return found;
     platform::DatabaseRecord r;
     r.Column("Chapter", chapter);
-    r.Column("Line", "E");
+    r.Column("Line", bank::kNoResult);
     if (!db->InsertRecord("Chapters", r)) return Of(Outcome::Failed);
     return Of(Outcome::Done, chapter);
   });
@@ -142,7 +139,7 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
     if (!source) return Of(Outcome::Failed);
     // Each copy is a question of its own: a new ID, and a Call after the
     // bank's largest, so that no two questions share one.
-    int64_t id = editing::NextQuestionID(db), call = editing::NextCall(db), questions = 0;
+    int64_t id = bank::NextQuestionID(db), call = bank::NextCall(db), questions = 0;
     for (source->MoveFirst(); !source->AtEnd(); source->MoveNext(), ++questions) {
       platform::DatabaseRecord r;
       r.Column("ID", platform::Str(id++));

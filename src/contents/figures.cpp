@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/bank.h"
+#include "bank/keys.h"
+#include "bank/questions.h"
 #include "platform/text.h"
 
 namespace ui::figures {
@@ -135,7 +137,7 @@ struct ChapterTime {
   std::string hours, minutes;
 };
 std::optional<ChapterTime> ChapterTimeOf(platform::Connection& db, const std::string& upper) {
-  RecordSetPtr rs = db.SQLSelect("SELECT Hours, Minutes FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", {upper});
+  RecordSetPtr rs = bank::ChapterRow(db, upper);
   if (!rs) return std::nullopt;
   return ChapterTime{platform::StoredFigure(rs->Field("Hours")), platform::StoredFigure(rs->Field("Minutes"))};
 }
@@ -200,7 +202,7 @@ Kept& KeptFigures() {
 std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   Figures f;
-  if (EqualsIgnoreCase(key, "All")) {
+  if (bank::IsWholeBankKey(key)) {
     auto counts = kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
     if (!counts) return std::nullopt;
     f.counts = *counts;
@@ -291,8 +293,8 @@ Statistics Compose(const std::string& shown, bool all, const Counts& counts, con
   st.scoreAll = counts.answered != 0 ? score : "0";
   // No time stored yet is no time spent: 0 hours and 0 minutes.
   auto orZero = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
-  st.hours = orZero(EqualsIgnoreCase(shown, "All") ? totalHours : chapterHours);
-  st.minutes = orZero(EqualsIgnoreCase(shown, "All") ? totalMinutes : chapterMinutes);
+  st.hours = orZero(bank::IsWholeBankKey(shown) ? totalHours : chapterHours);
+  st.minutes = orZero(bank::IsWholeBankKey(shown) ? totalMinutes : chapterMinutes);
   text += "Study Time: " + st.hours + " Hours & " + st.minutes + " Minutes\r\r";
   text += "There are " + st.totalQuestions + " Questions in Vardenmoor Drillmate Version 4.0\r\r";
   st.text = text;
@@ -300,7 +302,7 @@ Statistics Compose(const std::string& shown, bool all, const Counts& counts, con
 }
 
 Statistics StatisticsOf(platform::Connection& db, const std::string& key) {
-  const bool all = EqualsIgnoreCase(key, "All");
+  const bool all = bank::IsWholeBankKey(key);
   const std::optional<Figures> f = FiguresOf(db, key, false);
   if (!f) return {};
   ChapterTime chapter;

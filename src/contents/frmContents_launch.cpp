@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"
@@ -104,7 +105,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
       bool& later;
       ~Later() { later = false; }
     } choosing{listLater_ = true};
-    ChooseChapter("All");
+    ChooseChapter(bank::kWholeBank);
   }
   if (txtDTotalQuestions().Text() == "0") {
     ListMissedQuestionsIfShown();
@@ -219,7 +220,7 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
 // A drill running in the question window keeps its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  const std::string key = EqualsIgnoreCase(txtK().Text(), "All") ? std::string("All") : txtK().Text();
+  const std::string key = bank::IsWholeBankKey(txtK().Text()) ? std::string(bank::kWholeBank) : txtK().Text();
   const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
   class frmMain& q = frmMain();
   q.ReportMissedQuestions(key);

@@ -2,6 +2,7 @@
 // Positions are window coordinates; a row's parent only contains it. Most
 // hidden state fields lie outside the 1280 x 778 content area on purpose.
 
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 
 namespace ui {
@@ -173,7 +174,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {}},
 
       // 47-63: hidden fields and buttons
-      {Kind::TextField, "txtK", "", 854, -7, 244, 21, {{"TabIndex", 26}, {"Visible", false}, {"Text", "All"}}, {}},
+      {Kind::TextField, "txtK", "", 854, -7, 244, 21, {{"TabIndex", 26}, {"Visible", false}, {"Text", bank::kWholeBank}}, {}},
       {Kind::PushButton, "cmdGet", "", 905, 786, 158, 19, {{"TabIndex", 27}, {"Visible", false}, {"Caption", "Get"}},
        {{"Action", "cmdGet_Action"}}},
       {Kind::TextField, "txtCount", "", 1013, 819, 125, 30, {{"TabIndex", 28}, {"Visible", false}, {"Text", ""}}, {}},

@@ -7,11 +7,11 @@
 #include "app/bank.h"
 #include "app/frmAbout.h"
 #include "app/menubars.h"
+#include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -126,7 +126,7 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
           "Do you really want to reset the Study Time Timer For All Chapters?  This process cannot be undone."))
     return false;
   // Every chapter's time, or none.
-  editing::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
+  bank::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
     rs = TQS8D->SQLSelect("select * from Chapters");
     if (!rs) return false;
     for (; !rs->AtEnd(); rs->MoveNext()) {

@@ -44,14 +44,14 @@ void frmContents::SelectWholeBank() {
   List1().SetListIndex(-1);
   selecting_ = false;
   cmdLoadChapter().SetEnabled(false);
-  txtK().SetText("All");
-  txtChapter().SetText("All");
+  txtK().SetText(bank::kWholeBank);
+  txtChapter().SetText(bank::kWholeBank);
   GetTotalTime();
   cmdGet().Push();
 }
 
 void frmContents::ChooseChapter(const std::string& key) {
-  if (EqualsIgnoreCase(key, "All")) return SelectWholeBank();
+  if (bank::IsWholeBankKey(key)) return SelectWholeBank();
   int row = -1;
   for (int i = 0; i < List1().ListCount() && row < 0 && !key.empty(); ++i)
     if (EqualsIgnoreCase(List1().List(i), key)) row = i;

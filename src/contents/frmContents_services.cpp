@@ -4,6 +4,8 @@
 #include "contents/frmContents.h"
 
 #include "app/bank.h"
+#include "bank/last_session.h"
+#include "bank/questions.h"
 #include "contents/figures.h"
 #include "platform/text.h"
 
@@ -14,9 +16,7 @@ namespace ui {
 // when nothing matches ("All" names no chapter).
 platform::RecordSetPtr frmContents::SelectChapterRow(const std::string& name) {
   if (!TQS8D) return rs = nullptr;  // the bank did not open
-  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(name)});
-  if (rs) rs->MoveFirst();
-  return rs;
+  return rs = bank::ChapterRow(TQS8D, name);
 }
 
 void frmContents::GetLastScore() {
@@ -48,19 +48,20 @@ void frmContents::GetTotalTime() {
 // The last session from the settings row. Its chapter is not made the
 // selection here: the roads that want it selected pass it to Select.
 void frmContents::GetScore() {
-  platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select * from Settings1") : nullptr;
+  const bank::LastSession last = (TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt).value_or(bank::LastSession{});
+  // The last session's figures, as every stored number is read.
+  txtCorrect().SetText(platform::StoredFigure(last.correct));
+  txtIncorrect().SetText(platform::StoredFigure(last.incorrect));
+  txtScore().SetText(platform::StoredFigure(last.score));
+  txtCount().SetText(platform::StoredFigure(last.count));
+  txtQNUMLook().SetText(platform::StoredFigure(last.shown));
+  txtChapterLook().SetText(last.chapter);
+  txtTime().SetText(last.stopwatch);
+  txtDate().SetText(last.date);
+  txtTime2().SetText(last.time);
+  platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select skin, First, User from Settings1") : nullptr;
   if (s) s->MoveFirst();
   auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
-  // The last session's figures, as every stored number is read.
-  txtCorrect().SetText(platform::StoredFigure(field("Correct")));
-  txtIncorrect().SetText(platform::StoredFigure(field("Incorrect")));
-  txtScore().SetText(platform::StoredFigure(field("Score")));
-  txtCount().SetText(platform::StoredFigure(field("Count")));
-  txtQNUMLook().SetText(platform::StoredFigure(field("Total")));
-  txtChapterLook().SetText(field("Chapter"));
-  txtTime().SetText(field("balloon"));
-  txtDate().SetText(field("Date1"));
-  txtTime2().SetText(field("Time1"));
   txtSkin().SetText(field("skin"));
   txtUser().SetText(field("First") + " " + field("User"));
 

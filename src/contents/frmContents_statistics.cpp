@@ -8,6 +8,7 @@
 #include "app/bank.h"
 #include "app/pictures.h"
 #include "bank/keys.h"
+#include "bank/last_session.h"
 #include "contents/chapters.h"
 #include "contents/figures.h"
 #include "contents/frmContents.h"
@@ -45,9 +46,8 @@ platform::ConnectionPtr OpenBankForContents(std::string& key) {
   key.clear();
   platform::ConnectionPtr db = app::OpenBankAhead();
   if (!db) return nullptr;
-  platform::RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");
-  if (s) s->MoveFirst();
-  if (s && !s->AtEnd()) key = s->Field("Chapter");
+  const std::optional<bank::LastSession> last = bank::ReadLastSession(*db);
+  if (last) key = last->chapter;
   return db;
 }
 
@@ -60,7 +60,7 @@ bool CountForContents(platform::Connection& db, const std::string& key) {
 // light. They are computed over the bank (contents/figures.h) and kept until
 // the bank changes. Nothing is written to the bank.
 void frmContents::cmdGet_Action(platform::PushButton&) {
-  const bool all = EqualsIgnoreCase(txtK().Text(), "All");
+  const bool all = bank::IsWholeBankKey(txtK().Text());
   if (!TQS8D) return;  // the bank did not open
   // While "Load All" puts the question window in front of the hub, the
   // missed questions are counted but not read: the hub reads and lists them
@@ -168,13 +168,13 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
   // A chapter row named after the whole bank (made elsewhere) resets its
   // own questions only; "Find All" resets the whole bank.
   const bool chapterNamedAll = List1().ListIndex() >= 0 && bank::IsWholeBankKey(List1().Text());
-  const bool all = !chapterNamedAll && EqualsIgnoreCase(txtK().Text(), "All");
+  const bool all = !chapterNamedAll && bank::IsWholeBankKey(txtK().Text());
   const std::string question = all ? "Are you sure you want to delete the Question Memory For The Entire Database? "
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
   if (TQS8D && platform::AskYesNo(question + why)) {
     SetMouseCursor(1);
     const chapters::Result cleared = chapterNamedAll ? chapters::ClearChapterMemory(TQS8D, List1().Text())
-                                     : chapters::ClearQuestionMemory(TQS8D, all ? std::string("All") : txtK().Text());
+                                     : chapters::ClearQuestionMemory(TQS8D, all ? std::string(bank::kWholeBank) : txtK().Text());
     if (cleared.outcome == chapters::Outcome::Failed) app::Saved(false, TQS8D, "The question memory");
     SetMouseCursor(0);
   }

@@ -1,6 +1,7 @@
 #include "contents/frmNR.h"
 
 #include "app/bank.h"
+#include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -48,8 +49,7 @@ void frmNR::GetScore() {
       {&txtAir(), &txt1()}, {&txtHeart(), &txt2()}, {&txtTra(), &txt3()},
       {&txtMed(), &txt4()}, {&txtEMS(), &txt5()},   {&txtAll(), &txtScore1()}};
   for (auto [label, score] : categories) {
-    rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(label->Text())});
-    if (rs) rs->MoveFirst();
+    rs = bank::ChapterRow(TQS8D, label->Text());
     // A chapter without a row shows no score.
     score->SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
   }

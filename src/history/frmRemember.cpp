@@ -7,6 +7,8 @@
 #include "history/frmRemember.h"
 
 #include "app/bank.h"
+#include "bank/keys.h"
+#include "bank/questions.h"
 #include "app/menubars.h"
 #include "contents/figures.h"
 #include "contents/frmContents.h"
@@ -116,8 +118,8 @@ void frmRemember::Event_Open() {
   txtSeconds().SetText("0");
   txtMinutes().SetText("0");
   txtHours().SetText("0");
-  RefreshContentsStatistics("All");
-  txtK().SetText("All");
+  RefreshContentsStatistics(bank::kWholeBank);
+  txtK().SetText(bank::kWholeBank);
   CallTotalResultsAll();
   lblTitle().SetText("Study Results For " + Name() + "  -  " + statistics_.scoreAll + "%" +
                      Period(false));
@@ -145,10 +147,10 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
   }
   cmdGraph1().Push();
   lblGraph().SetText("Lowest Scored Chapters For " + Name());
-  RefreshContentsStatistics("All");
+  RefreshContentsStatistics(bank::kWholeBank);
   lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
   lblTitle().SetText("Study Results For " + Name() + Period(false));
-  txtK().SetText("All");
+  txtK().SetText(bank::kWholeBank);
   CallTotalResultsAll();
   cmdClearChapter().SetEnabled(false);
 }
@@ -187,7 +189,7 @@ void frmRemember::ListScoredChapters() {
   int64_t listed = 0;
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
     e.SetText(rm->Field("Line"));
-    if (platform::EqualsIgnoreCase(e.Text(), "E")) continue;
+    if (platform::EqualsIgnoreCase(e.Text(), bank::kNoResult)) continue;
     num.SetText(Digits(++listed));
     list1.AddRow(rm->Field("Chapter"));
     const int row = list1.LastIndex();

@@ -2,6 +2,8 @@
 // chapter's last sessions and charts them, refreshes its statistics and its
 // totals, and rewrites the headline and the coaching for it.
 
+#include "bank/keys.h"
+#include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "history/sessions.h"
@@ -26,7 +28,7 @@ void frmRemember::List1_Change(platform::ListBox&) {
   if (txtK().Text().empty()) return;
 
   // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
-  rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(txtK().Text())});
+  rs = bank::ChapterRow(TQS8D, txtK().Text());
   txtHighScore().SetText(rs ? platform::StoredFigure(rs->Field("Line")) : "");
   cmdGetChapter().Push();
   // The chapter's row, built when the table was, shows the figures of the
@@ -91,6 +93,6 @@ void frmRemember::cmdGetStuff_Action(platform::PushButton&) {
 }
 
 // The whole bank's totals. Nothing pushes it.
-void frmRemember::PushButton1_Action(platform::PushButton&) { RefreshContentsStatistics("All"); }
+void frmRemember::PushButton1_Action(platform::PushButton&) { RefreshContentsStatistics(bank::kWholeBank); }
 
 }  // namespace ui

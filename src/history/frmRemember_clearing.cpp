@@ -3,12 +3,13 @@
 // one transaction: a failed write or a kill leaves the record as it was.
 
 #include "app/bank.h"
+#include "bank/questions.h"
+#include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -33,13 +34,13 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     return;
   }
   // The sessions and the chapters' high scores go together, or neither.
-  const bool erased = editing::AllOrNothing(TQS8D, kNotErased, [this] {
+  const bool erased = bank::AllOrNothing(TQS8D, kNotErased, [this] {
     if (!TQS8D->SQLExecute("DELETE from Remember")) return false;
     rm = TQS8D->SQLSelect("select * from Chapters");
     if (!rm) return false;
     for (; !rm->AtEnd(); rm->MoveNext()) {
       rm->Edit();
-      rm->SetField("Line", "E");
+      rm->SetField("Line", bank::kNoResult);
       if (!rm->Update()) return false;
     }
     return true;
@@ -68,13 +69,13 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
   const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
   const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared";
   // The chapter's mark and its sessions go together, or neither.
-  editing::AllOrNothing(TQS8D, failed, [this, &key] {
-    rs = TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?", key);
+  bank::AllOrNothing(TQS8D, failed, [this, &key] {
+    rs = bank::ChapterRow(TQS8D, txtK().Text());
     if (!rs) return false;
     // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
     if (!rs->AtEnd()) {
       rs->Edit();
-      rs->SetField("Line", "E");
+      rs->SetField("Line", bank::kNoResult);
       if (!rs->Update()) return false;
     }
     rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);

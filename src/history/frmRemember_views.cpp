@@ -2,6 +2,7 @@
 // coaching texts themselves, reading them aloud, and the hand-off to a drill
 // of the missed questions.
 
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "history/coaching.h"
 #include "history/frmRemember.h"
@@ -37,7 +38,7 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
       staCount().SetVisible(false);
       txtCoach().SetVisible(true);
       lblGraph().SetVisible(false);
-      if (platform::EqualsIgnoreCase(txtK().Text(), "All"))
+      if (bank::IsWholeBankKey(txtK().Text()))
         CallTotalResultsAll();
       else
         CallTotalResultsChapter();
@@ -64,7 +65,7 @@ void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoa
 // as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  const std::string key = txtK().Text().empty() ? std::string("All") : txtK().Text();
+  const std::string key = txtK().Text().empty() ? std::string(bank::kWholeBank) : txtK().Text();
   frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.cmdResume3().Push(); });
 }
 

@@ -3,6 +3,7 @@
 #include "printing/frmBuild.h"
 
 #include "app/bank.h"
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -58,7 +59,7 @@ void frmBuild::Event_Open() {
   // when none is open.
   class frmMain& main = frmMain();
   const std::string key = main.txtK().Text();
-  txtTestTitle().SetText(platform::EqualsIgnoreCase(key, "All") ? "All Chapters" : key);
+  txtTestTitle().SetText(bank::IsWholeBankKey(key) ? "All Chapters" : key);
 
   rs = TQS8D->SQLSelect("select * from Settings1");
   if (rs) {

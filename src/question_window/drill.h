@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bank/keys.h"
+#include "bank/questions.h"
 #include "platform/text.h"
 
 namespace ui::drill {
@@ -21,7 +22,7 @@ inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark";
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
-inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+inline constexpr const char* kChapterQuery = bank::kChapterQuery;
 inline constexpr const char* kBankCountQuery = "SELECT count(*) AS Questions FROM Questions";
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/random_test_host.h"
+#include "bank/transaction.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"
@@ -448,8 +450,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   std::string verdict_;
   // The clock's reading when the study timer started.
   double studyStart_ = 0;
-  // An answer's writes to the bank are one transaction; set while it is open.
-  bool answerWrites_ = false;
+  // An answer's writes to the bank are one transaction, from the choice's
+  // handler to the answer button's mark; set while it is open.
+  std::optional<bank::Transaction> answerWrites_;
   // Set once the student heard that the answer to the position shown could
   // not be saved: the choice's own commit and the answer button's mark for
   // it meet the same refusal (a full disk), and one answer is told once.
@@ -506,6 +509,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void RestartStopWatch();
   void ShowStudyTime();
   bool AtQuestion() const;
+  // Opens the answer's transaction, which the mark joins; ends it (committed
+  // when ok), true when nothing of it is lost.
+  void BeginAnswerWrites();
+  bool EndAnswerWrites(bool ok);
 
   // The eight creation groups, in creation order, and the keys their rows share.
   static std::vector<platform::ControlRow> Group0();

@@ -15,18 +15,22 @@ namespace ui {
 using namespace drill;
 using platform::EventArgs;
 
-namespace {
-
 // Ends an answer's transaction: committed when its writes went through,
 // rolled back otherwise or when the commit itself fails, so that no
-// transaction stays open behind the window.
-bool EndWrites(platform::Connection& db, bool ok) {
-  if (ok && db.Commit()) return true;
-  db.Rollback();
-  return false;
+// transaction stays open behind the window. True with none open.
+bool frmMain::EndAnswerWrites(bool ok) {
+  if (!answerWrites_) return true;
+  const bool committed = ok && answerWrites_->Commit();
+  answerWrites_.reset();
+  return committed;
 }
 
-}  // namespace
+void frmMain::BeginAnswerWrites() {
+  answerWrites_.emplace(TQS8D);
+  // Without a transaction (the bank is held by another program) each write
+  // goes alone and tells its own failure.
+  if (!answerWrites_->Began()) answerWrites_.reset();
+}
 
 bool frmMain::AtQuestion() const { return rs && !rs->BOF() && !rs->AtEnd(); }
 
@@ -53,7 +57,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   }
   // The question's marks and the session mark of its position are written as
   // one transaction: the answer button's mark joins it and commits it.
-  answerWrites_ = TQS8D->SQLExecute("BEGIN");
+  BeginAnswerWrites();
   rs->Edit();
   if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
     txtSA().SetText("Incorrect");
@@ -78,15 +82,13 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   if (!rs->Update()) {
     AnswerNotSaved();
     // Nothing of a half-written answer stays in the bank.
-    TQS8D->Rollback();
-    answerWrites_ = false;
+    EndAnswerWrites(false);
   }
 
   if (!Is(txtOption().Text(), kUseAnswerButton)) cmdAnswer2().Push();
   // In "Use Answer Button" (or when the button had nothing to mark) the
   // question's marks are committed here, alone.
-  if (answerWrites_ && !EndWrites(*TQS8D, true)) AnswerNotSaved();
-  answerWrites_ = false;
+  if (!EndAnswerWrites(true)) AnswerNotSaved();
 }
 
 void frmMain::AnswerNotSaved() {
@@ -218,21 +220,20 @@ void frmMain::UpDateMark() {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));
     // The answer's own writes end here all the same, before a step can show
     // a message with the bank still held.
-    if (answerWrites_ && !EndWrites(*TQS8D, true)) AnswerNotSaved();
-    answerWrites_ = false;
+    if (!EndAnswerWrites(true)) AnswerNotSaved();
     return;
   }
   // Joins the transaction of the answer being judged, or is one of its own.
-  if (!answerWrites_) answerWrites_ = TQS8D->SQLExecute("BEGIN");
+  if (!answerWrites_) BeginAnswerWrites();
   wq->Edit();
   wq->SetField("XX", platform::Trim(lblX().Text()));
   const bool updated = wq->Update();
   if (!updated) AnswerNotSaved();
-  if (!EndWrites(*TQS8D, updated)) {
+  // Only a transaction of the mark's own, or the answer's, is ended here.
+  if (!EndAnswerWrites(updated) || !updated) {
     if (updated) AnswerNotSaved();  // the commit itself failed
     lblX().SetText(wq->Field("XX"));
   }
-  answerWrites_ = false;
 }
 
 void frmMain::GetLights() {

@@ -36,42 +36,6 @@ bool Stored(bool ok, const platform::ConnectionPtr& db) {
   return app::ReportFailedWrite("The question bank could not be changed", db.get());
 }
 
-bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work) {
-  if (!db) return app::ReportFailedWrite(failure, nullptr);
-  platform::Transaction transaction(db);
-  if (transaction.Began() && work() && transaction.Commit()) return true;
-  // Told while the connection still holds the failure; the transaction is
-  // rolled back when it goes out of scope.
-  return app::ReportFailedWrite(failure, db.get());
-}
-
-int64_t NextQuestionID(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect("SELECT max(CAST(ID AS INTEGER)) AS Top FROM Questions") : nullptr;
-  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
-}
-
-int64_t NextCall(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect(
-                                        "SELECT max(CAST(Call AS INTEGER)) AS Top FROM Questions "
-                                        "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*'")
-                                  : nullptr;
-  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
-}
-
-platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key) {
-  if (!db) return nullptr;
-  return db->SQLSelect(drill::kChapterQuery, {platform::UpperASCII(key)});
-}
-
-int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter) {
-  if (!db) return 1;
-  platform::RecordSetPtr numbers = db->SQLSelect(
-      "SELECT count(*) AS Questions, max(CAST(QNUM AS INTEGER)) AS Top FROM Questions WHERE UPPER(Chapter) = ?",
-      {platform::UpperASCII(platform::Trim(chapter))});
-  if (!numbers) return 1;
-  return std::max<int64_t>({numbers->IntField("Questions"), numbers->IntField("Top"), 0}) + 1;
-}
-
 std::vector<std::string> StoredColumns(Store which) {
   std::vector<std::string> columns = {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"};
   if (which == Store::Update) columns.insert(columns.end(), {"Teach", "XX", "Picture", "FF"});

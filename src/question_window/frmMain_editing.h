@@ -3,8 +3,6 @@
 // the check of every write, the session-mark cursor kept at the list
 // position, the store of the question shown, and the media file names.
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,23 +24,6 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w);
 // looks stored; the database layer's own wording never reaches the user.
 bool Stored(bool ok, const platform::ConnectionPtr& db);
 
-// Runs the work in one transaction: the bank gets all of its writes or none.
-// The work returns false when a write failed, leaving the connection's error.
-// When the transaction cannot begin, the work fails or the commit fails,
-// nothing is changed and the user is told "<failure>: <reason>." (failure:
-// "Chapter Pumps was not renamed"). True when everything is stored.
-bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
-
-// The ID for a question about to be inserted: one past the largest number
-// any question's ID holds. Every question has an ID of its own, since the
-// editor knows the question it shows by its ID.
-int64_t NextQuestionID(const platform::ConnectionPtr& db);
-
-// The Call for a question about to be inserted: one past the largest plain
-// number any question's Call holds, so that no two questions share a Call
-// (the bank's count would repeat one after a chapter was deleted).
-int64_t NextCall(const platform::ConnectionPtr& db);
-
 // Whether the list loaded is a saved question list: its rows are the Clone
 // copies, not the bank's questions, and the editor does not write them.
 bool SavedListLoaded(class frmMain& w);
@@ -52,14 +33,6 @@ bool RefuseSavedList(class frmMain& w);
 // The answer letter is A to D and the level 1 or 2; otherwise the user is
 // told, the focus goes to the field, and the result is false.
 bool AnswerAndLevelValid(class frmMain& w);
-
-// The chapter's questions in table order, the key compared upper-cased.
-platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key);
-
-// The number for a question about to become the chapter's last: one past its
-// largest QNUM (and past its count, where numbers are missing), whatever list
-// is loaded, so that no two questions of a chapter share a number.
-int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter);
 
 // Which columns a store of the question shown writes: those of "Update", or
 // those of the hidden second update button.

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "bank/questions.h"
+#include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -132,7 +134,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
     // A narrower list emptied leaves the chapter's other questions: the
     // whole chapter is drilled, in the session running.
     if (rs && rs->RecordCount() == 0) {
-      platform::RecordSetPtr chapter = editing::ChapterQuestions(TQS8D, txtK().Text());
+      platform::RecordSetPtr chapter = bank::ChapterQuestions(TQS8D, txtK().Text());
       const drill::Session& session = drill::Session::Current();
       if (chapter && chapter->RecordCount() > 0)
         LoadDrillList(chapter, txtK().Text(), 1, session.HeldBy(*this) ? session.Key() : std::string());
@@ -166,7 +168,7 @@ bool frmMain::_RenumberQuestions_Action() {
   }
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
-  editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
+  bank::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
   ReloadNumberedList(1);
   return false;
 }
@@ -176,7 +178,7 @@ bool frmMain::_RenumberDatabase_Action() {
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
   SetMouseCursor(1);
-  editing::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
+  bank::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
   ReloadList("", 1);
   SetMouseCursor(0);
   return false;
@@ -192,7 +194,7 @@ bool frmMain::DeleteShownQuestion() {
   const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
   if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
   const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
-  const bool deleted = editing::AllOrNothing(TQS8D, "The question was not deleted", [&] {
+  const bool deleted = bank::AllOrNothing(TQS8D, "The question was not deleted", [&] {
     KeptRow list(*this);
     return list->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });
@@ -207,7 +209,7 @@ void frmMain::GetDataBaseNumber() {
   cs = TQS8D ? TQS8D->SQLSelectPaged(drill::kWholeBankQuery) : nullptr;  // counted, not read
   txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
-  xc = editing::ChapterQuestions(TQS8D, txtSelectChapter().Text());
+  xc = bank::ChapterQuestions(TQS8D, txtSelectChapter().Text());
   txtQuestionCount().SetText(Format(xc ? xc->RecordCount() : 0, "0"));
 }
 

@@ -2,6 +2,7 @@
 // the list and the bank, "Save" inserts it, "Update" stores the question
 // shown. Other windows store the question shown by pushing "Update".
 
+#include "bank/questions.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -133,10 +134,10 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
       txtChapter().Text().empty() && !Is(txtK().Text(), drill::kAll) ? txtK().Text() : txtChapter().Text();
   // After the chapter's largest number: the list's count repeats a number
   // when a narrower list (one level, the missed questions) is loaded.
-  txtQNUM().SetText(platform::Str(editing::NextQuestionNumber(TQS8D, chapter)));
+  txtQNUM().SetText(platform::Str(bank::NextQuestionNumber(TQS8D, chapter)));
   // After the bank's largest Call: its count would repeat a Call once a
   // chapter has been deleted.
-  txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
+  txtCall().SetText(platform::Str(bank::NextCall(TQS8D)));
   txtQuestion().SetFocus();
   txtRemember().SetText("R");
   if (cmdCopy().Visible()) cmdCopy().SetEnabled(false);
@@ -157,9 +158,7 @@ bool frmMain::SaveNewQuestion() {
   // A question goes only into a chapter that exists: one without its
   // Chapters row is in no chapter list.
   const std::string chapter = Trim(draft_.chapter);
-  platform::RecordSetPtr row =
-      TQS8D ? TQS8D->SQLSelect("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = ?", {platform::UpperASCII(chapter)})
-            : nullptr;
+  platform::RecordSetPtr row = bank::ChapterRow(TQS8D, chapter);
   if (!row) return editing::Stored(false, TQS8D);
   if (row->AtEnd()) {
     platform::MsgBox("There is no chapter named " + chapter +
@@ -170,11 +169,11 @@ bool frmMain::SaveNewQuestion() {
   txtTemp().SetText(txtNotes().Text());
   // Numbered as the chapter and the bank stand now, which another window or
   // program may have added to since "New".
-  txtQNUM().SetText(platform::Str(editing::NextQuestionNumber(TQS8D, chapter)));
-  txtCall().SetText(platform::Str(editing::NextCall(TQS8D)));
+  txtQNUM().SetText(platform::Str(bank::NextQuestionNumber(TQS8D, chapter)));
+  txtCall().SetText(platform::Str(bank::NextCall(TQS8D)));
 
   platform::DatabaseRecord r;
-  const std::string id = platform::Str(editing::NextQuestionID(TQS8D));
+  const std::string id = platform::Str(bank::NextQuestionID(TQS8D));
   r.Column("ID", id);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));

@@ -7,6 +7,8 @@
 
 #include "app/bank.h"
 #include "bank/keys.h"
+#include "bank/questions.h"
+#include "bank/transaction.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -46,7 +48,7 @@ void frmMain::List1_Change(platform::ListBox&) {
   if (List1().ListIndex() < 0) return;
   ShowMessage(*this, "Ready", kReady);
   txtSelectChapter().SetText(List1().Text());
-  xc = editing::ChapterQuestions(TQS8D, txtSelectChapter().Text());
+  xc = bank::ChapterQuestions(TQS8D, txtSelectChapter().Text());
   txtQuestionCount().SetText(platform::Format(xc ? xc->RecordCount() : 0, "0"));
   txtDatabaseCount().SetText(txtSqlCall().Text());
   cmdAdd().SetEnabled(true);
@@ -76,10 +78,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   }
   // A name typed that no chapter bears would put the copy where no chapter
   // list finds it.
-  platform::RecordSetPtr chapter =
-      TQS8D ? TQS8D->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?",
-                               {platform::UpperASCII(platform::Trim(txtSelectChapter().Text()))})
-            : nullptr;
+  platform::RecordSetPtr chapter = bank::ChapterRow(TQS8D, platform::Trim(txtSelectChapter().Text()));
   if (!chapter || chapter->AtEnd()) {
     ShowMessage(*this, "Choose Chapter", kChoose);
     platform::MsgBox("There is no chapter named " + platform::Trim(txtSelectChapter().Text()) +
@@ -104,11 +103,11 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   ShowMessage(*this, "Working", kWorking);
   txtAddChapter().SetText(platform::Str(std::max(questions, numbers->IntField("Top")) + 1));
   // After the bank's largest Call, so that the copy's Call is its own.
-  txtAddData().SetText(platform::Str(editing::NextCall(TQS8D)));
+  txtAddData().SetText(platform::Str(bank::NextCall(TQS8D)));
 
   using platform::Trim;
   platform::DatabaseRecord r;
-  const std::string copyId = platform::Str(editing::NextQuestionID(TQS8D));
+  const std::string copyId = platform::Str(bank::NextQuestionID(TQS8D));
   r.Column("ID", copyId);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));
@@ -134,7 +133,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                             std::string("it was not copied, and ") + editing::kChangesKept))
     return;
   bool stored = true;
-  const bool copied = editing::AllOrNothing(TQS8D, "The question was not copied", [&] {
+  const bool copied = bank::AllOrNothing(TQS8D, "The question was not copied", [&] {
     if (!TQS8D->InsertRecord("Questions", r)) return false;
     // The rows of a saved list are copies themselves, and the bank's
     // question has nothing to store.

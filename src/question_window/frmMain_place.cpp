@@ -132,7 +132,7 @@ void frmMain::MarkSessionAnswers() {
       if (later->IntField("MarkRow") > lastRow && Is(later->Field("XX"), "X"))
         changes.push_back({later, later->Position(), false});
   if (!changes.empty()) {
-    platform::Transaction transaction(TQS8D);
+    bank::Transaction transaction(TQS8D);
     bool ok = transaction.Began();
     for (const MarkChange& change : changes) {
       if (!ok) break;

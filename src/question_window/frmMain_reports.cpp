@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/bank.h"
+#include "bank/last_session.h"
 #include "contents/frmContents.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
@@ -49,10 +50,6 @@ constexpr const char* kCR = "\r";
 // chapter, in table order.
 constexpr const char* kMissedAllQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X' ";
 constexpr const char* kMissedChapterQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?";
-// The settings row, column by column.
-constexpr const char* kSettingsQuery =
-    "SELECT fontmain, fontbold, fontItal, fontColor, backcolor, skin, state, Correct, Incorrect, Score, Count, "
-    "Total, Chapter, Date1, Time1, balloon, First, User FROM Settings1";
 
 constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print One Chapter At A Time";
 
@@ -184,15 +181,13 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 void frmMain::cmdReport_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   BorrowedList walk(*this);
-  rs2 = TQS8D ? TQS8D->SQLSelect(kSettingsQuery) : nullptr;
-  if (rs2) rs2->MoveFirst();
-  auto setting = [this](const char* column) { return rs2 ? rs2->Field(column) : std::string(); };
-  txtCorrect().SetText(setting("Correct"));
-  txtIncorrect().SetText(setting("Incorrect"));
-  txtScore().SetText(setting("Score"));
-  txtCount1().SetText(setting("Count"));
-  txtQNUMLook().SetText(setting("Total"));
-  txtChapterLook().SetText(setting("Chapter"));
+  const bank::LastSession last = (TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt).value_or(bank::LastSession{});
+  txtCorrect().SetText(last.correct);
+  txtIncorrect().SetText(last.incorrect);
+  txtScore().SetText(last.score);
+  txtCount1().SetText(last.count);
+  txtQNUMLook().SetText(last.shown);
+  txtChapterLook().SetText(last.chapter);
 
   // The report is of the last session's chapter (or "All"), whatever the
   // window drills: its size, its missed questions and their count.

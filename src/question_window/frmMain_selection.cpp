@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bank/last_session.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -252,10 +253,12 @@ bool frmMain::ContinueLastSession() {
   // Read once the running session has ended and stored itself: a resume
   // during a resumed session goes on with every answer given so far.
   const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Stored> {
-    platform::RecordSetPtr settings = Select(*this, "select * from Settings1");
-    if (!settings) return std::nullopt;
-    settings->MoveFirst();
-    const std::string chapter = settings->Field("Chapter");
+    const std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
+    if (!last) {
+      platform::MsgBox(kNoRecordSet);
+      return std::nullopt;
+    }
+    const std::string chapter = last->chapter;
     const bool all = Is(chapter, kAll);
     // A chapter deleted since leaves its last session on record, and nothing
     // to go on with.
@@ -266,14 +269,13 @@ bool frmMain::ContinueLastSession() {
     platform::RecordSetPtr list = all ? Select(*this, drill::kWholeBankQuery)
                                       : Select(*this, drill::kChapterQuery, {Upper(chapter)});
     if (!list) return std::nullopt;
-    rs2 = settings;
     // The question resumed: the first whose number is the one stored. A
     // question no longer in the list (deleted, renumbered, its chapter
     // renamed) resumes at the first one rather than on empty fields. The
     // position is its place in the list, so that stepping on ends at the
     // list's true end.
     const char* column = all ? "Call" : "QNUM";
-    const std::string wanted = rs2->Field("Total");
+    const std::string wanted = last->shown;
     int position = 1;
     for (list->MoveFirst(); !list->AtEnd() && list->Field(column) != wanted;) list->MoveNext();
     if (!list->AtEnd()) position = list->Position() + 1;
@@ -281,8 +283,7 @@ bool frmMain::ContinueLastSession() {
     LoadDrillList(list, key, position);
     txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
-    return Session::Stored{key, platform::StoredNumber(rs2->Field("Correct")),
-                           platform::StoredNumber(rs2->Field("Incorrect"))};
+    return Session::Stored{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect)};
   });
   if (!continued) GoOnAfterAFailedContinue();
   return continued;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/bank.h"
+#include "bank/transaction.h"
 #include "platform/seams.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
@@ -45,12 +46,15 @@ bool Confirm(const std::string& firstLine, const std::string& explanation) {
 bool RunAll(Main& w, std::initializer_list<const char*> statements, const platform::SqlParams& params = {}) {
   if (!w.TQS8D) return false;
   w.SetMouseCursor(1);
-  bool done = w.TQS8D->SQLExecute("BEGIN");
-  for (const char* sql : statements) {
-    if (done) done = w.TQS8D->SQLExecute(sql, params);
+  bool done = false;
+  {
+    bank::Transaction transaction(w.TQS8D);
+    done = transaction.Began();
+    for (const char* sql : statements) {
+      if (done) done = w.TQS8D->SQLExecute(sql, params);
+    }
+    if (done) done = transaction.Commit();
   }
-  if (done) done = w.TQS8D->Commit();
-  if (!done) w.TQS8D->Rollback();
   w.SetMouseCursor(0);
   return done;
 }

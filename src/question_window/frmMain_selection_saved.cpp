@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "bank/transaction.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -46,7 +47,7 @@ std::vector<std::string> PanelRow(const platform::RecordSet& saved) {
 // Deletes the rows of a selection, all of them or none (one transaction).
 // False when the database refused a row; the user has been told.
 bool DeleteRows(Main& w, const std::string& sql, const platform::SqlParams& params) {
-  return editing::AllOrNothing(w.TQS8D, kNotDeleted, [&w, &sql, &params] {
+  return bank::AllOrNothing(w.TQS8D, kNotDeleted, [&w, &sql, &params] {
     platform::RecordSetPtr rows = Select(w, sql, params);
     if (!rows) return false;
     for (rows->MoveFirst(); !rows->AtEnd();)
@@ -112,7 +113,7 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
   auto field = [](platform::TextField& f) { return platform::Trim(f.Text()); };
   // The whole list or nothing of it: a list cut short is never left behind
   // as if it were saved.
-  const bool saved = editing::AllOrNothing(TQS8D, kNotSaved, [&] {
+  const bool saved = bank::AllOrNothing(TQS8D, kNotSaved, [&] {
     BorrowedList walk(*this);
     for (walk.First(); !walk.AtEnd(); walk.Next()) {
       platform::DatabaseRecord copy;

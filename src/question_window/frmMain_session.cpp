@@ -2,6 +2,7 @@
 // and notes panels, the side windows and the File and Help menus.
 
 #include "app/frmAbout.h"
+#include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
@@ -29,10 +30,7 @@ constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 
 // The chapter's high score as stored; "" for "All" and for no chapter.
 std::string StoredHighScore(const platform::ConnectionPtr& db, const std::string& chapter) {
-  platform::RecordSetPtr row =
-      db ? db->SQLSelect("SELECT Line FROM Chapters WHERE UPPER(Chapter) = ? LIMIT 1", {platform::UpperASCII(chapter)})
-         : nullptr;
-  if (row) row->MoveFirst();
+  platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
   return row && !row->AtEnd() ? row->Field("Line") : std::string();
 }
 

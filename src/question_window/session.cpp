@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "bank/last_session.h"
+#include "bank/questions.h"
+#include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -18,21 +21,15 @@ namespace ui::drill {
 namespace {
 
 const char* const kWhat = "This session";
-constexpr int kRowMissing = 12;  // SQLITE_NOTFOUND: the row is missing
 
 std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
-
-// The first row of a chapter, matched without regard to case, as every
-// chapter lookup of the program finds it.
-constexpr const char* kChapterRow =
-    "SELECT rowid AS RowNumber, Line, Hours, Minutes FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1";
 
 // A stored high score is beaten by a better one; "E" and the empty text (no
 // result yet) are beaten by any, 0 included, so that the chapter's first
 // session is listed with its score.
 bool Beats(int64_t score, const std::string& stored) {
   const std::string line = platform::Trim(stored);
-  if (line.empty() || Is(line, "E")) return true;
+  if (line.empty() || Is(line, bank::kNoResult)) return true;
   return platform::Val(line) < double(score);
 }
 
@@ -174,7 +171,7 @@ bool Session::End() {
 
   platform::ConnectionPtr db = w->SessionBank();
   if (!db) return false;
-  platform::Transaction t(db);
+  bank::Transaction t(db);
   bool ok = t.Began() && Record(*db, seconds, stopwatch, shown) && t.Commit();
   if (!ok) app::Recorded(false, db, kWhat);
   // The file alone now holds the session: it may be copied once it ends.
@@ -197,19 +194,9 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
     const std::string score = Digits(Score());
     // The last session, under its key, for Resume and the hub's report, in
     // the settings row, which the program never creates.
-    platform::RecordSetPtr settings = db.SQLSelect("SELECT rowid AS RowNumber FROM Settings1 ORDER BY rowid LIMIT 1");
-    if (!settings) return false;
-    settings->MoveFirst();
-    if (settings->AtEnd()) {
-      db.SetError(kRowMissing, "no settings row");
-      return false;
-    }
-    if (!db.SQLExecute("UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, "
-                       "Date1 = ?, Time1 = ?, Total = ?, Chapter = ? WHERE rowid = ?",
-                       {Digits(Right()), Digits(Wrong()), score, Digits(Answered()), platform::Trim(stopwatch),
-                        startDate_, startTime_, platform::Trim(shown), key_,
-                        int64_t(settings->IntField("RowNumber"))}))
-      return false;
+    const bank::LastSession last{Digits(Right()), Digits(Wrong()), score,  Digits(Answered()), platform::Trim(stopwatch),
+                                 startDate_,      startTime_,      platform::Trim(shown), key_};
+    if (!bank::WriteLastSession(db, last)) return false;
 
     // The score history and the high score: the answers given in this
     // session, since it was continued. A continued session's earlier answers
@@ -221,11 +208,10 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
 
     // The chapter's high score; "All" is no chapter and has none.
     if (!all) {
-      platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {platform::UpperASCII(key_)});
+      platform::RecordSetPtr row = bank::ChapterRow(db, key_);
       if (!row) return false;
-      row->MoveFirst();
       if (!row->AtEnd() && Beats(ScoreHere(), row->Field("Line")) &&
-          !db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("RowNumber"))}))
+          !db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("ChapterRow"))}))
         return false;
     }
   }
@@ -250,9 +236,8 @@ bool Session::ShareStudyTime(platform::Connection& db, int64_t minutes) {
   std::vector<Share> shares;
   int64_t answers = 0;
   for (const auto& [chapter, n] : perChapter) {
-    platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {chapter});
+    platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
     if (!row) return false;
-    row->MoveFirst();
     if (row->AtEnd()) continue;
     shares.push_back({chapter, n});
     answers += n;
@@ -283,9 +268,8 @@ bool Session::ShareStudyTime(platform::Connection& db, int64_t minutes) {
 bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes) {
   const int64_t newHours = minutes / 60, newMinutes = minutes % 60;
   if (newHours == 0 && newMinutes == 0) return true;
-  platform::RecordSetPtr row = db.SQLSelect(kChapterRow, {platform::UpperASCII(chapter)});
+  platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
   if (!row) return false;
-  row->MoveFirst();
   if (row->AtEnd()) return true;  // the chapter is gone
   int64_t stored = platform::StoredNumber(row->Field("Minutes")) + newMinutes;
   int64_t hours = platform::StoredNumber(row->Field("Hours")) + newHours;
@@ -294,7 +278,7 @@ bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter,
     ++hours;
   }
   return db.SQLExecute("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = ?",
-                       {Digits(stored), Digits(hours), int64_t(row->IntField("RowNumber"))});
+                       {Digits(stored), Digits(hours), int64_t(row->IntField("ChapterRow"))});
 }
 
 }  // namespace ui::drill

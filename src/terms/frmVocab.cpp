@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain_editing.h"
 #include "terms/frmTerms.h"
 
 namespace ui {
@@ -173,7 +173,7 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
 void frmVocab::cmdClear_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
   if (!TQS8D) return;
-  const bool cleared = editing::AllOrNothing(TQS8D, "Your vocabulary test could not be cleared", [this] {
+  const bool cleared = bank::AllOrNothing(TQS8D, "Your vocabulary test could not be cleared", [this] {
     rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
     if (!rs) return false;
     for (rs->MoveFirst(); !rs->AtEnd();)

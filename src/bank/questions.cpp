@@ -1,0 +1,48 @@
+#include "bank/questions.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace bank {
+
+platform::RecordSetPtr ChapterRow(platform::Connection& db, const std::string& name) {
+  platform::RecordSetPtr row = db.SQLSelect(
+      "SELECT rowid AS ChapterRow, * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1",
+      {platform::UpperASCII(name)});
+  if (row) row->MoveFirst();
+  return row;
+}
+
+platform::RecordSetPtr ChapterRow(const platform::ConnectionPtr& db, const std::string& name) {
+  return db ? ChapterRow(*db, name) : nullptr;
+}
+
+platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key) {
+  if (!db) return nullptr;
+  return db->SQLSelect(kChapterQuery, {platform::UpperASCII(key)});
+}
+
+int64_t NextQuestionID(const platform::ConnectionPtr& db) {
+  platform::RecordSetPtr top = db ? db->SQLSelect("SELECT max(CAST(ID AS INTEGER)) AS Top FROM Questions") : nullptr;
+  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
+}
+
+int64_t NextCall(const platform::ConnectionPtr& db) {
+  platform::RecordSetPtr top = db ? db->SQLSelect(
+                                        "SELECT max(CAST(Call AS INTEGER)) AS Top FROM Questions "
+                                        "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*'")
+                                  : nullptr;
+  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
+}
+
+int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter) {
+  if (!db) return 1;
+  platform::RecordSetPtr numbers = db->SQLSelect(
+      "SELECT count(*) AS Questions, max(CAST(QNUM AS INTEGER)) AS Top FROM Questions WHERE UPPER(Chapter) = ?",
+      {platform::UpperASCII(platform::Trim(chapter))});
+  if (!numbers) return 1;
+  return std::max<int64_t>({numbers->IntField("Questions"), numbers->IntField("Top"), 0}) + 1;
+}
+
+}  // namespace bank

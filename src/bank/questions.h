@@ -1,0 +1,44 @@
+#pragma once
+// Reading the bank's questions and chapters by their keys, and the numbers
+// a question about to be inserted takes.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/database.h"
+
+namespace bank {
+
+// "No result yet": what a chapter's high score (Chapters.Line) and a
+// question's result column (E) hold before anything was scored.
+inline constexpr const char* kNoResult = "E";
+
+// A chapter's questions, the key bound upper-cased.
+inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+
+// The chapter's row: the first in table order whose name matches without
+// regard to ASCII case (names that differ only in case are used through
+// it), every column and its rowid as ChapterRow. No current row when none
+// matches ("All" names no chapter); nullptr when the read failed.
+platform::RecordSetPtr ChapterRow(platform::Connection& db, const std::string& name);
+platform::RecordSetPtr ChapterRow(const platform::ConnectionPtr& db, const std::string& name);
+
+// The chapter's questions in table order, the key compared upper-cased.
+platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key);
+
+// The ID for a question about to be inserted: one past the largest number
+// any question's ID holds. Every question has an ID of its own, since the
+// editor knows the question it shows by its ID.
+int64_t NextQuestionID(const platform::ConnectionPtr& db);
+
+// The Call for a question about to be inserted: one past the largest plain
+// number any question's Call holds, so that no two questions share a Call
+// (the bank's count would repeat one after a chapter was deleted).
+int64_t NextCall(const platform::ConnectionPtr& db);
+
+// The number for a question about to become the chapter's last: one past its
+// largest QNUM (and past its count, where numbers are missing), whatever list
+// is loaded, so that no two questions of a chapter share a number.
+int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter);
+
+}  // namespace bank

@@ -1,0 +1,16 @@
+#include "bank/transaction.h"
+
+#include "app/bank.h"
+
+namespace bank {
+
+bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work) {
+  if (!db) return app::ReportFailedWrite(failure, nullptr);
+  Transaction transaction(db);
+  if (transaction.Began() && work() && transaction.Commit()) return true;
+  // Told while the connection still holds the failure; the transaction is
+  // rolled back when it goes out of scope.
+  return app::ReportFailedWrite(failure, db.get());
+}
+
+}  // namespace bank

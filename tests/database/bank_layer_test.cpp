@@ -1,0 +1,121 @@
+// The bank layer below the windows: the whole bank's key, a chapter's row,
+// the numbers of a question about to be inserted, the last session, and the
+// one transaction.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/bank.h"
+#include "bank/keys.h"
+#include "bank/last_session.h"
+#include "bank/questions.h"
+#include "bank/transaction.h"
+#include "support/bank.h"
+#include "support/fakes.h"
+
+using testing_support::F;
+using testing_support::TempDocuments;
+
+TEST(BankLayer, WholeBankKeyWhateverTheCaseAndSpaces) {
+  const std::pair<const char*, bool> cases[] = {
+      {"All", true}, {"ALL", true}, {" all ", true}, {"\tAll\r", true},
+      {"", false},   {"Al", false}, {"All Chapters", false}, {"Hose", false}};
+  for (const auto& [name, whole] : cases) EXPECT_EQ(bank::IsWholeBankKey(name), whole) << "[" << name << "]";
+}
+
+TEST(BankLayer, ChapterRowIsTheFirstOfItsNameInAnyCase) {
+  TempDocuments docs;
+  // A second row whose name differs only in case: the first one is the chapter's.
+  docs.Exec("INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('3', 'HOSE', '10', '', '')");
+  auto db = docs.Connect();
+  platform::RecordSetPtr row = bank::ChapterRow(db, "hose");
+  ASSERT_NE(row, nullptr);
+  ASSERT_FALSE(row->AtEnd());
+  EXPECT_EQ(row->Field("Chapter"), "Hose");
+  EXPECT_EQ(row->Field("Line"), "80");
+  EXPECT_EQ(docs.Value("SELECT Chapter FROM Chapters WHERE rowid = " + row->Field("ChapterRow")), "Hose");
+  // Its row is the one written through it.
+  row->Edit();
+  row->SetField("Line", "90");
+  ASSERT_TRUE(row->Update());
+  EXPECT_EQ(docs.Value("SELECT group_concat(Line) FROM Chapters WHERE UPPER(Chapter) = 'HOSE'"), "90,10");
+
+  for (const char* none : {"All", "", "Hoses"}) {
+    platform::RecordSetPtr missing = bank::ChapterRow(db, none);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->AtEnd()) << none;
+  }
+  EXPECT_EQ(bank::ChapterRow(platform::ConnectionPtr(), "Hose"), nullptr);
+}
+
+TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
+  TempDocuments docs;
+  // Gaps, a number stored as text with leading zeros, a Call that is no
+  // plain number, and a chapter whose numbers lag behind its count.
+  docs.Exec("UPDATE Questions SET ID = '0040', Call = '12b' WHERE ID = '2'");
+  docs.Exec("UPDATE Questions SET Call = '30' WHERE ID = '1'");
+  docs.Exec("UPDATE Questions SET QNUM = '1' WHERE UPPER(Chapter) = 'HOSE'");
+  auto db = docs.Connect();
+  EXPECT_EQ(bank::NextQuestionID(db), 41);
+  EXPECT_EQ(bank::NextCall(db), 31);
+  const int64_t hose = std::stoll(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Hose'"));
+  EXPECT_EQ(bank::NextQuestionNumber(db, " hose "), hose + 1);
+  EXPECT_EQ(bank::NextQuestionNumber(db, "No Such Chapter"), 1);
+
+  docs.Exec("DELETE FROM Questions");
+  EXPECT_EQ(bank::NextQuestionID(db), 1);
+  EXPECT_EQ(bank::NextCall(db), 1);
+}
+
+TEST(BankLayer, LastSessionIsWrittenAndReadAsOne) {
+  TempDocuments docs;
+  auto db = docs.Connect();
+  std::optional<bank::LastSession> read = bank::ReadLastSession(*db);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->chapter, "Hose");
+  EXPECT_EQ(read->correct, "2");
+  EXPECT_EQ(read->stopwatch, "02:30");
+  EXPECT_EQ(read->shown, "3");
+
+  const bank::LastSession last{"7", "3", "70", "10", "04:05", "Monday, December 14, 2026", "9:00:00 AM", "12",
+                               bank::kWholeBank};
+  ASSERT_TRUE(bank::WriteLastSession(*db, last)) << db->ErrorMessage();
+  EXPECT_EQ(docs.Value("SELECT Correct || '/' || Incorrect || '/' || Score || '/' || Count || '/' || balloon || '/' "
+                       "|| Total || '/' || Chapter FROM Settings1"),
+            "7/3/70/10/04:05/12/All");
+  read = bank::ReadLastSession(*db);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->date, last.date);
+  EXPECT_EQ(read->time, last.time);
+  EXPECT_EQ(read->chapter, "All");
+
+  // A bank without its settings row: nothing to read, and a write that
+  // fails instead of passing as stored.
+  docs.Exec("DELETE FROM Settings1");
+  read = bank::ReadLastSession(*db);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->chapter, "");
+  EXPECT_FALSE(bank::WriteLastSession(*db, last));
+  EXPECT_TRUE(db->Error());
+}
+
+TEST(BankLayer, AllOrNothingKeepsNoneOfAFailedOperation) {
+  TempDocuments docs;
+  auto db = docs.Connect();
+  const bool done = bank::AllOrNothing(db, "The chapter was not renamed", [&] {
+    return db->SQLExecute("UPDATE Chapters SET Line = '1'") && db->SQLExecute("UPDATE NoSuchTable SET x = 1");
+  });
+  EXPECT_FALSE(done);
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Hose'"), "80");
+  ASSERT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(F().messages.shown[0].rfind("The chapter was not renamed: ", 0), 0u) << F().messages.shown[0];
+
+  // A guard opened inside joins the outer one, which decides.
+  EXPECT_TRUE(bank::AllOrNothing(db, "not stored", [&] {
+    bank::Transaction inner(db);
+    return inner.Began() && db->SQLExecute("UPDATE Chapters SET Line = '2'") && inner.Commit();
+  }));
+  EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Hose'"), "2");
+  EXPECT_EQ(F().messages.shown.size(), 1u);
+}
