@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bank/keys.h"
+#include "bank/question.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
 #include "platform/text.h"
@@ -141,12 +142,13 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
     // bank's largest, so that no two questions share one.
     int64_t id = bank::NextQuestionID(db), call = bank::NextCall(db), questions = 0;
     for (source->MoveFirst(); !source->AtEnd(); source->MoveNext(), ++questions) {
+      const bank::Question question = bank::Question::FromRow(*source);
       platform::DatabaseRecord r;
       r.Column("ID", platform::Str(id++));
       r.Column("Call", platform::Str(call++));
-      for (const char* column : {"Question", "Answer", "QNUM", "A", "B", "C", "D"}) r.Column(column, source->Field(column));
       r.Column("Chapter", target);
-      for (const char* column : {"Memo", "Remember", "Teach", "FF"}) r.Column(column, source->Field(column));
+      for (const bank::QuestionColumn& c : bank::QuestionColumns())
+        if (c.uses & bank::kChapterCopy) r.Column(c.column, question.*c.value);
       if (!db->InsertRecord("Questions", r)) return Of(Outcome::Failed);
     }
     return Of(Outcome::Done, target, questions);

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "app/bank.h"
+#include "bank/question.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/return_key.h"
@@ -37,10 +38,7 @@ bool Stored(bool ok, const platform::ConnectionPtr& db) {
 }
 
 std::vector<std::string> StoredColumns(Store which) {
-  std::vector<std::string> columns = {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter", "Memo"};
-  if (which == Store::Update) columns.insert(columns.end(), {"Teach", "XX", "Picture", "FF"});
-  else columns.push_back("Remember");
-  return columns;
+  return bank::ColumnsFor(which == Store::Update ? bank::kUpdate : bank::kHiddenUpdate);
 }
 
 std::vector<std::string> GuardColumns(const std::vector<std::string>& columns) {

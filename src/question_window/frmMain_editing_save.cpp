@@ -2,6 +2,7 @@
 // the list and the bank, "Save" inserts it, "Update" stores the question
 // shown. Other windows store the question shown by pushing "Update".
 
+#include "bank/question.h"
 #include "bank/questions.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -18,6 +19,18 @@ using platform::Trim;
 namespace {
 
 int64_t WholeNumber(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
+
+// The text of the field that stores the column (the session mark's label
+// for XX): what a store writes into it.
+std::string StoredFieldText(class frmMain& w, const std::string& column) {
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (c.column != column) continue;
+    platform::Control* control = w.Find(c.field);
+    if (auto* field = dynamic_cast<platform::TextField*>(control)) return field->Text();
+    if (auto* label = dynamic_cast<platform::Label*>(control)) return label->Text();
+  }
+  return "";
+}
 
 constexpr const char* kNewNotStored =
     "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store it.";
@@ -51,15 +64,7 @@ bool StoreFields(class frmMain& w, Store which) {
     return false;
   }
   if (!AnswerAndLevelValid(w)) return false;
-  // Each column with its field, in the order written.
   const std::vector<std::string> columns = StoredColumns(which);
-  std::vector<std::string> values = {
-      w.txtQuestion().Text(), w.txtAnswer().Text(), w.txtQNUM().Text(), w.txtCall().Text(),    w.txtA().Text(),
-      w.txtB().Text(),        w.txtC().Text(),      w.txtD().Text(),    w.txtChapter().Text(), w.txtNotes().Text()};
-  if (which == Store::Update)
-    values.insert(values.end(), {w.txtTeach().Text(), w.lblX().Text(), w.txtImage().Text(), w.txtLevel().Text()});
-  else
-    values.push_back(w.txtRemember().Text());
   // A correction another program made to the question (its answer letter, a
   // choice) since it was shown is not written over, in a column the user
   // did not touch either: the typing stays on screen to be made again on
@@ -69,7 +74,7 @@ bool StoreFields(class frmMain& w, Store which) {
   w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
 
   row->Edit();
-  for (size_t i = 0; i < columns.size(); ++i) row->SetField(columns[i], Trim(values[i]));
+  for (const std::string& column : columns) row->SetField(column, Trim(StoredFieldText(w, column)));
   // Written only over the row that still holds this question, each column
   // written as the window's row holds it: SQLite hands a deleted row's rowid
   // to the next row inserted (a chapter copy, say), and the ID of the bank's
@@ -118,13 +123,8 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   verdict_.clear();
   SetMode(EditorMode::New);
   ApplyControlStates(control_states::Begins(EditorMode::New));
-  for (platform::TextField* f :
-       {static_cast<platform::TextField*>(&txtQuestion()), static_cast<platform::TextField*>(&txtA()),
-        static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
-        static_cast<platform::TextField*>(&txtB()), &txtAnswer()})
-    f->SetText("");
-  txtRemember().SetText("R");
-  txtLevel().SetText("2");
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.onNew) Get<platform::TextField>(c.field).SetText(c.onNew);
   CallFonts();
   txtNotes().SetText(txtTemp().Text());
   ShowChoicesForMode();

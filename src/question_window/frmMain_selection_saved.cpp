@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "bank/question.h"
 #include "bank/transaction.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
@@ -116,27 +117,19 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
   const bool saved = bank::AllOrNothing(TQS8D, kNotSaved, [&] {
     BorrowedList walk(*this);
     for (walk.First(); !walk.AtEnd(); walk.Next()) {
+      // The question as its row holds it; the list's own figures as the
+      // window shows them.
+      const bank::Question question = bank::Question::FromRow(*rs);
       platform::DatabaseRecord copy;
-      copy.Column("Question", field(txtQuestion()));
-      copy.Column("Answer", field(txtAnswer()));
-      copy.Column("QNUM", field(txtQNUM()));
-      copy.Column("Call", field(txtCall()));
-      copy.Column("A", field(txtA()));
-      copy.Column("B", field(txtB()));
-      copy.Column("C", field(txtC()));
-      copy.Column("D", field(txtD()));
-      copy.Column("Chapter", field(txtChapter()));
-      copy.Column("Memo", field(txtNotes()));
+      for (const bank::QuestionColumn& c : bank::QuestionColumns())
+        if (c.uses & bank::kSavedList) copy.Column(c.column, platform::Trim(question.*c.value));
       copy.Column("Right", field(txtCorrect()));
       copy.Column("Wrong", field(txtIncorrect()));
       copy.Column("Date", platform::Trim(lblDate().Text()));
       copy.Column("Time", platform::Trim(lblTime().Text()));
-      copy.Column("Picture", field(txtImage()));
-      copy.Column("Video", field(txtVideo()));
       copy.Column("Score", field(txtScore()));
       copy.Column("Bookmark", field(txtCloneNum()));
       copy.Column("MarkLast", field(txtLastClone()));
-      copy.Column("Teach", field(txtTeach()));
       if (!TQS8D->InsertRecord("Clone", copy)) return false;
     }
     return true;

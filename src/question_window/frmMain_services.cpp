@@ -1,3 +1,4 @@
+#include "bank/question.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
@@ -19,14 +20,9 @@ void frmMain::UpdateDisplay() {
 }
 
 void frmMain::ShowRowTexts() {
-  static constexpr std::pair<const char*, const char*> kRowFields[] = {
-      {"txtQuestion", "Question"}, {"txtA", "A"},         {"txtB", "B"},           {"txtC", "C"},
-      {"txtD", "D"},               {"txtAnswer", "Answer"}, {"txtChapter", "Chapter"}, {"txtQNUM", "QNUM"},
-      {"txtCall", "Call"},         {"txtLevel", "FF"},    {"txtNotes", "Memo"},    {"txtX", "X"},
-      {"txtElephant", "Elephant"}, {"txtE", "E"},         {"txtSnoop", "Snoop"},   {"txtRemember", "Remember"},
-      {"txtTeach", "Teach"},       {"txtImage", "Picture"}, {"txtVideo", "Video"}};
   if (rowFields_.empty())
-    for (const auto& [name, column] : kRowFields) rowFields_.push_back({&Get<platform::TextField>(name), column, 0});
+    for (const bank::QuestionColumn& c : bank::QuestionColumns())
+      if (c.uses & bank::kShown) rowFields_.push_back({&Get<platform::TextField>(c.field), c.column, 0});
   if (rs && rowFieldsOf_.lock() != rs) {
     for (RowField& f : rowFields_) {
       f.index = 0;

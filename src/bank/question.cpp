@@ -1,0 +1,46 @@
+#include "bank/question.h"
+
+namespace bank {
+
+const std::vector<QuestionColumn>& QuestionColumns() {
+  constexpr unsigned kStored = kShown | kUpdate | kHiddenUpdate;
+  static const std::vector<QuestionColumn> columns = {
+      {"ID", &Question::id, "", 0, nullptr},
+      {"Question", &Question::question, "txtQuestion", kStored | kSavedList | kChapterCopy, ""},
+      {"A", &Question::a, "txtA", kStored | kSavedList | kChapterCopy, ""},
+      {"B", &Question::b, "txtB", kStored | kSavedList | kChapterCopy, ""},
+      {"C", &Question::c, "txtC", kStored | kSavedList | kChapterCopy, ""},
+      {"D", &Question::d, "txtD", kStored | kSavedList | kChapterCopy, ""},
+      {"Answer", &Question::answer, "txtAnswer", kStored | kSavedList | kChapterCopy, ""},
+      {"Chapter", &Question::chapter, "txtChapter", kStored | kSavedList, nullptr},
+      {"QNUM", &Question::qnum, "txtQNUM", kStored | kSavedList | kChapterCopy, nullptr},
+      {"Call", &Question::call, "txtCall", kStored | kSavedList, nullptr},
+      {"FF", &Question::level, "txtLevel", kShown | kUpdate | kChapterCopy, "2"},
+      {"Memo", &Question::notes, "txtNotes", kStored | kSavedList | kChapterCopy, nullptr},
+      {"X", &Question::x, "txtX", kShown, nullptr},
+      {"Elephant", &Question::elephant, "txtElephant", kShown, nullptr},
+      {"E", &Question::e, "txtE", kShown, nullptr},
+      {"Snoop", &Question::snoop, "txtSnoop", kShown, nullptr},
+      {"Remember", &Question::remember, "txtRemember", kShown | kHiddenUpdate | kChapterCopy, "R"},
+      {"Teach", &Question::teach, "txtTeach", kShown | kUpdate | kSavedList | kChapterCopy, nullptr},
+      {"Picture", &Question::picture, "txtImage", kShown | kUpdate | kSavedList, nullptr},
+      {"Video", &Question::video, "txtVideo", kShown | kSavedList, nullptr},
+      {"XX", &Question::xx, "lblX", kUpdate, nullptr},
+  };
+  return columns;
+}
+
+Question Question::FromRow(const platform::RecordSet& row) {
+  Question q;
+  for (const QuestionColumn& c : QuestionColumns()) q.*c.value = row.Field(c.column);
+  return q;
+}
+
+std::vector<std::string> ColumnsFor(Use use) {
+  std::vector<std::string> out;
+  for (const QuestionColumn& c : QuestionColumns())
+    if (c.uses & use) out.push_back(c.column);
+  return out;
+}
+
+}  // namespace bank

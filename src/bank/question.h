@@ -1,0 +1,62 @@
+#pragma once
+// A question of the bank as a value, and the one table of its columns: the
+// question window's field that shows each, which stores write it, what "New"
+// puts in it, and what a saved list's copy and a chapter's copy take. A
+// column added later is a row of this table, a layout row and its accessor.
+//
+// A bank written by an older version may lack a column added later: the
+// program creates no table and no column, so such a column reads as empty,
+// and a store that names it fails and says so, as any refused write does.
+
+#include <string>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace bank {
+
+struct Question {
+  std::string id;
+  std::string question, a, b, c, d;
+  std::string answer;    // the correct letter, A to D
+  std::string chapter;
+  std::string qnum;      // its number in its chapter
+  std::string call;      // its number in the bank
+  std::string level;     // FF: 1 or 2
+  std::string notes;     // Memo
+  std::string x;         // "X" while missed
+  std::string elephant;  // "X" once ever missed
+  std::string e;         // "X" once missed; kNoResult before any result
+  std::string snoop;     // the letter last chosen
+  std::string remember;  // "X" answered, "R" not yet
+  std::string teach, picture, video;
+  std::string xx;        // the session mark
+
+  // Read by the table from the current row of a record set over Questions
+  // (or over a saved list, whose copies have the same columns).
+  static Question FromRow(const platform::RecordSet& row);
+};
+
+// What the program does with a column, besides reading it into a Question.
+enum Use : unsigned {
+  kShown = 1u << 0,         // the question window shows it in its field
+  kUpdate = 1u << 1,        // "Update" stores its field
+  kHiddenUpdate = 1u << 2,  // the hidden second update button stores its field
+  kSavedList = 1u << 3,     // a saved list's copy takes it
+  kChapterCopy = 1u << 4,   // a chapter's copy takes it (with an ID and a Call of its own)
+};
+
+struct QuestionColumn {
+  const char* column;             // in Questions
+  std::string Question::*value;   // where a Question holds it
+  const char* field;              // the question window's field that shows or stores it
+  unsigned uses;                  // Use flags
+  const char* onNew;              // what "New" puts in the field; nullptr leaves it
+};
+
+const std::vector<QuestionColumn>& QuestionColumns();
+
+// The columns of one use, in the table's order.
+std::vector<std::string> ColumnsFor(Use use);
+
+}  // namespace bank
