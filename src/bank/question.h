@@ -5,8 +5,9 @@
 // column added later is a row of this table, a layout row and its accessor.
 //
 // A bank written by an older version may lack a column added later: the
-// program creates no table and no column, so such a column reads as empty,
-// and a store that names it fails and says so, as any refused write does.
+// program creates no table and no column, so a Question read from a row
+// without it holds it empty, and a store that names it fails and says so, as
+// any refused write does.
 
 #include <string>
 #include <vector>
