@@ -232,7 +232,7 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
-  if (EqualsIgnoreCase(key, "All")) {
+  if (EqualsIgnoreCase(key, bank::kWholeBank)) {
     if (!kept.FindOf<Counts>("ALL", "counts"))
       return !kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
     kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });

@@ -71,14 +71,14 @@ void frmRemember::PushButton2_Action(platform::PushButton&) {
 
 // ---------------------------------------------------------------- coaching
 
-std::string frmRemember::KeyShown() { return txtK().Text().empty() ? std::string("All") : txtK().Text(); }
+std::string frmRemember::KeyShown() { return txtK().Text().empty() ? std::string(bank::kWholeBank) : txtK().Text(); }
 
 // The whole record: the statistics for "All", and the chapters listed with
 // their sessions, the weakest first, as the bank holds them now (not as the
 // lists show them: the averages list may show a chapter's sessions).
 void frmRemember::CallTotalResultsAll() {
   txtCoach().SetText("");
-  RefreshContentsStatistics("All");
+  RefreshContentsStatistics(bank::kWholeBank);
   const figures::Statistics& st = statistics_;
   const std::shared_ptr<const history::Overview> overview = OpenConnection() ? history::OverviewOf(*TQS8D) : nullptr;
   const bool listed = overview && !overview->weakestFirst.empty();
