@@ -1,0 +1,140 @@
+// The session's rules on their own, in a window that is no window: what its
+// end stores (the last session, the score history, the high score and the
+// study time) and when a score becomes the chapter's high score. The answers
+// are counted as the question window counts them; no control is touched.
+
+#include <functional>
+#include <vector>
+
+#include "drill_support.h"
+#include "question_window/session.h"
+#include "support/session_window.h"
+
+namespace drill_test {
+namespace {
+
+using testing_support::AdvanceClock;
+using testing_support::FakeSessionWindow;
+using ui::drill::Session;
+
+class SessionRules : public Drill {
+ protected:
+  std::string LastSession() const {
+    return docs.Value("SELECT Chapter || '|' || Correct || '|' || Incorrect || '|' || Count || '|' || Score || '|' || "
+                      "balloon || '|' || Total FROM Settings1");
+  }
+  std::string History() const {
+    return docs.Value("SELECT ifnull(group_concat(Chapter || ':' || Score, ' '), '') FROM Remember");
+  }
+  std::string Chapters() const {
+    return docs.Value("SELECT group_concat(Chapter || ':' || Line || ':' || Hours || ':' || Minutes, ' ') FROM Chapters");
+  }
+  void Reset() {
+    docs.Exec("DELETE FROM Remember");
+    docs.Exec("UPDATE Settings1 SET Chapter = 'Pumps', Correct = '1', Incorrect = '1', Count = '2', Score = '50', "
+              "balloon = '01:00', Total = '3'");
+    docs.Exec("UPDATE Chapters SET Line = 'E', Hours = '', Minutes = ''");
+    docs.Exec("UPDATE Chapters SET Line = '60', Hours = '1', Minutes = '50' WHERE Chapter = 'Pumps'");
+  }
+};
+
+// One answer as the session counts it: the question's ID, its chapter, and
+// whether it was right.
+struct Given {
+  const char* id;
+  const char* chapter;
+  bool right;
+};
+
+struct EndCase {
+  const char* name;
+  const char* key;
+  std::vector<Given> answers;
+  int seconds;
+  const char *lastSession, *history, *chapters;
+};
+
+// The stored last session is "Pumps|1|1|2|50|01:00|3"; the window shows
+// question 7, and its stopwatch reads the session's own time.
+TEST_F(SessionRules, WhatTheEndStores) {
+  const EndCase cases[] = {
+      {"nothing answered: the results stay, the minutes go to the chapter", "Pumps", {}, 5 * 60,
+       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:55 Ladders:E:: Empty Chapter:E::"},
+      {"a lower score leaves the high score; 61 minutes carry an hour", "Pumps",
+       {{"1", "Pumps", true}, {"2", "Pumps", false}}, 11 * 60 + 59,
+       "Pumps|1|1|2|50|11:59|7", "Pumps:50", "Pumps:60:2:1 Ladders:E:: Empty Chapter:E::"},
+      {"exactly 60 minutes stay 60; a better score replaces the high score", "Pumps",
+       {{"1", "Pumps", true}, {"2", "Pumps", true}}, 10 * 60,
+       "Pumps|2|0|2|100|10:00|7", "Pumps:100", "Pumps:100:1:60 Ladders:E:: Empty Chapter:E::"},
+      {"a first session scored 0 replaces \"E\"; seconds under a minute count nothing", "Ladders",
+       {{"4", "Ladders", false}}, 59, "Ladders|0|1|1|0|00:59|7", "Ladders:0",
+       "Pumps:60:1:50 Ladders:0:: Empty Chapter:E::"},
+      {"an answer given twice counts twice; 66.6 is 66", "Pumps",
+       {{"1", "Pumps", true}, {"1", "Pumps", true}, {"2", "Pumps", false}}, 0,
+       "Pumps|2|1|3|66|00:00|7", "Pumps:66", "Pumps:66:1:50 Ladders:E:: Empty Chapter:E::"},
+      {"the whole bank: no high score, the minutes shared by the answers", "All",
+       {{"1", "Pumps", true}, {"2", "Pumps", true}, {"4", "Ladders", false}}, 30 * 60,
+       "All|2|1|3|66|30:00|7", "All:66", "Pumps:60:2:10 Ladders:E:0:10 Empty Chapter:E::"},
+      {"the whole bank: a chapter gone meanwhile takes no share", "All",
+       {{"1", "Pumps", true}, {"#2", "Gone", true}}, 9 * 60,
+       "All|2|0|2|100|09:00|7", "All:100", "Pumps:60:1:59 Ladders:E:: Empty Chapter:E::"},
+      {"the whole bank with nothing answered: nothing at all", "All", {}, 30 * 60,
+       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:50 Ladders:E:: Empty Chapter:E::"},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Session& s = Session::Current();
+    FakeSessionWindow w(docs.Connect());
+    w.shown = " 7 ";
+    s.Start(c.key, w);
+    for (const Given& a : c.answers) s.Count(a.id, a.chapter, a.right);
+    AdvanceClock(c.seconds);
+    ASSERT_TRUE(s.End());
+    EXPECT_FALSE(s.Running());
+    EXPECT_EQ(LastSession(), c.lastSession);
+    EXPECT_EQ(History(), c.history);
+    EXPECT_EQ(Chapters(), c.chapters);
+    // A session ends once: a second end stores nothing more.
+    EXPECT_TRUE(s.End());
+    EXPECT_EQ(History(), c.history);
+  }
+}
+
+// The high score is the best score a session of the chapter reached, compared
+// as a number; "E" and empty are no result, which any score beats, 0 included;
+// other text counts 0; an equal score is not a better one. A continued
+// session's earlier answers are scored in their own session's row already.
+TEST_F(SessionRules, WhenAScoreBecomesTheHighScore) {
+  const struct {
+    const char* stored;
+    int right, wrong;
+    bool continued;  // from a stored session of 3 right, 0 wrong
+    const char* line;
+  } cases[] = {
+      {"60", 2, 1, false, "66"}, {"66", 2, 1, false, "66"},  {"80", 1, 1, false, "80"}, {"E", 0, 1, false, "0"},
+      {"", 0, 1, false, "0"},    {" 50 ", 1, 1, false, " 50 "}, {"abc", 1, 1, false, "50"}, {"E", 0, 0, false, "E"},
+      {"60", 1, 1, true, "60"},  {"40", 1, 1, true, "50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("stored '") + c.stored + "', " + std::to_string(c.right) + " right, " +
+                 std::to_string(c.wrong) + " wrong" + (c.continued ? ", continued" : ""));
+    Reset();
+    docs.Exec(std::string("UPDATE Chapters SET Line = '") + c.stored + "' WHERE Chapter = 'Pumps'");
+    Session& s = Session::Current();
+    FakeSessionWindow w(docs.Connect());
+    s.Start("Pumps", w);
+    if (c.continued)
+      s.Continue(w, [&]() -> std::optional<Session::Stored> {
+        s.Start("Pumps", w);
+        return Session::Stored{"Pumps", 3, 0};
+      });
+    for (int i = 0; i < c.right; ++i) s.Count(std::to_string(i), "Pumps", true);
+    for (int i = 0; i < c.wrong; ++i) s.Count(std::to_string(100 + i), "Pumps", false);
+    ASSERT_TRUE(s.End());
+    EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace drill_test
