@@ -10,6 +10,7 @@
 #include "bank/question.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
+#include "platform/long_work.h"
 #include "platform/text.h"
 
 namespace ui::chapters {
@@ -34,9 +35,12 @@ Outcome Writable(const std::string& trimmed) {
 // Runs the work in one transaction; Failed (the connection holding why) when
 // it could not begin, a write failed or the commit did. The work gives its
 // own result; anything but Done from it rolls back whatever it wrote.
+// A chapter spread through a large bank takes a while: the user sees it go on
+// (platform/long_work.h).
 template <class Work>
 Result InOneTransaction(const ConnectionPtr& db, Work work) {
   if (!db) return Of(Outcome::Failed);
+  platform::LongWork progress(*db);
   bank::Transaction transaction(db);
   if (!transaction.Began()) return Of(Outcome::Failed);
   Result result = work();
