@@ -515,6 +515,8 @@ std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kCh
 
 std::string ChapterIndex(platform::Connection& db) { return IndexAs(db, kIndexes[0].definition); }
 
+std::string CountedIndex(platform::Connection& db) { return IndexAs(db, kIndexes[4].definition); }
+
 bool IsPlainIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
   for (char c : name)

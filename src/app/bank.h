@@ -83,6 +83,9 @@ std::string ChapterCountIndex(platform::Connection& db);
 // The same for the chapter index; a bank without the chapters' counting
 // index finds a chapter's missed questions through it.
 std::string ChapterIndex(platform::Connection& db);
+// The same for the markers' index, through which the whole bank's figures
+// are counted as index ranges.
+std::string CountedIndex(platform::Connection& db);
 
 // The program's indexes that the bank lacks (one from an older version of
 // the program, or one another tool rebuilt), when the first opening of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "app/bank.h"
 #include "bank/keys.h"
@@ -91,6 +92,79 @@ std::optional<Counts> ChapterCounts(platform::Connection& db, const std::string&
 }
 
 // The whole bank's counts with its missed questions counted.
+// Without the markers' index the whole bank's figures read every row of the
+// table, seven times over: at 200,000 questions half a second in one
+// statement, which would hold a click on the splash's "Launch Program"
+// behind a piece of its idle work. They are counted then in one pass over a
+// range of rowids at a time (a few tens of milliseconds), each range a piece,
+// and kept once the last range is counted. How far the count got is kept
+// with the figures: a change to the bank empties both, and it starts again.
+constexpr int64_t kRowsPerPiece = 40'000;
+constexpr const char* kRangeCounts =
+    "SELECT count(*) AS Questions, sum(CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
+    "sum(CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
+    "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct, "
+    "sum(UPPER(X) = 'X') AS Missed, max(rowid) AS Last FROM Questions WHERE rowid >= ? AND rowid < ?";
+
+struct CountedSoFar {
+  int64_t next = std::numeric_limits<int64_t>::min();  // the first rowid not counted yet
+  int64_t end = 0;                                        // past the last rowid of the bank
+  Counts sum;
+};
+
+// Counts the next range; false when the bank could not be read.
+bool CountNextRange(platform::Connection& db, CountedSoFar& so) {
+  if (so.next == std::numeric_limits<int64_t>::min()) {
+    RecordSetPtr ends = db.SQLSelect("SELECT ifnull(min(rowid), 0) AS First, ifnull(max(rowid), -1) AS Last FROM Questions");
+    if (!ends) return false;
+    so.next = ends->IntField("First");
+    so.end = ends->IntField("Last") + 1;
+    return true;
+  }
+  const int64_t to = so.end - so.next > kRowsPerPiece ? so.next + kRowsPerPiece : so.end;
+  RecordSetPtr rs = db.SQLSelect(kRangeCounts, {so.next, to});
+  if (!rs) return false;
+  so.sum.questions += CountField(*rs, "Questions");
+  so.sum.unanswered += CountField(*rs, "Unanswered");
+  so.sum.answered += CountField(*rs, "Answered");
+  so.sum.correct += CountField(*rs, "Correct");
+  so.sum.missed += CountField(*rs, "Missed");
+  so.next = to;
+  return true;
+}
+
+bool Counted(const CountedSoFar& so) { return so.next != std::numeric_limits<int64_t>::min() && so.next >= so.end; }
+
+Counts Finished(Counts c) {
+  c.bankQuestions = c.questions;
+  return c;
+}
+
+// The rest of a count begun in pieces, at once (one asked for now).
+std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& kept) {
+  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>("ALL", "counted so far");
+  CountedSoFar so = begun ? *begun : CountedSoFar{};
+  while (!Counted(so))
+    if (!CountNextRange(db, so)) return std::nullopt;
+  return Finished(so.sum);
+}
+
+// One range of a count in pieces, the figures kept once the last is counted;
+// false when the bank could not be read.
+bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
+  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>("ALL", "counted so far");
+  CountedSoFar so = begun ? *begun : CountedSoFar{};
+  if (!CountNextRange(db, so)) return false;
+  if (Counted(so))
+    kept.PutOf("ALL", "counts", Finished(so.sum));
+  else
+    kept.PutOf("ALL", "counted so far", so);
+  return true;
+}
+
+// Through the markers' index, as its ranges; without it, in ranges of rowids.
+std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept);
+
 std::optional<Counts> BankCounts(platform::Connection& db) {
   RecordSetPtr rs = db.SQLSelect(kBankCounts);
   RecordSetPtr missed = rs ? db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'") : nullptr;
@@ -99,6 +173,10 @@ std::optional<Counts> BankCounts(platform::Connection& db) {
   c.missed = CountField(*missed, "Missed");
   c.bankQuestions = c.questions;
   return c;
+}
+
+std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept) {
+  return app::CountedIndex(db).empty() ? BankCountsInRanges(db, kept) : BankCounts(db);
 }
 
 // The bank's size is counted over a whole index, whose pages are read once
@@ -203,7 +281,7 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   Kept::Shelf& kept = KeptFigures().Of(db);
   Figures f;
   if (bank::IsWholeBankKey(key)) {
-    auto counts = kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
+    auto counts = kept.GetOf<Counts>("ALL", "counts", [&] { return WholeBankCounts(db, kept); });
     if (!counts) return std::nullopt;
     f.counts = *counts;
     if (listMissed) {
@@ -233,8 +311,10 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (EqualsIgnoreCase(key, bank::kWholeBank)) {
-    if (!kept.FindOf<Counts>("ALL", "counts"))
+    if (!kept.FindOf<Counts>("ALL", "counts")) {
+      if (app::CountedIndex(db).empty()) return !CountNextRangeOfBank(db, kept);
       return !kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
+    }
     kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,70 @@ TEST_F(FiguresTest, FiguresAreKeptUntilTheBankChanges) {
   EXPECT_EQ(StudyTimeOfBank(*db).hours, "4");
   docs.Exec("UPDATE Chapters SET Hours = '5' WHERE Chapter = 'Hose'");
   EXPECT_EQ(StudyTimeOfBank(*db).hours, "8");
+}
+
+// Without the markers' index the whole bank is counted one range of rowids
+// per piece of the splash's idle work. The figures are those counted through
+// the index, with markers in either case, as blobs, numbers or NULL, and
+// rowids far apart; a change to the bank between two pieces starts the count
+// again.
+TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
+  ASSERT_TRUE(db);
+  docs.Exec(
+      "INSERT INTO Questions (rowid, ID, Question, Chapter, Remember, X) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+      "SELECT 100 + 3 * i, 1000 + i, 'Bulk ' || i, 'Bulk', "
+      "CASE i % 6 WHEN 0 THEN 'R' WHEN 1 THEN 'x' WHEN 2 THEN 'X' WHEN 3 THEN CAST('X' AS BLOB) WHEN 4 THEN 'r' END, "
+      "CASE i % 7 WHEN 0 THEN 'X' WHEN 1 THEN 'x' WHEN 2 THEN CAST('x' AS BLOB) WHEN 3 THEN 3 WHEN 4 THEN '' END FROM n");
+  docs.Exec("DROP INDEX IF EXISTS QuestionsCounted");
+  ASSERT_EQ(app::CountedIndex(*db), "");
+
+  const auto countInPieces = [&](const std::function<void(int)>& betweenPieces = {}) {
+    int pieces = 0;
+    while (!ReadNextFigureOf(*db, "All")) {
+      ++pieces;
+      if (betweenPieces) betweenPieces(pieces);
+      if (pieces > 100) break;
+    }
+    return pieces;
+  };
+  const auto counts = [&] {
+    const std::optional<Figures> f = FiguresOf(*db, "All", false);
+    return f ? std::vector<int>{f->counts.questions, f->counts.unanswered, f->counts.answered, f->counts.correct,
+                                f->counts.missed, f->counts.bankQuestions}
+             : std::vector<int>{};
+  };
+
+  const auto throughTheIndex = [&] {
+    docs.Exec("CREATE INDEX QuestionsCounted ON Questions (Remember, X)");
+    EXPECT_NE(app::CountedIndex(*db), "");
+    const std::vector<int> c = counts();
+    docs.Exec("DROP INDEX QuestionsCounted");
+    return c;
+  };
+
+  // The bank's ends and five ranges of rowids; the first page of missed
+  // questions follows.
+  EXPECT_EQ(countInPieces(), 6);
+  EXPECT_EQ(counts(), throughTheIndex());
+
+  // Asked for before the pieces were done (Launch clicked meanwhile): the
+  // rest is counted then.
+  docs.Exec("UPDATE Questions SET Remember = 'R' WHERE rowid = 103");
+  std::vector<int> atOnce;
+  countInPieces([&](int piece) {
+    if (piece == 3) atOnce = counts();
+  });
+  EXPECT_EQ(atOnce, throughTheIndex());
+
+  // A change between two pieces: counted again from the start, with it.
+  docs.Exec("UPDATE Questions SET Remember = 'x' WHERE rowid = 106");
+  EXPECT_EQ(countInPieces([&](int piece) {
+    if (piece == 3) docs.Exec("UPDATE Questions SET Remember = 'R' WHERE rowid = 106");
+  }), 9);
+  const std::vector<int> restarted = counts();
+  EXPECT_EQ(restarted, throughTheIndex());
+  EXPECT_EQ(restarted[1], atOnce[1] + 1);  // the question answered in between is unanswered now
 }
 
 }  // namespace
