@@ -1,5 +1,7 @@
 #include "bank/question.h"
 
+#include "platform/text.h"
+
 namespace bank {
 
 const std::vector<QuestionColumn>& QuestionColumns() {
@@ -30,9 +32,22 @@ const std::vector<QuestionColumn>& QuestionColumns() {
   return columns;
 }
 
-Question Question::FromRow(const platform::RecordSet& row) {
+Question Question::FromRow(const platform::RecordSet& row) { return QuestionRows(row).Read(); }
+
+QuestionRows::QuestionRows(const platform::RecordSet& rows) : rows_(rows) {
+  for (const QuestionColumn& c : QuestionColumns()) {
+    int field = 0;
+    for (int i = 1; i <= rows.FieldCount() && !field; ++i)
+      if (platform::EqualsIgnoreCase(rows.FieldName(i), c.column)) field = i;
+    fields_.push_back(field);
+  }
+}
+
+Question QuestionRows::Read() const {
   Question q;
-  for (const QuestionColumn& c : QuestionColumns()) q.*c.value = row.Field(c.column);
+  const std::vector<QuestionColumn>& columns = QuestionColumns();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (fields_[i]) q.*columns[i].value = rows_.IdxField(fields_[i]);
   return q;
 }
 

@@ -38,6 +38,20 @@ struct Question {
   static Question FromRow(const platform::RecordSet& row);
 };
 
+// The questions of one record set's rows, its fields for the table's columns
+// looked up once: a walk over a list of thousands reads every row.
+class QuestionRows {
+ public:
+  explicit QuestionRows(const platform::RecordSet& rows);
+  // The question on the record set's current row; every column empty with
+  // no current row.
+  Question Read() const;
+
+ private:
+  const platform::RecordSet& rows_;
+  std::vector<int> fields_;  // 1-based, in the table's order; 0 where the set lacks the column
+};
+
 // What the program does with a column, besides reading it into a Question.
 enum Use : unsigned {
   kShown = 1u << 0,         // the question window shows it in its field

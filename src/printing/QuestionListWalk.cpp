@@ -8,21 +8,27 @@
 
 namespace printing {
 
-void QuestionListWalk(const std::function<void(int number, const ui::QuestionTexts& question)>& work,
-                      bool numbered) {
-  // The walk loads every question into the editor's fields: typing there
+void QuestionListWalk(const QuestionWork& work, bool numbered) {
+  // The sheet prints the questions as the bank holds them: typing on screen
   // is saved or given up first.
   if (!ui::question_window::DraftMayLeaveIfOpen()) return;
+  ui::BorrowedList walk(ui::frmMain());
+  QuestionListWalk(walk, work, numbered);
+}
+
+void QuestionListWalk(ui::BorrowedList& walk, const QuestionWork& work, bool numbered) {
   class ui::frmMain& w = ui::frmMain();
-  ui::BorrowedList walk(w);
+  const std::string unnumbered = numbered ? std::string() : w.txtN().Text();
   int number = 0;
   for (walk.First(); !walk.AtEnd();) {
     ++number;
-    if (numbered) w.txtN().SetText(platform::Format(number, "0"));
-    work(number, walk.Question());
+    ui::QuestionTexts question = walk.Texts();
+    question.number = numbered ? platform::Format(number, "0") : unnumbered;
+    work(number, question);
     walk.Next();
-    w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(w.txtQNUM().Text()))));
+    w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(walk.Question().qnum))));
   }
+  if (numbered && number > 0) w.txtN().SetText(platform::Format(number, "0"));
 }
 
 bool RefusesEmptyList() {

@@ -66,8 +66,8 @@ void frmBuild::cmdFlash2_Action(platform::PushButton&) { PrintFlashCards(2); }
 // sheet through the printer (side 2 would no longer match side 1); an empty
 // list feeds none either, it is refused before the print dialog.
 void frmBuild::PrintFlashCards(int side) {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up before the print dialog, so that a refused save
+  // The sheet prints the questions as the bank holds them: typing on
+  // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
   if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();

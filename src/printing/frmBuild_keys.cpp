@@ -1,7 +1,7 @@
 // The answer key, the answer sheet and its correction key: one unwrapped
 // 10 pt line per question in four columns of 25 lines a page, numbered by list
-// position. They read only the list's Answer column and never reload the
-// question window's fields.
+// position. They read only the Answer of each question of the list, from its
+// row.
 
 #include <memory>
 
@@ -40,8 +40,8 @@ void frmBuild::cmdAnswerSheet_Action(platform::PushButton&) { PrintGrid(GridShee
 void frmBuild::cmdCorrection_Action(platform::PushButton&) { PrintGrid(GridSheet::CorrectionKey); }
 
 void frmBuild::PrintGrid(GridSheet sheet) {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up first.
+  // The key prints the answers as the bank holds them: typing on screen is
+  // saved or given up first.
   if (!ui::question_window::DraftMayLeaveIfOpen()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
@@ -64,8 +64,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
   int number = 1;
   // The walk borrows the question window's list: the window keeps showing
   // its question, and its next step starts from there.
-  class frmMain& main = frmMain();
-  BorrowedList walk(main);
+  BorrowedList walk(frmMain());
   walk.First();
   while (!walk.AtEnd()) {
     // A full column moves on only when another line follows, so a sheet
@@ -80,7 +79,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
       }
     }
     // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, main.List()->Field("Answer"));
+    const std::string text = LineText(answerKey, correctionKey, walk.Question().answer);
     const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
     page->SetTextSize(10);
     page->SetForeColor(recTextColor().FillColor());

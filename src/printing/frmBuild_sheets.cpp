@@ -50,8 +50,8 @@ void frmBuild::PushButton1_Action(platform::PushButton&) {
 // Only the question line is measured: the rest of the block lives in the
 // reserve of 13 lines and is drawn on the question's page whatever its length.
 void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLayout&, const QuestionTexts&)) {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up before the print dialog, so that a refused save
+  // The sheet prints the questions as the bank holds them: typing on
+  // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
   if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
@@ -118,8 +118,8 @@ void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout, const QuestionTe
 
 // One numbered line of letters per question in 10 pt, whatever the printer size.
 void frmBuild::AnswerSheet() {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up before the print dialog, so that a refused save
+  // The sheet prints the questions as the bank holds them: typing on
+  // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
   if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
@@ -143,8 +143,8 @@ void frmBuild::AnswerSheet() {
 // block taller than a page still begins one); the first page carries the title,
 // every later page the chapter of the question that opens it.
 void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up before the print dialog, so that a refused save
+  // The sheet prints the questions as the bank holds them: typing on
+  // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
   if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();

@@ -218,9 +218,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
 
   // What other windows call on the question window.
   void UpdateDisplay();
-  // Its texts alone: the row's fields, the count and the session mark, as a
-  // walk over the list reads them (the typeface, the light and the editor's
-  // draft are the shown question's, and the walk's guard gives them back).
+  // Its texts alone (UpdateDisplay's first part): the row's fields, the
+  // count and the session mark.
   void ShowRowTexts();
   void FindNew();
   void FindChange();

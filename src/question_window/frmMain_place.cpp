@@ -430,68 +430,65 @@ BorrowedList::BorrowedList(class frmMain& w)
       row_(w.rs ? RowOf(*w.rs) : 0),
       progress_(w.ProgressBar1().Value()),
       progressMaximum_(w.ProgressBar1().Maximum()),
-      position_(w.txtSet().Text()),
-      mark_(w.lblX().Text()),
-      draft_(w.draft_),
-      texts_{&w.txtN(),  &w.txtQuestion(), &w.txtA(),     &w.txtB(),     &w.txtC(),    &w.txtD(),
-             &w.txtAnswer(), &w.txtChapter(), &w.txtNotes(), &w.txtTeach(), &w.txtImage()} {
-  platform::TextField* fields[] = {
-      &w.txtK(),         &w.txtQuestion(),    &w.txtA(),        &w.txtB(),        &w.txtC(),
-      &w.txtD(),         &w.txtAnswer(),      &w.txtChapter(),  &w.txtQNUM(),     &w.txtCall(),
-      &w.txtLevel(),     &w.txtNotes(),       &w.txtX(),        &w.txtElephant(), &w.txtE(),
-      &w.txtSnoop(),     &w.txtRemember(),    &w.txtTeach(),    &w.txtImage(),    &w.txtVideo(),
-      &w.txtCount(),     &w.txtKey(),         &w.txtCorrect(),  &w.txtIncorrect(), &w.txtScore(),
-      &w.txtCount1(),    &w.txtCloneTell(),   &w.txtLastClone()};
-  for (platform::TextField* f : fields) fields_.emplace_back(f, f->Text());
-  for (const auto& c : w.Controls())
-    if (auto* field = dynamic_cast<platform::TextField*>(c.get())) {
-      field->HoldDisplay();
-      held_.push_back(field);
-    }
+      texts_{&w.txtQuestion(), &w.txtA(),       &w.txtB(),     &w.txtC(),     &w.txtD(),
+             &w.txtAnswer(),   &w.txtChapter(), &w.txtNotes(), &w.txtTeach(), &w.txtImage(),
+             &w.txtSnoop()} {
+  for (platform::TextField* f :
+       {&w.txtK(), &w.txtCorrect(), &w.txtIncorrect(), &w.txtScore(), &w.txtCount1()}) {
+    fields_.emplace_back(f, f->Text());
+    f->HoldDisplay();
+  }
+  Read(w.rs);
 }
 
 BorrowedList::~BorrowedList() {
-  w_.rs = list_;
-  if (w_.rs) MoveTo(*w_.rs, row_);
-  w_.PlaceMarkCursor(int(platform::ToInteger(platform::Val(position_))));
-  w_.txtSet().SetText(position_);
-  w_.lblX().SetText(mark_);
-  for (auto& [field, text] : fields_)
+  if (list_) MoveTo(*list_, row_);
+  for (auto& [field, text] : fields_) {
     if (field->Text() != text) field->SetText(text);
-  w_.draft_ = draft_;
+    field->ReleaseDisplay();
+  }
   w_.ProgressBar1().SetMaximum(progressMaximum_);
   w_.ProgressBar1().SetValue(progress_);
-  w_.GetLights();
-  for (platform::TextField* field : held_) field->ReleaseDisplay();
+}
+
+void BorrowedList::Read(platform::RecordSetPtr rows) {
+  read_.reset();
+  rows_ = std::move(rows);
+  if (rows_) read_.emplace(*rows_);
 }
 
 void BorrowedList::Walk(platform::RecordSetPtr rows) {
-  w_.rs = std::move(rows);
+  Read(std::move(rows));
   First();
 }
 
-// Each step loads the texts only: a walk reads them, and the rest of a
-// display (the typeface, the light, the editor's draft) stays the shown
-// question's, which the guard gives back in any case.
 void BorrowedList::First() {
-  if (w_.rs) w_.rs->MoveFirst();
-  w_.ShowRowTexts();
+  if (rows_) rows_->MoveFirst();
 }
-
-void BorrowedList::Here() { w_.ShowRowTexts(); }
 
 void BorrowedList::Next() {
-  if (w_.rs) w_.rs->MoveNext();
-  w_.ShowRowTexts();
+  if (rows_) rows_->MoveNext();
 }
 
-bool BorrowedList::AtEnd() const { return !w_.rs || w_.rs->AtEnd(); }
+bool BorrowedList::AtEnd() const { return !rows_ || rows_->AtEnd(); }
 
-QuestionTexts BorrowedList::Question() const {
+bank::Question BorrowedList::Question() const { return read_ ? read_->Read() : bank::Question{}; }
+
+QuestionTexts BorrowedList::Texts() const {
+  const bank::Question q = Question();
   const TextFields& f = texts_;
-  return {f.number->Text(),  f.question->Text(), f.a->Text(),     f.b->Text(),     f.c->Text(),
-          f.d->Text(),       f.answer->Text(),   f.chapter->Text(), f.notes->Text(), f.teach->Text(),
-          f.picture->Text()};
+  return {"",
+          f.question->AsSet(q.question),
+          f.a->AsSet(q.a),
+          f.b->AsSet(q.b),
+          f.c->AsSet(q.c),
+          f.d->AsSet(q.d),
+          f.answer->AsSet(q.answer),
+          f.chapter->AsSet(q.chapter),
+          f.notes->AsSet(q.notes),
+          f.teach->AsSet(q.teach),
+          f.picture->AsSet(q.picture),
+          f.snoop->AsSet(q.snoop)};
 }
 
 }  // namespace ui

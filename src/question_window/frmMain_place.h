@@ -1,18 +1,21 @@
 #pragma once
-// The drill's place lent to a walk. A walk over the question window's list
-// (the printing centre's sheets, the review texts, the session reports, the
-// chapter prints, saving a list) reads each question through the window's
-// fields, so it moves the list. It borrows the window's place through this
-// guard: the list and its row, the position label, the session-mark cursor,
-// the progress bar, the chapter key, the counters and the editor's fields are
-// taken when the guard is made and given back when it ends, whatever the walk
-// did in between. The drill then goes on at the question it showed, and
-// typing not yet saved is still there.
+// The drill's place lent to a walk. A walk over a list of questions (the
+// printing centre's sheets, the review texts, the session reports, the
+// chapter prints, saving a list) reads each question as a value from its row
+// and writes none of the question window's fields. What it borrows is the
+// drill's place: a walk over the window's own list moves the list's row,
+// a print moves the progress bar as it goes, and a report sets the chapter
+// key and the session counters for its pages. The guard takes them when it is
+// made and gives them back when it ends, whatever the walk did in between;
+// the key and the counters show their own texts meanwhile. The drill then
+// goes on at the question it showed, and typing not yet saved is still there.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bank/question.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "question_window/frmMain.h"
@@ -24,38 +27,40 @@ class frmMain;
 
 class BorrowedList {
  public:
+  // The walk goes over the window's list, from the row it stands on.
   explicit BorrowedList(class frmMain& w);
   ~BorrowedList();
   BorrowedList(const BorrowedList&) = delete;
   BorrowedList& operator=(const BorrowedList&) = delete;
 
-  // The walk goes over another selection from now on (null: an empty list).
+  // The walk goes over another selection from now on, from its first row
+  // (null: an empty list); the window's list stays where it stands.
   void Walk(platform::RecordSetPtr rows);
-  // The walked list's first row, its current one, or the next one, in the
-  // window's fields.
+  // The walked list's first row, or the next one.
   void First();
-  void Here();
   void Next();
   bool AtEnd() const;
-  // The question the walk stands on, as the window's fields hold it.
-  QuestionTexts Question() const;
+  // The question the walk stands on, as its row holds it.
+  bank::Question Question() const;
+  // Its texts as the window's fields would show them (the number left
+  // empty): what the prints and the review take.
+  QuestionTexts Texts() const;
 
  private:
+  void Read(platform::RecordSetPtr rows);
+
   class frmMain& w_;
   platform::RecordSetPtr list_;
   int row_ = 0;
+  platform::RecordSetPtr rows_;             // the rows walked
+  std::optional<bank::QuestionRows> read_;  // over *rows_
   int progress_ = 0, progressMaximum_ = 0;
-  std::string position_, mark_;
+  // The key and the counters a report sets, with the texts they had.
   std::vector<std::pair<platform::TextField*, std::string>> fields_;
-  // What the editor's fields held (the walk's displays take it for the
-  // questions they pass): given back with the fields.
-  Draft draft_;
-  // The window's text fields keep the walk's texts without showing them.
-  std::vector<platform::TextField*> held_;
-  // The fields a question's texts are read from, looked up once: a walk
-  // over a list of thousands reads every row.
+  // The fields that show a question's texts, looked up once, whose forms
+  // the texts take.
   struct TextFields {
-    platform::TextField *number, *question, *a, *b, *c, *d, *answer, *chapter, *notes, *teach, *picture;
+    platform::TextField *question, *a, *b, *c, *d, *answer, *chapter, *notes, *teach, *picture, *snoop;
   } texts_;
 };
 

@@ -1,12 +1,13 @@
 // The session reports and the chapter prints of the question window.
 //
 // The two reports (pushed by the table of contents) walk the missed questions
-// of the window's key through the window and print one block per question,
-// then a closing page with the user's name. The three chapter prints sit
-// behind hidden buttons that nothing pushes: they print a chapter's questions
-// with their choices, without the correct answers. All of them borrow the
-// window's list, and the drill in the window is back as it was afterwards,
-// printed or cancelled. None of them writes to the database.
+// of the window's key and print one block per question, then a closing page
+// with the user's name. The three chapter prints sit behind hidden buttons
+// that nothing pushes: they print a chapter's questions with their choices,
+// without the correct answers. Each reads its questions from their rows and
+// borrows the window's place for its key, counters and progress bar; the
+// drill in the window is back as it was afterwards, printed or cancelled.
+// None of them writes to the database.
 
 #include <algorithm>
 #include <iterator>
@@ -64,18 +65,30 @@ void WalkMissedQuestions(class frmMain& w, BorrowedList& walk, const std::string
 
 // The missed-question blocks and the closing page both reports print: page
 // titles in red, the footer text in the title's red, page numbers and block
-// lines in dark grey at 10 pt, in the page's default typeface.
+// lines in dark grey at 10 pt, in the page's default typeface. The pages of
+// blocks are titled with the key (txtK), or with the chapter of the question
+// that opens the page.
 class MissedQuestionReport {
  public:
-  MissedQuestionReport(platform::PrintPage& page, class frmMain& w, platform::TextField& titleField)
+  enum class Title { Key, Chapter };
+  MissedQuestionReport(platform::PrintPage& page, class frmMain& w, Title title)
       : page_(page),
         w_(w),
-        layout_(page, Settings(w, [&titleField] { return titleField.Text(); }), PrintPageLayout::kReserveLines) {}
+        layout_(page, Settings(w, title == Title::Key ? std::function<std::string()>([&w] { return w.txtK().Text(); })
+                                                       : [this] { return block_.chapter; }),
+                PrintPageLayout::kReserveLines) {}
 
-  // One block per row of the list, walked from its first row; the list ends
-  // on its first row again.
-  void Blocks() {
-    printing::QuestionListWalk([this](int, const QuestionTexts&) { Block(); });
+  // One block per row the walk goes over, from its first row; the txtN and
+  // txtSnoop2 of the question window keep the last block's number and
+  // correct choice.
+  void Blocks(BorrowedList& walk) {
+    bool any = false;
+    printing::QuestionListWalk(walk, [this, &any](int, const QuestionTexts& q) {
+      block_ = q;
+      any = true;
+      Block();
+    });
+    if (any) w_.txtSnoop2().SetText(choice_);
   }
 
   // The closing page: a new page after the block pages, or page 1.
@@ -95,36 +108,39 @@ class MissedQuestionReport {
     return s;
   }
 
-  // The block of the row on show; the walk has numbered it in txtN. Only the
-  // question line is measured: the rest of the block lives in the reserve.
+  // The block of the question the walk stands on, numbered by the walk. Only
+  // the question line is measured: the rest of the block lives in the
+  // reserve.
   void Block() {
-    const std::string letter = w_.txtAnswer().Text();
+    const QuestionTexts& q = block_;
+    const std::string& letter = q.answer;
     // A letter outside A to D has no choice text: nothing of the previous
     // block's may stand in for it.
-    w_.txtSnoop2().SetText("");
-    const std::pair<const char*, platform::SpellCheckTextArea*> choices[] = {
-        {"A", &w_.txtA()}, {"B", &w_.txtB()}, {"C", &w_.txtC()}, {"D", &w_.txtD()}};
+    choice_.clear();
+    const std::pair<const char*, const std::string*> choices[] = {{"A", &q.a}, {"B", &q.b}, {"C", &q.c}, {"D", &q.d}};
     for (auto [name, choice] : choices) {
       if (Is(letter, name)) {
-        w_.txtSnoop2().SetText(choice->Text());
+        choice_ = w_.txtSnoop2().AsSet(*choice);
         break;
       }
     }
-    const std::string question = w_.txtN().Text() + ") " + w_.txtQuestion().Text();
+    const std::string question = q.number + ") " + q.question;
     layout_.NewPageIfNeeded(question);
     layout_.DrawBody(question, 1);
-    layout_.DrawBody("A) " + w_.txtA().Text());
-    layout_.DrawBody("B) " + w_.txtB().Text());
-    layout_.DrawBody("C) " + w_.txtC().Text());
-    layout_.DrawBody("D) " + w_.txtD().Text(), 1);
-    layout_.DrawBody("You Selected--> " + w_.txtSnoop().Text(), 1);
-    layout_.DrawBody("The Correct Answer--> " + letter + "  -  " + w_.txtSnoop2().Text(), 1);
-    layout_.DrawBody("Notes: " + w_.txtNotes().Text(), 2);
+    layout_.DrawBody("A) " + q.a);
+    layout_.DrawBody("B) " + q.b);
+    layout_.DrawBody("C) " + q.c);
+    layout_.DrawBody("D) " + q.d, 1);
+    layout_.DrawBody("You Selected--> " + q.snoop, 1);
+    layout_.DrawBody("The Correct Answer--> " + letter + "  -  " + choice_, 1);
+    layout_.DrawBody("Notes: " + q.notes, 2);
   }
 
   platform::PrintPage& page_;
   class frmMain& w_;
   PrintPageLayout layout_;
+  QuestionTexts block_;  // the question being printed
+  std::string choice_;   // the text of its correct choice
 };
 
 // A count of the bank's questions, of one chapter's, or of a chapter's missed
@@ -175,8 +191,8 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 
 }  // namespace
 
-// The last session's report. It borrows the window's list, its counters and
-// fields for the missed questions it walks; the drill gets them back once the
+// The last session's report. It borrows the window's place and its counters
+// for the missed questions it walks; the drill gets them back once the
 // report is over, printed or cancelled.
 void frmMain::cmdReport_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
@@ -198,8 +214,8 @@ void frmMain::cmdReport_Action(platform::PushButton&) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const std::string summary = SessionSummary(chapter, chapterTotal, missed, CountOf(*this, kAll, false));
-  MissedQuestionReport report(*page, *this, txtChapter());
-  if (frmContents().chkQuestions().Value()) report.Blocks();
+  MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Chapter);
+  if (frmContents().chkQuestions().Value()) report.Blocks(walk);
   report.ClosingPage(summary);
   app::Printed(*page, kReportPrinted);
 }
@@ -219,8 +235,8 @@ void frmMain::ReportMissedQuestions(const std::string& key) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const std::string statistics = frmContents().staCount().Text();
-  MissedQuestionReport report(*page, *this, txtK());
-  report.Blocks();
+  MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
+  report.Blocks(walk);
   report.ClosingPage(statistics);
   app::Printed(*page, kReportPrinted);
 }
@@ -241,11 +257,16 @@ void WalkChapter(class frmMain& w, BorrowedList& walk) {
   walk.Walk(w.TQS8D ? w.TQS8D->SQLSelect(kChapterQuery, {platform::UpperASCII(w.txtK().Text())}) : nullptr);
 }
 
-// One step of a print's own walk: the next row loaded, the progress bar on
+// One step of a print's own walk: on to the next row, the progress bar on
 // its question number.
 void Step(class frmMain& w, BorrowedList& walk) {
   walk.Next();
-  w.ProgressBar1().SetValue(WholeNumber(w.txtQNUM().Text()));
+  w.ProgressBar1().SetValue(WholeNumber(walk.Question().qnum));
+}
+
+// The window's txtN keeps the number of the last question a print printed.
+void KeepLastNumber(class frmMain& w, int number) {
+  if (number > 0) w.txtN().SetText(platform::Format(number, "0"));
 }
 
 }  // namespace
@@ -264,14 +285,15 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
   int number = 0;
   while (!walk.AtEnd()) {
     ++number;
-    txtN().SetText(platform::Format(number, "0"));
-    txtPrintBox().AppendText(txtN().Text() + ") " + txtQuestion().Text() + cr + cr +  //
-                             "A) " + txtA().Text() + cr +                             //
-                             "B) " + txtB().Text() + cr +                             //
-                             "C) " + txtC().Text() + cr +                             //
-                             "D) " + txtD().Text() + cr + cr);
+    const QuestionTexts q = walk.Texts();
+    txtPrintBox().AppendText(platform::Format(number, "0") + ") " + q.question + cr + cr +  //
+                             "A) " + q.a + cr +                                             //
+                             "B) " + q.b + cr +                                             //
+                             "C) " + q.c + cr +                                             //
+                             "D) " + q.d + cr + cr);
     Step(*this, walk);
   }
+  KeepLastNumber(*this, number);
   txtPrintBox().SetTextSize(10);
   platform::StyledTextPrinter printer(txtPrintBox(), *page, PrintPageLayout::kWrap);
   while (!printer.Eof()) {
@@ -293,23 +315,27 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
 
   page->SetTextSize(kBodySize);
   PrintPageLayout::Settings settings = PrintPageLayout::Fixed("", kRed, kDarkGrey, &txtP());
-  settings.title = [this] { return txtChapter().Text(); };
+  // The chapter of the question being printed.
+  std::string chapter;
+  settings.title = [&chapter] { return chapter; };
   PrintPageLayout layout(*page, std::move(settings), PrintPageLayout::kReserveLines);
   int number = 0;
   while (!walk.AtEnd()) {
     ++number;
-    txtN().SetText(platform::Format(number, "0"));
+    const QuestionTexts q = walk.Texts();
+    chapter = q.chapter;
     layout.BeginFirstPage();
-    const std::string question = txtN().Text() + ") " + txtQuestion().Text();
+    const std::string question = platform::Format(number, "0") + ") " + q.question;
     layout.NewPageIfNeeded(question);
     layout.DrawBody(question, 1);
-    layout.DrawBody("A) " + txtA().Text());
-    layout.DrawBody("B) " + txtB().Text());
-    layout.DrawBody("C) " + txtC().Text());
-    layout.DrawBody("D) " + txtD().Text(), 1);
-    layout.DrawBody("Notes) " + txtNotes().Text(), 1);
+    layout.DrawBody("A) " + q.a);
+    layout.DrawBody("B) " + q.b);
+    layout.DrawBody("C) " + q.c);
+    layout.DrawBody("D) " + q.d, 1);
+    layout.DrawBody("Notes) " + q.notes, 1);
     Step(*this, walk);
   }
+  KeepLastNumber(*this, number);
   app::Printed(*page, kChapterPrinted);
 }
 
@@ -331,20 +357,21 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
   int number = 0;
   while (!walk.AtEnd()) {
     ++number;
-    txtN().SetText(platform::Format(number, "0"));
-    const std::string question = txtN().Text() + ") " + txtQuestion().Text();
+    const QuestionTexts q = walk.Texts();
+    const std::string question = platform::Format(number, "0") + ") " + q.question;
     const int need = page->StringHeight(question, PrintPageLayout::kWrap) + kPlainReserveLines * page->TextHeight();
     if (page->Height() < y + need) {
       page->NextPage();
       y = PrintPageLayout::kTopY;
     }
     DrawLine(*page, y, question, 1);
-    DrawLine(*page, y, "A) " + txtA().Text());
-    DrawLine(*page, y, "B) " + txtB().Text());
-    DrawLine(*page, y, "C) " + txtC().Text());
-    DrawLine(*page, y, "D) " + txtD().Text(), 1);
+    DrawLine(*page, y, "A) " + q.a);
+    DrawLine(*page, y, "B) " + q.b);
+    DrawLine(*page, y, "C) " + q.c);
+    DrawLine(*page, y, "D) " + q.d, 1);
     Step(*this, walk);
   }
+  KeepLastNumber(*this, number);
   app::Printed(*page, kChapterPrinted);
 }
 

@@ -91,11 +91,12 @@ void LeaveDeletedList(Main& w) {
 
 // ---------------------------------------------------------------- saving
 
-// The window passes through every question of the list while it saves, so
-// that each copy holds what the window showed; afterwards it is back on the
-// question it showed, under the same position.
+// Each question of the list is copied as its row holds it, with the list's
+// figures as the window shows them; the window stays on the question it
+// showed, under the same position.
 void frmMain::cmdClone_Action(platform::PushButton&) {
-  // The list is walked through the editor's fields.
+  // The copies are the questions as the bank holds them: typing on screen
+  // is saved or given up first.
   if (!DraftMayLeave()) return;
   SetMouseCursor(1);
   txtLastClone().SetText(txtCall().Text());
@@ -119,7 +120,7 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
     for (walk.First(); !walk.AtEnd(); walk.Next()) {
       // The question as its row holds it; the list's own figures as the
       // window shows them.
-      const bank::Question question = bank::Question::FromRow(*rs);
+      const bank::Question question = walk.Question();
       platform::DatabaseRecord copy;
       for (const bank::QuestionColumn& c : bank::QuestionColumns())
         if (c.uses & bank::kSavedList) copy.Column(c.column, platform::Trim(question.*c.value));

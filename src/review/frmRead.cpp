@@ -65,11 +65,12 @@ void frmRead::Event_Open() {
   ReviewWalk({true, false, true, false, false});
 }
 
-// The texts come from the question window's fields as UpdateDisplay loads
-// them; the running number goes into its txtN in every build, numbered or not.
-// The opening build starts at the question shown, the rebuilds at the first.
-// The walk borrows the window's list: the drill is back on the question it
-// showed afterwards, under the same position and session mark.
+// The texts are the list's questions as their rows hold them, read by the
+// walk without loading them into the question window; its txtN keeps the last
+// running number, in every build, numbered or not. The opening build starts at
+// the question shown, the rebuilds at the first. The walk borrows the window's
+// list: the drill is back on the question it showed afterwards, under the
+// same position and session mark.
 void frmRead::ReviewWalk(const Builder& b) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
@@ -80,14 +81,11 @@ void frmRead::ReviewWalk(const Builder& b) {
   // times. Nothing is painted in between either way.
   std::string text = txtRead().Text();
   if (b.fromFirst) walk.First();
-  else walk.Here();
-  auto& n = q.txtN();
   for (; !walk.AtEnd(); walk.Next()) {
     ++number;
-    n.SetText(platform::Format(number, "0"));
-    const QuestionTexts shown = walk.Question();
+    const QuestionTexts shown = walk.Texts();
     std::string entry;
-    if (b.numbered) entry += shown.number + ") ";
+    if (b.numbered) entry += platform::Format(number, "0") + ") ";
     entry += shown.question + " " + kCR + kCR;
     if (b.choiceList) entry += ChoiceList(shown);
     entry += AnswerPiece(shown, b.allAbove);
@@ -95,6 +93,7 @@ void frmRead::ReviewWalk(const Builder& b) {
     text += entry;
     if (b.speak) platform::Speak(entry, false);
   }
+  if (number > 0) q.txtN().SetText(platform::Format(number, "0"));
   txtRead().SetText(text);
 }
 

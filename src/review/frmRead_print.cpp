@@ -1,7 +1,7 @@
-// The review sheet: every loaded question, numbered in list order, with its
-// correct answer and its notes, on the shared page layout. It prints from the
-// question window's fields as the list walk loads them, never from the review
-// text, so it is numbered whatever the review window shows.
+// The review sheet: every question of the list, numbered in list order, with
+// its correct answer and its notes, on the shared page layout. It prints from
+// the questions as the list walk reads them from their rows, never from the
+// review text, so it is numbered whatever the review window shows.
 
 #include <memory>
 
@@ -44,8 +44,8 @@ void AnswerLines(PrintPageLayout& layout, const QuestionTexts& q) {
 // either way. The printing centre is reached only once a page is there, so a
 // cancelled dialog leaves it unopened; once opened it stays open.
 void frmRead::cmdPrint_Action(platform::PushButton&) {
-  // The walk loads every question into the editor's fields: typing there
-  // is saved or given up before the print dialog, so that a refused save
+  // The sheet prints the questions as the bank holds them: typing on
+  // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer. An empty list prints nothing either: one
   // word says so, before any print dialog.
   if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;

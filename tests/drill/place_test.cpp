@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QTest>
 #include <QWheelEvent>
+#include <map>
+#include <set>
 
 #include "contents/frmContents.h"
 #include "drill_support.h"
 #include "platform/seams.h"
+#include "printing/frmBuild.h"
 #include "review/frmRead.h"
 
 namespace drill_test {
@@ -74,36 +77,70 @@ TEST_F(Place, EveryMoveKeepsRowLabelMarkCursorAndBarTogether) {
   EXPECT_EQ(F().messages.shown, std::vector<std::string>{"This is the last question."});
 }
 
-// Printing, review and saving a list walk the list through the window; the
-// drill goes on where it stood, and the next answer marks that position.
+// Every text the window holds, by control name.
+std::map<std::string, std::string> TextsOf(Main& w) {
+  std::map<std::string, std::string> texts;
+  for (const auto& c : w.Controls()) {
+    if (auto* field = dynamic_cast<platform::TextField*>(c.get())) texts[c->Name()] = field->Text();
+    else if (auto* label = dynamic_cast<platform::Label*>(c.get())) texts[c->Name()] = label->Text();
+  }
+  return texts;
+}
+
+// Printing, review and saving a list read the questions from their rows: the
+// drill goes on where it stood, every field and the editor's draft are as
+// they were, and the next answer marks that position. A print keeps its last
+// running number, page number and correct choice in its own hidden fields
+// (txtN, txtP, txtSnoop2); a walk that writes more names it.
 TEST_F(Place, WalksThatBorrowTheListGiveThePlaceBack) {
   struct Walk {
     const char* name;
     std::function<void(Main&)> run;
+    bool prints;
+    std::set<std::string> writes;
   } walks[] = {
-      {"review", [](Main& w) { w.cmdReview1().Push(); }},
-      {"review rebuilt without numbers", [](Main&) { ui::frmRead().cmdNo().Push(); }},
-      {"review rebuilt with numbers", [](Main&) { ui::frmRead().cmdYes().Push(); }},
-      {"review with all answers", [](Main&) { ui::frmRead().PushButton1().Push(); }},
-      {"review read again", [](Main&) { ui::frmRead().cmdRead().Push(); }},
-      {"saving the list (CL)", [](Main& w) { w.cmdClone().Push(); }},
-      {"the missed-question report", [](Main& w) { w.cmdReport2().Push(); }},
-      {"the session report", [](Main& w) { w.cmdReport().Push(); }},
-      {"a chapter print", [](Main& w) { w.cmdPrint().Push(); }},
-      {"a chapter print from here on", [](Main& w) { w.PushButton2().Push(); }},
+      {"review", [](Main& w) { w.cmdReview1().Push(); }, false, {}},
+      {"review rebuilt without numbers", [](Main&) { ui::frmRead().cmdNo().Push(); }, false, {}},
+      {"review rebuilt with numbers", [](Main&) { ui::frmRead().cmdYes().Push(); }, false, {}},
+      {"review with all answers", [](Main&) { ui::frmRead().PushButton1().Push(); }, false, {}},
+      {"review read again", [](Main&) { ui::frmRead().cmdRead().Push(); }, false, {}},
+      {"the review sheet", [](Main&) { ui::frmRead().cmdPrint().Push(); }, true, {}},
+      {"a printed test", [](Main&) { ui::frmBuild().PrintAnswersAndNotes(); }, true, {}},
+      {"the picture sheet", [](Main&) { ui::frmBuild().cmdPrintPictures().Push(); }, true, {}},
+      {"the flash cards", [](Main&) { ui::frmBuild().cmdFlash2().Push(); }, true, {}},
+      {"the answer key", [](Main&) { ui::frmBuild().cmdAnswers().Push(); }, true, {}},
+      // The list's number and where it resumes.
+      {"saving the list (CL)", [](Main& w) { w.cmdClone().Push(); }, false, {"txtCloneNum", "txtLastClone", "lblB"}},
+      {"the missed-question report", [](Main& w) { w.cmdReport2().Push(); }, true, {}},
+      // The last session it reports.
+      {"the session report", [](Main& w) { w.cmdReport().Push(); }, true, {"txtQNUMLook", "txtChapterLook"}},
+      {"a chapter print", [](Main& w) { w.cmdPrint().Push(); }, true, {}},
+      {"a chapter print from here on", [](Main& w) { w.PushButton2().Push(); }, true, {}},
   };
   auto& w = OpenShown("Pumps", kBypass);
   w.cmdNext().Push();
   w.cmdNext().Push();
   Answer(w, "A");  // position 3, wrong
   ASSERT_EQ(Counts(w), "1=0+1 0%");
+  docs.Exec("UPDATE Questions SET X = 'X' WHERE ID IN ('1', '5')");  // for the reports
   for (const Walk& walk : walks) {
+    const std::map<std::string, std::string> before = TextsOf(w);
+    const ui::Draft draft = w.draft();
+    const int printed = F().printer.finished;
     walk.run(w);
     ExpectAt(w, 3, walk.name);
     EXPECT_EQ(w.txtQuestion().Text(), Q(4, "Question")) << walk.name;
-    EXPECT_EQ(w.txtK().Text(), "Pumps") << walk.name;
     EXPECT_EQ(Counts(w), "1=0+1 0%") << walk.name;
     EXPECT_EQ(w.lblX().Text(), "X") << walk.name << ": position 3 stays answered";
+    std::map<std::string, std::string> after = TextsOf(w);
+    for (const char* own : {"txtN", "txtP", "txtSnoop2"}) after[own] = before.at(own);
+    for (const std::string& name : walk.writes) after[name] = before.at(name);
+    for (const auto& [name, text] : before) EXPECT_EQ(after[name], text) << walk.name << ": " << name;
+    EXPECT_EQ(w.draft().mode, draft.mode) << walk.name;
+    EXPECT_EQ(w.draft().id, draft.id) << walk.name;
+    EXPECT_EQ(w.draft().chapter, draft.chapter) << walk.name;
+    EXPECT_EQ(w.draft().loaded, draft.loaded) << walk.name;
+    EXPECT_EQ(F().printer.finished, printed + (walk.prints ? 1 : 0)) << walk.name;
   }
   // Stepping on reaches every question again, and counts the next one.
   w.cmdNext().Push();

@@ -1,13 +1,20 @@
 // The one table of a question's columns, walked: every column it lists
 // reaches the field that shows it, the stores that write it, "New", a saved
-// list's copy and a chapter's copy, so that a column added to the table is
-// added everywhere.
+// list's copy, a chapter's copy, and the walks of the prints and the review,
+// so that a column added to the table is added everywhere.
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "bank/question.h"
 #include "contents/chapters.h"
 #include "editing_support.h"
+#include "printing/frmBuild.h"
+#include "question_window/frmMain_place.h"
+#include "question_window/question_texts.h"
+#include "review/frmRead.h"
 
 namespace editing_test {
 namespace {
@@ -18,6 +25,7 @@ namespace {
 std::string ValueOf(const std::string& column) {
   if (column == "Answer") return "C";
   if (column == "FF") return "1";
+  if (column == "X") return "X";  // missed, so that the reports take it
   return column + " of the test";
 }
 bool Kept(const std::string& column) {
@@ -109,6 +117,60 @@ TEST_F(QuestionColumns, ACopyOfAChapterAndASavedListTakeTheirColumns) {
               docs.Value(std::string("SELECT ") + c.column + " FROM Questions WHERE ID = '" + id + "'"))
         << c.column;
   }
+}
+
+// Each shown column as a walk hands it to the prints and the review, and a
+// text that shows it there (nullptr: none prints it as text).
+struct Handed {
+  const char* column;
+  std::string ui::QuestionTexts::*text;
+  const char* printed;
+};
+const Handed kHanded[] = {
+    {"Question", &ui::QuestionTexts::question, ") Question of the test"},
+    {"A", &ui::QuestionTexts::a, "A) A of the test"},
+    {"B", &ui::QuestionTexts::b, "B) B of the test"},
+    {"C", &ui::QuestionTexts::c, "C) C of the test"},
+    {"D", &ui::QuestionTexts::d, "D) D of the test"},
+    {"Answer", &ui::QuestionTexts::answer, "Answer -->  C"},
+    {"Chapter", &ui::QuestionTexts::chapter, nullptr},  // the title of the pages some prints begin with it
+    {"Memo", &ui::QuestionTexts::notes, "Notes) Memo of the test"},
+    {"Teach", &ui::QuestionTexts::teach, "Teach of the test"},  // in the review
+    {"Picture", &ui::QuestionTexts::picture, nullptr},          // the picture sheet draws the picture named
+    {"Snoop", &ui::QuestionTexts::snoop, "You Selected--> Snoop of the test"},
+};
+// The shown columns that only the drill and the editor show.
+const std::set<std::string> kDrillOnly = {"QNUM", "Call", "FF", "X", "Elephant", "E", "Remember", "Video"};
+
+TEST_F(QuestionColumns, EveryColumnReachesTheWalksAndWhatThePrintsAndTheReviewShow) {
+  const std::string id = Prepare();
+  Main& w = Open("Pumps");
+  w.cmdNext().Push();  // the window shows another question meanwhile
+  {
+    ui::BorrowedList walk(w);
+    walk.First();
+    const bank::Question q = walk.Question();
+    for (const bank::QuestionColumn& c : bank::QuestionColumns())
+      EXPECT_EQ(q.*c.value, Q(std::stoi(id), c.column)) << c.column;
+    const ui::QuestionTexts texts = walk.Texts();
+    for (const Handed& h : kHanded) EXPECT_EQ(texts.*h.text, Q(std::stoi(id), h.column)) << h.column;
+  }
+  // Every shown column is handed to the prints, or named as the drill's own.
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (!(c.uses & bank::kShown)) continue;
+    const bool handed =
+        std::any_of(std::begin(kHanded), std::end(kHanded), [&](const Handed& h) { return h.column == std::string(c.column); });
+    EXPECT_NE(handed, kDrillOnly.count(c.column) > 0) << c.column;
+  }
+
+  ui::frmBuild().PrintAnswersAndNotes();
+  w.cmdReport2().Push();
+  w.cmdReview1().Push();
+  ui::frmRead().cmdYes().Push();  // from the first question
+  std::string shown = ui::frmRead().txtRead().Text();
+  for (const testing_support::PrintCall& call : F().printer.Strings()) shown += "\n" + call.text;
+  for (const Handed& h : kHanded)
+    if (h.printed) EXPECT_NE(shown.find(h.printed), std::string::npos) << h.column;
 }
 
 }  // namespace

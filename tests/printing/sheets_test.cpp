@@ -285,16 +285,18 @@ TEST_F(Printing, AnAnswerAfterAPrintCountsForTheQuestionOnScreen) {
   }
 }
 
-// The walk itself, as every question sheet and the review print use it: the
-// progress bar shows the question number of the row loaded after each step.
-TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
+// The walk itself, as every question sheet and the review print use it: each
+// row's question is read from the row while the window goes on showing its
+// own, and the progress bar shows the question number of the row after each
+// step.
+TEST_F(Printing, ListWalkReadsEachRowAndLeavesTheWindowOnTheRowShown) {
   auto& main = Main();
   UseList("SELECT * FROM Questions WHERE Chapter = 'Ventilation'");
   main.cmdNext().Push();
   main.ProgressBar1().SetValue(1);
   struct Seen {
     int number;
-    std::string txtN, question;
+    std::string txtN, question, shown;
     int progress;
   };
   for (bool numbered : {true, false}) {
@@ -303,7 +305,7 @@ TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
     std::vector<Seen> seen;
     printing::QuestionListWalk(
         [&](int n, const ui::QuestionTexts& q) {
-          seen.push_back({n, q.number, q.question, main.ProgressBar1().Value()});
+          seen.push_back({n, q.number, q.question, main.txtQuestion().Text(), main.ProgressBar1().Value()});
         },
         numbered);
     ASSERT_EQ(seen.size(), 2u);
@@ -314,6 +316,7 @@ TEST_F(Printing, ListWalkLoadsEachRowAndReturnsToTheRowShown) {
     EXPECT_EQ(seen[1].progress, 2);
     EXPECT_EQ(seen[0].txtN, numbered ? "1" : "before");
     EXPECT_EQ(seen[1].txtN, numbered ? "2" : "before");
+    for (const Seen& s : seen) EXPECT_EQ(s.shown, "Positive-pressure fans move air by") << s.number;
     EXPECT_EQ(main.txtN().Text(), numbered ? "2" : "before");
     EXPECT_EQ(main.ProgressBar1().Value(), 1);
     EXPECT_EQ(main.List()->Position(), 1);

@@ -72,7 +72,7 @@ class Selection : public ::testing::Test {
   static std::vector<std::string> Calls(Main& w) {
     std::vector<std::string> calls;
     ui::BorrowedList walk(w);
-    for (walk.First(); !walk.AtEnd(); walk.Next()) calls.push_back(w.txtCall().Text());
+    for (walk.First(); !walk.AtEnd(); walk.Next()) calls.push_back(walk.Question().call);
     return calls;
   }
 

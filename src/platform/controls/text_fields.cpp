@@ -69,16 +69,16 @@ void TextField::SetShownText(const std::string& t) {
 }
 // A held display
 // --------------
-// A walk over the question window's list (a printed test, review mode, the
-// reports) sets the window's fields once per question and reads them back,
-// and at its end gives every field its own text again; none of those texts
-// is ever seen. Laid out, they cost more than all the rest of the walk (a
-// printed test of 10,000 questions spent seconds on it). While a field is
-// held, a text set from code is only kept, in the form the widget would give
-// back; the last one is shown when the hold ends, and at once when the field
-// is used in any other way (selection, typing from code, spelling, its
-// state). A held text that ends as the one on screen leaves the field
-// untouched: its caret, selection and undo history are as they were.
+// A walk that sets a shown field over and over where nobody sees the texts
+// (the score history's overview sets the key and the session total for every
+// chapter; a report sets the question window's key and counters for its pages
+// and gives them back at its end) holds the field: laid out, such texts can
+// cost more than all the rest of the walk. While a field is held, a text set
+// from code is only kept, in the form the widget would give back (AsSet); the
+// last one is shown when the hold ends, and at once when the field is used in
+// any other way (selection, typing from code, spelling, its state). A held
+// text that ends as the one on screen leaves the field untouched: its caret,
+// selection and undo history are as they were.
 //
 // A hidden single-line field keeps the texts set from code aside in the
 // same way: the windows keep their working values in hidden fields (the

@@ -39,6 +39,10 @@ class TextField : public Control {
   void ReleaseDisplay();
   // Shows a held text now (the hold goes on for texts set later).
   void ShowHeldText() const;
+  // A text as the field would give it back once set from code (a text
+  // area's breaks as line feeds, a line cut at its limit), without setting
+  // it: a value shown elsewhere reads as the field would show it.
+  std::string AsSet(const std::string& t) const { return HeldForm(t); }
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
