@@ -58,4 +58,11 @@ std::vector<std::string> ColumnsFor(Use use) {
   return out;
 }
 
+std::string QuestionRows::Read(std::string Question::*value) const {
+  const std::vector<QuestionColumn>& columns = QuestionColumns();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].value == value) return fields_[i] ? rows_.IdxField(fields_[i]) : std::string();
+  return std::string();
+}
+
 }  // namespace bank

@@ -46,6 +46,8 @@ class QuestionRows {
   // The question on the record set's current row; every column empty with
   // no current row.
   Question Read() const;
+  // One column of it, named by where a Question holds it.
+  std::string Read(std::string Question::*value) const;
 
  private:
   const platform::RecordSet& rows_;

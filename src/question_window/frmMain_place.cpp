@@ -475,20 +475,25 @@ bool BorrowedList::AtEnd() const { return !rows_ || rows_->AtEnd(); }
 bank::Question BorrowedList::Question() const { return read_ ? read_->Read() : bank::Question{}; }
 
 QuestionTexts BorrowedList::Texts() const {
-  const bank::Question q = Question();
+  if (!read_) return {};
+  // Only the columns the texts take: a review reads thousands of rows.
+  auto text = [this](platform::TextField* field, std::string bank::Question::*value) {
+    return field->AsSet(read_->Read(value));
+  };
   const TextFields& f = texts_;
+  using Q = bank::Question;
   return {"",
-          f.question->AsSet(q.question),
-          f.a->AsSet(q.a),
-          f.b->AsSet(q.b),
-          f.c->AsSet(q.c),
-          f.d->AsSet(q.d),
-          f.answer->AsSet(q.answer),
-          f.chapter->AsSet(q.chapter),
-          f.notes->AsSet(q.notes),
-          f.teach->AsSet(q.teach),
-          f.picture->AsSet(q.picture),
-          f.snoop->AsSet(q.snoop)};
+          text(f.question, &Q::question),
+          text(f.a, &Q::a),
+          text(f.b, &Q::b),
+          text(f.c, &Q::c),
+          text(f.d, &Q::d),
+          text(f.answer, &Q::answer),
+          text(f.chapter, &Q::chapter),
+          text(f.notes, &Q::notes),
+          text(f.teach, &Q::teach),
+          text(f.picture, &Q::picture),
+          text(f.snoop, &Q::snoop)};
 }
 
 }  // namespace ui

@@ -85,7 +85,7 @@ void frmRead::ReviewWalk(const Builder& b) {
     ++number;
     const QuestionTexts shown = walk.Texts();
     std::string entry;
-    if (b.numbered) entry += platform::Format(number, "0") + ") ";
+    if (b.numbered) entry += platform::Str(number) + ") ";
     entry += shown.question + " " + kCR + kCR;
     if (b.choiceList) entry += ChoiceList(shown);
     entry += AnswerPiece(shown, b.allAbove);
@@ -93,7 +93,7 @@ void frmRead::ReviewWalk(const Builder& b) {
     text += entry;
     if (b.speak) platform::Speak(entry, false);
   }
-  if (number > 0) q.txtN().SetText(platform::Format(number, "0"));
+  if (number > 0) q.txtN().SetText(platform::Str(number));
   txtRead().SetText(text);
 }
 
