@@ -94,7 +94,14 @@ TEST_F(Drill, TheStoredDurationIsTheSessionsOwnOnEveryRoad) {
        "Pumps|02:00|1:15:09 PM|2"},
       {"a random test of another chapter, chosen twice", randomTest({"Ladders", "ladders "}),
        "Ladders|02:00|1:15:09 PM|1"},
-      {"a random test of the chapter drilled goes on", randomTest({"Pumps"}), "Pumps|12:00|1:05:09 PM|2"},
+      // The question answered first is moved out of the draw, which could
+      // otherwise give it again, answered already.
+      {"a random test of the chapter drilled goes on",
+       [this, randomTest](class ui::frmMain& w) {
+         docs.Exec("UPDATE Questions SET Chapter = 'Ladders' WHERE Chapter = 'Pumps' AND QNUM = '1'");
+         randomTest({"Pumps"})(w);
+       },
+       "Pumps|12:00|1:05:09 PM|2"},
   };
   for (const WindowRoad& road : roads) {
     SCOPED_TRACE(road.name);
