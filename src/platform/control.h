@@ -7,6 +7,7 @@
 #include "controls/decorations.h"
 #include "controls/factory.h"
 #include "controls/lists.h"
+#include "controls/paged_list.h"
 #include "controls/pictures.h"
 #include "controls/popups.h"
 #include "controls/spell_check_text_area.h"

@@ -16,6 +16,7 @@
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "terms/frmVocab.h"
+#include "terms/term_texts.h"
 
 namespace ui {
 
@@ -60,14 +61,6 @@ void frmTerms::ShowTermCount() {
   if (count) txtCount().SetText(platform::Str(count->IntField("Terms")));
 }
 
-// The list row of a Terms row: mostly the chosen one.
-int frmTerms::ListRowOf(int64_t row) const {
-  const int chosen = List1().ListIndex();
-  if (chosen >= 0 && chosen < int(rows_.size()) && rows_[size_t(chosen)] == row) return chosen;
-  auto it = std::find(rows_.begin(), rows_.end(), row);
-  return it == rows_.end() ? -1 : int(it - rows_.begin());
-}
-
 std::vector<int64_t> ListTextsSorted(platform::ListBox& list, platform::Connection& db, const char* sql) {
   platform::ListBox::NewRows texts;
   std::vector<int64_t> tableRows;
@@ -97,10 +90,10 @@ void frmTerms::Event_Open() {
   // The fields show the first row in table order, and no list row is chosen.
   SelectFirstTerm();
   UpDateDisplay();
-  // Each term's text, as the terms' index holds them (a bank without it: in
-  // table order), and its Terms row.
-  rows_ = ListTextsSorted(List1(), *TQS8D, "select rowid, terms from Terms");
-  txtCount().SetText(platform::Str(int64_t(rows_.size())));
+  // The list counts the terms and reads the texts it shows as they come
+  // into view, each with its Terms row.
+  List1().SetSource(std::make_shared<TermTexts>(TQS8D));
+  txtCount().SetText(platform::Str(int64_t(List1().ListCount())));
 }
 
 void frmTerms::UpDateDisplay() {
@@ -116,12 +109,12 @@ void frmTerms::UpDateDisplay() {
 // A list row shows its own row, also when another row holds the same term in
 // another case ("WYE" and "Wye"); choosing a term also ends the entry of a
 // new one, so that Update changes what it shows.
-void frmTerms::List1_Change(platform::ListBox&) {
+void frmTerms::List1_Change(platform::PagedList&) {
   if (!Connect()) return;
   cmdDelete().SetEnabled(true);
   txtK().SetText(List1().Text());
   const int index = List1().ListIndex();
-  const int64_t row = index >= 0 && index < int(rows_.size()) ? rows_[size_t(index)] : 0;
+  const int64_t row = index >= 0 ? List1().RowKey(index) : 0;
   rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {row});
   txtLook().SetText("");
   UpDateDisplay();

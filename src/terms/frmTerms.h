@@ -41,7 +41,7 @@ class frmTerms : public platform::ScalingWindow {
   platform::PushButton& cmdRead() const { return Get<platform::PushButton>("cmdRead"); }
   platform::Label& lblSearch() const { return Get<platform::Label>("lblSearch"); }
   platform::TextField& txtSearch() const { return Get<platform::TextField>("txtSearch"); }
-  platform::ListBox& List1() const { return Get<platform::ListBox>("List1"); }
+  platform::PagedList& List1() const { return Get<platform::PagedList>("List1"); }
   platform::SpellCheckTextArea& txtTerm() const { return Get<platform::SpellCheckTextArea>("txtTerm"); }
   platform::SpellCheckTextArea& txtDef() const { return Get<platform::SpellCheckTextArea>("txtDef"); }
   platform::Label& StaticText1() const { return Get<platform::Label>("StaticText1"); }
@@ -59,7 +59,7 @@ class frmTerms : public platform::ScalingWindow {
   platform::TextField& txtLook() const { return Get<platform::TextField>("txtLook"); }
 
   // Handlers.
-  void List1_Change(platform::ListBox&);
+  void List1_Change(platform::PagedList&);
   void txtSearch_KeyUp(platform::TextField&);
   bool lblSearch_MouseDown(platform::Label&, platform::EventArgs&);
   bool txtTerm_KeyDown(platform::SpellCheckTextArea&, platform::EventArgs&);
@@ -86,17 +86,13 @@ class frmTerms : public platform::ScalingWindow {
   // that row may be changed by Update or deleted by Delete; after a deletion
   // rs holds the whole table, which the fields do not show.
   bool rowShown_ = false;
-  // The Terms row behind each list row, in list order, so that a list row
-  // stands for its own row and not for the first row of the same term in
-  // any case.
-  std::vector<int64_t> rows_;
-  int ListRowOf(int64_t row) const;
 };
 
 class frmTerms& frmTerms();
 
 // The texts of a query's rows (rowid, text), listed in place of the list's
-// rows and sorted, as one change; texts that compare alike ("WYE" and "Wye")
+// rows and sorted, as one change (for a short table: the terms' lists read
+// the terms a page at a time, through TermTexts); texts that compare alike ("WYE" and "Wye")
 // keep the order of their table rows (the rows may come in an index's
 // order). The table rows in the list's order: none when the query fails.
 std::vector<int64_t> ListTextsSorted(platform::ListBox& list, platform::Connection& db, const char* sql);

@@ -67,8 +67,8 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     // A refused insert lists nothing and stays in new-entry mode, with what
     // was typed on screen and Update enabled to try again.
     if (!app::Saved(TQS8D->InsertRecord("Terms", row) && TQS8D->Commit(), TQS8D, kTerm)) return;
-    List1().AddRow(txtTerm().Text());
-    rows_.push_back(TQS8D->LastRowID());
+    // Listed at the end, not in its sorted place, until the window opens again.
+    List1().AddRow(txtTerm().Text(), TQS8D->LastRowID());
     // The new row becomes the shown one, so that a further Update changes
     // it rather than storing the term a second time.
     rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
@@ -77,7 +77,9 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     txtLook().SetText("");
     ShowTermCount();
   } else {
-    // The list keeps the old text of a changed term until the window opens again.
+    // The list keeps the old text of a changed term, in its place, until the
+    // window opens again.
+    List1().KeepRow(List1().RowOf(rs->IntField("TermRow"), rs->Field("terms")));
     rs->Edit();
     rs->SetField("Terms", term);
     rs->SetField("Def", def);
@@ -95,16 +97,13 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
 void frmTerms::cmdDelete_Action(platform::PushButton&) {
   if (!TQS8D || !rs || !rowShown_ || rs->AtEnd()) return;
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("terms") + "? ")) return;
-  const int64_t row = rs->IntField("TermRow");
+  // The row's place in the list is found while the row is still stored.
+  const int listRow = List1().RowOf(rs->IntField("TermRow"), rs->Field("terms"));
   if (!rs->DeleteRecord() || !TQS8D->Commit()) {
     app::ReportFailedWrite("The term could not be deleted", TQS8D.get());
     return;
   }
-  const int listRow = ListRowOf(row);
-  if (listRow >= 0) {
-    List1().RemoveRow(listRow);
-    rows_.erase(rows_.begin() + listRow);
-  }
+  if (listRow >= 0) List1().RemoveRow(listRow);
   SelectFirstTerm();
   rowShown_ = false;
   ShowTermCount();

@@ -62,8 +62,10 @@ const std::vector<ControlRow>& frmTerms::Rows() const {
       {Kind::Label, "lblSearch", "", 351, 68, 122, 22, {{"Text", "Search"}}, {{"MouseDown", "lblSearch_MouseDown"}}},
       {Kind::TextField, "txtSearch", "", 351, 94, 282, 24, {{"Text", ""}, {"Border", true}},
        {{"KeyUp", "txtSearch_KeyUp"}}},
+      // Fed a page at a time: the glossary may hold tens of thousands of terms.
       {Kind::ListBox, "List1", "", 351, 135, 282, 334,
-       {{"ColumnCount", 1},
+       {{"Class", "PagedList"},
+        {"ColumnCount", 1},
         {"HasHeading", false},
         {"SelectionType", 0},
         {"ScrollBarVertical", true},

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "printing/frmBuild.h"
 #include "terms/frmTerms.h"
+#include "terms/term_texts.h"
 
 namespace ui {
 
@@ -67,19 +68,20 @@ void frmVocab::RegisterHandlers() {
 }
 
 // Text dropped on the library list is taken by no handler, so it changes nothing.
-void frmVocab::List1_Open(platform::ListBox& list) { list.ApplyProp(Prop("AcceptTextDrop", true)); }
+void frmVocab::List1_Open(platform::PagedList& list) { list.ApplyProp(Prop("AcceptTextDrop", true)); }
 
 void frmVocab::Event_Open() {
   TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
-  // Only what the lists show is read: the texts of the terms and words.
-  termRows_ = ListTextsSorted(List1(), *TQS8D, "select rowid, terms from Terms");
+  // Only what the lists show is read: the texts of the terms and words, the
+  // library's as they come into view.
+  List1().SetSource(std::make_shared<TermTexts>(TQS8D));
   vocabRows_ = ListTextsSorted(List2(), *TQS8D, "select rowid, Terms from Vocab");
-  txtCountWords().SetText(platform::Str(int64_t(termRows_.size())));
+  txtCountWords().SetText(platform::Str(int64_t(List1().ListCount())));
   txtCount().SetText(platform::Str(int64_t(vocabRows_.size())));
 }
 
-void frmVocab::List1_Change(platform::ListBox&) { txtK().SetText(List1().Text()); }
+void frmVocab::List1_Change(platform::PagedList&) { txtK().SetText(List1().Text()); }
 
 void frmVocab::List2_Change(platform::ListBox&) {
   txtTerms1().SetText(List2().Text());
@@ -90,16 +92,16 @@ void frmVocab::List2_Change(platform::ListBox&) {
 // Vocab and moves it to the custom list, after a question when the list has
 // the very same word already ("Wye" and "WYE" are two terms, both chosen
 // without a question).
-void frmVocab::List1_DoubleClick(platform::ListBox&) {
+void frmVocab::List1_DoubleClick(platform::PagedList&) {
   const int index = List1().ListIndex();
   if (index < 0 || !TQS8D) return;
   txtK().SetText(List1().Text());
-  cs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {RowAt(termRows_, index)});
+  cs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {List1().RowKey(index)});
   if (cs) cs->MoveFirst();
   if (!cs || cs->AtEnd()) {
     // The term left the library (deleted there while this window was open):
     // there is nothing to copy, and its row goes from the library list too.
-    RemoveListRow(List1(), termRows_, index);
+    List1().RemoveRow(index);
     return;
   }
   const std::string word = platform::Trim(cs->Field("terms"));
@@ -129,7 +131,7 @@ void frmVocab::List1_DoubleClick(platform::ListBox&) {
   }
   List2().AddRow(txtTerms2().Text());
   vocabRows_.push_back(added);
-  RemoveListRow(List1(), termRows_, index);
+  List1().RemoveRow(index);
 
   N = CountOf(txtCount(), +1);
   txtCount().SetText(platform::Str(N));
@@ -154,15 +156,14 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   }
 
   int64_t term = 0;
-  if (platform::RecordSetPtr terms = TQS8D->SQLSelect("SELECT rowid AS TermRow FROM Terms WHERE trim(terms) = ?",
+  if (platform::RecordSetPtr terms = TQS8D->SQLSelect("SELECT rowid AS TermRow, terms FROM Terms WHERE trim(terms) = ?",
                                                       {platform::Trim(txtTerms1().Text())})) {
     for (terms->MoveFirst(); !terms->AtEnd() && term == 0; terms->MoveNext()) {
       const int64_t candidate = terms->IntField("TermRow");
-      if (std::find(termRows_.begin(), termRows_.end(), candidate) == termRows_.end()) term = candidate;
+      if (List1().RowOf(candidate, terms->Field("terms")) < 0) term = candidate;
     }
   }
-  List1().AddRow(txtTerms1().Text());
-  termRows_.push_back(term);
+  List1().AddRow(txtTerms1().Text(), term);
   RemoveListRow(List2(), vocabRows_, index);
   txtCount().SetText(platform::Str(CountOf(txtCount(), -1)));
 }

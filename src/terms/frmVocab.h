@@ -31,7 +31,7 @@ class frmVocab : public platform::Window {
 
   // Controls, in creation (and focus) order.
   platform::GroupBox& GroupBox1() const { return Get<platform::GroupBox>("GroupBox1"); }
-  platform::ListBox& List1() const { return Get<platform::ListBox>("List1"); }
+  platform::PagedList& List1() const { return Get<platform::PagedList>("List1"); }
   platform::PushButton& cmdClear() const { return Get<platform::PushButton>("cmdClear"); }
   platform::TextField& txtCountWords() const { return Get<platform::TextField>("txtCountWords"); }
   platform::PushButton& cmdPirint() const { return Get<platform::PushButton>("cmdPirint"); }
@@ -56,9 +56,9 @@ class frmVocab : public platform::Window {
   platform::TextField& txtTerms1() const { return Get<platform::TextField>("txtTerms1"); }
 
   // Handlers, in the order of the class.
-  void List1_Open(platform::ListBox&);
-  void List1_DoubleClick(platform::ListBox&);
-  void List1_Change(platform::ListBox&);
+  void List1_Open(platform::PagedList&);
+  void List1_DoubleClick(platform::PagedList&);
+  void List1_Change(platform::PagedList&);
   void cmdClear_Action(platform::PushButton&);
   void cmdPirint_Action(platform::PushButton&);
   void List2_Change(platform::ListBox&);
@@ -67,10 +67,10 @@ class frmVocab : public platform::Window {
   void cmdHelp_Action(platform::PushButton&);
 
  private:
-  // The table row behind each list row, in list order (Terms behind List1,
-  // Vocab behind List2), kept in step with every row added or removed; a
-  // word given back that no library row stands for has 0.
-  std::vector<int64_t> termRows_, vocabRows_;
+  // The Vocab row behind each row of List2, in list order, kept in step with
+  // every row added or removed. List1's rows know their Terms rows; a word
+  // given back that no library row stands for has 0.
+  std::vector<int64_t> vocabRows_;
 };
 
 class frmVocab& frmVocab();

@@ -57,7 +57,8 @@ std::vector<Prop> FieldKeys(std::vector<Prop> own) {
 const std::vector<ControlRow>& frmVocab::Rows() const {
   static const std::vector<ControlRow> rows = {
       {Kind::GroupBox, "GroupBox1", "", 40, 40, 623, 434, {{"Caption", ""}}, {}},
-      {Kind::ListBox, "List1", "GroupBox1", 67, 107, 269, 306, ListKeys({}),
+      // The library's terms, fed a page at a time.
+      {Kind::ListBox, "List1", "GroupBox1", 67, 107, 269, 306, ListKeys({{"Class", "PagedList"}}),
        {{"Open", "List1_Open"}, {"DoubleClick", "List1_DoubleClick"}, {"Change", "List1_Change"}}},
       {Kind::PushButton, "cmdClear", "GroupBox1", 366, 432, 101, 20, {{"Caption", "Clear List"}},
        {{"Action", "cmdClear_Action"}}},

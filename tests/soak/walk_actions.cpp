@@ -150,9 +150,12 @@ void RandomWalk::ChooseMenuItem(platform::Window& w) {
 }
 
 void RandomWalk::ClickList(platform::Window& w) {
-  auto lists = UsableControls<platform::ListBox>(w);
+  // Every kind of list (those read a page at a time too).
+  std::vector<platform::Control*> lists;
+  for (platform::Control* c : UsableControls<platform::Control>(w))
+    if (c->kind() == platform::Kind::ListBox) lists.push_back(c);
   if (lists.empty()) return Click(w);
-  platform::ListBox* l = lists[Pick(int(lists.size()))];
+  platform::Control* l = lists[Pick(int(lists.size()))];
   // Any item view: what the list is drawn with is the platform's business.
   auto* view = qobject_cast<QAbstractItemView*>(l->widget());
   if (!view || !view->model()) return;

@@ -34,22 +34,25 @@ bool IsOpen() {
   return platform::Registry::Find(typeid(W)) != nullptr;
 }
 
-// The rows of a list, in the order shown.
-inline std::vector<std::string> Rows(const platform::ListBox& list) {
+// The rows of a list (a ListBox or a PagedList), in the order shown.
+template <class List>
+std::vector<std::string> Rows(const List& list) {
   std::vector<std::string> out;
   for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
   return out;
 }
 
 // Clicks the first row that shows exactly this text.
-inline void Choose(platform::ListBox& list, const std::string& text) {
+template <class List>
+void Choose(List& list, const std::string& text) {
   for (int i = 0; i < list.ListCount(); ++i)
     if (list.List(i) == text) return list.SetListIndex(i);
   ADD_FAILURE() << "no row " << text;
 }
 
 // Double-clicks the row at this index, with the mouse.
-inline void DoubleClickRow(platform::ListBox& list, int i) {
+template <class List>
+void DoubleClickRow(List& list, int i) {
   list.ScrollToRow(i);
   platform::DoEvents(50);
   auto* view = static_cast<QAbstractItemView*>(list.widget());
@@ -62,7 +65,8 @@ inline void DoubleClickRow(platform::ListBox& list, int i) {
 }
 
 // Double-clicks the first row that shows exactly this text, with the mouse.
-inline void DoubleClick(platform::ListBox& list, const std::string& text) {
+template <class List>
+void DoubleClick(List& list, const std::string& text) {
   for (int i = 0; i < list.ListCount(); ++i)
     if (list.List(i) == text) return DoubleClickRow(list, i);
   ADD_FAILURE() << "no row " << text;

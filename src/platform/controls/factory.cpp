@@ -6,6 +6,7 @@
 #include "buttons.h"
 #include "decorations.h"
 #include "lists.h"
+#include "paged_list.h"
 #include "pictures.h"
 #include "popups.h"
 #include "spell_check_text_area.h"
@@ -39,7 +40,10 @@ std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& na
     case Kind::TextField: return std::make_unique<TextField>(w, name);
     case Kind::TextArea: return std::make_unique<TextArea>(w, name);
     case Kind::SpellCheckTextArea: return std::make_unique<SpellCheckTextArea>(w, name);
-    case Kind::ListBox: return std::make_unique<ListBox>(w, name);
+    case Kind::ListBox:
+      // A list fed a page at a time from a table far longer than its window.
+      if (className == "PagedList") return std::make_unique<PagedList>(w, name);
+      return std::make_unique<ListBox>(w, name);
     case Kind::PopupMenu: return std::make_unique<PopupMenu>(w, name);
     case Kind::ComboBox: return std::make_unique<ComboBox>(w, name);
     case Kind::CheckBox: return std::make_unique<CheckBox>(w, name);

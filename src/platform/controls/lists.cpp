@@ -165,6 +165,11 @@ std::vector<int> TextOrder(size_t n, int dir, const TextOf& textOf, const int64_
 
 }  // namespace
 
+std::vector<int> ListedOrder(const std::vector<std::string>& texts, const std::vector<int64_t>& ties) {
+  const bool tied = !ties.empty() && ties.size() == texts.size();
+  return TextOrder(texts.size(), 1, [&](size_t i) -> const std::string& { return texts[i]; }, tied ? ties.data() : nullptr);
+}
+
 void ListBox::SetColumnCount(int n) {
   columns_ = std::max(1, n);
   TW(widget_)->setColumnCount(columns_);

@@ -137,4 +137,8 @@ class ListBox : public Control {
   mutable std::vector<std::vector<std::string>> heldRows_;
 };
 
+// The order in which a list sorts these texts (as ListSorted does, ties by
+// `ties` when given): the text at place i of the order is texts[answer[i]].
+std::vector<int> ListedOrder(const std::vector<std::string>& texts, const std::vector<int64_t>& ties = {});
+
 }  // namespace platform
