@@ -171,8 +171,9 @@ CREATE INDEX QuestionsCounted ON Questions (Remember, X);
 -- program creates it in a writable bank that lacks it.
 CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X);
 
--- The terminology library and the vocabulary list read every term's text
--- when they open: this index holds the texts alone, so that the read does not
--- take a page of the table per term with its definition. The program creates
--- it in a writable bank that lacks it.
+-- The terminology library and the vocabulary list read the terms' texts in
+-- order, a page at a time as their lists come into view: this index holds the
+-- texts alone, in that order, so that a page is read from it without sorting
+-- every term or reading a page of the table per term. The program creates it
+-- in a writable bank that lacks it.
 CREATE INDEX TermsByText ON Terms (terms COLLATE NOCASE);

@@ -84,11 +84,11 @@ constexpr const char* kCountedIndex = "QuestionsCounted";
 
 constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
 
-// The terminology library and the vocabulary list read every term's text at
-// each opening: without this index that is a read of the whole Terms table,
-// a page per term with its definition, where the index holds the texts
-// alone. It comes in its own order, so those lists put rows of texts that
-// compare alike back in table order themselves. Made like the chapter index.
+// The terminology library and the vocabulary list read the terms' texts in
+// their lists' order, a page at a time: without this index every page is a
+// sort of the whole Terms table, read a page per term with its definition;
+// the index holds the texts alone, in that order (texts that compare alike
+// by rowid). Made like the chapter index.
 constexpr const char* kTermsIndex = "TermsByText";
 
 // Every index the program makes, by the name it takes and what it is.

@@ -3,7 +3,6 @@
 
 #include "terms/frmTerms.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 

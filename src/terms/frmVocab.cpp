@@ -4,7 +4,6 @@
 
 #include "terms/frmVocab.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>

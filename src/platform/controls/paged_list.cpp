@@ -2,16 +2,17 @@
 
 #include <QAbstractListModel>
 #include <QDropEvent>
-#include <QHeaderView>
-#include <QTreeView>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "support.h"
 
 namespace platform {
 
-// The view asks the model for the rows it draws only (its rows are all of
-// one height), and the model asks the list.
+// The view asks the model for the rows it draws only, and the model asks
+// the list.
 class PagedList::Model : public QAbstractListModel {
  public:
   Model(PagedList& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
@@ -55,21 +56,125 @@ class PagedList::Model : public QAbstractListModel {
 
 namespace {
 
-class PagedView : public QTreeView {
+// Rows of one height, one under the other, each as wide as the view: where a
+// row is follows from its number, so that nothing is laid out per row (Qt's
+// tree and list views lay out every row, some hundred to three hundred
+// instructions each, and a list view reads the last row too). Rows are drawn
+// as the other lists draw theirs: the style's row panel, then the delegate.
+class PagedView : public QAbstractItemView {
  public:
-  using QTreeView::QTreeView;
+  explicit PagedView(QWidget* parent) : QAbstractItemView(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  void Relayout() {
+    updateGeometries();
+    viewport()->update();
+  }
+  QRect visualRect(const QModelIndex& index) const override {
+    if (!index.isValid()) return {};
+    return QRect(0, index.row() * rowHeight_ - verticalOffset(), viewport()->width(), rowHeight_);
+  }
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    if (!index.isValid()) return;
+    executeDelayedItemsLayout();  // the scroll bar's range as the rows now stand
+    const int top = index.row() * rowHeight_, room = viewport()->height();
+    QScrollBar* bar = verticalScrollBar();
+    switch (hint) {
+      case PositionAtTop: bar->setValue(top); break;
+      case PositionAtBottom: bar->setValue(top + rowHeight_ - room); break;
+      case PositionAtCenter: bar->setValue(top - (room - rowHeight_) / 2); break;
+      default:
+        if (top < bar->value()) bar->setValue(top);
+        else if (top + rowHeight_ > bar->value() + room) bar->setValue(top + rowHeight_ - room);
+    }
+  }
+  QModelIndex indexAt(const QPoint& p) const override {
+    if (!model() || p.y() < 0 || p.x() < 0 || p.x() >= viewport()->width()) return {};
+    return model()->index((p.y() + verticalOffset()) / rowHeight_, 0);
+  }
 
  protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override {
+    const int count = model()->rowCount(), current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int page = std::max(1, viewport()->height() / rowHeight_);
+    int row = current;
+    switch (action) {
+      case MoveUp:
+      case MovePrevious: row = current - 1; break;
+      case MoveDown:
+      case MoveNext: row = current + 1; break;
+      case MovePageUp: row = current - page; break;
+      case MovePageDown: row = current + page; break;
+      case MoveHome: row = 0; break;
+      case MoveEnd: row = count - 1; break;
+      default: break;
+    }
+    return model()->index(std::clamp(row, 0, std::max(0, count - 1)), 0);
+  }
+  int horizontalOffset() const override { return 0; }
+  int verticalOffset() const override { return verticalScrollBar()->value(); }
+  bool isIndexHidden(const QModelIndex&) const override { return false; }
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override {
+    const int count = model()->rowCount();
+    if (count == 0) return;
+    const int first = std::clamp((rect.top() + verticalOffset()) / rowHeight_, 0, count - 1);
+    const int last = std::clamp((rect.bottom() + verticalOffset()) / rowHeight_, 0, count - 1);
+    selectionModel()->select(QItemSelection(model()->index(first, 0), model()->index(last, 0)), command);
+  }
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override {
+    QRegion region;
+    for (const QItemSelectionRange& range : selection)
+      region += visualRect(model()->index(range.top(), 0)).united(visualRect(model()->index(range.bottom(), 0)));
+    return region;
+  }
+  void updateGeometries() override {
+    // The rows' height as the delegate gives it for the first row.
+    if (!model()) return QAbstractItemView::updateGeometries();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int count = model()->rowCount();
+    rowHeight_ = std::max(1, count > 0 ? itemDelegate()->sizeHint(option, model()->index(0, 0)).height()
+                                       : option.fontMetrics.height());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(rowHeight_);
+    bar->setPageStep(viewport()->height());
+    bar->setRange(0, std::max(0, count * rowHeight_ - viewport()->height()));
+    QAbstractItemView::updateGeometries();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!model()) return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const int count = model()->rowCount();
+    const int first = std::max(0, (e->rect().top() + verticalOffset()) / rowHeight_);
+    const int last = std::min(count - 1, (e->rect().bottom() + verticalOffset()) / rowHeight_);
+    for (int row = first; row <= last; ++row) {
+      const QModelIndex index = model()->index(row, 0);
+      option.rect = visualRect(index);
+      option.state = state;
+      if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+      if (focus && current == index) option.state |= QStyle::State_HasFocus;
+      style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+      itemDelegate()->paint(&painter, option, index);
+    }
+  }
   // As the other lists: no repaint of every row when the window is
   // (de)activated where the palette shows both states alike.
   bool viewportEvent(QEvent* e) override {
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
         viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
       return false;
-    return QTreeView::viewportEvent(e);
+    return QAbstractItemView::viewportEvent(e);
   }
   // Text dropped on it changes nothing.
   void dropEvent(QDropEvent* e) override { e->ignore(); }
+
+ private:
+  int rowHeight_ = 1;
 };
 
 bool StartsWith(const std::string& text, const QString& prefix) {
@@ -85,17 +190,15 @@ QWidget* PagedList::MakeWidget(QWidget* parent) {
   auto* v = new PagedView(parent);
   model_ = new Model(*this, v);
   v->setModel(model_);
-  v->setRootIsDecorated(false);
-  v->setItemsExpandable(false);
-  v->setUniformRowHeights(true);
-  v->setHeaderHidden(true);
+  v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   v->setSelectionMode(QAbstractItemView::SingleSelection);
-  v->setAllColumnsShowFocus(true);
-  v->header()->setStretchLastSection(true);
+  // Rows added or taken out move the rows after them and the scroll bar's end.
+  QObject::connect(model_, &QAbstractItemModel::rowsInserted, v, [v] { v->Relayout(); });
+  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, v, [v] { v->Relayout(); });
   QObject::connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, [this]() {
     if (!Silent()) FromUser(*this, "Change");
   });
-  QObject::connect(v, &QTreeView::doubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
+  QObject::connect(v, &QAbstractItemView::doubleClicked, [this]() { FromUser(*this, "DoubleClick"); });
   return v;
 }
 
@@ -111,7 +214,7 @@ void PagedList::SetSource(std::shared_ptr<Source> source) {
     pagesRead_ = 0;
     Find(0);
   });
-  static_cast<QTreeView*>(widget_)->scrollToTop();
+  static_cast<QAbstractItemView*>(widget_)->scrollToTop();
 }
 
 void PagedList::DeleteAllRows() { SetSource(nullptr); }
@@ -161,13 +264,13 @@ int64_t PagedList::RowKey(int row) const {
 }
 
 int PagedList::ListIndex() const {
-  const QModelIndexList rows = static_cast<QTreeView*>(widget_)->selectionModel()->selectedRows();
+  const QModelIndexList rows = static_cast<QAbstractItemView*>(widget_)->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 void PagedList::SetListIndex(int row) {
   {
     SilentScope s(*this);
-    auto* v = static_cast<QTreeView*>(widget_);
+    auto* v = static_cast<QAbstractItemView*>(widget_);
     v->selectionModel()->clearSelection();
     if (row >= 0 && row < ListCount())
       v->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::ClearAndSelect);
@@ -263,12 +366,12 @@ int PagedList::FirstStartingWith(const std::string& prefix, int from) const {
 }
 
 void PagedList::ScrollToRow(int row) {
-  if (row >= 0 && row < ListCount()) static_cast<QTreeView*>(widget_)->scrollTo(model_->index(row, 0));
+  if (row >= 0 && row < ListCount()) static_cast<QAbstractItemView*>(widget_)->scrollTo(model_->index(row, 0));
 }
 
 void PagedList::ApplyProp(const Prop& p) {
   const std::string& k = p.key;
-  auto* v = static_cast<QTreeView*>(widget_);
+  auto* v = static_cast<QAbstractItemView*>(widget_);
   if (k == "AcceptTextDrop") {
     v->setAcceptDrops(AsBool(p));
     v->viewport()->setAcceptDrops(AsBool(p));
