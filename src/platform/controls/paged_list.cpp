@@ -1,11 +1,12 @@
 #include "paged_list.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QDropEvent>
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 
 #include "support.h"
 
