@@ -49,9 +49,16 @@ bool OnlyCopyOnTheBank() {
   platform::FileLock lock = platform::LockForThisProcess(bank);
   // A copy whose windows are gone only finishes its work on the bank (its
   // last write-back): it lets go within moments, and this start waits.
+  // As it goes, its lock files are let go of one after the other, the
+  // ending mark among the first: a copy seen ending is waited for until its
+  // lock is free, even where it reads as running in between.
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitForAnEndingCopyMs);
-  while (lock == platform::FileLock::HeldElsewhere && platform::HolderOfLock(bank) == platform::LockHolder::Ending &&
-         std::chrono::steady_clock::now() < until) {
+  bool ending = false;
+  while (lock == platform::FileLock::HeldElsewhere && std::chrono::steady_clock::now() < until) {
+    if (platform::HolderOfLock(bank) == platform::LockHolder::Ending)
+      ending = true;
+    else if (!ending)
+      break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     lock = platform::LockForThisProcess(bank);
   }
