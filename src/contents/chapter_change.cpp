@@ -2,15 +2,17 @@
 
 #include "contents/chapter_change.h"
 
-#include <functional>
+#include <iterator>
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
 #include "question_window/frmMain_editing.h"
+#include "question_window/question_window.h"
 #include "question_window/session.h"
 
 namespace ui::chapter_change {
@@ -22,103 +24,192 @@ using chapters::Result;
 using drill::Session;
 using platform::EqualsIgnoreCase;
 
-enum class Kind { Rename, Merge, Copy, Delete };
+// Whose unsaved typing is asked about before the transaction.
+enum class Asks {
+  Nobody,
+  // the question window's draft, when the window holds anything of the
+  // chapter (its list, its key, a new question for it)
+  WindowHoldingIt,
+  // the same, a saved list's copies of the chapter counting too (a rename is
+  // the one operation that renames them)
+  WindowHoldingItOrItsCopies,
+  // the question window's draft whenever the window is open
+  OpenWindow,
+};
+
+// What closes.
+enum class Closes {
+  Nothing,
+  DrillOfTheChapterFirst,      // its session ends before the chapter goes
+  OpenWindowWhateverTheOutcome  // after the operation, asked or declined, done or failed
+};
+
+// What the running session does once the bank has changed.
+enum class SessionFollows { Nothing, Renamed, Moved, Forgotten };
+
+// What the question window's key does.
+enum class KeyFollows {
+  Stays,
+  Renamed,        // a chapter of its own (not one bearing the whole bank's name) renamed
+  WhereItsDrillGoes  // a drill of the merged chapter goes on under the destination
+};
+
+// What the hub's selection does.
+enum class HubFollows {
+  ListsTheNewChapter,
+  ChoosesTheNewName,  // the list read again, the chapter chosen under its new name, the last session shown anew
+  ChoosesNone,        // the list read again, nothing chosen
+  ReadsItsFigures,    // the chapter chosen stays; its figures are read again
+};
+
+struct Rule {
+  Operation operation;
+  Asks asks;
+  Closes closes;
+  SessionFollows session;
+  KeyFollows key;
+  bool readsItsListAgain;     // the question window, when it held the chapter
+  bool listsChaptersAgain;    // the question window's chapter list
+  HubFollows hub;
+  bool waitCursor;            // the hub shows the wait cursor over the transaction
+  const char* failure;        // the message of a failed write; "%" is the chapter as shown
+  Result (*bank)(const platform::ConnectionPtr& db, const Subject& s);
+};
+
+constexpr Rule kRules[] = {
+    {Operation::Add, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, true,
+     HubFollows::ListsTheNewChapter, false, "The question bank could not be changed",
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::AddChapter(db, s.to); }},
+    {Operation::Rename, Asks::WindowHoldingItOrItsCopies, Closes::Nothing, SessionFollows::Renamed,
+     KeyFollows::Renamed, true, true, HubFollows::ChoosesTheNewName, false, "Chapter % was not renamed",
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::RenameChapter(db, s.chapter, s.to); }},
+    {Operation::Merge, Asks::WindowHoldingIt, Closes::Nothing, SessionFollows::Moved, KeyFollows::WhereItsDrillGoes,
+     true, false, HubFollows::ReadsItsFigures, false, "The questions of % were not moved",
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::MergeChapter(db, s.chapter, s.to); }},
+    // A copy changes nothing a window holds.
+    {Operation::Copy, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, false,
+     HubFollows::ReadsItsFigures, false, "The questions of % were not copied",
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::CopyChapter(db, s.chapter, s.to); }},
+    {Operation::Delete, Asks::WindowHoldingIt, Closes::DrillOfTheChapterFirst, SessionFollows::Forgotten,
+     KeyFollows::Stays, true, true, HubFollows::ChoosesNone, false, "Chapter % was not deleted",
+     [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::DeleteChapter(db, s.chapter, s.row);
+     }},
+    // A chapter row named after the whole bank (made elsewhere) resets its
+    // own questions only; "All" as the key resets the whole bank.
+    {Operation::ResetStats, Asks::OpenWindow, Closes::OpenWindowWhateverTheOutcome, SessionFollows::Nothing,
+     KeyFollows::Stays, false, false, HubFollows::ReadsItsFigures, true, "The question memory could not be saved",
+     [](const platform::ConnectionPtr& db, const Subject& s) {
+       return s.wholeBank ? chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank))
+                          : chapters::ClearChapterMemory(db, s.chapter);
+     }},
+};
+
+// One row per operation, in the order of Operation.
+constexpr bool OneRowEach() {
+  for (size_t i = 0; i < std::size(kRules); ++i)
+    if (size_t(kRules[i].operation) != i) return false;
+  return std::size(kRules) == size_t(Operation::ResetStats) + 1;
+}
+static_assert(OneRowEach(), "each chapter operation has its row, in the order of Operation");
 
 class frmMain* OpenQuestionWindow() {
   platform::Window* open = platform::Registry::Find(typeid(class frmMain));
   return open && !open->IsClosed() ? static_cast<class frmMain*>(open) : nullptr;
 }
 
-// Whether the window holds anything of the chapter that the operation
-// changes: questions in its list (a saved list's copies only for a rename,
-// the one operation that renames them), its key (an empty list of the
-// chapter, a saved list drilled under it), or a new question for it. A copy
-// changes nothing a window holds.
-bool Holds(class frmMain& q, Kind kind, const std::string& chapter) {
-  if (kind == Kind::Copy) return false;
+// Whether the window holds anything of the chapter: questions in its list (a
+// saved list's copies too where the rule says so), its key (an empty list of
+// the chapter, a saved list drilled under it), or a new question for it.
+bool Holds(class frmMain& q, Asks asks, const std::string& chapter) {
+  if (asks != Asks::WindowHoldingIt && asks != Asks::WindowHoldingItOrItsCopies) return false;
   return Session::Current().Drills(chapter) || EqualsIgnoreCase(q.txtK().Text(), chapter) ||
          (q.Mode() == EditorMode::New && EqualsIgnoreCase(q.draft().chapter, chapter)) ||
-         q.ListHoldsChapter(chapter, kind == Kind::Rename);
+         q.ListHoldsChapter(chapter, asks == Asks::WindowHoldingItOrItsCopies);
 }
 
-Result Run(class frmContents& hub, Kind kind, const std::string& from, const std::function<Result()>& operation) {
-  Session& session = Session::Current();
-  class frmMain* q = OpenQuestionWindow();
-  const bool holds = q && Holds(*q, kind, from);
-  if (holds && !q->DraftMayLeave()) return Result{Outcome::Cancelled, {}, 0};
-  // Nothing of the drill would be left to show: it ends before its
-  // chapter goes, and its results go with the chapter's history.
-  if (kind == Kind::Delete && session.Drills(from)) {
-    hub.CloseQuestionWindow();
-    q = nullptr;
-  }
-  // A drill of the merged chapter's questions goes on where they go; a
-  // saved list's copies stay where they were, and so does its drill.
-  // A chapter that bears the whole bank's name (made elsewhere) is no key a
-  // drill can follow: a drill under "All" is the whole bank's and stays so.
-  const bool ownKey = !bank::IsWholeBankKey(from);
-  const bool keyFollows = kind == Kind::Merge && ownKey && q && session.Drills(from) && session.HeldBy(*q) &&
-                          !editing::SavedListLoaded(*q);
-
-  Result result = operation();
-  if (!result.Done()) return result;
-  const std::string& name = result.name;  // the name written
-
-  switch (kind) {
-    case Kind::Rename: session.RenameChapter(from, name); break;
-    case Kind::Merge: session.MoveChapter(from, name, keyFollows); break;
-    case Kind::Delete: session.ForgetChapter(from); break;
-    case Kind::Copy: break;
-  }
-
-  if (q && !q->IsClosed()) {
-    if ((kind == Kind::Rename && ownKey) || keyFollows) q->RenameKey(from, name);
-    if (holds) q->ReadListAgain();
-    if (kind == Kind::Rename || kind == Kind::Delete) q->ListChaptersAgain();
-  }
-
-  switch (kind) {
-    case Kind::Rename:
-      // The chapter stays chosen under its new name, and the last session
-      // shown names it as the bank now does.
-      hub.LoadList();
-      hub.ChooseChapter(name);
-      hub.ReadSessionsAgain();
-      break;
-    case Kind::Delete:
-      hub.LoadList();
-      hub.ChooseChapter("");
-      break;
-    case Kind::Merge:
-    case Kind::Copy:
-      // The chapter chosen stays; its figures are read again.
-      hub.cmdGet().Push();
-      break;
-  }
-  return result;
+std::string FailureMessage(const Rule& rule, const Subject& subject) {
+  std::string message = rule.failure;
+  if (const size_t at = message.find('%'); at != std::string::npos) message.replace(at, 1, subject.shown);
+  return message;
 }
 
 }  // namespace
 
-Result Rename(class frmContents& hub, const std::string& from, const std::string& to) {
-  return Run(hub, Kind::Rename, from, [&] { return chapters::RenameChapter(hub.TQS8D, from, to); });
-}
+Result Run(class frmContents& hub, Operation operation, const Subject& subject,
+           const std::function<bool()>& confirm) {
+  const Rule& rule = kRules[size_t(operation)];
+  Session& session = Session::Current();
+  const std::string& from = subject.chapter;
+  class frmMain* q = OpenQuestionWindow();
 
-Result Merge(class frmContents& hub, const std::string& from, const std::string& into) {
-  return Run(hub, Kind::Merge, from, [&] { return chapters::MergeChapter(hub.TQS8D, from, into); });
-}
+  // 1. the draft
+  const bool holds = q && Holds(*q, rule.asks, from);
+  if (holds && !q->DraftMayLeave()) return Result{Outcome::Cancelled, {}, 0};
+  if (rule.asks == Asks::OpenWindow && !question_window::DraftMayLeaveIfOpen())
+    return Result{Outcome::Cancelled, {}, 0};
 
-Result Copy(class frmContents& hub, const std::string& from, const std::string& to) {
-  return Run(hub, Kind::Copy, from, [&] { return chapters::CopyChapter(hub.TQS8D, from, to); });
-}
+  // Nothing of the drill would be left to show: it ends before its chapter
+  // goes, and its results go with the chapter's history.
+  if (rule.closes == Closes::DrillOfTheChapterFirst && session.Drills(from)) {
+    hub.CloseQuestionWindow();
+    q = nullptr;
+  }
+  // A drill of the merged chapter's questions goes on where they go; a saved
+  // list's copies stay where they were, and so does its drill. A chapter
+  // that bears the whole bank's name (made elsewhere) is no key a drill can
+  // follow: a drill under "All" is the whole bank's and stays so.
+  const bool ownKey = !bank::IsWholeBankKey(from);
+  const bool keyFollows = rule.key == KeyFollows::WhereItsDrillGoes && ownKey && q && session.Drills(from) &&
+                          session.HeldBy(*q) && !editing::SavedListLoaded(*q);
 
-Result Delete(class frmContents& hub, const std::string& chapter, int64_t chapterRow) {
-  return Run(hub, Kind::Delete, chapter, [&] { return chapters::DeleteChapter(hub.TQS8D, chapter, chapterRow); });
-}
+  // 2. and 3. what the user confirms, and the transaction
+  Result result{Outcome::Cancelled, {}, 0};
+  if (!confirm || confirm()) {
+    if (rule.waitCursor) hub.SetMouseCursor(1);
+    result = rule.bank(hub.TQS8D, subject);
+    if (rule.waitCursor) hub.SetMouseCursor(0);
+    if (result.outcome == Outcome::Failed) app::ReportFailedWrite(FailureMessage(rule, subject), hub.TQS8D.get());
+  }
+  if (!result.Done() && rule.closes != Closes::OpenWindowWhateverTheOutcome) return result;
 
-void Added(class frmContents& hub, const std::string& name) {
-  hub.List1().AddRow(name);
-  if (class frmMain* q = OpenQuestionWindow()) q->ListChaptersAgain();
+  if (result.Done()) {
+    const std::string& name = result.name;  // the name written
+    // 4. the session
+    switch (rule.session) {
+      case SessionFollows::Renamed: session.RenameChapter(from, name); break;
+      case SessionFollows::Moved: session.MoveChapter(from, name, keyFollows); break;
+      case SessionFollows::Forgotten: session.ForgetChapter(from); break;
+      case SessionFollows::Nothing: break;
+    }
+    // 5. the question window
+    if (q && !q->IsClosed()) {
+      if ((rule.key == KeyFollows::Renamed && ownKey) || keyFollows) q->RenameKey(from, name);
+      if (rule.readsItsListAgain && holds) q->ReadListAgain();
+      if (rule.listsChaptersAgain) q->ListChaptersAgain();
+    }
+  }
+  // Only a window that is open is closed; none is built for it. A shown one
+  // ends its session now, the time the question stood open included; one
+  // built hidden holds none and records nothing.
+  if (rule.closes == Closes::OpenWindowWhateverTheOutcome) hub.CloseQuestionWindow();
+
+  // 6. the hub's selection
+  switch (rule.hub) {
+    case HubFollows::ListsTheNewChapter: hub.List1().AddRow(result.name); break;
+    case HubFollows::ChoosesTheNewName:
+      // The last session shown names it as the bank now does.
+      hub.LoadList();
+      hub.ChooseChapter(result.name);
+      hub.ReadSessionsAgain();
+      break;
+    case HubFollows::ChoosesNone:
+      hub.LoadList();
+      hub.ChooseChapter("");
+      break;
+    case HubFollows::ReadsItsFigures: hub.ShowStatistics(); break;
+  }
+  return result;
 }
 
 }  // namespace ui::chapter_change

@@ -1,31 +1,36 @@
 #pragma once
-// A chapter's rename, merge, copy or delete as the user starts it in the
-// table of contents: the operation of the bank (chapters.h) with every owner
-// of what it changes told around it, in one place and in this order:
-//   1. before the transaction, the question window's draft is asked when the
-//      window holds anything of the chapter (its list, its key, a new
-//      question for it); a refusal (a save that failed) cancels;
-//   2. the transaction;
-//   3. after the commit, the running session follows: a rename renames its
+// A chapter operation as the user starts it in the table of contents (the
+// chapter group's add, rename, merge, copy and delete, and "Reset Stats"):
+// the bank's operation (chapters.h) with every owner of what it changes told
+// around it, in one place and in this order:
+//   1. before the transaction, the question window's draft is asked, when
+//      the window holds anything of the chapter or, for a reset, when it is
+//      open at all; a refusal (a save that failed) cancels;
+//   2. what the user confirms, where the operation asks after the draft;
+//   3. the transaction; a failed write is told at once, while the connection
+//      still holds the reason;
+//   4. after the commit, the running session follows: a rename renames its
 //      key and its answers' chapters; a merge moves its answers with their
 //      questions, and a drill of the merged chapter goes on under the
 //      destination's name, where its questions now are; a delete drops the
 //      answers to the questions gone;
-//   4. the question window reads its list again in place, so that its rows
+//   5. the question window reads its list again in place, so that its rows
 //      and its chapter field name the chapters as the bank now does, and
 //      its chapter list offers them;
-//   5. the hub's selection follows: the renamed chapter stays chosen under
-//      its new name, a deleted one leaves none chosen, and the statistics
-//      are read again.
+//   6. the hub's selection follows: a chapter added is listed, the renamed
+//      chapter stays chosen under its new name, a deleted one leaves none
+//      chosen, and otherwise the statistics are read again.
 // A delete of the chapter being drilled leaves the drill nothing: its
 // session ends first (its results go with the chapter's history) and the
-// question window closes.
+// question window closes. A reset closes an open question window whatever
+// the user answered (the marks its list holds would be out of date).
 //
-// Each returns the operation's result (Cancelled when step 1 refused);
-// telling the user why a write failed is the caller's part, at once, while
-// the connection still holds the reason.
+// What each operation does at each step is its row of one table
+// (chapter_change.cpp); a new operation is a row there and its function in
+// the bank.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "contents/chapters.h"
@@ -36,13 +41,21 @@ class frmContents;
 
 namespace ui::chapter_change {
 
-chapters::Result Rename(class frmContents& hub, const std::string& from, const std::string& to);
-chapters::Result Merge(class frmContents& hub, const std::string& from, const std::string& into);
-chapters::Result Copy(class frmContents& hub, const std::string& from, const std::string& to);
-chapters::Result Delete(class frmContents& hub, const std::string& chapter, int64_t chapterRow);
+enum class Operation { Add, Rename, Merge, Copy, Delete, ResetStats };
 
-// A chapter added: the hub lists it, and the question window's chapter list
-// offers it too.
-void Added(class frmContents& hub, const std::string& name);
+// What an operation acts on.
+struct Subject {
+  std::string chapter{};  // as stored ("" for Add; for a reset, the key, "All" for the whole bank)
+  std::string shown{};    // as the hub shows it, for the messages
+  int64_t row = 0;      // its row in Chapters, where the name alone might not find it
+  std::string to{};       // the name written: the new chapter, the new name, the destination
+  bool wholeBank = false;  // a reset of the whole bank, not of the chapter that bears the name
+};
+
+// Runs the operation through its row. `confirm` is asked after the draft,
+// before the transaction; declined, the operation is Cancelled. The result
+// says what the bank did; a failure is told here.
+chapters::Result Run(class frmContents& hub, Operation operation, const Subject& subject,
+                     const std::function<bool()>& confirm = nullptr);
 
 }  // namespace ui::chapter_change

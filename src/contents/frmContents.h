@@ -274,6 +274,14 @@ class frmContents : public platform::ScalingWindow {
   void ChooseChapter(const std::string& key);
 
   // What other windows call on the table of contents.
+  // The selection's statistics read again ("Get", the hidden button whose
+  // push does the same).
+  void ShowStatistics();
+  // A drill's session has ended in the question window and is stored: the
+  // hub chooses its chapter (or "All") with the high score and study time
+  // the bank now holds, tells of a new high score (the one the chapter had
+  // before the session: highScoreBefore), reads the figures and shows.
+  void SessionEnded(const std::string& key, const std::string& highScoreBefore);
   void GetScore();
   void GetLastScore();
   // The chapter's high score shown is the session's just stored.
@@ -309,6 +317,10 @@ class frmContents : public platform::ScalingWindow {
   // (contents/chapters.h), run through contents/chapter_change.h.
   void LoadList();
   size_t AddChapterRows();
+  // The chapter group's mode, which lblSelect shows: at rest, or waiting for
+  // the destination of a copy, a rename or a merge, which "Commit"
+  // (cmdRename) then carries out.
+  enum class ChapterGroup { Rest, Copy, Rename, Merge };
 
  private:
   void AddMenuHandlers();
@@ -323,6 +335,8 @@ class frmContents : public platform::ScalingWindow {
   bool PaintCellBackground(platform::ListBox& list, platform::EventArgs& a);
   bool PaintCellText(platform::EventArgs& a);
   void SelectWholeBank();
+  void SetChapterGroup(ChapterGroup group);
+  ChapterGroup chapterGroup_ = ChapterGroup::Rest;
 
   std::optional<std::string> launchKey_;  // while a launch on a key of its own opens the window
   bool selecting_ = false;                // while Select clears the list's highlight

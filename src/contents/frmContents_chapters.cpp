@@ -4,7 +4,9 @@
 // handlers gather the user's choice and ask the user's questions; each
 // operation is the bank's (contents/chapters.h), one transaction, run with
 // the editor's draft, the running session, the question window's list and
-// the hub's selection told around it (contents/chapter_change.h).
+// the hub's selection told around it (contents/chapter_change.h). The
+// group's mode, which lblSelect shows, is frmContents::ChapterGroup, and
+// what each mode shows is one table.
 
 #include "app/bank.h"
 #include "bank/keys.h"
@@ -24,7 +26,6 @@ using platform::Trim;
 namespace {
 
 constexpr const char* kNoChapterChosen = "There is no chapter selected. Please create or select a chapter first.";
-constexpr const char* kNotStored = "The question bank could not be changed";
 constexpr const char* kWholeBankName =
     "All is the name of the whole question bank, so no chapter can take it. Please type another name for the chapter.";
 
@@ -66,13 +67,6 @@ bool RefusedAsWholeBank(platform::TextField& typed) {
   return true;
 }
 
-// Whether the operation was carried out; a failed write is told at once,
-// while the connection still holds the reason.
-bool Told(const chapters::Result& r, const std::string& failure, class frmContents& w) {
-  if (r.outcome == Outcome::Failed) app::ReportFailedWrite(failure, w.TQS8D.get());
-  return r.Done();
-}
-
 // The destination's row in Chapters, its stored name into txtCheck. Names
 // match without regard to case and surrounding blanks.
 bool FindDestination(class frmContents& w) {
@@ -81,16 +75,11 @@ bool FindDestination(class frmContents& w) {
   return found.Done();
 }
 
-void EnterMode(class frmContents& w, const char* mode) {
-  w.lblSelect().SetText(mode);
-  w.lblSource().SetText("Source Chapter");
-  w.txtRename().SetVisible(true);
-  w.txtRename().SetFocus();
-  w.lblDes().SetVisible(true);
-  w.cmdRename().SetVisible(true);
-  w.cmdRename().SetEnabled(true);
-  for (platform::PushButton* b : {&w.cmdNew(), &w.cmdDelete(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
-    b->SetEnabled(false);
+// The operation on the chapter chosen, into the chapter typed; a failure
+// is told there.
+chapters::Result RunOnChosen(class frmContents& w, chapter_change::Operation operation) {
+  const Source source = ChosenSource(w);
+  return chapter_change::Run(w, operation, {source.name, w.txtChapter().Text(), source.row, w.txtRename().Text()});
 }
 
 bool Merge(class frmContents& w);
@@ -104,9 +93,8 @@ bool CreateDestination(class frmContents& w, bool merge) {
                           ".\rWould you like me to create it for you?"))
     return false;
   const std::string target = w.txtRename().Text();
-  const chapters::Result added = chapters::AddChapter(w.TQS8D, target);
-  if (added.Done()) chapter_change::Added(w, added.name);
-  else if (added.outcome != Outcome::Taken && !Told(added, kNotStored, w)) return true;
+  const chapters::Result added = chapter_change::Run(w, chapter_change::Operation::Add, {.to = target});
+  if (!added.Done() && added.outcome != Outcome::Taken) return true;
   // A chapter that could not be stored is not offered again and again.
   if (!FindDestination(w)) return true;
   // Only questions really moved are announced: the second run may be declined.
@@ -130,20 +118,11 @@ void Rename(class frmContents& w) {
   if (RefusedAsWholeBank(w.txtRename())) return;
   if (platform::AskYesNo("Do you really want to rename chapter " + w.txtChapter().Text() + " to " +
                          w.txtRename().Text() + "? ")) {
-    w.cmdDelete().SetEnabled(true);
-    w.cmdNew().SetEnabled(true);
-    w.cmdInput().SetEnabled(true);
-    w.txtRename().SetVisible(false);
-    w.cmdRename().SetVisible(false);
-    const std::string failure = "Chapter " + w.txtChapter().Text() + " was not renamed";
-    const chapters::Result renamed =
-        FindDestination(w) ? chapters::Result{Outcome::Taken, w.txtCheck().Text(), 0}
-                           : chapter_change::Rename(w, ChosenSource(w).name, w.txtRename().Text());
+    const chapters::Result renamed = FindDestination(w) ? chapters::Result{Outcome::Taken, w.txtCheck().Text(), 0}
+                                                        : RunOnChosen(w, chapter_change::Operation::Rename);
     if (renamed.outcome == Outcome::Taken)
       platform::MsgBox("You have a chapter named  " + renamed.name +
                        " If you would like to merge these chapters, please click on the Merge Button.");
-    else
-      Told(renamed, failure, w);
   }
   w.cmdCancel().Push();
 }
@@ -176,14 +155,8 @@ bool Merge(class frmContents& w) {
   if (!DestinationExists(w, true)) return false;
   bool moved = false;
   if (platform::AskYesNo("Do you really want to merge chapter " + w.txtChapter().Text() + " with " +
-                         w.txtRename().Text() + "? ")) {
-    for (platform::PushButton* b : {&w.cmdDelete(), &w.cmdNew(), &w.cmdInput(), &w.cmdMerge(), &w.cmdCopy()})
-      b->SetEnabled(true);
-    w.txtRename().SetVisible(false);
-    w.cmdRename().SetEnabled(false);
-    moved = Told(chapter_change::Merge(w, ChosenSource(w).name, w.txtRename().Text()),
-                 "The questions of " + w.txtChapter().Text() + " were not moved", w);
-  }
+                         w.txtRename().Text() + "? "))
+    moved = RunOnChosen(w, chapter_change::Operation::Merge).Done();
   w.cmdCancel().Push();
   return moved;
 }
@@ -200,9 +173,7 @@ bool Copy(class frmContents& w) {
     return false;
   }
   if (!DestinationExists(w, false)) return false;
-  if (!Told(chapter_change::Copy(w, ChosenSource(w).name, w.txtRename().Text()),
-            "The questions of " + w.txtChapter().Text() + " were not copied", w))
-    return false;
+  if (!RunOnChosen(w, chapter_change::Operation::Copy).Done()) return false;
   platform::MsgBox("Mission Accomplished\rAll questions have been copied from " + w.txtChapter().Text() + " to " +
                    w.txtRename().Text() + ".");
   w.cmdCancel().Push();
@@ -213,28 +184,62 @@ bool Copy(class frmContents& w) {
 
 // ---------------------------------------------------------------- the modes
 
-void frmContents::cmdCopy_Action(platform::PushButton&) { EnterMode(*this, "Copy"); }
-void frmContents::cmdInput_Action(platform::PushButton&) { EnterMode(*this, "Rename"); }
-void frmContents::cmdMerge_Action(platform::PushButton&) { EnterMode(*this, "Merge"); }
+namespace {
 
-// Back to rest; a chapter being added can still be saved.
-void frmContents::cmdCancel_Action(platform::PushButton&) {
-  for (platform::PushButton* b : {&cmdNew(), &cmdDelete(), &cmdInput(), &cmdMerge(), &cmdCopy()}) b->SetEnabled(true);
-  txtRename().SetText("");
-  cmdRename().SetVisible(false);
-  txtRename().SetVisible(false);
-  lblDes().SetVisible(false);
-  lblSelect().SetText("");
-  lblSource().SetText("Source");
-  List1().SetFocus();
+// What the group shows in each mode: lblSelect names it and lblSource says
+// what the chosen chapter is. At rest the buttons that start something are
+// enabled and the destination (its field, its label, "Commit") is hidden; in
+// a mode the starters wait and the destination is asked for.
+struct GroupState {
+  frmContents::ChapterGroup group;
+  const char* select;
+  const char* source;
+};
+constexpr GroupState kGroupStates[] = {
+    {frmContents::ChapterGroup::Rest, "", "Source"},
+    {frmContents::ChapterGroup::Copy, "Copy", "Source Chapter"},
+    {frmContents::ChapterGroup::Rename, "Rename", "Source Chapter"},
+    {frmContents::ChapterGroup::Merge, "Merge", "Source Chapter"},
+};
+constexpr const char* kStarters[] = {"cmdNew", "cmdDelete", "cmdInput", "cmdMerge", "cmdCopy"};
+constexpr const char* kDestination[] = {"txtRename", "lblDes", "cmdRename"};
+
+}  // namespace
+
+// The mode's row of the table; at rest the destination typed is cleared (a
+// chapter being added can still be saved).
+void frmContents::SetChapterGroup(ChapterGroup group) {
+  const bool rest = group == ChapterGroup::Rest;
+  for (const GroupState& state : kGroupStates) {
+    if (state.group != group) continue;
+    lblSelect().SetText(state.select);
+    lblSource().SetText(state.source);
+  }
+  for (const char* starter : kStarters) Get<platform::PushButton>(starter).SetEnabled(rest);
+  for (const char* control : kDestination) Get<platform::Control>(control).SetVisible(!rest);
+  chapterGroup_ = group;
+  if (rest) {
+    txtRename().SetText("");
+    List1().SetFocus();
+  } else {
+    cmdRename().SetEnabled(true);
+    txtRename().SetFocus();
+  }
 }
+
+void frmContents::cmdCopy_Action(platform::PushButton&) { SetChapterGroup(ChapterGroup::Copy); }
+void frmContents::cmdInput_Action(platform::PushButton&) { SetChapterGroup(ChapterGroup::Rename); }
+void frmContents::cmdMerge_Action(platform::PushButton&) { SetChapterGroup(ChapterGroup::Merge); }
+void frmContents::cmdCancel_Action(platform::PushButton&) { SetChapterGroup(ChapterGroup::Rest); }
 
 // "Commit": carries out the mode.
 void frmContents::cmdRename_Action(platform::PushButton&) {
-  const std::string mode = lblSelect().Text();
-  if (EqualsIgnoreCase(mode, "Copy")) Copy(*this);
-  else if (EqualsIgnoreCase(mode, "Rename")) Rename(*this);
-  else Merge(*this);
+  switch (chapterGroup_) {
+    case ChapterGroup::Copy: Copy(*this); break;
+    case ChapterGroup::Rename: Rename(*this); break;
+    case ChapterGroup::Merge: Merge(*this); break;
+    case ChapterGroup::Rest: break;  // "Commit" is hidden at rest
+  }
 }
 
 // The chapters in table order, none chosen.
@@ -281,7 +286,8 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
   platform::ConnectionPtr fresh = app::OpenBankOrQuit();
   if (!fresh) return;
   TQS8D = fresh;
-  const chapters::Result added = chapters::AddChapter(TQS8D, txtNewChapter().Text());
+  const chapters::Result added =
+      chapter_change::Run(*this, chapter_change::Operation::Add, {.to = txtNewChapter().Text()});
   if (added.outcome == Outcome::NoName || added.outcome == Outcome::Taken || added.outcome == Outcome::WholeBank) {
     if (added.outcome == Outcome::NoName) platform::MsgBox("Please type the name of the new chapter in the box.");
     else if (added.outcome == Outcome::WholeBank) platform::MsgBox(kWholeBankName);
@@ -289,9 +295,8 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
     txtNewChapter().SetFocus();
     return;
   }
-  if (!Told(added, kNotStored, *this)) return;
+  if (!added.Done()) return;
   txtNewChapter().SetText(added.name);
-  chapter_change::Added(*this, added.name);
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
   cmdDelete().SetEnabled(true);
@@ -308,9 +313,8 @@ void frmContents::cmdDelete_Action(platform::PushButton&) {
                           "? This process will remove not only the chapter, but all the questions associated with "
                           "this chapter.  This process cannot be undone."))
     return;
-  const std::string failure = "Chapter " + txtChapter().Text() + " was not deleted";
   const Source source = ChosenSource(*this);
-  Told(chapter_change::Delete(*this, source.name, source.row), failure, *this);
+  chapter_change::Run(*this, chapter_change::Operation::Delete, {source.name, txtChapter().Text(), source.row});
 }
 
 }  // namespace ui

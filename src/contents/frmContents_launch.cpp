@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "bank/keys.h"
+#include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"
@@ -44,6 +45,18 @@ bool frmContents::CloseQuestionWindow() {
   return true;
 }
 
+// With the high score and study time the bank holds for the session's
+// chapter now, before the hub shows.
+void frmContents::SessionEnded(const std::string& key, const std::string& highScoreBefore) {
+  GetScore();
+  ChooseChapter(key);
+  GetLastScore();
+  if (platform::EqualsIgnoreCase(txtK().Text(), key) && bank::HighScoreOf(TQS8D, key) != highScoreBefore)
+    ShowNewHighScore();
+  ShowStatistics();
+  Show();
+}
+
 // The last session's panel, the high score and the statistics, read again
 // after a session's end; the selection stays the user's.
 void frmContents::ReadSessionsAgain() {
@@ -52,7 +65,7 @@ void frmContents::ReadSessionsAgain() {
   txtNewMinutes().SetText(minutes);
   txtNewHours().SetText(hours);
   GetLastScore();
-  cmdGet().Push();
+  ShowStatistics();
 }
 
 class frmMain& frmContents::LaunchQuestionWindow(const Drill& drill) {
@@ -134,7 +147,7 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
   }
-  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.cmdUnanswered().Push(); }));
+  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.DrillUnanswered(); }));
 }
 
 // An empty Elephant memory is reported by the drill, which loads the whole
@@ -142,13 +155,13 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 void frmContents::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   if (chapter_rows::RefuseUnreadable(*this)) return;
-  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.cmdElephant().Push(); }));
+  HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.DrillElephant(); }));
 }
 
 // The drills below leave the hub shown beside the question window.
 // The question window's own drills ask its draft first.
 void frmContents::cmdMistakes_Action(platform::PushButton&) {
-  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.cmdResume3().Push(); });
+  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.DrillMissed(); });
 }
 
 // A drill on the screen is asked in its own window, and goes on there when
@@ -209,7 +222,7 @@ void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   LaunchingOn launching(launchKey_, txtChapterLook().Text());
   class frmMain& q = frmMain();
-  q.cmdReport().Push();
+  q.PrintLastSessionReport();
   if (!q.IsClosed()) q.Close();
 }
 

@@ -9,7 +9,7 @@
 #include "app/pictures.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
-#include "contents/chapters.h"
+#include "contents/chapter_change.h"
 #include "contents/figures.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
@@ -59,7 +59,9 @@ bool CountForContents(platform::Connection& db, const std::string& key) {
 // bank): the statistics text and fields, the missed-question list and the
 // light. They are computed over the bank (contents/figures.h) and kept until
 // the bank changes. Nothing is written to the bank.
-void frmContents::cmdGet_Action(platform::PushButton&) {
+void frmContents::cmdGet_Action(platform::PushButton&) { ShowStatistics(); }
+
+void frmContents::ShowStatistics() {
   const bool all = bank::IsWholeBankKey(txtK().Text());
   if (!TQS8D) return;  // the bank did not open
   // While "Load All" puts the question window in front of the hub, the
@@ -159,9 +161,8 @@ void frmContents::ScoreLight() {
 // holds would be out of date), a running session ending as "Exit" ends it,
 // and the statistics are recomputed for the selection the user had. Unsaved
 // typing in the editor is asked about first: a save that fails keeps it on
-// screen, and nothing is reset or closed.
+// screen, and nothing is reset or closed (contents/chapter_change.h).
 void frmContents::cmdReset_Action(platform::PushButton&) {
-  if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "
       "the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
@@ -171,18 +172,10 @@ void frmContents::cmdReset_Action(platform::PushButton&) {
   const bool all = !chapterNamedAll && bank::IsWholeBankKey(txtK().Text());
   const std::string question = all ? "Are you sure you want to delete the Question Memory For The Entire Database? "
                                    : "Are you sure you want to delete the Question Memory For This Chapter? ";
-  if (TQS8D && platform::AskYesNo(question + why)) {
-    SetMouseCursor(1);
-    const chapters::Result cleared = chapterNamedAll ? chapters::ClearChapterMemory(TQS8D, List1().Text())
-                                     : chapters::ClearQuestionMemory(TQS8D, all ? std::string(bank::kWholeBank) : txtK().Text());
-    if (cleared.outcome == chapters::Outcome::Failed) app::Saved(false, TQS8D, "The question memory");
-    SetMouseCursor(0);
-  }
-  // Only a window that is open is closed; none is built for it. A shown one
-  // ends its session now, the time the question stood open included; one
-  // built hidden holds none and records nothing. The selection stays the user's.
-  CloseQuestionWindow();
-  cmdGet().Push();
+  chapter_change::Subject subject{chapterNamedAll ? List1().Text() : txtK().Text(), txtChapter().Text()};
+  subject.wholeBank = all;
+  chapter_change::Run(*this, chapter_change::Operation::ResetStats, subject,
+                      [&] { return TQS8D && platform::AskYesNo(question + why); });
 }
 
 }  // namespace ui

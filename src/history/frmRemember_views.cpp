@@ -66,7 +66,7 @@ void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoa
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string key = txtK().Text().empty() ? std::string(bank::kWholeBank) : txtK().Text();
-  frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.cmdResume3().Push(); });
+  frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.DrillMissed(); });
 }
 
 // ---------------------------------------------------------------- coaching

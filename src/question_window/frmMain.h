@@ -224,6 +224,13 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void FindNew();
   void FindChange();
   void FindScene();
+  // The hub's drills of the chapter (or bank) the window was launched on,
+  // and the last session's report; the hidden buttons behind them
+  // (cmdUnanswered, cmdResume3, cmdElephant, cmdReport) do the same.
+  void DrillUnanswered();
+  void DrillMissed();
+  void DrillElephant();
+  void PrintLastSessionReport();
   void CallRandomChapter() override;
   void CallRandomAll() override;
   void SetInput(const std::string& count) override;

@@ -194,7 +194,9 @@ void DrawLine(platform::PrintPage& page, int& y, const std::string& text, int ex
 // The last session's report. It borrows the window's place and its counters
 // for the missed questions it walks; the drill gets them back once the
 // report is over, printed or cancelled.
-void frmMain::cmdReport_Action(platform::PushButton&) {
+void frmMain::cmdReport_Action(platform::PushButton&) { PrintLastSessionReport(); }
+
+void frmMain::PrintLastSessionReport() {
   if (!DraftMayLeave()) return;
   BorrowedList walk(*this);
   const bank::LastSession last = (TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt).value_or(bank::LastSession{});

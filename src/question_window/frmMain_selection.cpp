@@ -110,20 +110,24 @@ bool HubHasAll(Main& w) { return Is(w.txtK().Text(), kAll); }
 
 // ---------------------------------------------------------------- the hub's drills
 
-void frmMain::cmdUnanswered_Action(platform::PushButton&) {
+void frmMain::cmdUnanswered_Action(platform::PushButton&) { DrillUnanswered(); }
+void frmMain::cmdResume3_Action(platform::PushButton&) { DrillMissed(); }
+void frmMain::cmdElephant_Action(platform::PushButton&) { DrillElephant(); }
+
+void frmMain::DrillUnanswered() {
   if (!DraftMayLeave()) return;
   Drill(*this, HubHasAll(*this), kUnansweredChapter, kUnansweredBank,
         "You have no unanswered questions currently stored.");
 }
 
-void frmMain::cmdResume3_Action(platform::PushButton&) {
+void frmMain::DrillMissed() {
   if (!DraftMayLeave()) return;
   Drill(*this, HubHasAll(*this), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ", kNoIncorrect);
 }
 
 // An empty Elephant memory is no dead end: the whole chapter (or bank) is
 // drilled instead, and the question window stays.
-void frmMain::cmdElephant_Action(platform::PushButton&) {
+void frmMain::DrillElephant() {
   if (!DraftMayLeave()) return;
   const bool all = HubHasAll(*this);
   const bool loaded = all ? Load(*this, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  ")

@@ -28,12 +28,6 @@ constexpr int kWaitCursor = 1;
 constexpr const char* kUserGuide = "https://www.quillstone.example/downloads/drillmate-user-guide.pdf";
 constexpr const char* kVideos = "https://www.quillstone.example/videos/";
 
-// The chapter's high score as stored; "" for "All" and for no chapter.
-std::string StoredHighScore(const platform::ConnectionPtr& db, const std::string& chapter) {
-  platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
-  return row && !row->AtEnd() ? row->Field("Line") : std::string();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- session end
@@ -47,24 +41,16 @@ void frmMain::LeaveToContents() {
   // key is a session over "All"); the window's, when it drilled nothing.
   const drill::Session& session = drill::Session::Current();
   const std::string key = session.HeldBy(*this) ? session.Key() : txtK().Text();
-  const std::string line = StoredHighScore(TQS8D, key);
+  const std::string line = bank::HighScoreOf(TQS8D, key);
   EndSession();
   // This window closes once the table of contents shows: the pages its
   // connection cached are given back before the table of contents lists.
   if (TQS8D) TQS8D->ReleaseCache();
   // The table of contents selects the chapter (or "All") of the session just
   // ended, stored or not (one with nothing answered leaves the last session
-  // an older one), with the high score and study time the bank holds for it
-  // now, before it shows: it shows that chapter's statistics, never the ones
-  // it had behind this window, and its buttons act on that chapter.
-  class frmContents& hub = frmContents();
-  hub.GetScore();
-  hub.ChooseChapter(key);
-  hub.GetLastScore();
-  if (platform::EqualsIgnoreCase(hub.txtK().Text(), key) && StoredHighScore(hub.TQS8D, key) != line)
-    hub.ShowNewHighScore();
-  hub.cmdGet().Push();
-  hub.Show();
+  // an older one): it shows that chapter's statistics, never the ones it had
+  // behind this window, and its buttons act on that chapter.
+  frmContents().SessionEnded(key, line);
   // From here on only the table of contents: touching this window would build
   // a new one.
   Close();

@@ -44,7 +44,7 @@ class AllOrNothing : public Editing {
     return docs.Value(
                "SELECT group_concat(rowid || ':' || coalesce(ID,'') || ':' || coalesce(Chapter,'') || ':' || "
                "coalesce(QNUM,'') || ':' || coalesce(Call,'') || ':' || coalesce(Question,'') || ':' || "
-               "coalesce(C,''), char(10)) FROM Questions") +
+               "coalesce(C,'') || ':' || coalesce(X,'') || ':' || coalesce(Remember,''), char(10)) FROM Questions") +
            "|" + docs.Value("SELECT group_concat(Chapter, ',') FROM Chapters") + "|" +
            docs.Value("SELECT group_concat(Chapter, ',') FROM Remember") + "|" +
            docs.Value("SELECT Chapter FROM Settings1") + "|" + docs.Value("SELECT group_concat(Chapter, ',') FROM Clone");
@@ -91,6 +91,16 @@ const std::vector<FailingCase> kCases = {
        hub.cmdDelete().Push();
      },
      "Chapter Pumps was not deleted: the question bank refused the change."},
+    {"Reset Stats: the chapter's last question refuses",
+     "CREATE TRIGGER fail BEFORE UPDATE ON Questions WHEN OLD.ID = '5' BEGIN SELECT RAISE(ABORT, 'no'); END",
+     [](Editing&) {
+       Hub& hub = ui::frmContents();
+       hub.Show();
+       ChooseHubChapter(hub, "Pumps");
+       F().messages.Answer(true);
+       hub.cmdReset().Push();
+     },
+     "The question memory could not be saved: the question bank refused the change."},
     {"delete question: the renumbering refuses",
      "CREATE TRIGGER fail BEFORE UPDATE OF QNUM ON Questions WHEN NEW.QNUM = '2' BEGIN SELECT RAISE(ABORT, 'no'); "
      "END",
@@ -122,6 +132,7 @@ const std::vector<FailingCase> kCases = {
 TEST_F(AllOrNothing, AFailedWriteLeavesTheBankAsItWas) {
   docs.Exec("UPDATE Questions SET QNUM = '7', Call = '9' || ID WHERE ID = '5'");  // numbers to mend
   docs.Exec("INSERT INTO Clone (Bookmark, Chapter, Question) VALUES ('1', 'Pumps', 'a saved copy')");
+  docs.Exec("UPDATE Questions SET X = 'X', Remember = 'X' WHERE Chapter = 'Pumps'");  // marks to reset
   for (const FailingCase& c : kCases) {
     SCOPED_TRACE(c.name);
     docs.Exec(c.trigger);
