@@ -389,6 +389,11 @@ void Ready() {
   }
 }
 
+// The designs of the windows clicked: width, height and the controls' places.
+constexpr int kSplashW = 850, kSplashH = 626;
+constexpr int kHubW = 1280, kHubH = 778;
+constexpr int kMainW = 1277, kMainH = 765;
+
 // Asks a window to close, as its close box does.
 void CloseWindow(Window w) {
   XEvent e{};
@@ -428,10 +433,11 @@ void CloseWindows() {
 // The program quits as a user quits it, its windows closed (the bank is
 // written back and closed as usual, so that the next start finds it as a
 // user's next start does); one that does not end within ten seconds is
-// ended.
+// ended. The splash has no close box: it is left by its Exit.
 void Stop(const Program& p) {
   for (auto until = Clock::now() + std::chrono::seconds(10); Alive(p.pid) && Clock::now() < until;) {
     CloseWindows();
+    if (const TopWindow splash = Top(kSplashW); splash.id) Click(splash, kSplashH, 780, 585, 60, 21);  // its Exit
     for (int i = 0; i < 50 && Alive(p.pid); ++i) {
       int status = 0;
       if (!p.tracer && ::waitpid(p.pid, &status, WNOHANG) == p.pid) break;
@@ -528,10 +534,6 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
   }
 }
 
-// The designs of the windows clicked: width, height and the controls' places.
-constexpr int kSplashW = 850, kSplashH = 626;
-constexpr int kHubW = 1280, kHubH = 778;
-constexpr int kMainW = 1277, kMainH = 765;
 
 std::function<bool()> Shows(int width) {
   return [width] { return Top(width).id != 0; };

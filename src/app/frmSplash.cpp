@@ -43,16 +43,14 @@ void frmSplash::Event_Open() {
 
   // The splash sound; a missing file leaves the player silent. Its player
   // needs the media library, which loads on a thread of its own, and the
-  // sound starts once it is there and the user is not clicking: nothing of
-  // it holds the splash's first frame or a click on it. A splash launched
-  // away before it was painted plays nothing.
+  // sound starts once it is there and the user is not clicking. The library
+  // is asked for only once the work ahead of Launch is done: while the
+  // loader maps it and the multimedia libraries under it, a library the
+  // program's own thread needs waits for it, and a click on Launch waited
+  // with it. A splash launched away before then plays nothing.
   MoviePlayer1().SetSpeaker(true);
   MoviePlayer1().SetHasStep(false);
-  platform::AfterFirstPaint(*this, [this, appFolder] {
-    if (!Visible()) return;
-    MoviePlayer1().SetMovie(platform::Child(appFolder, "splash1.aif"));
-    MoviePlayer1().Play();
-  });
+  soundFile_ = platform::Child(appFolder, "splash1.aif");
   platform::AfterFirstPaint(*this, [this] { PrepareLaunch(); });
 }
 
@@ -83,6 +81,8 @@ void frmSplash::PrepareLaunch() {
         // One figure a piece; then the controls, in slices of their own.
         if (contentsBank_ && !CountForContents(*contentsBank_, key)) return false;
         platform::PrepareSpareWhenIdle<class frmContents>();
+        MoviePlayer1().SetMovie(soundFile_);
+        MoviePlayer1().Play();
         return true;
     }
   });

@@ -36,7 +36,12 @@ class ContentWidget : public QWidget {
     if (!b || b->image().isNull() || !b->Opaque()) p.fillRect(rect(), palette().brush(backgroundRole()));
     // Pictures, the backdrop and what the window draws, are stretched smoothly.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (b) p.drawImage(0, 0, b->image().size() == size() ? b->image() : b->Stretched(width(), height()));
+    // The stretch is not kept between paints: a copy of each backdrop at its
+    // window's size cost more memory than the few milliseconds it saved.
+    if (b) {
+      if (b->image().size() == size()) p.drawImage(0, 0, b->image());
+      else p.drawImage(rect(), b->image());
+    }
     Graphics g(&p, width(), height());
     Guarded([&]() {
       w_.Event_Paint(g);

@@ -153,21 +153,4 @@ bool Picture::Opaque() const {
 QImage& Picture::image() { return *image_; }
 const QImage& Picture::image() const { return *image_; }
 
-const QImage& Picture::Stretched(int width, int height) const {
-  const qint64 state = image_->cacheKey();
-  if (!stretched_ || stretchedFrom_ != state || stretched_->size() != QSize(width, height)) {
-    // Drawn as a paint draws it stretched (QImage::scaled's smooth scaling
-    // averages every pixel, four times the cost), so that it looks the same.
-    const bool alpha = image_->hasAlphaChannel();
-    stretched_ = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1),
-                                          alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    stretched_->fill(Qt::transparent);
-    QPainter p(stretched_.get());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(stretched_->rect(), *image_);
-    stretchedFrom_ = state;
-  }
-  return *stretched_;
-}
-
 }  // namespace platform

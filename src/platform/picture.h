@@ -45,18 +45,10 @@ class Picture {
   // under it. Worked out once for each state of the picture.
   bool Opaque() const;
 
-  // The picture stretched smoothly to a size, as a window's backdrop is
-  // painted. Kept for the next paint at that size while the picture stays
-  // as it is: a window opened again over the same backdrop, or painted again,
-  // draws it as it is instead of scaling the whole picture at every paint.
-  const QImage& Stretched(int width, int height) const;
-
  private:
   std::unique_ptr<QImage> image_;
   mutable long long opaqueChecked_ = 0;  // the state of the picture it was worked out for (0: never)
   mutable bool opaque_ = false;
-  mutable std::unique_ptr<QImage> stretched_;  // the picture at the size last asked (null: none yet)
-  mutable long long stretchedFrom_ = 0;        // the state of the picture stretched_ was made from
 };
 
 }  // namespace platform

@@ -55,9 +55,10 @@ TEST(Startup, TheSplashIsTheOnlyWindowAndMenuBar1TheApplicationsBar) {
   TempDocuments docs;
   platform::SpellChecker::SetMaxSuggestions(1);
   app::Startup();
-  // Nothing plays before the splash is on screen; then its sound does.
+  // Nothing plays before the splash is on screen and its work ahead of
+  // Launch is done; then its sound does.
   EXPECT_TRUE(F().media.calls.empty());
-  platform::DoEvents(200);
+  ASSERT_TRUE(WorkAheadDone());
 
   EXPECT_EQ(platform::ApplicationMenuBar(), &ui::MenuBar1());
   std::vector<platform::Window*> open = Registry::Open();
@@ -262,6 +263,9 @@ TEST(Startup, LaunchClickedAsTheSplashShowsIsHandledBeforeTheWorkAhead) {
   EXPECT_TRUE(WorkAheadDone());
   EXPECT_EQ(splash.contentsBank_, nullptr);
   EXPECT_TRUE(F().messages.shown.empty());
+  // Nothing was asked of the media library: launched away before its work
+  // ahead was done, the splash plays nothing.
+  EXPECT_TRUE(F().media.calls.empty());
 }
 
 // A file put in the bank's place between the splash's opening and Launch is

@@ -172,19 +172,6 @@ TEST(Painting, WhatShowsFollowsThePicturesAsTheyAreNow) {
   DoEvents();
 }
 
-// A backdrop is scaled to its window once and drawn from then on as it is,
-// until the window's size or the picture changes.
-TEST(Painting, ABackdropIsStretchedOnceForEachSizeWhileThePictureStaysAsItIs) {
-  PicturePtr backdrop = Filled(4, 4, kRed);
-  const qint64 made = backdrop->Stretched(200, 100).cacheKey();
-  EXPECT_EQ(backdrop->Stretched(200, 100).cacheKey(), made);
-  EXPECT_EQ(backdrop->Stretched(200, 100).size(), QSize(200, 100));
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) backdrop->SetPixel(x, y, kBlue);
-  EXPECT_EQ(backdrop->Stretched(200, 100).pixel(150, 80) & 0xFFFFFF, kBlue.rgb);
-  EXPECT_EQ(backdrop->Stretched(120, 60).size(), QSize(120, 60));
-}
-
 // A canvas given its picture by name loads it when it paints it, or when it
 // is asked for it: a hidden canvas, or one given another picture first,
 // never decodes it.
