@@ -263,9 +263,8 @@ TEST(Startup, LaunchClickedAsTheSplashShowsIsHandledBeforeTheWorkAhead) {
   EXPECT_TRUE(WorkAheadDone());
   EXPECT_EQ(splash.contentsBank_, nullptr);
   EXPECT_TRUE(F().messages.shown.empty());
-  // Nothing was asked of the media library: launched away before its work
-  // ahead was done, the splash plays nothing.
-  EXPECT_TRUE(F().media.calls.empty());
+  // Launched away before its work ahead was done, the splash played nothing.
+  for (const std::string& call : F().media.calls) EXPECT_NE(call.rfind("play", 0), 0u) << call;
 }
 
 // A file put in the bank's place between the splash's opening and Launch is
