@@ -538,8 +538,6 @@ void Window::SetSize(int width, int height) {
   KeepFocusInside();
 }
 
-void Window::SetPosition(int left, int top) { host_->move(left, top); }
-
 void Window::SetBackdrop(PicturePtr p) {
   backdrop_ = std::move(p);
   content_->update();

@@ -98,7 +98,6 @@ class Window : public ControlHost {
   void SetSize(int width, int height);
   void SetWidth(int w) { SetSize(w, Height()); }
   void SetHeight(int h) { SetSize(Width(), h); }
-  void SetPosition(int left, int top);
   PicturePtr Backdrop() const { return backdrop_; }
   void SetBackdrop(PicturePtr p);
   MenuBar* GetMenuBar() const { return menuBar_; }

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -351,8 +350,6 @@ void TextArea::SetSelText(const std::string& t) {
   SilentScope s(*this);
   Edit()->textCursor().insertText(QS(t));
 }
-int TextArea::ScrollPosition() const { return Edit()->verticalScrollBar()->value(); }
-void TextArea::SetScrollPosition(int line) { Edit()->verticalScrollBar()->setValue(line); }
 void TextArea::ApplyProp(const Prop& p) {
   if (p.key == "ScrollbarHorizontal") {
     TE(widget_)->setLineWrapMode(AsBool(p) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);

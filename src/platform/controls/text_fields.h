@@ -81,8 +81,6 @@ class TextArea : public TextField {
   void SetSelLength(int n) override;
   std::string SelText() const override;
   void SetSelText(const std::string& t) override;
-  int ScrollPosition() const;
-  void SetScrollPosition(int line);
   void ApplyProp(const Prop& p) override;
 
   // Texts longer than this many characters show their beginning only; see
