@@ -22,8 +22,6 @@ namespace {
 
 const char* const kWhat = "This session";
 
-std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
-
 // A stored high score is beaten by a better one; "E" and the empty text (no
 // result yet) are beaten by any, 0 included, so that the chapter's first
 // session is listed with its score.
@@ -191,17 +189,18 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
   // leaves the stored results as they are.
   const bool all = Is(key_, kAll);
   if (!answered_.empty()) {
-    const std::string score = Digits(Score());
+    const std::string score = platform::Str(Score());
     // The last session, under its key, for Resume and the hub's report, in
     // the settings row, which the program never creates.
-    const bank::LastSession last{Digits(Right()), Digits(Wrong()), score,  Digits(Answered()), platform::Trim(stopwatch),
-                                 startDate_,      startTime_,      platform::Trim(shown), key_};
+    const bank::LastSession last{platform::Str(Right()),    platform::Str(Wrong()), score,
+                                 platform::Str(Answered()), platform::Trim(stopwatch), startDate_,
+                                 startTime_,                platform::Trim(shown),     key_};
     if (!bank::WriteLastSession(db, last)) return false;
 
     // The score history and the high score: the answers given in this
     // session, since it was continued. A continued session's earlier answers
     // are in the row of the session that gave them.
-    const std::string here = Digits(ScoreHere());
+    const std::string here = platform::Str(ScoreHere());
     if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)",
                        {here, key_, platform::Now().ShortDate()}))
       return false;
@@ -278,7 +277,7 @@ bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter,
     ++hours;
   }
   return db.SQLExecute("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = ?",
-                       {Digits(stored), Digits(hours), int64_t(row->IntField("ChapterRow"))});
+                       {platform::Str(stored), platform::Str(hours), int64_t(row->IntField("ChapterRow"))});
 }
 
 }  // namespace ui::drill
