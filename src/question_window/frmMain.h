@@ -434,8 +434,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The walks' guard hands the draft back as it found it.
   friend class BorrowedList;
   Draft draft_;
-  // The mode changes here only, with the status label's text.
-  void SetMode(EditorMode mode);
+  // The editor's mode changes here only, with the status label's text.
+  void SetEditorMode(EditorMode mode);
   // The lock (Locked) and the unlock (Unlocked): the fields, the mode and
   // its controls.
   void SetEditorLock(EditorMode mode);

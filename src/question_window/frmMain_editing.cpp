@@ -181,7 +181,7 @@ void SpellCheckQuestion(class frmMain& w) {
 // as it is either way.
 void frmMain::SetEditorLock(EditorMode mode) {
   for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(mode == EditorMode::Locked);
-  SetMode(mode);
+  SetEditorMode(mode);
   ApplyControlStates(control_states::Begins(mode));
   FollowDraft();
   ApplyCopyButton(*this);

@@ -36,7 +36,7 @@ const char* ModeCaption(EditorMode mode) {
   return "";
 }
 
-void frmMain::SetMode(EditorMode mode) {
+void frmMain::SetEditorMode(EditorMode mode) {
   draft_.mode = mode;
   lblState().SetText(ModeCaption(mode));
 }
@@ -61,7 +61,7 @@ void frmMain::DraftShowsStored() {
   draft_.id = AtQuestion() ? rs->Field("ID") : "";
   draft_.loaded = FieldTexts(*this);
   if (Mode() != EditorMode::New) return;
-  SetMode(EditorMode::Unlocked);
+  SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
   ApplyControlStates(control_states::NewEnds());
 }

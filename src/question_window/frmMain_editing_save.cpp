@@ -121,7 +121,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   // A choice made for the question shown before is no answer to the new one.
   verdict_.clear();
-  SetMode(EditorMode::New);
+  SetEditorMode(EditorMode::New);
   ApplyControlStates(control_states::Begins(EditorMode::New));
   for (const bank::QuestionColumn& c : bank::QuestionColumns())
     if (c.onNew) Get<platform::TextField>(c.field).SetText(c.onNew);
@@ -190,7 +190,7 @@ bool frmMain::SaveNewQuestion() {
   // A failed insert keeps the new question on screen, still to be saved.
   if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
   TQS8D->Commit();
-  SetMode(EditorMode::Unlocked);
+  SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::NewEnds());
 
   // The new question joins the list drilled, as its last position.

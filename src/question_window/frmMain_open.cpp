@@ -144,7 +144,7 @@ void frmMain::Event_Open() {
                                    &txtAnswer(), static_cast<platform::TextField*>(&txtNotes()), &txtLevel()})
       f->SetReadOnly(false);
     ApplyControlStates(control_states::OpensOnEmptyChapter());
-    SetMode(EditorMode::Unlocked);
+    SetEditorMode(EditorMode::Unlocked);
     cmdNew().Push();
     Timer8().SetMode(1);
   }
