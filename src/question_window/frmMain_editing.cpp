@@ -32,7 +32,7 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w) {
   return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtAnswer(), &w.txtNotes(), &w.txtLevel()};
 }
 
-bool Stored(bool ok, const platform::ConnectionPtr& db) {
+bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
   return app::ReportFailedWrite("The question bank could not be changed", db.get());
 }

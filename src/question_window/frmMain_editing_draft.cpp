@@ -62,7 +62,7 @@ void frmMain::DraftShowsStored() {
   draft_.loaded = FieldTexts(*this);
   if (Mode() != EditorMode::New) return;
   SetEditorMode(EditorMode::Unlocked);
-  ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
+  ApplyControlStates(control_states::AfterStore(EditorMode::Unlocked));
   ApplyControlStates(control_states::NewEnds());
 }
 
@@ -84,7 +84,7 @@ bool frmMain::DraftMayLeave() {
   // Thrown away on the user's word: the stored texts come back, and with
   // them every way out that the pending edit had closed.
   UpdateDisplay();
-  if (Mode() == EditorMode::Unlocked) ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
+  if (Mode() == EditorMode::Unlocked) ApplyControlStates(control_states::AfterStore(EditorMode::Unlocked));
   return true;
 }
 

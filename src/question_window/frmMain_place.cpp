@@ -411,7 +411,7 @@ bool frmMain::StoreShownColumn(const char* column, const std::string& value, con
   if (!editing::StillAsHeld(*this, *rs, columns, editing::ColumnNotStored(what))) return false;
   rs->Edit();
   rs->SetField(column, value);
-  if (!editing::Stored(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
+  if (!editing::StoredOrSaysWhy(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
   TQS8D->Commit();
   return true;
 }

@@ -56,31 +56,32 @@ void Session::Start(const std::string& key, SessionWindow& w) {
   // other start leaves it behind.
   std::optional<Waiting> waiting = std::move(waiting_);
   waiting_.reset();
-  if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->stored.key, key)) TakeUp(waiting->stored);
+  if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->continuation.key, key))
+    TakeUp(waiting->continuation);
   w.SessionStarted();
   w.ShowSessionCounts();
 }
 
-bool Session::Continue(SessionWindow& w, const std::function<std::optional<Stored>()>& load) {
+bool Session::Continue(SessionWindow& w, const std::function<std::optional<Continuation>()>& load) {
   waiting_.reset();
   End();
-  const std::optional<Stored> stored = load();
-  if (!stored) return false;
+  const std::optional<Continuation> continuation = load();
+  if (!continuation) return false;
   if (HeldBy(w)) {
-    TakeUp(*stored);
+    TakeUp(*continuation);
     w.ShowSessionCounts();
   } else if (!w.OnScreen()) {
-    waiting_ = Waiting{&w, *stored};
+    waiting_ = Waiting{&w, *continuation};
   }
   // A shown window without a session has no question to go on with.
   return true;
 }
 
-void Session::TakeUp(const Stored& s) {
+void Session::TakeUp(const Continuation& c) {
   // A damaged row's figure is held to a count a session can reach.
   constexpr int64_t kMost = 1'000'000'000;
-  baseRight_ = std::clamp<int64_t>(s.right, 0, kMost);
-  baseWrong_ = std::clamp<int64_t>(s.wrong, 0, kMost);
+  baseRight_ = std::clamp<int64_t>(c.right, 0, kMost);
+  baseWrong_ = std::clamp<int64_t>(c.wrong, 0, kMost);
 }
 
 void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
