@@ -22,6 +22,7 @@ bool IsContextualClick() { return contextualClick; }
 
 // The window's content paints its whole area itself, background included,
 // so that the frame's own background is not painted under it first.
+// Why this way: docs/speed.md, "A window's background painted once".
 class ContentWidget : public QWidget {
  public:
   ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }

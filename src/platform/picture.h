@@ -49,6 +49,7 @@ class Picture {
   // painted. Kept for the next paint at that size while the picture stays
   // as it is: a window opened again over the same backdrop, or painted again,
   // draws it as it is instead of scaling the whole picture at every paint.
+  // Why this way: docs/speed.md, "A backdrop stretched once for its window's size".
   const QImage& Stretched(int width, int height) const;
 
  private:

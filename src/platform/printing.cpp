@@ -129,6 +129,7 @@ class QtPage : public PrintPage {
 
   // Each line is drawn from the layout that broke it, so that a text is
   // shaped once for its measuring and its drawing.
+  // Why this way: docs/speed.md, "A printed text shaped once".
   void DrawString(const std::string& text, int x, int y, int wrap) override {
     if (!painter_.isActive()) return;
     const Wrapped& w = Wrap(text, wrap);

@@ -200,6 +200,7 @@ class Window : public ControlHost {
   QWidget* content_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   // Looked up at every use of a control by name: hashed.
+  // Why this way: docs/speed.md, "A window finds its controls through a hash".
   std::unordered_map<std::string, Control*> byName_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::function<bool()>> menuHandlers_;

@@ -66,6 +66,7 @@ void frmMain::DraftShowsStored() {
   ApplyControlStates(control_states::NewEnds());
 }
 
+// Why this way: docs/reliability.md, "Typing in the editor not yet saved is asked about".
 bool frmMain::DraftMayLeave() {
   if (!DraftHasTyping()) {
     // A new question not typed into is given up: the fields show the stored

@@ -47,6 +47,7 @@ void frmMain::Event_Shown() {
 
 // Every session counts its own duration, also one that starts in a window
 // already open (another chapter, Resume, a saved list, a random test ...).
+// Why this way: docs/reliability.md, "Each session stores its own duration".
 void frmMain::SessionStarted() { RestartStopWatch(); }
 
 std::string frmMain::StopwatchReading() {

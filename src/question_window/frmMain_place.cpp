@@ -205,6 +205,7 @@ std::string JsonTexts(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+// Why this way: docs/reliability.md, "The editor's stores, deletions, renumberings and transfers read the list drilled again in place".
 void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
   // A saved list's rows are copies: the bank's changes are not theirs.
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;

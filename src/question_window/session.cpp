@@ -179,6 +179,7 @@ bool Session::End() {
 }
 
 // Inside the transaction: false at the first write refused.
+// Why this way: docs/speed.md, "A session's end writes only the marked positions".
 bool Session::Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch,
                      const std::string& shown) {
   // No position of the next list counts as answered. Only the marked rows

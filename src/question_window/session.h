@@ -42,6 +42,7 @@ class SessionWindow {
   virtual void SessionStarted() = 0;
 };
 
+// Why this way: docs/reliability.md, "A drill session has one owner".
 class Session {
  public:
   static Session& Current();

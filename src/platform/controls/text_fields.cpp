@@ -54,6 +54,7 @@ void TextField::SetText(const std::string& t) {
 // The text it shows already is not laid out again (a working field set on
 // every row of a walk mostly gets the text it has); what setting it resets
 // is reset: the selection, the caret (to the end) and the modified flag.
+// Why this way: docs/speed.md, "Texts not laid out when nobody sees them".
 void TextField::SetShownText(const std::string& t) {
   SilentScope s(*this);
   QLineEdit* line = LE(widget_);

@@ -85,6 +85,7 @@ class TextArea : public TextField {
 
   // Texts longer than this many characters show their beginning only; see
   // "A text too long to lay out" in text_fields.cpp.
+  // Why this way: docs/reliability.md, "A text of a megabyte shows at once".
   static constexpr int kShownCharacters = 32768;
 
 
