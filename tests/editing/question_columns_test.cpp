@@ -169,8 +169,11 @@ TEST_F(QuestionColumns, EveryColumnReachesTheWalksAndWhatThePrintsAndTheReviewSh
   ui::frmRead().cmdYes().Push();  // from the first question
   std::string shown = ui::frmRead().txtRead().Text();
   for (const testing_support::PrintCall& call : F().printer.Strings()) shown += "\n" + call.text;
-  for (const Handed& h : kHanded)
-    if (h.printed) EXPECT_NE(shown.find(h.printed), std::string::npos) << h.column;
+  for (const Handed& h : kHanded) {
+    if (h.printed) {
+      EXPECT_NE(shown.find(h.printed), std::string::npos) << h.column;
+    }
+  }
 }
 
 }  // namespace
