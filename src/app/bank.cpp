@@ -89,6 +89,7 @@ constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), R
 // sort of the whole Terms table, read a page per term with its definition;
 // the index holds the texts alone, in that order (texts that compare alike
 // by rowid). Made like the chapter index.
+// Why this way: docs/speed.md, "Terminology's rows made as the terms are read, from an index of the terms' texts".
 constexpr const char* kTermsIndex = "TermsByText";
 
 // Every index the program makes, by the name it takes and what it is.

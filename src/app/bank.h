@@ -35,6 +35,7 @@ platform::ConnectionPtr OpenBankOrQuit();
 // only where that opening has nothing to tell the user (no log put aside, a
 // writable and whole bank): null otherwise, and the window's own OpenBank
 // tells it when the window opens.
+// Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
 platform::ConnectionPtr OpenBankAhead();
 
 // A connection handed from the window that opened it ahead to the window it
@@ -58,6 +59,7 @@ inline constexpr const char* kChapterIndex = "QuestionsByChapter";
 // index holds just those rows, so the clearing reads them alone instead of
 // the whole table. Made like the chapter index: shipped, or added to a
 // writable bank that lacks it, never required.
+// Why this way: docs/speed.md, "A session's end writes only the marked positions".
 inline constexpr const char* kMarkIndex = "MarksHeld";
 
 // The statistics list the missed questions (UPPER(X) = 'X'), of the bank or
@@ -73,12 +75,14 @@ inline constexpr const char* kMissedIndex = "QuestionsMissed";
 // statistics name it (INDEXED BY, their rows put in table order): the
 // narrower chapter index stays the cheaper one for every other chapter
 // query, whose rows come in its order. Made like the chapter index.
+// Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
 // The name of that index in the bank open on this connection: the index
 // made as the program makes it (on Questions, of those columns, not partial),
 // whatever its name (another index may hold the name, and the program's is
 // then made under a name that is free); "" when the bank has none, and the
 // statistics count without it.
+// Why this way: docs/reliability.md, "The statistics count a chapter through the program's counting index".
 std::string ChapterCountIndex(platform::Connection& db);
 // The same for the chapter index; a bank without the chapters' counting
 // index finds a chapter's missed questions through it.
@@ -101,6 +105,7 @@ std::string CountedIndex(platform::Connection& db);
 // Says nothing unless a build fails for another reason than another
 // program's write (then tried again later, a few times); then, in the usual
 // words, why.
+// Why this way: docs/speed.md, "The program's indexes built while the user does nothing (built when it ends, before)".
 void BuildMissingIndexesWhenIdle();
 // All of them built now (where no user waits).
 void BuildMissingIndexes();

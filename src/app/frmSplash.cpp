@@ -48,6 +48,7 @@ void frmSplash::Event_Open() {
   // loader maps it and the multimedia libraries under it, a library the
   // program's own thread needs waits for it, and a click on Launch waited
   // with it. A splash launched away before then plays nothing.
+  // Why this way: docs/speed.md, "The splash asks for its sound once its work ahead is done".
   MoviePlayer1().SetSpeaker(true);
   MoviePlayer1().SetHasStep(false);
   soundFile_ = platform::Child(appFolder, "splash1.aif");

@@ -16,6 +16,7 @@
 
 namespace bank {
 
+// Why this way: docs/reliability.md, "A bank of an older version that lacks a question column added later is used as it is".
 struct Question {
   std::string id;
   std::string question, a, b, c, d;
@@ -40,6 +41,7 @@ struct Question {
 
 // The questions of one record set's rows, its fields for the table's columns
 // looked up once: a walk over a list of thousands reads every row.
+// Why this way: docs/speed.md, "Walks read their questions from the rows".
 class QuestionRows {
  public:
   explicit QuestionRows(const platform::RecordSet& rows);

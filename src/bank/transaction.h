@@ -21,6 +21,7 @@ using Transaction = platform::Transaction;
 // When the transaction cannot begin, the work fails or the commit fails,
 // nothing is changed and the user is told "<failure>: <reason>." (failure:
 // "Chapter Pumps was not renamed"). True when everything is stored.
+// Why this way: docs/reliability.md, "Every change of many rows".
 bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
 
 }  // namespace bank

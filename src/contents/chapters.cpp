@@ -37,6 +37,8 @@ Outcome Writable(const std::string& trimmed) {
 // own result; anything but Done from it rolls back whatever it wrote.
 // A chapter spread through a large bank takes a while: the user sees it go on
 // (platform/long_work.h).
+// Why this way: docs/speed.md, "Chapter operations on a chapter spread through the bank (measured, December 16, 2026)".
+// Why this way: docs/speed.md, "Progress painted while a long operation runs".
 template <class Work>
 Result InOneTransaction(const ConnectionPtr& db, Work work) {
   if (!db) return Of(Outcome::Failed);

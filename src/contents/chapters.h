@@ -26,6 +26,7 @@
 
 namespace ui::chapters {
 
+// Why this way: docs/reliability.md, "\"All\" is the whole bank's key".
 enum class Outcome {
   Done,       // every write is in the bank
   NoName,     // the name to write is empty

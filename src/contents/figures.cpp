@@ -33,6 +33,7 @@ namespace {
 // markers, which sort after all text, are cast as the sums above cast them
 // (there are none unless another program wrote them). Without the index the
 // ranges are read from the table.
+// Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 constexpr const char* kBankCounts =
     "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
     "(SELECT count(*) FROM Questions) AS Questions, "
@@ -74,12 +75,14 @@ std::string ThroughChapterIndex(platform::Connection& db) {
 // markers, so the count reads no row of the table (4.8 M instructions
 // instead of 15.3 M for 3,334 questions, four sums per question); else the
 // groups are sorted.
+// Why this way: docs/speed.md, "A chapter counted from its groups of markers (December 16, 2026)".
 constexpr const char* kChapterCounts =
     "SELECT sum(n) AS Questions, sum(n * (CAST(Remember AS TEXT) IN ('R', 'r'))) AS Unanswered, "
     "sum(n * (CAST(Remember AS TEXT) IN ('X', 'x'))) AS Answered, "
     "sum(n * (CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x')))) AS Correct, "
     "sum(n * (UPPER(X) = 'X')) AS Missed FROM (SELECT Remember, X, count(*) AS n FROM Questions";
 
+// Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
 std::optional<Counts> ChapterCounts(platform::Connection& db, const std::string& upper) {
   const std::string index = app::ChapterCountIndex(db);
   const std::string through = index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index;
@@ -181,6 +184,7 @@ std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kep
 
 // The bank's size is counted over a whole index, whose pages are read once
 // for it (and not kept in SQLite's cache).
+// Why this way: docs/speed.md, "Passes give back the cache (`SQLSelectPassing`)".
 std::optional<int> BankSize(platform::Connection& db) {
   RecordSetPtr rs = db.SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
   if (!rs) return std::nullopt;
@@ -308,6 +312,7 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   return f;
 }
 
+// Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (EqualsIgnoreCase(key, bank::kWholeBank)) {

@@ -30,6 +30,7 @@ namespace ui::figures {
 // only what happened since it was taken on that connection; a window's
 // connection keeps its figures while the window lives, whatever other
 // windows read meanwhile.
+// Why this way: docs/speed.md, "Statistics kept until the bank changes".
 class Kept {
  public:
   class Shelf {

@@ -13,6 +13,7 @@ using platform::EqualsIgnoreCase;
 
 // The chapter clicked becomes the selection: key, name on show, the subject
 // of chapter management, its high score, study time and statistics.
+// Why this way: docs/reliability.md, "The table of contents acts on the chapter it highlights".
 void frmContents::List1_Change(platform::ListBox&) {
   if (selecting_) return;
   const std::string chosen = List1().Text();  // "" when the click left no row selected

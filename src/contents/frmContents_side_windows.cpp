@@ -33,9 +33,9 @@ void frmContents::cmdCharts_Action(platform::PushButton&) {
 
 void frmContents::TakeName(const std::string& name) { txtEnterName().SetText(name); }
 
-// Return pushes "OK"; the key still reaches the field.
-// Return or Enter stores the name; the key ends here, so that it does not
-// also push the window's default button, "New Questions".
+// Return or Enter pushes "OK", which stores the name. The key ends here: it
+// does not reach the field, nor push the window's default button, "New
+// Questions".
 bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs& a) {
   if (a.key != "\r" && a.key != std::string(1, char(3))) return false;
   cmdOK().Push();

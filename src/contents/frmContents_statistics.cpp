@@ -133,6 +133,7 @@ std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
 
 // The missed questions counted while the hub went behind the question window
 // are read and listed before it is painted again.
+// Why this way: docs/speed.md, the decision "Load All" lists the missed questions when the hub shows again.
 void frmContents::ListMissedQuestionsIfShown() {
   if (missedUnlisted_ && Visible()) cmdGet().Push();
 }

@@ -14,7 +14,6 @@ constexpr const char* PARAGRAPH = "\r\r";
 
 // Figures steer the text as whole numbers; empty or non-numeric text is 0.
 int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
-std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
 
 // The score verdict. The bands run without gaps, so that 70, 79, 80, 89 and
 // 90 get the verdict of the scores around them.
@@ -96,7 +95,7 @@ TimeVerdict StudyTimeVerdict(int64_t h, bool good) {
 }
 
 std::string ClosingLine(size_t chapters) {
-  const std::string which = chapters == 1 ? "this chapter" : "these " + Digits(int64_t(chapters)) + " chapters";
+  const std::string which = chapters == 1 ? "this chapter" : "these " + platform::Str(int64_t(chapters)) + " chapters";
   return "I would concentrate on " + which + " right now and make sure you master the information contained in them.";
 }
 
@@ -131,7 +130,7 @@ std::string WholeRecordAssessment(const WholeRecord& r) {
     const int64_t listed = std::clamp<int64_t>(Whole(r.listed), 0, 5);
     const size_t k = std::min(size_t(listed), r.weakest.size());
     for (size_t i = 0; i < k; ++i)
-      t += Digits(int64_t(i) + 1) + ") " + r.weakest[i].first + " - " + r.weakest[i].second + " %" + CR;
+      t += platform::Str(int64_t(i) + 1) + ") " + r.weakest[i].first + " - " + r.weakest[i].second + " %" + CR;
     if (k > 0) t += CR + ClosingLine(k);
   }
   t += PARAGRAPH;
@@ -157,13 +156,13 @@ ChapterAssessment ChapterAssessmentOf(const ChapterRecord& r) {
 
   const int64_t last10 = Whole(c[3]), last5 = Whole(c[4]);
   if (last5 > last10) {
-    out.trend = Digits(last5 - last10);
+    out.trend = platform::Str(last5 - last10);
     t += "You have improved during the last 5 sessions by: " + out.trend + "%." + PARAGRAPH;
   } else if (last5 == last10) {
     t += "Your average score for the last 5 sessions is the same as it was for the last 10 sessions.";
     t += PARAGRAPH;
   } else {
-    out.trend = Digits(last10 - last5);
+    out.trend = platform::Str(last10 - last5);
     t += "Your average score for this chapter has gone down over the last 5 sessions by: " + out.trend + "%." +
          PARAGRAPH;
     t += "I would recommend that you reveiw this chapter a few more times to increase the last 5 session score. ";
@@ -195,9 +194,9 @@ ChapterAssessment ChapterAssessmentOf(const ChapterRecord& r) {
   const int64_t weak = Whole(c[6]) + Whole(c[7]);
   const int64_t borderline = Whole(c[8]);
   const int64_t excelled = Whole(c[9]) + Whole(c[10]);
-  t += "There are " + Digits(weak) + " sessions in this chapter that you were very weak in." + PARAGRAPH;
-  t += "You were borderline in " + Digits(borderline) + " sessions." + PARAGRAPH;
-  t += "You excelled in " + Digits(excelled) + " sessions." + PARAGRAPH;
+  t += "There are " + platform::Str(weak) + " sessions in this chapter that you were very weak in." + PARAGRAPH;
+  t += "You were borderline in " + platform::Str(borderline) + " sessions." + PARAGRAPH;
+  t += "You excelled in " + platform::Str(excelled) + " sessions." + PARAGRAPH;
 
   if (excelled < weak)
     t += "Unfortunately, you had more poor sessions than good sessions, therefore we would recommend that you spend "

@@ -20,14 +20,11 @@
 
 namespace ui {
 
-using platform::Format;
-
 class frmRemember& frmRemember() { return platform::Instance<class frmRemember>(); }
 
 namespace {
 
 int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
-std::string Digits(int64_t n) { return Format(double(n), "0"); }
 
 // The user's first name, read afresh at every use: it can change meanwhile.
 std::string Name() { return frmContents().txtEnterName().Text(); }
@@ -101,7 +98,7 @@ void frmRemember::Event_Open() {
   }
   lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
   if (List1().ListCount() > 0) {
-    txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
+    txtCount().SetText(platform::Str(rm ? rm->RecordCount() : 0));
     cmdGraph1().Push();
     lblGraph().SetText("Lowest Scored Chapters For " + Name());
   } else {
@@ -140,7 +137,7 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
     if (!OpenConnection()) return;
 
     ListScoredChapters();
-    txtCount().SetText(Digits(rm ? rm->RecordCount() : 0));
+    txtCount().SetText(platform::Str(rm ? rm->RecordCount() : 0));
     List2().SetSortedColumn(2);
     List2().SetColumnSortDirection(2, 1);
     List2().Sort();
@@ -190,7 +187,7 @@ void frmRemember::ListScoredChapters() {
   for (; rm && !rm->AtEnd(); rm->MoveNext()) {
     e.SetText(rm->Field("Line"));
     if (platform::EqualsIgnoreCase(e.Text(), bank::kNoResult)) continue;
-    num.SetText(Digits(++listed));
+    num.SetText(platform::Str(++listed));
     list1.AddRow(rm->Field("Chapter"));
     const int row = list1.LastIndex();
     k.SetText(rm->Field("Chapter"));
@@ -242,7 +239,7 @@ std::string frmRemember::Period(bool ofChapter) {
 }
 
 void frmRemember::GetTotalSessionNumber() {
-  txtCount3().SetText(Digits(Whole(txtCount3().Text()) + Whole(txtCount2().Text())));
+  txtCount3().SetText(platform::Str(Whole(txtCount3().Text()) + Whole(txtCount2().Text())));
 }
 
 // A chapter's sessions, the newest (number 1) last.
@@ -276,14 +273,14 @@ void frmRemember::Timer100_Action(platform::Timer&) { cmdTime().Push(); }
 // holds more than 60 never wraps.
 void frmRemember::cmdTime_Action(platform::PushButton&) {
   int64_t s = Whole(txtSeconds().Text()), m = Whole(txtMinutes().Text()), h = Whole(txtHours().Text());
-  txtSeconds().SetText(Digits(++s));
+  txtSeconds().SetText(platform::Str(++s));
   if (s == 60) {
     txtSeconds().SetText("0");
-    txtMinutes().SetText(Digits(++m));
+    txtMinutes().SetText(platform::Str(++m));
   }
   if (m == 60) {
     txtMinutes().SetText("0");
-    txtHours().SetText(Digits(++h));
+    txtHours().SetText(platform::Str(++h));
   }
 }
 

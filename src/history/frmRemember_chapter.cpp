@@ -14,7 +14,6 @@ namespace ui {
 
 namespace {
 
-std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
 std::string Name() { return frmContents().txtEnterName().Text(); }
 
 }  // namespace
@@ -61,7 +60,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   List2().DeleteAllRows();
   const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey();
   if (!s) return;
-  txtCount2().SetText(Digits(int64_t(s->Count())));
+  txtCount2().SetText(platform::Str(int64_t(s->Count())));
   // A chapter listed without sessions has nothing to list or chart.
   if (s->newest.empty()) {
     lblGraph().SetText("No Results To Graph " + Name());
@@ -70,12 +69,13 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   }
   for (int k = 1; k <= int(s->newest.size()); ++k) {
     const history::Session& session = s->newest[size_t(k - 1)];
-    const std::string prefix = k == 1 ? "Only Session For Chapter " : "Last " + Digits(k) + " Sessions For Chapter ";
+    const std::string prefix =
+        k == 1 ? "Only Session For Chapter " : "Last " + platform::Str(k) + " Sessions For Chapter ";
     lblGraph().SetText(prefix + txtK().Text() + " For  " + Name());
     txtChapter().SetText(session.chapter);
     txtDate().SetText(session.date);
     txtScore().SetText(platform::StoredFigure(session.score));
-    txtNum().SetText(Digits(k));
+    txtNum().SetText(platform::Str(k));
     List2().AddRow(txtNum().Text());
     const int r = List2().LastIndex();
     List2().SetCell(r, 1, txtChapter().Text());

@@ -14,14 +14,6 @@
 
 namespace ui {
 
-using platform::Format;
-
-namespace {
-
-std::string Digits(int64_t n) { return Format(double(n), "0"); }
-
-}  // namespace
-
 std::shared_ptr<const history::ChapterSessions> frmRemember::SessionsOfKey() {
   return history::SessionsOf(*TQS8D, txtK().Text());
 }
@@ -41,14 +33,14 @@ void frmRemember::ShowFigures(int row, const history::ChapterFigures& f, size_t 
   platform::TextField* const bandFields[] = {&txtUnder50(), &txtUnder70(), &txtOver80(), &txtOver90(), &txt100()};
   const std::pair<int, platform::TextField*> cells[] = {
       {1, &txtLowScore()}, {3, &txtLast10()}, {4, &txtLast5()}, {5, &txtAllSessions()}, {11, &txtCount2()}};
-  txtLowScore().SetText(Digits(f.low));
-  txtLast10().SetText(Digits(f.last10));
-  txtLast5().SetText(Digits(f.last5));
-  txtAllSessions().SetText(Digits(f.average));
-  txtCount2().SetText(Digits(f.sessions));
-  for (size_t b = 0; b < bands; ++b) bandFields[b]->SetText(Digits(f.bands[b]));
+  txtLowScore().SetText(platform::Str(f.low));
+  txtLast10().SetText(platform::Str(f.last10));
+  txtLast5().SetText(platform::Str(f.last5));
+  txtAllSessions().SetText(platform::Str(f.average));
+  txtCount2().SetText(platform::Str(f.sessions));
+  for (size_t b = 0; b < bands; ++b) bandFields[b]->SetText(platform::Str(f.bands[b]));
   for (auto [column, field] : cells) List1().SetCell(row, column, field->Text());
-  for (size_t b = 0; b < f.bands.size(); ++b) List1().SetCell(row, int(6 + b), Digits(f.bands[b]));
+  for (size_t b = 0; b < f.bands.size(); ++b) List1().SetCell(row, int(6 + b), platform::Str(f.bands[b]));
 }
 
 // ---------------------------------------------------------------- averages list
@@ -60,13 +52,13 @@ void frmRemember::cmdCalculate_Action(platform::PushButton&) {
   const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey();
   if (!s) return;
   const history::ChapterFigures f = history::FiguresOf(*s);
-  txtCount2().SetText(Digits(f.sessions));
+  txtCount2().SetText(platform::Str(f.sessions));
   // A chapter listed without sessions shows its own name.
   if (s->newest.empty())
     txtChapter().SetText(txtK().Text());
   else
     ShowSession(s->newest.front());
-  txtAverage().SetText(Digits(f.average));
+  txtAverage().SetText(platform::Str(f.average));
   List2().AddRow("");
   const int row = List2().LastIndex();
   List2().SetCell(row, 0, txtNum().Text());
@@ -99,7 +91,7 @@ void frmRemember::cmdNext_Action(platform::PushButton&) {
 // table as the one on the chart already is not drawn again.
 void frmRemember::cmdGraph1_Action(platform::PushButton&) {
   const int n = List2().ListCount();
-  txtListCount().SetText(Digits(n));
+  txtListCount().SetText(platform::Str(n));
   auto data = std::make_shared<charts::Chart123Data>();
   data->SetColumns(1);
   data->ColumnTitle[0] = "Sales";

@@ -45,6 +45,7 @@ std::shared_ptr<const ChapterSessions> SessionsOf(platform::Connection& db, cons
 // in ASCII upper case; null when they cannot be read. While they are kept,
 // SessionsOf takes a chapter's from them.
 using EveryChapter = std::unordered_map<std::string, ChapterSessions>;
+// Why this way: docs/speed.md, "The score history in one pass".
 std::shared_ptr<const EveryChapter> SessionsOfEveryChapter(platform::Connection& db);
 
 // The newest sessions (at most `most`) back to the first without a score,

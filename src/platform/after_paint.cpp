@@ -93,6 +93,7 @@ class FirstPaint : public QObject {
 
 }  // namespace
 
+// Why this way: docs/speed.md, "Work put off until a window is on screen".
 void AfterFirstPaint(Window& window, std::function<void()> work) {
   // Owned by the host: a window closed first takes the work with it.
   auto* watch = new FirstPaint(window.host(), std::move(work));

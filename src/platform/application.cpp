@@ -29,6 +29,7 @@ constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 // system and came again, at a cost to every thread; up to these sizes they
 // stay with the process and are used again. Only the pages written to count
 // as memory in use.
+// Why this way: docs/speed.md, "The allocator keeps large blocks".
 constexpr int kMappedBlockBytes = 32 * 1024 * 1024;  // the most the allocator takes
 constexpr int kKeptFreeBytes = 64 * 1024 * 1024;
 
@@ -64,6 +65,7 @@ namespace {
 // glyph after glyph at the font's own advances: the font's substitution,
 // positioning and kerning rules cost more than drawing the text and change
 // nothing a reader needs in it. A script that needs them keeps them.
+// Why this way: docs/speed.md, "Latin text without the font's shaping rules".
 void UseSystemFont(QFont f) {
   f.setPixelSize(kSystemTextPixels);
   f.setStyleStrategy(QFont::PreferNoShaping);

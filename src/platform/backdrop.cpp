@@ -22,6 +22,7 @@ bool IsContextualClick() { return contextualClick; }
 
 // The window's content paints its whole area itself, background included,
 // so that the frame's own background is not painted under it first.
+// Why this way: docs/speed.md, "A window's background painted once".
 class ContentWidget : public QWidget {
  public:
   ContentWidget(Window& w, QWidget* parent) : QWidget(parent), w_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -38,6 +39,7 @@ class ContentWidget : public QWidget {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // The stretch is not kept between paints: a copy of each backdrop at its
     // window's size cost more memory than the few milliseconds it saved.
+    // Why this way: docs/speed.md, "A backdrop stretched once for its window's size (removed)".
     if (b) {
       if (b->image().size() == size()) p.drawImage(0, 0, b->image());
       else p.drawImage(rect(), b->image());

@@ -18,6 +18,7 @@ struct ChangeStamp {
 // anew. A new stamp, one taken on another connection or before the
 // connection was opened again, and a connection that cannot tell count as
 // changed.
+// Why this way: docs/speed.md, "The change stamp".
 bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
 
 }  // namespace platform

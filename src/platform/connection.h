@@ -72,6 +72,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // ends where its rows do). No statement stays open between moves (an open
   // read would hold the file against writers). Any other statement is
   // selected as SQLSelect does.
+  // Why this way: docs/speed.md, "Paged record sets (`SQLSelectPaged`)".
   RecordSetPtr SQLSelectPaged(const std::string& sql, const SqlParams& params = {});
   // A query's rows read once, in order, without holding them: `row` is
   // called for each with its fields, each as the text a record set's field
@@ -96,6 +97,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // spread through the file (rows scattered over a large table, each page
   // read once): the pages it leaves in the cache would not be read again
   // soon, so the cache's memory is given back.
+  // Why this way: docs/speed.md, "Passes give back the cache (`SQLSelectPassing`)".
   RecordSetPtr SQLSelectPassing(const std::string& sql, const SqlParams& params = {});
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
@@ -125,6 +127,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // (none current, or deleted meanwhile), the file is no longer the one opened
   // (deleted, or replaced or changed by another program; see "The file as it
   // was opened" in connection_opened_file.cpp), or anything else.
+  // Why this way: docs/reliability.md, "A write refused as it is committed is told with its own cause".
   enum class Failure { None, ReadOnly, Locked, DiskFull, DiskError, NoRow, Deleted, Replaced, Other };
   Failure LastFailure() const;
   // Records an error found above this layer (a bad column name, a missing
@@ -160,6 +163,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // rollback journal's mode.
   enum class WriteBack { Done, Busy, NotInLog, Replaced, Failed };
   enum class Wait { None, Bounded };
+  // Why this way: docs/reliability.md, "The bank file is SQLite's alone".
   WriteBack WriteBackLog(Wait wait = Wait::None);
 
  private:
@@ -182,6 +186,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // One statement of the row writes (record-set updates and deletes,
   // InsertRecord), prepared once per connection and kept: an operation that
   // writes thousands of rows with the same statement prepares it once.
+  // Why this way: docs/speed.md, "Writes: kept statements, one transaction, the write-ahead log".
   bool RunKept(const std::string& sql, const SqlParams& params);
   void FinalizeKept();
   std::unordered_map<std::string, sqlite3_stmt*> kept_;

@@ -98,6 +98,7 @@ int Connection::CommitHook(void* self) {
   return 0;
 }
 
+// Why this way: docs/reliability.md, "A bank deleted, or another file put in its place or copied over it, while the program runs".
 bool Connection::CommitMayGo() {
   const FileStamp place = PlaceOf(path_);
   if (!place.exists || place.device != device_ || place.inode != inode_) return false;
@@ -145,6 +146,7 @@ bool Connection::StillTheFileOpened() const {
   return !now.header || !RememberedHeader(path_, &seen) || !InLog(seen) || InLog(now.image);
 }
 
+// Why this way: docs/reliability.md, "Another program that reads and writes the bank through SQLite while the program runs is a peer".
 bool Connection::PeerWrote(const std::string& header, Look look) {
   std::string seen;
   if (!RememberedHeader(path_, &seen)) return true;

@@ -39,6 +39,7 @@ struct FileStamp {
 // named from it, and it keys what the program remembers of the file. A link
 // that leads nowhere is followed as far as it goes (the file may have been
 // deleted); a path that resolves to nothing is given back as it is.
+// Why this way: docs/reliability.md, "The bank's name may lead to its file through a link".
 std::string RealPath(const std::string& path);
 
 // The place on disk of the file at path (stat only: nothing is opened).
@@ -64,6 +65,7 @@ bool HasConnectionOn(const FileStamp& place);
 // True when a connection of the process has the file at path open: other
 // code must not open it (a file chosen by the user in a dialog may be the
 // bank). The message that says so.
+// Why this way: docs/reliability.md, "A file chosen in a dialog that is the bank itself is refused".
 bool FileInUseByDatabase(const std::string& path);
 inline constexpr const char* kFileInUse = "That file is in use by the program and cannot be used here.  Please choose another file.";
 

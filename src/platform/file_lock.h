@@ -35,6 +35,7 @@ enum class FileLock {
 // Takes the locks of the file at path (its file's and its path's) for this
 // process, without waiting; HeldElsewhere when another process holds either.
 // Taking the locks of another file or path lets go of the ones held before.
+// Why this way: docs/reliability.md, "One copy per bank file and per bank path".
 FileLock LockForThisProcess(const std::string& path);
 
 // The lock files of the file now at path: its file's and its path's, in the

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -34,5 +37,32 @@ std::string Child(const std::string& folder, const std::string& name) {
 }
 bool Exists(const std::string& path) { return !path.empty() && QFileInfo::exists(QString::fromStdString(path)); }
 bool IsFolder(const std::string& path) { return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir(); }
+
+std::string FileWriteFailure(int error, const std::string& folder, const std::optional<FileInPlace>& file) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case ENOENT:
+    case ENOTDIR:
+      return "the folder " + folder + " does not exist";
+    case EROFS:
+      if (file) return "the folder " + folder + " is read-only";
+      [[fallthrough]];
+    case EACCES:
+    case EPERM:
+      if (file && file->existed) return "the file " + file->name + " is read-only";
+      return "the folder " + folder + " cannot be written to";
+    case EISDIR:
+      if (file) return file->name + " is a folder";
+      break;
+    default:
+      break;
+  }
+  if (file) return "";
+  std::string what = std::strerror(error);
+  if (!what.empty()) what[0] = char(std::tolower(static_cast<unsigned char>(what[0])));
+  return what;
+}
 
 }  // namespace platform

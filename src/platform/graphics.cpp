@@ -43,19 +43,9 @@ void Graphics::ApplyFont() {
 static QColor Q(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 void Graphics::FillRect(int x, int y, int w, int h) { painter_->fillRect(x, y, w, h, Q(fore_)); }
-void Graphics::DrawRect(int x, int y, int w, int h) {
-  painter_->setPen(Q(fore_));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawRect(x, y, w - 1, h - 1);
-}
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
   painter_->setPen(Q(fore_));
   painter_->drawLine(x1, y1, x2, y2);
-}
-void Graphics::FillOval(int x, int y, int w, int h) {
-  painter_->setPen(Qt::NoPen);
-  painter_->setBrush(Q(fore_));
-  painter_->drawEllipse(x, y, w, h);
 }
 
 void Graphics::DrawString(const std::string& text, int x, int y, int wrap) {

@@ -35,9 +35,7 @@ class Graphics {
   void SetBold(bool b);
 
   void FillRect(int x, int y, int w, int h);
-  void DrawRect(int x, int y, int w, int h);
   void DrawLine(int x1, int y1, int x2, int y2);
-  void FillOval(int x, int y, int w, int h);
   // Text at x with its baseline at y; wrap 0 draws one line.
   void DrawString(const std::string& text, int x, int y, int wrap = 0);
   int StringWidth(const std::string& text) const;

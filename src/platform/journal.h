@@ -20,6 +20,7 @@ namespace platform {
 // later connection follows it (Connect sets its synchronous level); the last
 // connection to close writes the log back and removes it. False, and nothing
 // changed, for a file this process may not write.
+// Why this way: docs/speed.md, "Writes: kept statements, one transaction, the write-ahead log".
 bool UseWriteAheadLog(Connection& connection);
 
 }  // namespace platform

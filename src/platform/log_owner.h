@@ -68,6 +68,7 @@ bool LogWithFramesBeside(const std::string& path);
 // above). Call only while no connection of the process has the file open.
 // What was moved, and where; nothing moved when log is "". What was moved is
 // also kept for TakeLogPutAside.
+// Why this way: docs/reliability.md, "A log left beside the bank by a killed run".
 LogPutAside PutAsideAnotherCopysLog(const std::string& path);
 
 // What the last PutAsideAnotherCopysLog moved for path, once: true and the
@@ -82,6 +83,7 @@ bool LogPutAsidePending(const std::string& path);
 // could not be put aside (a folder that cannot be changed, or a copy that
 // may only read), or the bank's own log, which a read-only opening cannot
 // read without its index ("-shm", deleted, and none can be made there).
+// Why this way: docs/reliability.md, "A log beside the bank that belongs to another copy and cannot be put aside".
 enum class LogNotRead { None, AnotherCopys, OwnNewest };
 void NoteLogNotRead(const std::string& path, LogNotRead what);
 // What was noted for path, once: the first time it is asked, then None.

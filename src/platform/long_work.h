@@ -19,6 +19,7 @@ namespace platform {
 
 class Connection;
 
+// Why this way: docs/speed.md, "Progress painted while a long operation runs".
 class LongWork {
  public:
   explicit LongWork(Connection& db);

@@ -58,6 +58,7 @@ class QtMedia : public MediaSeam {
   // settle, and the GStreamer backend sometimes waits its whole second there:
   // the splash stops its sound as Launch opens the table of contents, which
   // then came a second late. A pause returns at once.
+  // Why this way: docs/speed.md, "A sound stopped by pausing".
   void Stop(int id) override {
     auto it = players_.find(id);
     if (it == players_.end() || !it->second.player) return;

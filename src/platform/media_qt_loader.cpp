@@ -24,6 +24,7 @@ namespace {
 // What is asked meanwhile waits for it, the latest play per player; once the
 // library is there and the program is idle, the players are made and played
 // on the program's thread, where a player belongs.
+// Why this way: docs/speed.md, "The multimedia library loaded on first use, on a thread of its own".
 class MediaOnFirstUse : public MediaSeam {
  public:
   ~MediaOnFirstUse() override {

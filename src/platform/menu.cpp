@@ -104,14 +104,6 @@ void MenuItem::SetAutoEnable(bool a) {
   if (bar_) bar_->Refresh();
 }
 
-void MenuItem::SetChecked(bool c) {
-  checked_ = c;
-  if (action_) {
-    action_->setCheckable(c || action_->isCheckable());
-    action_->setChecked(c);
-  }
-}
-
 bool MenuItem::Available() const {
   if (!visible_ || IsSeparator()) return false;
   if (!children_.empty()) return true;

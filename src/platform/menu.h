@@ -51,8 +51,6 @@ class MenuItem {
   void SetEnabled(bool e);
   bool AutoEnable() const { return autoEnable_; }
   void SetAutoEnable(bool a);
-  bool Checked() const { return checked_; }
-  void SetChecked(bool c);
   int Count() const { return int(children_.size()); }
   MenuItem& Item(int i) const { return *children_.at(i); }
   MenuItem* ParentItem() const { return parent_; }
@@ -68,7 +66,7 @@ class MenuItem {
   friend class MenuBar;
   std::string name_, caption_, shortcut_, effectiveShortcut_, shownShortcut_;
   MenuKind kind_ = MenuKind::Plain;
-  bool visible_ = true, enabled_ = false, autoEnable_ = true, checked_ = false;
+  bool visible_ = true, enabled_ = false, autoEnable_ = true;
   MenuItem* parent_ = nullptr;
   std::vector<MenuItem*> children_;
   QAction* action_ = nullptr;

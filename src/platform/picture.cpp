@@ -10,37 +10,20 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
+#include "folders.h"
 #include "graphics.h"
 
 namespace platform {
 
 namespace {
 
-// Why a file could not be written, in plain words, as the end of a sentence.
+// Why a file could not be written, in plain words, as the end of a sentence:
+// the file goes in beside its place, so a refusal is its folder's.
 std::string WriteFailure(int error, const std::string& path) {
-  const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case ENOENT:
-    case ENOTDIR:
-      return "the folder " + folder + " does not exist";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return "the folder " + folder + " cannot be written to";
-    default: {
-      std::string what = std::strerror(error);
-      if (!what.empty()) what[0] = char(std::tolower(static_cast<unsigned char>(what[0])));
-      return what;
-    }
-  }
+  return FileWriteFailure(error, QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
 }
 
 // Writes the bytes to the path whole or not at all. They go into a new file

@@ -21,6 +21,7 @@
 
 #include "control.h"
 #include "file_identity.h"
+#include "folders.h"
 #include "seams.h"
 #include "picture.h"
 #include "text.h"
@@ -51,23 +52,8 @@ std::string PdfFailure(const QString& path) {
     ::close(fd);
     if (!existed) ::unlink(local.constData());
   }
-  switch (error) {
-    case EROFS:
-      return "the folder " + folder + " is read-only";
-    case EACCES:
-    case EPERM:
-      return existed ? "the file " + name + " is read-only" : "the folder " + folder + " cannot be written to";
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case ENOENT:
-    case ENOTDIR:
-      return "the folder " + folder + " does not exist";
-    case EISDIR:
-      return name + " is a folder";
-    default:
-      break;
-  }
+  const std::string reason = FileWriteFailure(error, folder, FileInPlace{name, existed});
+  if (!reason.empty()) return reason;
   const QStorageInfo storage(file.absolutePath());
   if (storage.isValid() && storage.bytesAvailable() < 64 * 1024) return "the disk is full";
   return "the file " + name + " could not be written completely";
@@ -143,6 +129,7 @@ class QtPage : public PrintPage {
 
   // Each line is drawn from the layout that broke it, so that a text is
   // shaped once for its measuring and its drawing.
+  // Why this way: docs/speed.md, "A printed text shaped once".
   void DrawString(const std::string& text, int x, int y, int wrap) override {
     if (!painter_.isActive()) return;
     const Wrapped& w = Wrap(text, wrap);

@@ -91,8 +91,6 @@ int RecordSet::Column(const std::string& name) const {
   return -1;
 }
 
-bool RecordSet::HasField(const std::string& name) const { return Column(name) >= 0; }
-
 namespace {
 std::string CellText(const Cell& c) {
   if (c.type == kText) return std::string(c.data, c.size);
@@ -156,11 +154,6 @@ void SetPending(std::vector<std::pair<int, SqlValue>>& pending, int column, SqlV
 }  // namespace
 
 void RecordSet::SetField(const std::string& name, const std::string& value) {
-  editing_ = true;
-  SetPending(pending_, Column(name), value);
-}
-
-void RecordSet::SetIntField(const std::string& name, int64_t value) {
   editing_ = true;
   SetPending(pending_, Column(name), value);
 }

@@ -39,7 +39,6 @@ class RecordSet {
   std::string Field(const std::string& name) const;
   int64_t IntField(const std::string& name) const;  // numeric conversion, empty = 0
   Color ColorField(const std::string& name) const;
-  bool HasField(const std::string& name) const;
   int FieldCount() const { return int(columns_.size()); }
   // Field names and fields by position are 1-based (1..FieldCount()), as the
   // old record sets' IdxField was; "" outside that range.
@@ -68,7 +67,6 @@ class RecordSet {
   // row and a row gone are Failure::NoRow).
   void Edit();
   void SetField(const std::string& name, const std::string& value);
-  void SetIntField(const std::string& name, int64_t value);
   void SetColorField(const std::string& name, Color value);
   bool Update();
   // Deletes the current row from the source table by rowid; the current row

@@ -80,11 +80,6 @@ int DateTime::DayOfWeek() const {
   return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + day) % 7 + 1;
 }
 
-int64_t DateTime::TotalSeconds() const {
-  QDateTime q(QDate(year, month, day), QTime(hour, minute, second));
-  return q.toSecsSinceEpoch();
-}
-
 std::string DateTime::LongDate() const {
   return std::string(kDays[DayOfWeek() - 1]) + ", " + kMonths[std::clamp(month, 1, 12) - 1] + " " + std::to_string(day) +
          ", " + std::to_string(year);
@@ -95,7 +90,6 @@ std::string DateTime::LongTime() const {
 std::string DateTime::ShortDate() const {
   return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }
-std::string DateTime::ShortTime() const { return Hour12(hour) + ":" + Two(minute) + (hour < 12 ? " AM" : " PM"); }
 
 MessageSeam& Messages() { return messages ? *messages : qtMessages; }
 void SetMessages(MessageSeam* seam) { messages = seam; }
@@ -108,7 +102,6 @@ ClockSeam& Clock() {
 void SetClock(ClockSeam* seam) { clockSeam = seam; }
 
 void SetProgramName(const std::string& name) { Name() = name; }
-std::string ProgramName() { return Name(); }
 
 void MsgBox(const std::string& text) { Messages().MsgBox(text); }
 bool AskYesNo(const std::string& text) { return Messages().AskYesNo(text); }

@@ -26,11 +26,9 @@ class QuitSeam {
 struct DateTime {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   int DayOfWeek() const;  // 1 Sunday .. 7 Saturday
-  int64_t TotalSeconds() const;
   std::string LongDate() const;   // "Sunday, December 13, 2026"
   std::string LongTime() const;   // "1:05:09 PM"
   std::string ShortDate() const;  // "12/13/2026"
-  std::string ShortTime() const;  // "1:05 PM"
 };
 
 class ClockSeam {
@@ -51,7 +49,6 @@ void SetClock(ClockSeam* seam);
 // The title of the message boxes: the program's name. Without it the window
 // system would show the executable's file name.
 void SetProgramName(const std::string& name);
-std::string ProgramName();
 
 // Shorthands used everywhere.
 void MsgBox(const std::string& text);

@@ -59,6 +59,7 @@ struct IdleJob {
   int quietMs = kQuietMs;      // how long no input must have come first (and no frame for kQuietMs)
 };
 
+// Why this way: docs/speed.md, "The spare windows, made ahead in idle slices".
 class IdleMaker : public QObject {
  public:
   // The classes whose spare is wanted, and the work, in the order asked.

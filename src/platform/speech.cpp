@@ -34,6 +34,7 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 // while starting, with many programs asking at once) would hold the
 // connection's first call for ever, and the program must still end: the
 // thread is then left to the process's end and delivers nothing.
+// Why this way: docs/reliability.md, "Speech runs in speech-dispatcher's process".
 class EngineLoader {
  public:
   enum class State { NotStarted, Loading, Loaded };

@@ -457,6 +457,7 @@ namespace {
 // asking it to give the memory back to the system at each close held the
 // program up to a tenth of a second on a large bank, and the next window
 // then took every page afresh.
+// Why this way: docs/speed.md, "A closed window's memory kept (giving it back at each close, removed)".
 void DeleteOnceNoHandlerRuns(Window* w, int delayMs) {
   QTimer::singleShot(delayMs, qApp, [w]() {
     if (HandlerDepth() > 0) return DeleteOnceNoHandlerRuns(w, 20);
@@ -537,8 +538,6 @@ void Window::SetSize(int width, int height) {
   ContentResized(true);
   KeepFocusInside();
 }
-
-void Window::SetPosition(int left, int top) { host_->move(left, top); }
 
 void Window::SetBackdrop(PicturePtr p) {
   backdrop_ = std::move(p);

@@ -98,7 +98,6 @@ class Window : public ControlHost {
   void SetSize(int width, int height);
   void SetWidth(int w) { SetSize(w, Height()); }
   void SetHeight(int h) { SetSize(Width(), h); }
-  void SetPosition(int left, int top);
   PicturePtr Backdrop() const { return backdrop_; }
   void SetBackdrop(PicturePtr p);
   MenuBar* GetMenuBar() const { return menuBar_; }
@@ -201,6 +200,7 @@ class Window : public ControlHost {
   QWidget* content_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   // Looked up at every use of a control by name: hashed.
+  // Why this way: docs/speed.md, "A window finds its controls through a hash".
   std::unordered_map<std::string, Control*> byName_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::function<bool()>> menuHandlers_;

@@ -357,7 +357,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The missed questions of a key, printed; the drill keeps its own key and place.
   void ReportMissedQuestions(const std::string& key);
   void GetLights();       // the answer light for the question on screen
-  void CallSpeak();       // speaks the verdict on the last answer
+  // Speaks the verdict on the last answer; on "Incorrect", also the correct
+  // letter and its choice's text. The texts are the answered question's,
+  // taken before a step can bring the next one on screen.
+  void CallSpeak(const std::string& verdict, const std::string& letter, const std::string& a, const std::string& b,
+                 const std::string& c, const std::string& d);
   void CallAnswerShow();  // shows only the correct choice's text
   // The choices the answer mode shows: only the correct one in "Show Only
   // Correct Answer" while the editor is locked; all four otherwise, since a
@@ -437,8 +441,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The walks' guard hands the draft back as it found it.
   friend class BorrowedList;
   Draft draft_;
-  // The mode changes here only, with the status label's text.
-  void SetMode(EditorMode mode);
+  // The editor's mode changes here only, with the status label's text.
+  void SetEditorMode(EditorMode mode);
   // The lock (Locked) and the unlock (Unlocked): the fields, the mode and
   // its controls.
   void SetEditorLock(EditorMode mode);
@@ -481,8 +485,6 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void AnswerCheck(const std::string& letter, platform::RadioButton& button);
   void PickLetter(const std::string& letter);
   bool MarkPicture(platform::Canvas& mark);
-  void SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
-                    const std::string& b, const std::string& c, const std::string& d);
   void ChooseMode(const std::string& mode);
   void ShowAllChoices();
   void ApplyTypeface();

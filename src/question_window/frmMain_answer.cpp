@@ -200,7 +200,7 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
     cmdNext().Push();
   }
   if (Is(mode, kDontTell)) cmdNext().Push();
-  if (chkSpeak().Value()) SpeakVerdict(txtSA().Text(), letter, a, b, c, d);
+  if (chkSpeak().Value()) CallSpeak(txtSA().Text(), letter, a, b, c, d);
   GetLights();
 }
 
@@ -248,12 +248,8 @@ void frmMain::GetLights() {
 
 // ---------------------------------------------------------------- spoken verdict
 
-void frmMain::CallSpeak() {
-  SpeakVerdict(txtSA().Text(), txtAnswer().Text(), txtA().Text(), txtB().Text(), txtC().Text(), txtD().Text());
-}
-
-void frmMain::SpeakVerdict(const std::string& verdict, const std::string& letter, const std::string& a,
-                           const std::string& b, const std::string& c, const std::string& d) {
+void frmMain::CallSpeak(const std::string& verdict, const std::string& letter, const std::string& a,
+                        const std::string& b, const std::string& c, const std::string& d) {
   if (Is(verdict, "Incorrect")) {
     platform::Speak("Incorrect!", false);
     const std::pair<const char*, const std::string*> phrases[] = {{"The Correct Answer was A! ", &a},

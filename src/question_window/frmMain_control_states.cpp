@@ -156,7 +156,7 @@ Table Typing(EditorMode mode) {
 
 // A new question is never stored through "Update": it is saved, or given up
 // (NewEnds and NewSaved), and the editor is unlocked then.
-Table Stored(EditorMode mode) { return mode == EditorMode::Locked ? Table(kStoredLocked) : Table(kStoredUnlocked); }
+Table AfterStore(EditorMode mode) { return mode == EditorMode::Locked ? Table(kStoredLocked) : Table(kStoredUnlocked); }
 
 Table Pending(EditorMode mode, bool typing) {
   if (typing) return Typing(mode);

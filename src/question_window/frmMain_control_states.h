@@ -33,14 +33,14 @@ Table Begins(EditorMode mode);
 Table Typing(EditorMode mode);
 // The stored question shown again, its typing stored or thrown away: the
 // ways off the question open, nothing to update. Locked or Unlocked.
-Table Stored(EditorMode mode);
+Table AfterStore(EditorMode mode);
 // What the controls show in a mode with typing pending or none: Typing(mode)
 // while the fields differ from the question as loaded; otherwise every way
 // off the question open, nothing to store.
 Table Pending(EditorMode mode, bool typing);
 // A new question given up or saved: its teaching-text and spelling buttons.
 Table NewEnds();
-// A new question saved: the ways off it open, and, unlike Stored, "Update"
+// A new question saved: the ways off it open, and, unlike AfterStore, "Update"
 // enabled and ">Next>" left as it was.
 Table NewSaved();
 // The window's opening: locked, whatever the menu bar (which outlives

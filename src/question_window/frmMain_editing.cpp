@@ -32,7 +32,7 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w) {
   return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtAnswer(), &w.txtNotes(), &w.txtLevel()};
 }
 
-bool Stored(bool ok, const platform::ConnectionPtr& db) {
+bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
   return app::ReportFailedWrite("The question bank could not be changed", db.get());
 }
@@ -181,7 +181,7 @@ void SpellCheckQuestion(class frmMain& w) {
 // as it is either way.
 void frmMain::SetEditorLock(EditorMode mode) {
   for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(mode == EditorMode::Locked);
-  SetMode(mode);
+  SetEditorMode(mode);
   ApplyControlStates(control_states::Begins(mode));
   FollowDraft();
   ApplyCopyButton(*this);

@@ -22,7 +22,7 @@ std::vector<platform::TextField*> EditableFields(class frmMain& w);
 // True when a write went through. Otherwise the user is told in a plain
 // sentence what was not stored and why, so that a change that failed never
 // looks stored; the database layer's own wording never reaches the user.
-bool Stored(bool ok, const platform::ConnectionPtr& db);
+bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db);
 
 // Whether the list loaded is a saved question list: its rows are the Clone
 // copies, not the bank's questions, and the editor does not write them.

@@ -40,6 +40,7 @@ constexpr const char* kNotForAll =
 // a deletion only the rows after it change. The field shows the last number
 // afterwards, as a walk writing the numbers through it would leave it. False
 // when the write failed; the caller's transaction undoes the rest.
+// Why this way: docs/speed.md, "A deletion and a renumbering write only the numbers that change".
 bool NumberChapter(class frmMain& w, const std::string& chapter, platform::TextField& carrier) {
   const std::string key = platform::UpperASCII(chapter);
   if (!w.TQS8D || !w.TQS8D->SQLExecute(

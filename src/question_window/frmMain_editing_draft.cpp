@@ -36,7 +36,7 @@ const char* ModeCaption(EditorMode mode) {
   return "";
 }
 
-void frmMain::SetMode(EditorMode mode) {
+void frmMain::SetEditorMode(EditorMode mode) {
   draft_.mode = mode;
   lblState().SetText(ModeCaption(mode));
 }
@@ -61,11 +61,12 @@ void frmMain::DraftShowsStored() {
   draft_.id = AtQuestion() ? rs->Field("ID") : "";
   draft_.loaded = FieldTexts(*this);
   if (Mode() != EditorMode::New) return;
-  SetMode(EditorMode::Unlocked);
-  ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
+  SetEditorMode(EditorMode::Unlocked);
+  ApplyControlStates(control_states::AfterStore(EditorMode::Unlocked));
   ApplyControlStates(control_states::NewEnds());
 }
 
+// Why this way: docs/reliability.md, "Typing in the editor not yet saved is asked about".
 bool frmMain::DraftMayLeave() {
   if (!DraftHasTyping()) {
     // A new question not typed into is given up: the fields show the stored
@@ -84,7 +85,7 @@ bool frmMain::DraftMayLeave() {
   // Thrown away on the user's word: the stored texts come back, and with
   // them every way out that the pending edit had closed.
   UpdateDisplay();
-  if (Mode() == EditorMode::Unlocked) ApplyControlStates(control_states::Stored(EditorMode::Unlocked));
+  if (Mode() == EditorMode::Unlocked) ApplyControlStates(control_states::AfterStore(EditorMode::Unlocked));
   return true;
 }
 

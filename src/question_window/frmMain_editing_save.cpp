@@ -84,7 +84,7 @@ bool StoreFields(class frmMain& w, Store which) {
     if (w.TQS8D->LastFailure() == platform::Connection::Failure::NoRow)
       platform::MsgBox(kGone);
     else
-      Stored(false, w.TQS8D);
+      StoredOrSaysWhy(false, w.TQS8D);
     return false;
   }
   w.TQS8D->Commit();
@@ -100,7 +100,7 @@ void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string
   w.ReloadList(id, 1, joining);
   w.SetMouseCursor(0);
   w.lblB().SetText(Format(double(m), "0"));
-  w.ApplyControlStates(control_states::Stored(w.Mode()));
+  w.ApplyControlStates(control_states::AfterStore(w.Mode()));
 }
 
 bool StoreShownQuestion(class frmMain& w, Store which) {
@@ -121,7 +121,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   // A choice made for the question shown before is no answer to the new one.
   verdict_.clear();
-  SetMode(EditorMode::New);
+  SetEditorMode(EditorMode::New);
   ApplyControlStates(control_states::Begins(EditorMode::New));
   for (const bank::QuestionColumn& c : bank::QuestionColumns())
     if (c.onNew) Get<platform::TextField>(c.field).SetText(c.onNew);
@@ -159,7 +159,7 @@ bool frmMain::SaveNewQuestion() {
   // Chapters row is in no chapter list.
   const std::string chapter = Trim(draft_.chapter);
   platform::RecordSetPtr row = bank::ChapterRow(TQS8D, chapter);
-  if (!row) return editing::Stored(false, TQS8D);
+  if (!row) return editing::StoredOrSaysWhy(false, TQS8D);
   if (row->AtEnd()) {
     platform::MsgBox("There is no chapter named " + chapter +
                      " in the question bank any more, so the new question cannot be saved there.  Please choose a "
@@ -188,9 +188,9 @@ bool frmMain::SaveNewQuestion() {
   r.Column("FF", Trim(txtLevel().Text()));
   r.Column("Remember", Trim(txtRemember().Text()));
   // A failed insert keeps the new question on screen, still to be saved.
-  if (!editing::Stored(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
+  if (!editing::StoredOrSaysWhy(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
   TQS8D->Commit();
-  SetMode(EditorMode::Unlocked);
+  SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::NewEnds());
 
   // The new question joins the list drilled, as its last position.

@@ -7,32 +7,18 @@
 #include "app/bank.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
 using namespace drill;
 using platform::EventArgs;
-
-namespace {
-
-// A file named by the bank inside a folder of the application's folder; ""
-// for an empty name and for one that would lead out of the folder.
-std::string MediaFile(const std::string& folder, const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name.find("..") != std::string::npos)
-    return "";
-  const std::string dir = platform::FindIgnoringCase(platform::Child(platform::ApplicationFolder(), folder));
-  return platform::Child(dir, name);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- the four moves
 
@@ -153,7 +139,7 @@ void frmMain::cmdPicture_Action(platform::PushButton&) {
     return;
   }
   // A missing or unreadable picture leaves the canvas hidden.
-  const std::string path = MediaFile("Pictures", txtImage().Text());
+  const std::string path = editing::MediaFile("Pictures", txtImage().Text());
   platform::PicturePtr picture = path.empty() ? nullptr : platform::Picture::Open(path);
   if (!picture) return;
   Canvas4().SetBounds(0, 0, picture->Width(), picture->Height());
@@ -181,7 +167,7 @@ void frmMain::cmdVideo_Action(platform::PushButton&) {
     return;
   }
   mov1().SetVisible(true);
-  mov1().SetMovie(MediaFile("Video", txtVideo().Text()));
+  mov1().SetMovie(editing::MediaFile("Video", txtVideo().Text()));
 }
 
 void frmMain::cmdTeach2_Action(platform::PushButton&) {

@@ -47,6 +47,7 @@ void frmMain::Event_Shown() {
 
 // Every session counts its own duration, also one that starts in a window
 // already open (another chapter, Resume, a saved list, a random test ...).
+// Why this way: docs/reliability.md, "Each session stores its own duration".
 void frmMain::SessionStarted() { RestartStopWatch(); }
 
 std::string frmMain::StopwatchReading() {
@@ -144,7 +145,7 @@ void frmMain::Event_Open() {
                                    &txtAnswer(), static_cast<platform::TextField*>(&txtNotes()), &txtLevel()})
       f->SetReadOnly(false);
     ApplyControlStates(control_states::OpensOnEmptyChapter());
-    SetMode(EditorMode::Unlocked);
+    SetEditorMode(EditorMode::Unlocked);
     cmdNew().Push();
     Timer8().SetMode(1);
   }

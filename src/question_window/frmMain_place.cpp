@@ -205,6 +205,7 @@ std::string JsonTexts(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+// Why this way: docs/reliability.md, "The editor's stores, deletions, renumberings and transfers read the list drilled again in place".
 void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
   // A saved list's rows are copies: the bank's changes are not theirs.
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
@@ -411,7 +412,7 @@ bool frmMain::StoreShownColumn(const char* column, const std::string& value, con
   if (!editing::StillAsHeld(*this, *rs, columns, editing::ColumnNotStored(what))) return false;
   rs->Edit();
   rs->SetField(column, value);
-  if (!editing::Stored(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
+  if (!editing::StoredOrSaysWhy(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
   TQS8D->Commit();
   return true;
 }

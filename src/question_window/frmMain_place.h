@@ -25,6 +25,7 @@ namespace ui {
 
 class frmMain;
 
+// Why this way: docs/speed.md, "Walks read their questions from the rows".
 class BorrowedList {
  public:
   // The walk goes over the window's list, from the row it stands on.

@@ -256,7 +256,7 @@ bool frmMain::ResumeLastSession() {
 bool frmMain::ContinueLastSession() {
   // Read once the running session has ended and stored itself: a resume
   // during a resumed session goes on with every answer given so far.
-  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Stored> {
+  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
     const std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
     if (!last) {
       platform::MsgBox(kNoRecordSet);
@@ -287,7 +287,7 @@ bool frmMain::ContinueLastSession() {
     LoadDrillList(list, key, position);
     txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
-    return Session::Stored{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect)};
+    return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect)};
   });
   if (!continued) GoOnAfterAFailedContinue();
   return continued;

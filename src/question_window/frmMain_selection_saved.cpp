@@ -24,6 +24,7 @@
 namespace ui {
 
 using namespace selection;
+using drill::Session;
 
 namespace {
 
@@ -215,7 +216,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Are you sure you would like to resume Saved Session " + txtID().Text() + "? ")) return;
   // The session that was saved goes on: the running one ends first, with its
   // own answers, and the list is read after that.
-  const bool continued = drill::Session::Current().Continue(*this, [this]() -> std::optional<drill::Session::Stored> {
+  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
     platform::RecordSetPtr list =
         Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
     if (!list) return std::nullopt;
@@ -237,7 +238,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
     list->MoveFirst();
     LoadDrillList(list, chapter, position);
     txtLastClone().SetText(resume);
-    return drill::Session::Stored{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
+    return Session::Continuation{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
   });
   if (!continued) return GoOnAfterAFailedContinue();
   CanRecall().SetVisible(false);

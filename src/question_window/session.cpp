@@ -22,8 +22,6 @@ namespace {
 
 const char* const kWhat = "This session";
 
-std::string Digits(int64_t n) { return platform::Format(double(n), "0"); }
-
 // A stored high score is beaten by a better one; "E" and the empty text (no
 // result yet) are beaten by any, 0 included, so that the chapter's first
 // session is listed with its score.
@@ -58,31 +56,32 @@ void Session::Start(const std::string& key, SessionWindow& w) {
   // other start leaves it behind.
   std::optional<Waiting> waiting = std::move(waiting_);
   waiting_.reset();
-  if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->stored.key, key)) TakeUp(waiting->stored);
+  if (waiting && waiting->window == &w && platform::EqualsIgnoreCase(waiting->continuation.key, key))
+    TakeUp(waiting->continuation);
   w.SessionStarted();
   w.ShowSessionCounts();
 }
 
-bool Session::Continue(SessionWindow& w, const std::function<std::optional<Stored>()>& load) {
+bool Session::Continue(SessionWindow& w, const std::function<std::optional<Continuation>()>& load) {
   waiting_.reset();
   End();
-  const std::optional<Stored> stored = load();
-  if (!stored) return false;
+  const std::optional<Continuation> continuation = load();
+  if (!continuation) return false;
   if (HeldBy(w)) {
-    TakeUp(*stored);
+    TakeUp(*continuation);
     w.ShowSessionCounts();
   } else if (!w.OnScreen()) {
-    waiting_ = Waiting{&w, *stored};
+    waiting_ = Waiting{&w, *continuation};
   }
   // A shown window without a session has no question to go on with.
   return true;
 }
 
-void Session::TakeUp(const Stored& s) {
+void Session::TakeUp(const Continuation& c) {
   // A damaged row's figure is held to a count a session can reach.
   constexpr int64_t kMost = 1'000'000'000;
-  baseRight_ = std::clamp<int64_t>(s.right, 0, kMost);
-  baseWrong_ = std::clamp<int64_t>(s.wrong, 0, kMost);
+  baseRight_ = std::clamp<int64_t>(c.right, 0, kMost);
+  baseWrong_ = std::clamp<int64_t>(c.wrong, 0, kMost);
 }
 
 void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
@@ -180,6 +179,7 @@ bool Session::End() {
 }
 
 // Inside the transaction: false at the first write refused.
+// Why this way: docs/speed.md, "A session's end writes only the marked positions".
 bool Session::Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch,
                      const std::string& shown) {
   // No position of the next list counts as answered. Only the marked rows
@@ -191,17 +191,18 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
   // leaves the stored results as they are.
   const bool all = Is(key_, kAll);
   if (!answered_.empty()) {
-    const std::string score = Digits(Score());
+    const std::string score = platform::Str(Score());
     // The last session, under its key, for Resume and the hub's report, in
     // the settings row, which the program never creates.
-    const bank::LastSession last{Digits(Right()), Digits(Wrong()), score,  Digits(Answered()), platform::Trim(stopwatch),
-                                 startDate_,      startTime_,      platform::Trim(shown), key_};
+    const bank::LastSession last{platform::Str(Right()),    platform::Str(Wrong()), score,
+                                 platform::Str(Answered()), platform::Trim(stopwatch), startDate_,
+                                 startTime_,                platform::Trim(shown),     key_};
     if (!bank::WriteLastSession(db, last)) return false;
 
     // The score history and the high score: the answers given in this
     // session, since it was continued. A continued session's earlier answers
     // are in the row of the session that gave them.
-    const std::string here = Digits(ScoreHere());
+    const std::string here = platform::Str(ScoreHere());
     if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)",
                        {here, key_, platform::Now().ShortDate()}))
       return false;
@@ -278,7 +279,7 @@ bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter,
     ++hours;
   }
   return db.SQLExecute("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = ?",
-                       {Digits(stored), Digits(hours), int64_t(row->IntField("ChapterRow"))});
+                       {platform::Str(stored), platform::Str(hours), int64_t(row->IntField("ChapterRow"))});
 }
 
 }  // namespace ui::drill

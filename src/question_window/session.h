@@ -42,6 +42,7 @@ class SessionWindow {
   virtual void SessionStarted() = 0;
 };
 
+// Why this way: docs/reliability.md, "A drill session has one owner".
 class Session {
  public:
   static Session& Current();
@@ -62,7 +63,7 @@ class Session {
   void Start(const std::string& key, SessionWindow& w);
   // What a stored session (Resume's last session, a saved list) hands on
   // to the one that continues it: the key it drilled and its counts.
-  struct Stored {
+  struct Continuation {
     std::string key;
     int64_t right = 0, wrong = 0;
   };
@@ -82,7 +83,7 @@ class Session {
   // high score it may set, count only the answers given since it was
   // continued. So every answer is in the history once, no row is looked for
   // again, and the high score is always the score of a stored row.
-  bool Continue(SessionWindow& w, const std::function<std::optional<Stored>()>& load);
+  bool Continue(SessionWindow& w, const std::function<std::optional<Continuation>()>& load);
   // An answer to the question with this ID, of this chapter.
   void Count(const std::string& questionId, const std::string& chapter, bool right);
   // The editor deleted the question: its answers leave the session's counts.
@@ -132,7 +133,7 @@ class Session {
   bool Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch, const std::string& shown);
   bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes);
   bool ShareStudyTime(platform::Connection& db, int64_t minutes);
-  void TakeUp(const Stored& s);
+  void TakeUp(const Continuation& c);
 
   SessionWindow* window_ = nullptr;
   std::string key_;
@@ -142,7 +143,7 @@ class Session {
   // window starts its session under the continuation's key.
   struct Waiting {
     const SessionWindow* window = nullptr;
-    Stored stored;
+    Continuation continuation;
   };
   std::optional<Waiting> waiting_;
   int64_t startMicros_ = 0;

@@ -60,6 +60,7 @@ void frmTerms::ShowTermCount() {
   if (count) txtCount().SetText(platform::Str(count->IntField("Terms")));
 }
 
+// Why this way: docs/speed.md, "Terminology's rows made as the terms are read, from an index of the terms' texts".
 std::vector<int64_t> ListTextsSorted(platform::ListBox& list, platform::Connection& db, const char* sql) {
   platform::ListBox::NewRows texts;
   std::vector<int64_t> tableRows;

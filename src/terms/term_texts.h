@@ -12,6 +12,7 @@
 
 namespace ui {
 
+// Why this way: docs/speed.md, "Terminology's lists read a page at a time".
 class TermTexts : public platform::PagedList::Source {
  public:
   explicit TermTexts(platform::ConnectionPtr db) : db_(std::move(db)) {}

@@ -41,9 +41,9 @@ TEST_F(Drill, EachSessionStartsItsOwnStopwatch) {
        "Pumps|12:00|1:05:09 PM|2", 1},
       {"a continuation of the stored session",
        [](Session& s, FakeSessionWindow& w) {
-         s.Continue(w, [&]() -> std::optional<Session::Stored> {
+         s.Continue(w, [&]() -> std::optional<Session::Continuation> {
            s.Start("Pumps", w);
-           return Session::Stored{"Pumps", 1, 0};
+           return Session::Continuation{"Pumps", 1, 0};
          });
        },
        "Pumps|02:00|1:15:09 PM|2", 2},

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "question_window/frmImage.h"
+#include "question_window/frmMain_editing.h"
 #include "question_window/frmTeach.h"
 
 namespace editing_test {
@@ -299,6 +300,27 @@ TEST_F(Editing, ThePictureWindowOpensNothingOutsideItsFolder) {
   w.cmdImage().Push();
   EXPECT_EQ(ui::frmImage().txtImage().Text(), "../Resources/White.jpg");
   EXPECT_EQ(ui::frmImage().Canvas1().Backdrop(), nullptr);
+}
+
+// The one guard every media name from the bank goes through (the picture
+// window, and the question window's picture and video buttons): a plain
+// name is a file of the folder; anything that could reach another folder
+// names no file.
+TEST_F(Editing, AMediaNameFromTheBankStaysInsideItsFolder) {
+  struct Case {
+    const char* name;
+    bool inside;
+  };
+  const Case cases[] = {{"ladder.jpg", true},
+                        {"", false},
+                        {"..", false},
+                        {"../Resources/White.jpg", false},
+                        {"..\\Resources\\White.jpg", false},
+                        {"sub/ladder.jpg", false},
+                        {"sub\\ladder.jpg", false},
+                        {"/pictures/ladder.jpg", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::editing::MediaFile("Pictures", c.name), c.inside ? AppFile("Pictures", c.name) : "") << c.name;
 }
 
 TEST_F(Editing, LoadImageStoresTheChosenNameAndShowsThePicture) {

@@ -136,10 +136,6 @@ QWidget* SegmentedControl::MakeWidget(QWidget* parent) {
   return w;
 }
 int SegmentedControl::Count() const { return int(segments_.size()); }
-void SegmentedControl::AddSegment(const std::string& caption) {
-  segments_.push_back(caption);
-  Rebuild();
-}
 std::string SegmentedControl::Segment(int i) const {
   return i >= 0 && i < Count() ? segments_[i] : std::string();
 }

@@ -59,7 +59,6 @@ class SegmentedControl : public Control {
  public:
   SegmentedControl(Window& w, std::string name) : Control(w, Kind::SegmentedControl, std::move(name)) {}
   int Count() const;
-  void AddSegment(const std::string& caption);
   std::string Segment(int i) const;
   int Selected() const { return selected_; }
   // Selecting a segment from code runs the Action handler with its index in row.

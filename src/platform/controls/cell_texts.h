@@ -14,6 +14,7 @@ namespace platform {
 // The lines of the cells drawn last are kept laid out: a list paints the
 // same rows again and again (when its window comes to the front, a row is
 // chosen, it scrolls back), and laying a text out costs more than drawing it.
+// Why this way: docs/speed.md, "A list keeps the lines it drew last".
 class CellTexts {
  public:
   CellTexts();

@@ -42,6 +42,7 @@ std::string AsShown(const std::string& text) {
 // to fill. Here the text is the program's own string, handed over without a
 // copy; the view asks for it only for the rows it draws. The other cells,
 // and every other role, are kept as a plain item keeps them.
+// Why this way: docs/speed.md, "A list's rows held once (`RowItem`, `AddRows` taking its rows)".
 class RowItem : public QTreeWidgetItem {
  public:
   static constexpr int kType = QTreeWidgetItem::UserType + 1;
@@ -89,6 +90,7 @@ std::string CellText(const QTreeWidgetItem* item, int column) {
 // up (release, the same rows) hand their first cells' texts to the items
 // and let go of the rest as their items are made, so that a long list is
 // not held twice while it fills.
+// Why this way: docs/speed.md, "The hub listing its chapters in one change, and lists refilled as one change".
 void AddItems(QTreeWidget* t, const std::vector<std::vector<std::string>>& rows,
               std::vector<std::vector<std::string>>* release) {
   QList<QTreeWidgetItem*> items;
@@ -296,6 +298,7 @@ void ListBox::ReleaseRows() {
 // as they were, those are left as they are and only the cells that differ
 // are set. Otherwise the list is emptied and filled anew, which costs less
 // than changing or removing row after row, and is drawn once.
+// Why this way: docs/speed.md, "The hub listing its chapters in one change, and lists refilled as one change".
 void ListBox::TakeHeldRows() const {
   if (!rowsHeld_) return;
   rowsHeld_ = false;

@@ -73,6 +73,7 @@ class ListWidget : public QTreeWidget {
   // A view repaints its rows whenever its window is activated or deactivated,
   // for the selection's colours; where the palette gives both states the same
   // colours, that repaint shows nothing new.
+  // Why this way: docs/speed.md, "A list does not repaint on activation".
   bool viewportEvent(QEvent* e) override {
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
         viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))

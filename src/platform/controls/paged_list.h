@@ -16,6 +16,7 @@
 
 namespace platform {
 
+// Why this way: docs/speed.md, "Terminology's lists read a page at a time".
 class PagedList : public Control {
  public:
   struct Row {

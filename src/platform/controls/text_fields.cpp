@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -55,6 +54,7 @@ void TextField::SetText(const std::string& t) {
 // The text it shows already is not laid out again (a working field set on
 // every row of a walk mostly gets the text it has); what setting it resets
 // is reset: the selection, the caret (to the end) and the modified flag.
+// Why this way: docs/speed.md, "Texts not laid out when nobody sees them".
 void TextField::SetShownText(const std::string& t) {
   SilentScope s(*this);
   QLineEdit* line = LE(widget_);
@@ -351,8 +351,6 @@ void TextArea::SetSelText(const std::string& t) {
   SilentScope s(*this);
   Edit()->textCursor().insertText(QS(t));
 }
-int TextArea::ScrollPosition() const { return Edit()->verticalScrollBar()->value(); }
-void TextArea::SetScrollPosition(int line) { Edit()->verticalScrollBar()->setValue(line); }
 void TextArea::ApplyProp(const Prop& p) {
   if (p.key == "ScrollbarHorizontal") {
     TE(widget_)->setLineWrapMode(AsBool(p) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);

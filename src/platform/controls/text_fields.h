@@ -81,12 +81,11 @@ class TextArea : public TextField {
   void SetSelLength(int n) override;
   std::string SelText() const override;
   void SetSelText(const std::string& t) override;
-  int ScrollPosition() const;
-  void SetScrollPosition(int line);
   void ApplyProp(const Prop& p) override;
 
   // Texts longer than this many characters show their beginning only; see
   // "A text too long to lay out" in text_fields.cpp.
+  // Why this way: docs/reliability.md, "A text of a megabyte shows at once".
   static constexpr int kShownCharacters = 32768;
 
 
