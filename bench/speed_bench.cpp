@@ -859,6 +859,7 @@ void Targets(int questions, const std::map<std::string, double>& instructions) {
   for (const bench::Limit& l : bench::Limits()) {
     const std::string name = l.operation;
     if (!done.insert(name).second || EndsWith(name, "-growth")) continue;
+    if (!bench::LimitOf(name, questions)) continue;  // judged at other sizes
     auto base = [&](const char* end) { return name.substr(0, name.size() - std::string(end).size()); };
     if (EndsWith(name, "-instructions")) {
       if (!Counted(base("-instructions"))) continue;

@@ -58,12 +58,18 @@ const std::vector<Limit>& Limits() {
       // A long chapter's review and printing.
       {"review-chapter", "ms", 2000},
       {"print-test", "ms", 2000},
-      // The chapter operations on a chapter spread through the bank, against
-      // their least SQL, which is itself over 100 ms on a large bank.
-      {"chapter-rename-ratio", "ratio", 2},
-      {"chapter-merge-ratio", "ratio", 2},
-      {"chapter-copy-ratio", "ratio", 2},
-      {"chapter-delete-ratio", "ratio", 2},
+      // The chapter operations on a chapter spread through the bank: painted
+      // within 100 ms where their least SQL takes a small part of it (20,000
+      // questions); on a larger bank, where the least SQL itself takes about
+      // 100 ms and the progress strip shows, within twice their least SQL.
+      {"chapter-rename-painted", "median_ms", 100, 0, 20000},
+      {"chapter-merge-painted", "median_ms", 100, 0, 20000},
+      {"chapter-copy-painted", "median_ms", 100, 0, 20000},
+      {"chapter-delete-painted", "median_ms", 100, 0, 20000},
+      {"chapter-rename-ratio", "ratio", 2, 20000},
+      {"chapter-merge-ratio", "ratio", 2, 20000},
+      {"chapter-copy-ratio", "ratio", 2, 20000},
+      {"chapter-delete-ratio", "ratio", 2, 20000},
       // An opening that shows the same at every size costs about the same:
       // its cost at this size over the smallest size's of the same run.
       {"stats-chapter-painted-growth", "ratio", 1.5},
@@ -81,7 +87,9 @@ const std::vector<Limit>& Limits() {
 const Limit* LimitOf(const std::string& operation, int questions) {
   const Limit* found = nullptr;
   for (const Limit& l : Limits())
-    if (operation == l.operation && questions > l.above && (!found || l.above > found->above)) found = &l;
+    if (operation == l.operation && questions > l.above && (l.upTo == 0 || questions <= l.upTo) &&
+        (!found || l.above > found->above))
+      found = &l;
   return found;
 }
 

@@ -16,6 +16,8 @@ struct Limit {
   // The row holds for banks of more than this many questions; of the rows
   // of one operation, the one with the largest such bound that applies wins.
   int above = 0;
+  // And for banks of at most this many (0: any size).
+  int upTo = 0;
 };
 
 const std::vector<Limit>& Limits();
@@ -28,7 +30,8 @@ void Target(const std::string& operation, int questions, double value);
 // The line of a target whose figure this run could not measure.
 void TargetUnknown(const std::string& operation, int questions, const char* why);
 
-// The row that applies to a bank of this size, or nullptr.
+// The row that applies to a bank of this size, or nullptr (a target judged
+// at some sizes only).
 const Limit* LimitOf(const std::string& operation, int questions);
 
 }  // namespace bench
