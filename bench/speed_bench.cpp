@@ -315,8 +315,8 @@ std::string g_only;  // measure only this operation (for profiling); the others 
 // Under callgrind for the instruction counts: these operations run twice and
 // the second run of each side is counted and dumped on its own.
 bool g_instructions = false;
-const char* const kCounted[] = {"open-chapter", "open-all",  "launch-in-process", "history-refresh", "stats-chapter",
-                                "open-terms",   "open-history", "open-print-centre"};
+const char* const kCounted[] = {"open-chapter", "open-all",     "launch-in-process", "history-refresh", "stats-chapter",
+                                "open-terms",   "open-history", "open-review",       "open-print-centre"};
 // The program's side of each counted operation, in instructions.
 std::map<std::string, double> g_programInstructions;
 bool Counted(const std::string& op) {

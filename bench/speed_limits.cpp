@@ -78,6 +78,8 @@ const std::vector<Limit>& Limits() {
       {"open-terms-instructions-growth", "ratio", 1.5},
       {"open-history-painted-growth", "ratio", 1.5},
       {"open-history-instructions-growth", "ratio", 1.5},
+      {"open-review-painted-growth", "ratio", 1.5},
+      {"open-review-instructions-growth", "ratio", 1.5},
       {"open-print-centre-painted-growth", "ratio", 1.5},
       {"open-print-centre-instructions-growth", "ratio", 1.5},
   };
