@@ -18,6 +18,13 @@ using platform::SqlParams;
 
 namespace {
 
+// The whole bank's figures are kept under its key upper-cased, as a
+// chapter's are under its name.
+const std::string& WholeBankShelf() {
+  static const std::string key = platform::UpperASCII(bank::kWholeBank);
+  return key;
+}
+
 // A question counts as correctly answered when it is answered and not
 // missed: the question memory can outlive the answered markers (they are
 // cleared apart), and a missed question that counts as unanswered again must
@@ -145,7 +152,7 @@ Counts Finished(Counts c) {
 
 // The rest of a count begun in pieces, at once (one asked for now).
 std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>("ALL", "counted so far");
+  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>(WholeBankShelf(), "counted so far");
   CountedSoFar so = begun ? *begun : CountedSoFar{};
   while (!Counted(so))
     if (!CountNextRange(db, so)) return std::nullopt;
@@ -155,13 +162,13 @@ std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& 
 // One range of a count in pieces, the figures kept once the last is counted;
 // false when the bank could not be read.
 bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>("ALL", "counted so far");
+  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>(WholeBankShelf(), "counted so far");
   CountedSoFar so = begun ? *begun : CountedSoFar{};
   if (!CountNextRange(db, so)) return false;
   if (Counted(so))
-    kept.PutOf("ALL", "counts", Finished(so.sum));
+    kept.PutOf(WholeBankShelf(), "counts", Finished(so.sum));
   else
-    kept.PutOf("ALL", "counted so far", so);
+    kept.PutOf(WholeBankShelf(), "counted so far", so);
   return true;
 }
 
@@ -285,11 +292,11 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   Kept::Shelf& kept = KeptFigures().Of(db);
   Figures f;
   if (bank::IsWholeBankKey(key)) {
-    auto counts = kept.GetOf<Counts>("ALL", "counts", [&] { return WholeBankCounts(db, kept); });
+    auto counts = kept.GetOf<Counts>(WholeBankShelf(), "counts", [&] { return WholeBankCounts(db, kept); });
     if (!counts) return std::nullopt;
     f.counts = *counts;
     if (listMissed) {
-      f.missed = kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });
+      f.missed = kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, 0); });
       if (!f.missed) return std::nullopt;
     }
     return f;
@@ -316,11 +323,11 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (EqualsIgnoreCase(key, bank::kWholeBank)) {
-    if (!kept.FindOf<Counts>("ALL", "counts")) {
+    if (!kept.FindOf<Counts>(WholeBankShelf(), "counts")) {
       if (app::CountedIndex(db).empty()) return !CountNextRangeOfBank(db, kept);
-      return !kept.GetOf<Counts>("ALL", "counts", [&] { return BankCounts(db); });
+      return !kept.GetOf<Counts>(WholeBankShelf(), "counts", [&] { return BankCounts(db); });
     }
-    kept.GetOf<MissedQuestions>("ALL", "missed", [&] { return MissedPageOfBank(db, 0); });
+    kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, 0); });
     return true;
   }
   const std::string upper = platform::UpperASCII(key);

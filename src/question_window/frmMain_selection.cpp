@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bank/keys.h"
 #include "bank/last_session.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
@@ -203,14 +204,14 @@ bool frmMain::_QuestionsAllElephant_Action() {
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
          "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, Is(txtK().Text(), "ALL"), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
          "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
   return false;
 }
