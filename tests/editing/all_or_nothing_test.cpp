@@ -24,6 +24,15 @@ void ChooseHubChapter(Hub& hub, const std::string& chapter) {
   ADD_FAILURE() << "no chapter row " << chapter;
 }
 
+// One of the hub's buttons on the chapter chosen, with Yes to its question.
+void HubPush(platform::PushButton& (Hub::*button)(), const std::string& chapter) {
+  Hub& hub = ui::frmContents();
+  hub.Show();
+  ChooseHubChapter(hub, chapter);
+  F().messages.Answer(true);
+  (hub.*button)().Push();
+}
+
 void HubCommit(platform::PushButton& (Hub::*mode)(), const std::string& source, const std::string& target) {
   Hub& hub = ui::frmContents();
   hub.Show();
@@ -83,23 +92,11 @@ const std::vector<FailingCase> kCases = {
      "The questions of Pumps were not copied: the question bank refused the change."},
     {"delete chapter: its row refuses",
      "CREATE TRIGGER fail BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'no'); END",
-     [](Editing&) {
-       Hub& hub = ui::frmContents();
-       hub.Show();
-       ChooseHubChapter(hub, "Pumps");
-       F().messages.Answer(true);
-       hub.cmdDelete().Push();
-     },
+     [](Editing&) { HubPush(&Hub::cmdDelete, "Pumps"); },
      "Chapter Pumps was not deleted: the question bank refused the change."},
     {"Reset Stats: the chapter's last question refuses",
      "CREATE TRIGGER fail BEFORE UPDATE ON Questions WHEN OLD.ID = '5' BEGIN SELECT RAISE(ABORT, 'no'); END",
-     [](Editing&) {
-       Hub& hub = ui::frmContents();
-       hub.Show();
-       ChooseHubChapter(hub, "Pumps");
-       F().messages.Answer(true);
-       hub.cmdReset().Push();
-     },
+     [](Editing&) { HubPush(&Hub::cmdReset, "Pumps"); },
      "The question memory could not be saved: the question bank refused the change."},
     {"delete question: the renumbering refuses",
      "CREATE TRIGGER fail BEFORE UPDATE OF QNUM ON Questions WHEN NEW.QNUM = '2' BEGIN SELECT RAISE(ABORT, 'no'); "
