@@ -1021,7 +1021,10 @@ int main(int argc, char** argv) {
     std::printf("bench start-during-end %d refused=%d\n", questions, endAgain.second);
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
-    bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hub));
+    // Without the indexes the figures are passes over the whole bank, which
+    // the click does not wait for: the window's first frame answers it, and
+    // the figures follow a piece at a time.
+    bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hubFirst));
     // A cold target is judged only where the start really was cold.
     auto coldTarget = [&](const char* what, const Starts& st) {
       const bench::Limit* l = bench::LimitOf(what, questions);

@@ -1,6 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "app/bank.h"
+#include "app/pictures.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"
@@ -41,6 +42,16 @@ void frmSplash::Event_Open() {
   // next start finds nothing left to tell.
   app::TellOfTheLogBesideTheBank();
 
+  // The table of contents' backdrop, the stored skin's picture, is decoded
+  // from now on, on a thread of its own: a Launch clicked as soon as the
+  // splash shows finds it decoded, or nearly.
+  if (platform::RecordSetPtr settings = TQS8D->SQLSelect("select skin from Settings1")) {
+    settings->MoveFirst();
+    if (!settings->AtEnd())
+      if (const SkinStyle* skin = FindSkin(settings->Field("skin"))) contentsPicture_ = skin->contentsPicture;
+  }
+  if (contentsPicture_) app::DecodeAhead(contentsPicture_);
+
   // The splash sound; a missing file leaves the player silent. Its player
   // needs the media library, which loads on a thread of its own, and the
   // sound starts once it is there and the user is not clicking. The library
@@ -65,16 +76,10 @@ void frmSplash::PrepareLaunch() {
     // Launched away (or closed) meanwhile: the rest is the table of contents'.
     if (platform::Registry::Find(typeid(class frmSplash)) != this || !Visible()) return true;
     switch (step++) {
-      case 0: {
-        // The backdrop, the stored skin's picture, decoded.
-        if (!TQS8D) return false;
-        platform::RecordSetPtr settings = TQS8D->SQLSelect("select skin from Settings1");
-        if (settings) settings->MoveFirst();
-        if (settings && !settings->AtEnd())
-          if (const SkinStyle* skin = FindSkin(settings->Field("skin")))
-            if (skin->contentsPicture) skin->contentsPicture();
+      case 0:
+        // The backdrop, decoded on its thread since the splash opened, taken.
+        if (contentsPicture_) contentsPicture_();
         return false;
-      }
       case 1:
         contentsBank_ = ui::OpenBankForContents(key);
         return false;

@@ -42,6 +42,8 @@ class frmSplash : public platform::Window {
   // The table of contents' connection, opened while the splash stands idle
   // with the figures it shows first; handed over at Launch.
   platform::ConnectionPtr contentsBank_;
+  // The stored skin's backdrop for the table of contents, decoded ahead.
+  platform::PictureAccessor contentsPicture_ = nullptr;
   // The splash's sound, played once that work is done.
   std::string soundFile_;
 };

@@ -72,4 +72,9 @@ struct PictureEntry {
 // Every named picture, in table order.
 const PictureEntry* PictureTable(int* count);
 
+// Begins decoding a named picture (given by its accessor) on a thread of its
+// own, when it is not loaded yet: its accessor's first call takes it,
+// waiting for what is left of the decode.
+void DecodeAhead(platform::PictureAccessor picture);
+
 }  // namespace app

@@ -43,7 +43,7 @@ const std::string& WholeBankShelf() {
 // Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 constexpr const char* kBankCounts =
     "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
-    "(SELECT count(*) FROM Questions) AS Questions, "
+    "(SELECT count(*) FROM Questions INDEXED BY %s) AS Questions, "
     "(SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')) + "
     "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
     "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')) + "
@@ -175,8 +175,13 @@ bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
 // Through the markers' index, as its ranges; without it, in ranges of rowids.
 std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept);
 
+// Only with the markers' index.
 std::optional<Counts> BankCounts(platform::Connection& db) {
-  RecordSetPtr rs = db.SQLSelect(kBankCounts);
+  const std::string index = app::CountedIndex(db);
+  if (index.empty()) return std::nullopt;
+  std::string sql = kBankCounts;
+  sql.replace(sql.find("%s"), 2, index);
+  RecordSetPtr rs = db.SQLSelect(sql);
   RecordSetPtr missed = rs ? db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'") : nullptr;
   if (!rs || !missed) return std::nullopt;
   Counts c = CountsIn(*rs);
@@ -189,11 +194,21 @@ std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kep
   return app::CountedIndex(db).empty() ? BankCountsInRanges(db, kept) : BankCounts(db);
 }
 
+// The bank's size is a count of all the entries of an index: the markers'
+// index has the fewest pages (less than half the chapter index's, which
+// SQLite would choose), so a Launch clicked at once reads half as much.
+// Without it, SQLite's choice.
+// Why this way: docs/speed.md, "A click on the splash's first frame: the backdrop decoded on a thread, the bank's size over the smallest index, and a bank without indexes shown first".
+std::string ThroughSmallestIndex(platform::Connection& db) {
+  const std::string index = app::CountedIndex(db);
+  return index.empty() ? "" : " INDEXED BY " + index;
+}
+
 // The bank's size is counted over a whole index, whose pages are read once
 // for it (and not kept in SQLite's cache).
 // Why this way: docs/speed.md, "Passes give back the cache (`SQLSelectPassing`)".
 std::optional<int> BankSize(platform::Connection& db) {
-  RecordSetPtr rs = db.SQLSelectPassing("SELECT count(*) AS Questions FROM Questions");
+  RecordSetPtr rs = db.SQLSelectPassing("SELECT count(*) AS Questions FROM Questions" + ThroughSmallestIndex(db));
   if (!rs) return std::nullopt;
   return CountField(*rs, "Questions");
 }
@@ -317,6 +332,17 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   }
   if (listMissed) return std::nullopt;
   return f;
+}
+
+bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
+  Kept::Shelf& kept = KeptFigures().Of(db);
+  if (bank::IsWholeBankKey(key))
+    return !kept.FindOf<Counts>(WholeBankShelf(), "counts") && app::CountedIndex(db).empty();
+  const std::string upper = platform::UpperASCII(key);
+  const bool byChapter = !app::ChapterCountIndex(db).empty() || !app::ChapterIndex(db).empty();
+  if (!byChapter && (!kept.FindOf<Counts>(upper, "counts") || !kept.FindOf<MissedQuestions>(upper, "missed")))
+    return true;
+  return !kept.Find<int>("bank size") && !byChapter && app::CountedIndex(db).empty();
 }
 
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".

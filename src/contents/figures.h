@@ -159,6 +159,11 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 // could not be read, which FiguresOf then tries again).
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
 
+// Whether FiguresOf(db, key, true) would read all the bank's rows for a
+// figure it does not keep yet: a bank without the program's indexes, where
+// each figure is a pass over the whole table.
+bool ReadsEveryRow(platform::Connection& db, const std::string& key);
+
 // The page of the whole bank's missed questions after the one at `place`
 // (rowid); a full page is kMissedPage long. Read each time, not kept.
 std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after);

@@ -91,6 +91,12 @@ void frmContents::RegisterHandlers() {
 void frmContents::Event_Open() {
   // Every control's position, size and font size follow the window's size.
   SetResizeMode(0);
+  // Set while the window opens: its statistics may follow its first frame.
+  struct Opening {
+    bool& flag;
+    explicit Opening(bool& f) : flag(f) { flag = true; }
+    ~Opening() { flag = false; }
+  } opening(opening_);
 
   TQS8D = app::TakeHandedOverBank();
   if (!TQS8D) TQS8D = app::OpenBankOrQuit();

@@ -346,6 +346,14 @@ class frmContents : public platform::ScalingWindow {
   // (Event_Shown), or at once if it stays in front.
   bool listLater_ = false;
   bool missedUnlisted_ = false;  // the missed questions counted last are not listed yet
+  // While the window opens; and whether the statistics shown wait for
+  // figures that are being read a piece at a time (ShowStatisticsWhenRead).
+  bool opening_ = false;
+  bool statisticsDue_ = false;
+  void ShowStatisticsWhenRead();
+  // The statistics shown now, where they still wait for their figures: for
+  // the handlers that read them.
+  void StatisticsNow();
   void ListMissedQuestionsIfShown();
   // The missed questions List2 shows, and its revision when it was filled:
   // it is filled again only when it no longer shows the missed questions

@@ -143,6 +143,7 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
 
 void frmContents::PushButton1_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
+  StatisticsNow();
   if (txtUn().Text() == "0") {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
     return;
@@ -219,6 +220,7 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
+  StatisticsNow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
   LaunchingOn launching(launchKey_, txtChapterLook().Text());
   class frmMain& q = frmMain();

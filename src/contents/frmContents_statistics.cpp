@@ -14,6 +14,7 @@
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
+#include "platform/spares.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
 #include "question_window/question_window.h"
@@ -64,6 +65,12 @@ void frmContents::cmdGet_Action(platform::PushButton&) { ShowStatistics(); }
 void frmContents::ShowStatistics() {
   const bool all = bank::IsWholeBankKey(txtK().Text());
   if (!TQS8D) return;  // the bank did not open
+  // On a bank without the program's indexes every figure not kept yet is a
+  // pass over all its rows: as the window opens (a Launch), it is shown
+  // first, and its figures follow, a piece at a time while the user does
+  // nothing.
+  if (opening_ && figures::ReadsEveryRow(*TQS8D, txtK().Text())) return ShowStatisticsWhenRead();
+  statisticsDue_ = false;
   // While "Load All" puts the question window in front of the hub, the
   // missed questions are counted but not read: the hub reads and lists them
   // when it shows again (Event_Shown), or at once if it stays in front.
@@ -111,6 +118,23 @@ void frmContents::ShowStatistics() {
   staCount().SetText(st.text);
 
   ScoreLight();
+}
+
+// Why this way: docs/speed.md, "A click on the splash's first frame: the backdrop decoded on a thread, the bank's size over the smallest index, and a bank without indexes shown first".
+void frmContents::ShowStatisticsWhenRead() {
+  if (statisticsDue_) return;
+  statisticsDue_ = true;
+  platform::WhenIdle([this, key = txtK().Text()] {
+    // Closed, or shown meanwhile (another selection, a handler that needed them).
+    if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;
+    if (EqualsIgnoreCase(key, txtK().Text()) && !figures::ReadNextFigureOf(*TQS8D, key)) return false;
+    ShowStatistics();
+    return true;
+  });
+}
+
+void frmContents::StatisticsNow() {
+  if (statisticsDue_) ShowStatistics();
 }
 
 // The next page of the whole bank's missed questions, after the question

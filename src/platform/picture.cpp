@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <future>
 
 #include "folders.h"
 #include "graphics.h"
@@ -73,12 +74,34 @@ Picture::Picture(int width, int height, int depth)
 Picture::Picture(const QImage& image) : image_(std::make_unique<QImage>(image)) {}
 Picture::~Picture() = default;
 
-PicturePtr Picture::Open(const std::string& path) {
-  // The reader tells the format from the content, so names without an
-  // extension load as well as ".jpg" and ".png".
+namespace {
+// The reader tells the format from the content, so names without an
+// extension load as well as ".jpg" and ".png".
+QImage Decode(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
-  QImage img = reader.read();
+  return reader.read();
+}
+}  // namespace
+
+PicturePtr Picture::Open(const std::string& path) {
+  QImage img = Decode(path);
+  if (img.isNull()) return nullptr;
+  return std::make_shared<Picture>(img);
+}
+
+struct PictureDecode::Work {
+  std::future<QImage> image;
+};
+
+PictureDecode::PictureDecode(const std::string& path)
+    : work_(new Work{std::async(std::launch::async, [path] { return Decode(path); })}) {}
+
+PictureDecode::~PictureDecode() = default;
+
+PicturePtr PictureDecode::Take() {
+  if (!work_->image.valid()) return nullptr;
+  QImage img = work_->image.get();
   if (img.isNull()) return nullptr;
   return std::make_shared<Picture>(img);
 }

@@ -51,4 +51,21 @@ class Picture {
   mutable bool opaque_ = false;
 };
 
+// A picture file decoded on a thread of its own, begun when made: the decode
+// reads the file and touches nothing of the program's. Take waits for what
+// is left of it and gives the picture (nullptr when missing or unreadable),
+// once; a decode never taken is waited for when it goes.
+class PictureDecode {
+ public:
+  explicit PictureDecode(const std::string& path);
+  ~PictureDecode();
+  PictureDecode(const PictureDecode&) = delete;
+  PictureDecode& operator=(const PictureDecode&) = delete;
+  PicturePtr Take();
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
 }  // namespace platform

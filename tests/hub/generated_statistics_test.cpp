@@ -76,6 +76,12 @@ class GeneratedBankTest : public HubTest {
     docs.Exec(sql + "COMMIT;");
   }
 
+  void DropAllIndexes() {
+    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+      docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
+  }
+
   // The counts for a chapter key, or for every row with "All".
   Expected Count(const std::string& key) const {
     Expected e;
@@ -147,12 +153,7 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
 // that follows it is not kept waiting).
 TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileTheUserDoesNothing) {
   Generate(200);
-  auto dropAll = [&] {
-    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
-      docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
-  };
-  dropAll();
+  DropAllIndexes();
   const std::string indexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
   ASSERT_EQ(docs.Value(indexes), "0");
   Hub& w = Open();
@@ -187,12 +188,44 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileThe
 
   // The program's end builds none: those not built wait for the next run.
   platform::Registry::CloseAll();
-  dropAll();
+  DropAllIndexes();
   ASSERT_NE(app::OpenBank(), nullptr);
   platform::Registry::CloseAll();
   app::LetTheIndexesWait();
   platform::DoEvents(1500);
   EXPECT_EQ(docs.Value(indexes), "0");
+}
+
+// Without the indexes each figure is a pass over every row: the hub opens
+// without waiting for them, and they follow while the user does nothing,
+// as counted with the indexes. A handler that reads them has them first.
+TEST_F(GeneratedBankTest, WithoutTheIndexesTheHubShowsAtOnceAndItsFiguresFollow) {
+  Generate(200);
+  for (const std::string key : {"Hose", "All"}) {
+    SCOPED_TRACE(key);
+    DropAllIndexes();
+    docs.Exec("UPDATE Settings1 SET Chapter = '" + key + "'");
+    Hub& w = Open();
+    EXPECT_EQ(w.txtK().Text(), key);
+    EXPECT_EQ(w.txtDTotalQuestions().Text(), "");
+    for (int i = 0; i < 500 && w.txtDTotalQuestions().Text().empty(); ++i) platform::DoEvents(10);
+    const Expected e = Count(key);
+    EXPECT_EQ(w.txtDTotalQuestions().Text(), std::to_string(rows.size()));
+    EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));
+    EXPECT_EQ(w.txtUn().Text(), std::to_string(e.unanswered));
+    EXPECT_EQ(w.txtCC().Text(), std::to_string(e.answered));
+    platform::Registry::CloseAll();
+  }
+  // "Unanswered" clicked before they came reads them as they are.
+  DropAllIndexes();
+  docs.Exec("UPDATE Questions SET Remember = 'X'");
+  docs.Exec("UPDATE Settings1 SET Chapter = 'Hose'");
+  Hub& w = Open();
+  ASSERT_EQ(w.txtUn().Text(), "");
+  w.PushButton1().Push();
+  EXPECT_EQ(w.txtUn().Text(), "0");
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"There are no unanswered questions for Hose ."});
+  platform::Registry::CloseAll();
 }
 
 // An index that bears the name of the chapters' counting index but is made

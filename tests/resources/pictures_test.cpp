@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,33 @@ TEST(Pictures, SameObjectOnEveryCallAndRetryAfterAMissingFileAppears) {
   ASSERT_TRUE(first);
   QFile::remove(app.path() + "/Resources/yellow_glass.png");
   EXPECT_EQ(app::yellow_glass().get(), first.get());  // kept once loaded
+}
+
+// A picture asked for ahead is decoded on a thread of its own; the
+// accessor's first call gives it, the same as a load on the spot. Asked for
+// before its file is there, the accessor still finds the file that came.
+TEST(Pictures, ADecodeBegunAheadGivesWhatALoadGives) {
+  QTemporaryDir app;
+  QDir(app.path()).mkpath("Resources");
+  F().folders.application = app.path().toStdString();
+  auto copy = [&](const char* file) {
+    QFile::copy(QString::fromStdString(AppDir() + "/Resources/" + file), app.path() + "/Resources/" + file);
+    return platform::Picture::Open(AppDir() + "/Resources/" + file);
+  };
+  const platform::PicturePtr green = copy("green_glass.png");
+  app::DecodeAhead(&app::green_glass);
+  const platform::PicturePtr ahead = app::green_glass();
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead->image(), green->image());
+  // Loaded: asked for again, nothing is begun; the same picture.
+  app::DecodeAhead(&app::green_glass);
+  EXPECT_EQ(app::green_glass().get(), ahead.get());
+
+  app::DecodeAhead(&app::red_glass);
+  const platform::PicturePtr red = copy("red_glass.png");
+  const platform::PicturePtr late = app::red_glass();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->image(), red->image());
 }
 
 TEST(ApplicationFolder, HoldsEveryFileTheProgramOpensByName) {
