@@ -124,6 +124,8 @@ void frmContents::ShowStatistics() {
 void frmContents::ShowStatisticsWhenRead() {
   if (statisticsDue_) return;
   statisticsDue_ = true;
+  // Nothing stands in their place meanwhile (the label's design text is no figure).
+  staCount().SetText("");
   platform::WhenIdle([this, key = txtK().Text()] {
     // Closed, or shown meanwhile (another selection, a handler that needed them).
     if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;

@@ -208,6 +208,7 @@ TEST_F(GeneratedBankTest, WithoutTheIndexesTheHubShowsAtOnceAndItsFiguresFollow)
     Hub& w = Open();
     EXPECT_EQ(w.txtK().Text(), key);
     EXPECT_EQ(w.txtDTotalQuestions().Text(), "");
+    EXPECT_EQ(w.staCount().Text(), "");
     for (int i = 0; i < 500 && w.txtDTotalQuestions().Text().empty(); ++i) platform::DoEvents(10);
     const Expected e = Count(key);
     EXPECT_EQ(w.txtDTotalQuestions().Text(), std::to_string(rows.size()));
