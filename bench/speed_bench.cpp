@@ -63,6 +63,7 @@
 #include "app/frmSplash.h"
 #include "app/start.h"
 #include "bench_seams.h"
+#include "contents/figures.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/application.h"
@@ -193,7 +194,9 @@ Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = tr
   Counts c;
   if (key.empty()) {
     BareBankCounts(db, &c);
-    Query(db, "SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT 100");
+    const std::string firstPage =
+        "SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT " + std::to_string(ui::figures::kMissedPage);
+    Query(db, firstPage.c_str());
     Query(db, "SELECT Hours, Minutes FROM Chapters");
     return c;
   }

@@ -138,8 +138,10 @@ struct MissedQuestions {
 };
 
 // The whole bank's missed questions run to tens of thousands: they are read
-// a page at a time, as the user scrolls to them.
-constexpr int kMissedPage = 100;
+// a page at a time, as the user scrolls to them. A page fills the list about
+// three times over: each question listed is a row of the table read, where
+// it lies, and the first page is read before the window's first frame.
+constexpr int kMissedPage = 25;
 
 struct Figures {
   Counts counts;
