@@ -17,6 +17,10 @@ bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
   const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection ||
                        now.handle != stamp.handle || now.own != stamp.own || now.others != stamp.others;
   stamp = now;
+  // Within a transaction of the connection's own, what is read sees its
+  // writes before they are committed, and a rollback moves no counter: the
+  // next look counts as a change, whatever happens meanwhile.
+  if (sqlite3* db = connection.handle(); db && !sqlite3_get_autocommit(db)) stamp.own = -1;
   return changed;
 }
 

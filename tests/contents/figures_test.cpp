@@ -102,6 +102,18 @@ TEST_F(FiguresTest, FiguresAreKeptUntilTheBankChanges) {
   EXPECT_EQ(StudyTimeOfBank(*db).hours, "4");
   docs.Exec("UPDATE Chapters SET Hours = '5' WHERE Chapter = 'Hose'");
   EXPECT_EQ(StudyTimeOfBank(*db).hours, "8");
+
+  // Read inside a transaction of the connection's own, the figures see its
+  // writes before they are committed; rolled back, they are read again.
+  for (const char* key : {"Hose", "All"}) {
+    SCOPED_TRACE(key);
+    const auto before = missed(key)->questions;
+    ASSERT_TRUE(db->SQLExecute("BEGIN"));
+    ASSERT_TRUE(db->SQLExecute("UPDATE Questions SET X = 'X' WHERE ID = '4'"));
+    EXPECT_EQ(missed(key)->questions.size(), before.size() + 1);
+    ASSERT_TRUE(db->SQLExecute("ROLLBACK"));
+    EXPECT_EQ(missed(key)->questions, before);
+  }
 }
 
 // Without the markers' index the whole bank is counted one range of rowids
