@@ -1432,8 +1432,10 @@ int BarePages(const std::string& home) {
 // last session was on all chapters), "last-chapter" (on the measured
 // chapter, as generated), "without-new-index" (without the chapters'
 // counting index, as a bank of a version before it), "without-indexes"
-// (without any of the indexes the program makes). "indexes" prints how many
-// of them the bank holds.
+// (without any of the indexes the program makes). "indexes" makes those the
+// bank lacks, as the program makes them while the user does nothing (a start
+// that is stopped soon after its Launch leaves them missing), and prints how
+// many of them the bank holds.
 int BankState(const std::string& home, const std::string& state) {
   g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
   sqlite3* db = OpenBare();
@@ -1448,6 +1450,14 @@ int BankState(const std::string& home, const std::string& state) {
   } else if (state == "without-indexes") {
     for (const char* index : programs) Exec(db, std::string("DROP INDEX IF EXISTS ") + index);
   } else if (state == "indexes") {
+    const char* const definitions[] = {"QuestionsByChapter ON Questions (UPPER(Chapter))",
+                                       "MarksHeld ON Mark (XX) WHERE XX IS NOT ''",
+                                       "RememberByChapter ON Remember (UPPER(Chapter))",
+                                       "QuestionsMissed ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'",
+                                       "QuestionsCounted ON Questions (Remember, X)",
+                                       "QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X)",
+                                       "TermsByText ON Terms (terms COLLATE NOCASE)"};
+    for (const char* definition : definitions) Exec(db, std::string("CREATE INDEX IF NOT EXISTS ") + definition);
     int n = 0;
     for (const char* index : programs)
       Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {index},

@@ -971,6 +971,9 @@ int main(int argc, char** argv) {
     };
     // What stayed cached in the cold starts since the `from`th.
     auto keptSince = [&](size_t from) { return Median(std::vector<double>(kept.begin() + long(from), kept.end())); };
+    // On the bank with all its indexes: the Launches without them before
+    // left them missing.
+    BankState(benchSpeed, home, "indexes");
     size_t from = kept.size();
     const Starts onceCold = atOnce(true, runs, nullptr), onceWarm = atOnce(false, runs, nullptr);
     const double onceKept = keptSince(from);
@@ -1000,6 +1003,7 @@ int main(int argc, char** argv) {
       return std::make_pair(out, refused);
     };
     const auto endKept = ends(nullptr, false), endNoIndexes = ends("without-indexes", false);
+    BankState(benchSpeed, home, "indexes");
     const auto endAgain = ends(nullptr, true);
     BankState(benchSpeed, home, "indexes");
 
