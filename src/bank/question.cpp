@@ -59,10 +59,15 @@ std::vector<std::string> ColumnsFor(Use use) {
 }
 
 std::string QuestionRows::Read(std::string Question::*value) const {
+  const int field = FieldOf(value);
+  return field ? rows_.IdxField(field) : std::string();
+}
+
+int QuestionRows::FieldOf(std::string Question::*value) const {
   const std::vector<QuestionColumn>& columns = QuestionColumns();
   for (size_t i = 0; i < columns.size(); ++i)
-    if (columns[i].value == value) return fields_[i] ? rows_.IdxField(fields_[i]) : std::string();
-  return std::string();
+    if (columns[i].value == value) return fields_[i];
+  return 0;
 }
 
 }  // namespace bank

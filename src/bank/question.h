@@ -50,6 +50,8 @@ class QuestionRows {
   Question Read() const;
   // One column of it, named by where a Question holds it.
   std::string Read(std::string Question::*value) const;
+  // The record set's field (1-based) of that column; 0 where the set lacks it.
+  int FieldOf(std::string Question::*value) const;
 
  private:
   const platform::RecordSet& rows_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "app/bank.h"
 #include "bank/keys.h"
@@ -77,28 +78,151 @@ std::string ThroughChapterIndex(platform::Connection& db) {
 // grouped by their two markers: each figure is worked out once per pair of
 // stored markers (a handful) instead of once per question, the group's count
 // standing for its questions; a group holds one stored value of each, so
-// each sum is what the rows would give. Through the chapter's counting index
-// when the bank has it: its entries come in the groups' order and hold the
-// markers, so the count reads no row of the table (4.8 M instructions
-// instead of 15.3 M for 3,334 questions, four sums per question); else the
-// groups are sorted.
+// each flag is what its rows would give. Each group comes with its markers
+// as stored, which find its entries of the counting index again. Read
+// through ReadRows, which makes no record set: a chapter is counted in a
+// few statements of one row each.
 // Why this way: docs/speed.md, "A chapter counted from its groups of markers (December 16, 2026)".
-constexpr const char* kChapterCounts =
-    "SELECT sum(n) AS Questions, sum(n * (CAST(Remember AS TEXT) IN ('R', 'r'))) AS Unanswered, "
-    "sum(n * (CAST(Remember AS TEXT) IN ('X', 'x'))) AS Answered, "
-    "sum(n * (CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x')))) AS Correct, "
-    "sum(n * (UPPER(X) = 'X')) AS Missed FROM (SELECT Remember, X, count(*) AS n FROM Questions";
+constexpr const char* kGroupMarkers =
+    "typeof(Remember), CAST(Remember AS TEXT), typeof(X), CAST(X AS TEXT) FROM Questions";
+
+// A marker as the counting index holds it: its storage class ("null",
+// "text" or "blob"; the columns are TEXT, so no number is stored) and its
+// bytes.
+struct StoredMarker {
+  std::string type, bytes;
+
+  // Whether it is the letter, in either case, as CAST(marker AS TEXT) IN
+  // ('X', 'x') and UPPER(marker) = 'X' match it: a text or a blob of that
+  // one byte.
+  bool Is(char upper) const {
+    return type != "null" && bytes.size() == 1 && (bytes[0] == upper || bytes[0] == upper - 'A' + 'a');
+  }
+};
+
+// A count read as text.
+int CountIn(const platform::Connection::Row& row, int field) {
+  return int(std::strtoll(std::string(row.IdxField(field)).c_str(), nullptr, 10));
+}
+
+// Both markers of a group, from a row of kGroupMarkers whose first field is
+// `at`.
+std::pair<StoredMarker, StoredMarker> MarkersIn(const platform::Connection::Row& row, int at) {
+  auto text = [&row](int i) { return std::string(row.IdxField(i)); };
+  return {{text(at), text(at + 1)}, {text(at + 2), text(at + 3)}};
+}
+
+// A chapter's counts, and the groups of markers its missed questions are in.
+struct ChapterMarkers {
+  Counts counts;
+  std::vector<std::pair<StoredMarker, StoredMarker>> missedGroups;  // Remember, X
+  std::string index;  // the counting index they were counted through; "" for none
+};
+
+// Adds a group of `n` questions. A question is unanswered while Remember is
+// R, answered once it is X, missed while X is X, and correctly answered when
+// answered and not missed.
+void AddGroup(ChapterMarkers& m, const std::pair<StoredMarker, StoredMarker>& markers, int n) {
+  const auto& [remember, x] = markers;
+  Counts& c = m.counts;
+  c.questions += n;
+  if (remember.Is('R')) c.unanswered += n;
+  if (remember.Is('X')) c.answered += n;
+  if (remember.Is('X') && !x.Is('X')) c.correct += n;
+  if (!x.Is('X')) return;
+  c.missed += n;
+  m.missedGroups.push_back(markers);
+}
+
+// `column` compared by `op` ("=" or ">") with a marker as stored, its bytes
+// bound as the next parameter (cast back to a blob for a blob); a NULL is
+// matched by IS NULL, and all that sorts after it is at least '' (text sorts
+// after NULL, blobs after text). False for a storage class no TEXT column holds.
+bool Compared(const char* column, const char* op, const StoredMarker& marker, SqlParams& params,
+              std::string& where) {
+  where += std::string(" AND ") + column;
+  if (marker.type == "null") {
+    where += op == std::string("=") ? " IS NULL" : " >= ''";
+    return true;
+  }
+  if (marker.type != "text" && marker.type != "blob") return false;
+  params.push_back(marker.bytes);
+  const std::string value = "?" + std::to_string(params.size());
+  where += std::string(" ") + op + " " + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
+  return true;
+}
+
+// Through the chapter's counting index, whose entries hold the markers and
+// come in the groups' order: each group is found as the entry after the
+// group before, and counted as a range of entries, so that the count reads
+// no row of the table and steps through each entry once, with no work of
+// its own (about 840 instructions an entry at 200,000 questions, against
+// 1,400 for one pass grouping them). Nullopt when the bank could not be
+// read; `counted` false where a marker is of a storage class the index is
+// not searched by.
+std::optional<ChapterMarkers> CountedByGroups(platform::Connection& db, const std::string& index,
+                                              const std::string& upper, bool& counted) {
+  counted = true;
+  const std::string entries = " FROM Questions INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1";
+  const std::string first = std::string("SELECT ") + kGroupMarkers + " INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1";
+  std::optional<std::pair<StoredMarker, StoredMarker>> group;
+  auto read = [&](const std::string& sql, const SqlParams& params) {
+    group.reset();
+    return db.ReadRows(sql, params, [&](const platform::Connection::Row& row) { group = MarkersIn(row, 1); });
+  };
+  ChapterMarkers m;
+  if (!read(first + " ORDER BY Remember, X LIMIT 1", {upper})) return std::nullopt;
+  while (group) {
+    const auto [remember, x] = *group;
+    SqlParams params{upper};
+    std::string where;
+    if (!Compared("Remember", "=", remember, params, where) || !Compared("X", "=", x, params, where)) {
+      counted = false;
+      return m;
+    }
+    int n = 0;
+    if (!db.ReadRows("SELECT count(*)" + entries + where, params,
+                     [&n](const platform::Connection::Row& row) { n = CountIn(row, 1); }))
+      return std::nullopt;
+    AddGroup(m, *group, n);
+    // The next group: the next X of the same Remember, or the next Remember.
+    params = {upper};
+    where.clear();
+    Compared("Remember", "=", remember, params, where);
+    Compared("X", ">", x, params, where);
+    if (!read(first + where + " ORDER BY X LIMIT 1", params)) return std::nullopt;
+    if (group) continue;
+    params = {upper};
+    where.clear();
+    Compared("Remember", ">", remember, params, where);
+    if (!read(first + where + " ORDER BY Remember, X LIMIT 1", params)) return std::nullopt;
+  }
+  return m;
+}
+
+// Without the counting index, the chapter's rows through the chapter index,
+// grouped by their markers in one pass and sorted.
+std::optional<ChapterMarkers> CountedInOnePass(platform::Connection& db, const std::string& through,
+                                               const std::string& upper) {
+  ChapterMarkers m;
+  if (!db.ReadRows(std::string("SELECT count(*), ") + kGroupMarkers + through +
+                       " WHERE UPPER(Chapter) = ? GROUP BY Remember, X",
+                   {upper}, [&m](const platform::Connection::Row& row) {
+                     AddGroup(m, MarkersIn(row, 2), CountIn(row, 1));
+                   }))
+    return std::nullopt;
+  return m;
+}
 
 // Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
-std::optional<Counts> ChapterCounts(platform::Connection& db, const std::string& upper) {
+std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper) {
   const std::string index = app::ChapterCountIndex(db);
-  const std::string through = index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index;
-  RecordSetPtr rs =
-      db.SQLSelect(std::string(kChapterCounts) + through + " WHERE UPPER(Chapter) = ? GROUP BY Remember, X)", {upper});
-  if (!rs) return std::nullopt;
-  Counts c = CountsIn(*rs);
-  c.missed = CountField(*rs, "Missed");
-  return c;
+  if (index.empty()) return CountedInOnePass(db, ThroughChapterIndex(db), upper);
+  bool counted = true;
+  std::optional<ChapterMarkers> m = CountedByGroups(db, index, upper, counted);
+  if (!counted) m = CountedInOnePass(db, " INDEXED BY " + index, upper);
+  if (m) m->index = index;
+  return m;
 }
 
 // The whole bank's counts with its missed questions counted.
@@ -213,27 +337,62 @@ std::optional<int> BankSize(platform::Connection& db) {
   return CountField(*rs, "Questions");
 }
 
-// A chapter's missed questions in table order. Through the chapter's counting
-// index, which holds their marker, only the missed questions' rows are read.
-std::optional<MissedQuestions> MissedOf(platform::Connection& db, const std::string& upper) {
-  RecordSetPtr rs;
-  if (const std::string index = app::ChapterCountIndex(db); !index.empty())
-    rs = db.SQLSelect("SELECT ID, Question FROM Questions INDEXED BY " + index +
-                          " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
-                      {upper});
-  else
-    rs = db.SQLSelect("SELECT ID, Question FROM Questions" + ThroughChapterIndex(db) +
-                          " WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid",
-                      {upper});
-  if (!rs) return std::nullopt;
+// A page of missed questions, in the order read: a statement giving each
+// one's place (rowid), ID and text.
+std::optional<MissedQuestions> MissedRead(platform::Connection& db, const std::string& sql, const SqlParams& params) {
   MissedQuestions m;
-  m.questions.reserve(size_t(rs->RecordCount()));
-  m.ids.reserve(size_t(rs->RecordCount()));
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    m.questions.push_back(rs->Field("Question"));
-    m.ids.push_back(rs->Field("ID"));
-  }
+  m.questions.reserve(size_t(kMissedPage));
+  m.ids.reserve(size_t(kMissedPage));
+  if (!db.ReadRows(sql, params, [&m](const platform::Connection::Row& row) {
+        m.last = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
+        m.ids.emplace_back(row.IdxField(2));
+        m.questions.emplace_back(row.IdxField(3));
+      }))
+    return std::nullopt;
   return m;
+}
+
+// A page of the whole bank's missed questions in table order, after the one
+// at `after` (rowid), through the missed questions' index when the bank has
+// it, which holds them in that order.
+std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after) {
+  return MissedRead(
+      db, "SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
+      {after, int64_t(kMissedPage)});
+}
+
+// A page of a chapter's missed questions in table order, after the one at
+// `after` (rowid). Through the chapter's counting index, each group of
+// missed questions is a range of its entries in table order: a page reads
+// at most a page's entries of each group and the rows of the page, whatever
+// the chapter's size (a pass over the chapter's entries for its missed ones
+// was most of a chapter's choice at 200,000 questions). Otherwise the
+// chapter index holds the chapter's rows in table order, read until a page
+// of them is missed.
+std::optional<MissedQuestions> MissedPageOfChapter(platform::Connection& db, const std::string& upper,
+                                                   const ChapterMarkers& markers, int64_t after) {
+  if (markers.missedGroups.empty()) return MissedQuestions{};
+  SqlParams params{upper, after, int64_t(kMissedPage)};
+  const std::string& index = markers.index;
+  std::string groups;
+  for (const auto& [remember, x] : markers.missedGroups) {
+    std::string where;
+    if (index.empty() || !Compared("Remember", "=", remember, params, where) || !Compared("X", "=", x, params, where)) {
+      groups.clear();
+      break;
+    }
+    // Each group's first page after `after`, in table order.
+    groups += std::string(groups.empty() ? "" : " UNION ALL ") +
+              "SELECT rowid FROM (SELECT rowid FROM Questions INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1" +
+              where + " AND rowid > ?2 ORDER BY rowid LIMIT ?3)";
+  }
+  if (!groups.empty())
+    return MissedRead(db, "SELECT rowid, ID, Question FROM Questions WHERE rowid IN (" + groups + ") ORDER BY rowid LIMIT ?3",
+                      params);
+  return MissedRead(db,
+                    "SELECT rowid, ID, Question FROM Questions" + ThroughChapterIndex(db) +
+                        " WHERE UPPER(X) = 'X' And UPPER(Chapter) = ? AND rowid > ? ORDER BY rowid LIMIT ?",
+                    {upper, after, int64_t(kMissedPage)});
 }
 
 // A chapter's study time as its row stores it; empty without a row.
@@ -317,20 +476,19 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
     return f;
   }
   const std::string upper = platform::UpperASCII(key);
-  auto counts = kept.GetOf<Counts>(upper, "counts", [&] { return ChapterCounts(db, upper); });
+  auto markers = kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
   // The bank's size stays while the bank does, whatever is chosen.
-  auto bank = counts ? kept.Get<int>("bank size", [&] { return BankSize(db); }) : nullptr;
-  if (!counts || !bank) return std::nullopt;
-  f.counts = *counts;
+  auto bank = markers ? kept.Get<int>("bank size", [&] { return BankSize(db); }) : nullptr;
+  if (!markers || !bank) return std::nullopt;
+  f.counts = markers->counts;
   f.counts.bankQuestions = *bank;
-  // The missed questions listed are counted by listing them.
-  f.missed = listMissed ? kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedOf(db, upper); })
-                        : kept.FindOf<MissedQuestions>(upper, "missed");
-  if (f.missed) {
-    f.counts.missed = int(f.missed->questions.size());
+  if (!listMissed) {
+    f.missed = kept.FindOf<MissedQuestions>(upper, "missed");
     return f;
   }
-  if (listMissed) return std::nullopt;
+  f.missed =
+      kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, 0); });
+  if (!f.missed) return std::nullopt;
   return f;
 }
 
@@ -340,7 +498,7 @@ bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
     return !kept.FindOf<Counts>(WholeBankShelf(), "counts") && app::CountedIndex(db).empty();
   const std::string upper = platform::UpperASCII(key);
   const bool byChapter = !app::ChapterCountIndex(db).empty() || !app::ChapterIndex(db).empty();
-  if (!byChapter && (!kept.FindOf<Counts>(upper, "counts") || !kept.FindOf<MissedQuestions>(upper, "missed")))
+  if (!byChapter && (!kept.FindOf<ChapterMarkers>(upper, "markers") || !kept.FindOf<MissedQuestions>(upper, "missed")))
     return true;
   return !kept.Find<int>("bank size") && !byChapter && app::CountedIndex(db).empty();
 }
@@ -357,29 +515,25 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
     return true;
   }
   const std::string upper = platform::UpperASCII(key);
-  if (!kept.FindOf<Counts>(upper, "counts"))
-    return !kept.GetOf<Counts>(upper, "counts", [&] { return ChapterCounts(db, upper); });
+  auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
+  if (!markers) return !kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
   if (!kept.Find<int>("bank size")) return !kept.Get<int>("bank size", [&] { return BankSize(db); });
-  kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedOf(db, upper); });
+  kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, 0); });
   return true;
 }
 
-// In table order, each page after the last question listed (through the
-// missed questions' index when the bank has it, which holds them in that
-// order).
-std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after) {
-  RecordSetPtr page = db.SQLSelect(
-      "SELECT rowid AS Place, ID, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
-      {after, int64_t(kMissedPage)});
-  if (!page) return std::nullopt;
-  MissedQuestions m;
-  m.questions.reserve(size_t(page->RecordCount()));
-  for (page->MoveFirst(); !page->AtEnd(); page->MoveNext()) {
-    m.questions.push_back(page->Field("Question"));
-    m.ids.push_back(page->Field("ID"));
-    m.last = std::strtoll(page->Field("Place").c_str(), nullptr, 10);
+std::optional<MissedQuestions> MissedPageOf(platform::Connection& db, const std::string& key, int64_t after) {
+  if (bank::IsWholeBankKey(key)) return MissedPageOfBank(db, after);
+  // The chapter's groups of markers as kept, or counted again and not kept:
+  // the figures kept stay those of the subject last asked for.
+  const std::string upper = platform::UpperASCII(key);
+  std::shared_ptr<const ChapterMarkers> markers = KeptFigures().Of(db).FindOf<ChapterMarkers>(upper, "markers");
+  if (!markers) {
+    std::optional<ChapterMarkers> counted = ChapterCounts(db, upper);
+    if (!counted) return std::nullopt;
+    markers = std::make_shared<const ChapterMarkers>(std::move(*counted));
   }
-  return m;
+  return MissedPageOfChapter(db, upper, *markers, after);
 }
 
 StudyTime StudyTimeOfBank(platform::Connection& db) {

@@ -134,18 +134,19 @@ struct Counts {
 struct MissedQuestions {
   std::vector<std::string> questions;
   std::vector<std::string> ids;  // each question's ID, beside its text: a list row opens its own question
-  int64_t last = 0;  // the place (rowid) of the last one, for the whole bank's pages
+  int64_t last = 0;  // the place (rowid) of the last one, for the next page
 };
 
-// The whole bank's missed questions run to tens of thousands: they are read
-// a page at a time, as the user scrolls to them. A page fills the list about
-// three times over: each question listed is a row of the table read, where
-// it lies, and the first page is read before the window's first frame.
+// The whole bank's missed questions run to tens of thousands, a large
+// chapter's to thousands: they are read a page at a time, as the user
+// scrolls to them. A page fills the list about three times over: each
+// question listed is a row of the table read, where it lies, and the first
+// page is read before the window's first frame.
 constexpr int kMissedPage = 25;
 
 struct Figures {
   Counts counts;
-  // A chapter's missed questions, all of them; the first page of the whole
+  // The first page of the chapter's missed questions, or of the whole
   // bank's for "All". Null when they were only counted.
   std::shared_ptr<const MissedQuestions> missed;
 };
@@ -166,9 +167,10 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
 // each figure is a pass over the whole table.
 bool ReadsEveryRow(platform::Connection& db, const std::string& key);
 
-// The page of the whole bank's missed questions after the one at `place`
-// (rowid); a full page is kMissedPage long. Read each time, not kept.
-std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after);
+// The page of the missed questions of a chapter (its name in any case), or
+// of the whole bank for "All", after the one at `after` (rowid); a full page
+// is kMissedPage long. Read each time, not kept.
+std::optional<MissedQuestions> MissedPageOf(platform::Connection& db, const std::string& key, int64_t after);
 
 // ---------------------------------------------------------------- study time
 

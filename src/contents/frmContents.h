@@ -362,7 +362,7 @@ class frmContents : public platform::ScalingWindow {
     std::shared_ptr<const figures::MissedQuestions> missed;
     uint64_t revision = 0;
   } listed_;
-  std::function<bool()> MissedListedAfter(int64_t place);
+  std::function<bool()> MissedListedAfter(const std::string& key, int64_t place);
   // The ID of the question behind each row of List2, in list order ("" for
   // the empty rows between them), kept in step with every row listed.
   std::vector<std::string> missedIds_;

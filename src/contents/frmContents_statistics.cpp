@@ -90,8 +90,8 @@ void frmContents::ShowStatistics() {
     List2().DeleteAllRows();
     List2().AddRows(rows);
     List2().ReleaseRows();
-    if (all && f->missed->questions.size() == size_t(figures::kMissedPage))
-      List2().SetMoreRows(MissedListedAfter(f->missed->last));
+    if (f->missed->questions.size() == size_t(figures::kMissedPage))
+      List2().SetMoreRows(MissedListedAfter(txtK().Text(), f->missed->last));
     listed_ = {f->missed, List2().Revision()};
   }
 
@@ -139,12 +139,12 @@ void frmContents::StatisticsNow() {
   if (statisticsDue_) ShowStatistics();
 }
 
-// The next page of the whole bank's missed questions, after the question
-// at `place`. The list still shows the missed questions counted when the
-// rows come from this list's own filling.
-std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
-  return [this, place] {
-    std::optional<figures::MissedQuestions> page = TQS8D ? figures::MissedPageOfBank(*TQS8D, place) : std::nullopt;
+// The next page of the missed questions of `key` (a chapter, or "All"),
+// after the question at `place`. The list still shows the missed questions
+// counted when the rows come from this list's own filling.
+std::function<bool()> frmContents::MissedListedAfter(const std::string& key, int64_t place) {
+  return [this, key, place] {
+    std::optional<figures::MissedQuestions> page = TQS8D ? figures::MissedPageOf(*TQS8D, key, place) : std::nullopt;
     if (!page) return false;
     std::vector<std::vector<std::string>> rows;
     MissedRows(*page, rows, missedIds_);
@@ -152,7 +152,7 @@ std::function<bool()> frmContents::MissedListedAfter(int64_t place) {
     List2().AddRows(rows);
     if (ours) listed_.revision = List2().Revision();
     if (page->questions.size() < size_t(figures::kMissedPage)) return false;
-    List2().SetMoreRows(MissedListedAfter(page->last));
+    List2().SetMoreRows(MissedListedAfter(key, page->last));
     return true;
   };
 }

@@ -454,8 +454,24 @@ BorrowedList::~BorrowedList() {
 
 void BorrowedList::Read(platform::RecordSetPtr rows) {
   read_.reset();
+  columns_.clear();
   rows_ = std::move(rows);
-  if (rows_) read_.emplace(*rows_);
+  if (!rows_) return;
+  read_.emplace(*rows_);
+  using Q = bank::Question;
+  using T = QuestionTexts;
+  const TextFields& f = texts_;
+  const std::pair<TextColumn, std::string Q::*> columns[] = {
+      {{&T::question, f.question, 0}, &Q::question}, {{&T::a, f.a, 0}, &Q::a},
+      {{&T::b, f.b, 0}, &Q::b},                      {{&T::c, f.c, 0}, &Q::c},
+      {{&T::d, f.d, 0}, &Q::d},                      {{&T::answer, f.answer, 0}, &Q::answer},
+      {{&T::chapter, f.chapter, 0}, &Q::chapter},    {{&T::notes, f.notes, 0}, &Q::notes},
+      {{&T::teach, f.teach, 0}, &Q::teach},          {{&T::picture, f.picture, 0}, &Q::picture},
+      {{&T::snoop, f.snoop, 0}, &Q::snoop}};
+  for (auto [column, value] : columns) {
+    column.column = read_->FieldOf(value);
+    columns_.push_back(column);
+  }
 }
 
 void BorrowedList::Walk(platform::RecordSetPtr rows) {
@@ -476,25 +492,18 @@ bool BorrowedList::AtEnd() const { return !rows_ || rows_->AtEnd(); }
 bank::Question BorrowedList::Question() const { return read_ ? read_->Read() : bank::Question{}; }
 
 QuestionTexts BorrowedList::Texts() const {
-  if (!read_) return {};
-  // Only the columns the texts take: a review reads thousands of rows.
-  auto text = [this](platform::TextField* field, std::string bank::Question::*value) {
-    return field->AsSet(read_->Read(value));
-  };
-  const TextFields& f = texts_;
-  using Q = bank::Question;
-  return {"",
-          text(f.question, &Q::question),
-          text(f.a, &Q::a),
-          text(f.b, &Q::b),
-          text(f.c, &Q::c),
-          text(f.d, &Q::d),
-          text(f.answer, &Q::answer),
-          text(f.chapter, &Q::chapter),
-          text(f.notes, &Q::notes),
-          text(f.teach, &Q::teach),
-          text(f.picture, &Q::picture),
-          text(f.snoop, &Q::snoop)};
+  using T = QuestionTexts;
+  return Texts({&T::question, &T::a, &T::b, &T::c, &T::d, &T::answer, &T::chapter, &T::notes, &T::teach, &T::picture,
+                &T::snoop});
+}
+
+QuestionTexts BorrowedList::Texts(std::initializer_list<std::string QuestionTexts::*> only) const {
+  QuestionTexts texts;
+  if (!read_) return texts;
+  for (std::string QuestionTexts::*text : only)
+    for (const TextColumn& c : columns_)
+      if (c.text == text) texts.*text = c.field->AsSet(c.column ? rows_->IdxField(c.column) : std::string());
+  return texts;
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 // the key and the counters show their own texts meanwhile. The drill then
 // goes on at the question it showed, and typing not yet saved is still there.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,6 +47,9 @@ class BorrowedList {
   // Its texts as the window's fields would show them (the number left
   // empty): what the prints and the review take.
   QuestionTexts Texts() const;
+  // Only the texts named, the others left empty: a walk over thousands of
+  // rows reads only the columns it shows.
+  QuestionTexts Texts(std::initializer_list<std::string QuestionTexts::*> only) const;
 
  private:
   void Read(platform::RecordSetPtr rows);
@@ -63,6 +67,14 @@ class BorrowedList {
   struct TextFields {
     platform::TextField *question, *a, *b, *c, *d, *answer, *chapter, *notes, *teach, *picture, *snoop;
   } texts_;
+  // Each text with its field and its column of the rows walked (0: none),
+  // found once per selection.
+  struct TextColumn {
+    std::string QuestionTexts::*text;
+    platform::TextField* field;
+    int column;
+  };
+  std::vector<TextColumn> columns_;
 };
 
 }  // namespace ui

@@ -13,8 +13,6 @@ class frmRead& frmRead() { return platform::Instance<class frmRead>(); }
 
 namespace {
 
-constexpr const char* kCR = "\r";
-
 void StopSpeech() { platform::Speak(" ", true); }
 
 bool IsAllTheAbove(const std::string& choice) {
@@ -22,23 +20,27 @@ bool IsAllTheAbove(const std::string& choice) {
 }
 
 // The correct choice's text, picked by the letter as a whole text without
-// regard to case; an unknown letter gives nothing.
-std::string AnswerPiece(const QuestionTexts& q, bool allAbove) {
+// regard to case, added to `out`; an unknown letter adds nothing.
+void AddAnswerPiece(std::string& out, const QuestionTexts& q, bool allAbove) {
   const std::string& letter = q.answer;
   const std::string &a = q.a, &b = q.b, &c = q.c, &d = q.d;
-  if (platform::EqualsIgnoreCase(letter, "A")) return a + " " + kCR + kCR;
-  if (platform::EqualsIgnoreCase(letter, "B")) return b + " " + kCR + kCR;
-  if (platform::EqualsIgnoreCase(letter, "C")) return c + " " + kCR + kCR;
-  if (platform::EqualsIgnoreCase(letter, "D")) {
+  if (platform::EqualsIgnoreCase(letter, "A")) {
+    out.append(a).append(" \r\r");
+  } else if (platform::EqualsIgnoreCase(letter, "B")) {
+    out.append(b).append(" \r\r");
+  } else if (platform::EqualsIgnoreCase(letter, "C")) {
+    out.append(c).append(" \r\r");
+  } else if (platform::EqualsIgnoreCase(letter, "D")) {
     if (allAbove && IsAllTheAbove(d))
-      return a + " " + kCR + b + " " + kCR + c + " " + kCR + d + kCR + kCR;
-    return d + " " + kCR + kCR;
+      out.append(a).append(" \r").append(b).append(" \r").append(c).append(" \r").append(d).append("\r\r");
+    else
+      out.append(d).append(" \r\r");
   }
-  return "";
 }
 
-std::string ChoiceList(const QuestionTexts& q) {
-  return "A) " + q.a + " " + kCR + "B) " + q.b + " " + kCR + "C) " + q.c + " " + kCR + "D) " + q.d + " " + kCR + kCR;
+void AddChoiceList(std::string& out, const QuestionTexts& q) {
+  out.append("A) ").append(q.a).append(" \rB) ").append(q.b).append(" \rC) ").append(q.c).append(" \rD) ");
+  out.append(q.d).append(" \r\r");
 }
 
 }  // namespace
@@ -80,18 +82,25 @@ void frmRead::ReviewWalk(const Builder& b) {
   // chapter of thousands of questions laid the growing text out thousands of
   // times. Nothing is painted in between either way.
   std::string text = txtRead().Text();
+  // Each entry goes straight onto the text, or through one buffer when it is
+  // spoken too: a chapter of thousands of questions makes no string per piece.
+  std::string spoken;
   if (b.fromFirst) walk.First();
   for (; !walk.AtEnd(); walk.Next()) {
     ++number;
-    const QuestionTexts shown = walk.Texts();
-    std::string entry;
-    if (b.numbered) entry += platform::Str(number) + ") ";
-    entry += shown.question + " " + kCR + kCR;
-    if (b.choiceList) entry += ChoiceList(shown);
-    entry += AnswerPiece(shown, b.allAbove);
-    if (!shown.teach.empty()) entry += shown.teach + kCR + kCR + kCR;
-    text += entry;
-    if (b.speak) platform::Speak(entry, false);
+    using T = QuestionTexts;
+    const QuestionTexts shown = walk.Texts({&T::question, &T::a, &T::b, &T::c, &T::d, &T::answer, &T::teach});
+    std::string& entry = b.speak ? spoken : text;
+    if (b.speak) spoken.clear();
+    if (b.numbered) entry.append(platform::Str(number)).append(") ");
+    entry.append(shown.question).append(" \r\r");
+    if (b.choiceList) AddChoiceList(entry, shown);
+    AddAnswerPiece(entry, shown, b.allAbove);
+    if (!shown.teach.empty()) entry.append(shown.teach).append("\r\r\r");
+    if (b.speak) {
+      text += spoken;
+      platform::Speak(spoken, false);
+    }
   }
   if (number > 0) q.txtN().SetText(platform::Str(number));
   txtRead().SetText(text);

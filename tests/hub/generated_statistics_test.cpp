@@ -11,6 +11,7 @@
 #include <random>
 
 #include "app/bank.h"
+#include "contents/figures.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -144,6 +145,32 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   // written) counts the same through the chapter index.
   docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
   for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// A chapter of several pages of missed questions, their markers of every
+// kind, opens on its first page and lists the rest in table order as the
+// user scrolls: through the chapters' counting index, where each group of
+// markers is a range of its own, and through the chapter index.
+TEST_F(GeneratedBankTest, AChaptersMissedQuestionsAreListedAPageAtATimeInTableOrder) {
+  Generate(4000);
+  Hub& w = Open();
+  for (const char* through : {"the counting index", "the chapter index"}) {
+    SCOPED_TRACE(through);
+    if (through == std::string("the chapter index")) docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
+    for (const std::string& chapter : {std::string("Hose"), std::string("Fire Behavior")}) {
+      SCOPED_TRACE(chapter);
+      const int missed = Count(chapter).missed;
+      ASSERT_GT(missed, 2 * ui::figures::kMissedPage);
+      w.txtChapter().SetText(chapter);
+      w.txtK().SetText(chapter);
+      w.cmdGet().Push();
+      EXPECT_EQ(w.List2().ListCount(), 2 * ui::figures::kMissedPage);
+      EXPECT_TRUE(w.List2().HasMoreRows());
+      EXPECT_EQ(w.txtN().Text(), std::to_string(missed)) << "counted whole from the start";
+      ExpectStatistics(w, chapter);
+    }
+  }
   EXPECT_TRUE(F().messages.shown.empty());
 }
 

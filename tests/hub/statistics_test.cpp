@@ -314,35 +314,49 @@ TEST_F(HubTest, TheChapterListShowsThePointingHand) {
 
 }  // namespace
 
-// The whole bank's missed questions are listed as the user scrolls to them:
-// the list opens on its first rows, scrolling reaches the last missed
-// question, in table order, and a double-click on a row listed late opens it.
-// The count is of them all from the start.
-TEST_F(HubTest, TheWholeBanksMissedQuestionsAreListedAsTheUserScrolls) {
+// The missed questions of the whole bank, or of a chapter, are listed as the
+// user scrolls to them: the list opens on its first rows, scrolling reaches
+// the last missed question, in table order, and a double-click on a row
+// listed late opens it. The count is of them all from the start.
+TEST_F(HubTest, TheMissedQuestionsAreListedAsTheUserScrolls) {
   docs.Exec(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 260) "
       "INSERT INTO Questions (ID, Question, Chapter, X, Remember) "
       "SELECT 1000 + i, 'Missed question ' || i, 'Hose', CASE WHEN i % 3 = 0 THEN '' ELSE 'X' END, 'X' FROM n");
-  const int missed = std::stoi(docs.Value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'"));
-  ASSERT_GT(missed, 150);
-  Hub& w = Open();
-  FindAll(w);
-  EXPECT_EQ(w.txtN().Text(), std::to_string(missed));
-  ASSERT_LT(w.List2().ListCount(), 2 * missed);
-  EXPECT_EQ(w.List2().List(0), "Closing a nozzle suddenly can cause");
-  EXPECT_EQ(w.List2().List(1), "");
-  for (int tries = 0; w.List2().HasMoreRows() && tries < missed; ++tries) w.List2().ScrollToRow(w.List2().LastIndex());
-  ASSERT_EQ(w.List2().ListCount(), 2 * missed);
-  EXPECT_FALSE(w.List2().HasMoreRows());
-  const int last = w.List2().LastIndex() - 1;
-  EXPECT_EQ(w.List2().List(last), "Missed question 260");
-  EXPECT_EQ(w.List2().List(last - 2), "Missed question 259");
-  // Counting again keeps the rows listed, where the user scrolled them.
-  w.cmdGet().Push();
-  EXPECT_EQ(w.List2().ListCount(), 2 * missed);
+  struct Case {
+    const char* shown;
+    std::string where;  // of the missed questions listed
+  };
+  const Case cases[] = {{"All", "1"}, {"Hose", "UPPER(Chapter) = 'HOSE'"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const int missed = std::stoi(docs.Value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X' AND " + c.where));
+    ASSERT_GT(missed, 150);
+    Hub& w = Open();
+    if (c.shown == std::string("All"))
+      FindAll(w);
+    else
+      Choose(w, c.shown);
+    EXPECT_EQ(w.txtN().Text(), std::to_string(missed));
+    ASSERT_LT(w.List2().ListCount(), 2 * missed);
+    EXPECT_EQ(w.List2().List(0), "Closing a nozzle suddenly can cause");
+    EXPECT_EQ(w.List2().List(1), "");
+    for (int tries = 0; w.List2().HasMoreRows() && tries < missed; ++tries)
+      w.List2().ScrollToRow(w.List2().LastIndex());
+    ASSERT_EQ(w.List2().ListCount(), 2 * missed);
+    EXPECT_FALSE(w.List2().HasMoreRows());
+    const int last = w.List2().LastIndex() - 1;
+    EXPECT_EQ(w.List2().List(last), "Missed question 260");
+    EXPECT_EQ(w.List2().List(last - 2), "Missed question 259");
+    // Counting again keeps the rows listed, where the user scrolled them.
+    w.cmdGet().Push();
+    EXPECT_EQ(w.List2().ListCount(), 2 * missed);
 
-  w.List2().SetListIndex(last);
-  w.List2().Fire("DoubleClick");
-  ASSERT_TRUE(IsOpen<Main>());
-  EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "Missed question 260");
+    w.List2().SetListIndex(last);
+    w.List2().Fire("DoubleClick");
+    ASSERT_TRUE(IsOpen<Main>());
+    EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "Missed question 260");
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+  }
 }

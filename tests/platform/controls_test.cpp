@@ -484,6 +484,67 @@ TEST(TextAreas, AVeryLongTextIsKeptWholeAndShownInPart) {
   EXPECT_FALSE(area.ReadOnly()) << "the program's own setting comes back";
 }
 
+// Only the beginning of a long text is converted to be shown: whatever its
+// characters' widths, the area shows the first kShownCharacters of them (never
+// half of one) and "…", or the whole text where it has no more.
+TEST(TextAreas, ALongTextShowsItsFirstCharactersWhateverTheirWidths) {
+  TextArea& area = ui::frmLists().txtLong();
+  const int k = TextArea::kShownCharacters;
+  auto times = [](const std::string& unit, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += unit;
+    return s;
+  };
+  const std::string smile = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  struct Case {
+    const char* what;
+    std::string text, shown;  // what the area shows, without "…"
+    bool part;
+  };
+  const Case cases[] = {
+      {"two-byte characters, as many as shown", times("\xC3\xA9", k), times("\xC3\xA9", k), false},
+      {"two-byte characters, one more", times("\xC3\xA9", k + 1), times("\xC3\xA9", k), true},
+      {"two-byte characters, far more bytes than shown", times("\xC3\xA9", 3 * k), times("\xC3\xA9", k), true},
+      {"three-byte characters beyond the bytes converted", times("\xE2\x82\xAC", 2 * k), times("\xE2\x82\xAC", k),
+       true},
+      {"surrogate pairs, not cut in half", "a" + times(smile, k), "a" + times(smile, k / 2 - 1), true},
+      {"one byte characters then wide ones", std::string(size_t(k) - 1, 'x') + times(smile, 3 * k),
+       std::string(size_t(k) - 1, 'x'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    area.SetText(c.text);
+    EXPECT_EQ(area.Text(), c.text);
+    const QString shown = static_cast<QTextEdit*>(area.widget())->toPlainText();
+    EXPECT_EQ(shown, QString::fromStdString(c.shown) + (c.part ? QString(QChar(0x2026)) : QString()));
+    EXPECT_EQ(area.ReadOnly(), c.part);
+    area.SetText(c.text);
+    EXPECT_EQ(area.Text(), c.text) << "the same text again";
+  }
+  area.SetText("short");
+}
+
+// A text set into a text area reads back as the area gives it: returns and
+// line and paragraph separators as line feeds, no-break spaces as spaces,
+// wherever they stand in the text; a text without any is left as it is.
+TEST(TextAreas, TextsReadBackAsTheAreaGivesThem) {
+  TextArea& area = ui::frmLists().txtLong();
+  struct Special {
+    std::string stored, read;
+  };
+  const Special specials[] = {{"\r", "\n"}, {"\r\n", "\n"}, {"\xC2\xA0", " "}, {"\xE2\x80\xA8", "\n"}, {"\xC3\xA9", "\xC3\xA9"}};
+  for (const Special& special : specials)
+    for (size_t at : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16), size_t(21)}) {
+      SCOPED_TRACE(special.stored + " at " + std::to_string(at));
+      const std::string before(at, 'a'), after = "bcdefghijk";
+      EXPECT_EQ(area.AsSet(before + special.stored + after), before + special.read + after);
+      EXPECT_EQ(area.AsSet(before + special.stored), before + special.read);
+    }
+  for (const std::string& plain : {std::string(), std::string("a"), std::string("12345678"), std::string("123456789"),
+                                   std::string(100, 'z') + "\x7f"})
+    EXPECT_EQ(area.AsSet(plain), plain);
+}
+
 
 // A held field keeps the texts set from code without showing them, gives each
 // back as the widget would have, and shows only the last one when the hold

@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "../dialogs.h"
 #include "../menu.h"
@@ -104,7 +107,7 @@ void TextField::ShowHeldText() const {
 void TextField::ReleaseDisplay() {
   if (holds_ > 0 && --holds_ == 0) ShowHeldText();
 }
-std::string TextField::HeldForm(const std::string& t) const {
+std::string TextField::HeldForm(std::string t) const {
   const int most = LE(widget_)->maxLength();
   // A text of no more bytes than the limit has no more characters either.
   if (t.size() <= size_t(std::max(most, 0))) return t;
@@ -232,11 +235,18 @@ bool HasVeryLongWord(const QString& text) {
 }
 }  // namespace
 
+namespace {
+// A UTF-8 byte sequence gives at least one UTF-16 unit per four bytes, and
+// at most one per byte: a text of more bytes than this has more characters
+// than an area shows, and only its first bytes are converted.
+constexpr size_t kShownBytes = 4 * size_t(TextArea::kShownCharacters + 2);
+}  // namespace
+
 void TextArea::ShowText(const std::string& t) {
   SilentScope s(*this);
   QTextEdit* edit = Edit();
-  QString text = QS(t);
-  partShown_ = text.size() > kShownCharacters;
+  QString text = QString::fromUtf8(t.data(), qsizetype(std::min(t.size(), kShownBytes)));
+  partShown_ = t.size() > kShownBytes || text.size() > kShownCharacters;
   if (partShown_) {
     whole_ = t;
     int end = kShownCharacters;
@@ -278,15 +288,41 @@ QTextEdit* TextArea::Edit() const {
   return TE(widget_);
 }
 bool TextArea::Shows(const std::string& t) const {
-  return partShown_ ? whole_ == t : TE(widget_)->document()->toPlainText() == QS(t);
+  if (partShown_) return whole_ == t;
+  // A text of fewer bytes than the document's characters, or of more than
+  // four bytes to each, is another text: it is not converted to be compared
+  // (a character to spare either way).
+  const QTextDocument* document = TE(widget_)->document();
+  const size_t shown = size_t(std::max(document->characterCount() - 1, 0));
+  if (t.size() + 1 < shown || t.size() > 4 * (shown + 1)) return false;
+  return document->toPlainText() == QS(t);
 }
+namespace {
+// Whether a text is ASCII without a carriage return, looked at eight bytes at
+// a time: a walk over a list (review mode over a chapter of thousands of
+// questions) asks it of every text it reads, and a byte at a time it cost
+// more than reading the text.
+bool AsciiWithoutReturn(const std::string& t) {
+  constexpr uint64_t kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u, kReturns = 0x0D0D0D0D0D0D0D0Du;
+  size_t i = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, t.data() + i, 8);
+    const uint64_t returns = bytes ^ kReturns;  // a zero byte for each return
+    if ((bytes | ((returns - kOnes) & ~returns)) & kHigh) return false;
+  }
+  for (; i < t.size(); ++i)
+    if (static_cast<unsigned char>(t[i]) >= 0x80 || t[i] == '\r') return false;
+  return true;
+}
+}  // namespace
+
 // As the document gives a plain text back: line and paragraph breaks as
 // line feeds, no-break spaces as spaces. A text only partly shown is kept whole.
-std::string TextArea::HeldForm(const std::string& t) const {
+std::string TextArea::HeldForm(std::string t) const {
   // ASCII without a carriage return is its own held form (a walk over a
   // list sets thousands of such texts): nothing below changes it.
-  if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; }))
-    return t;
+  if (AsciiWithoutReturn(t)) return t;
   QString q = QS(t);
   if (q.size() > kShownCharacters) return t;
   q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

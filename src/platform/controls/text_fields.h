@@ -1,8 +1,9 @@
 #pragma once
 // Text fields, text areas and the spell-checking text area.
-#include <string>
-#include <vector>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "control_base.h"
 
@@ -42,12 +43,14 @@ class TextField : public Control {
   // A text as the field would give it back once set from code (a text
   // area's breaks as line feeds, a line cut at its limit), without setting
   // it: a value shown elsewhere reads as the field would show it.
-  std::string AsSet(const std::string& t) const { return HeldForm(t); }
+  // A text passed as a temporary comes back moved, not copied, where it is
+  // its own form (a walk reads thousands).
+  std::string AsSet(std::string t) const { return HeldForm(std::move(t)); }
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   // A text as the widget would give it back once shown.
-  virtual std::string HeldForm(const std::string& t) const;
+  virtual std::string HeldForm(std::string t) const;
   // Whether the widget shows this text now.
   virtual bool Shows(const std::string& t) const;
   virtual void SetShownText(const std::string& t);
@@ -92,7 +95,7 @@ class TextArea : public TextField {
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   void ApplyFont() override;
-  std::string HeldForm(const std::string& t) const override;
+  std::string HeldForm(std::string t) const override;
   bool Shows(const std::string& t) const override;
   void SetShownText(const std::string& t) override;
   void ReplaceShownText(const std::string& t) override { ShowText(t); }
