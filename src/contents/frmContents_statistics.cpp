@@ -90,6 +90,10 @@ void frmContents::ShowStatistics() {
     List2().DeleteAllRows();
     List2().AddRows(rows);
     List2().ReleaseRows();
+    // A list filled anew shows its first rows: one left scrolled to its end
+    // would not move when the user scrolls down, and its next page would
+    // never be read.
+    List2().ScrollToRow(0);
     if (f->missed->questions.size() == size_t(figures::kMissedPage))
       List2().SetMoreRows(MissedListedAfter(txtK().Text(), f->missed->last));
     listed_ = {f->missed, List2().Revision()};
