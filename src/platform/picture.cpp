@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <future>
+#include <set>
 
 #include "folders.h"
 #include "graphics.h"
@@ -94,10 +96,30 @@ struct PictureDecode::Work {
   std::future<QImage> image;
 };
 
-PictureDecode::PictureDecode(const std::string& path)
-    : work_(new Work{std::async(std::launch::async, [path] { return Decode(path); })}) {}
+namespace {
+// The decodes not taken yet (only the program's thread changes the list).
+std::set<void*>& Pending() {
+  static auto* pending = new std::set<void*>;
+  return *pending;
+}
+}  // namespace
 
-PictureDecode::~PictureDecode() = default;
+PictureDecode::PictureDecode(const std::string& path)
+    : work_(new Work{std::async(std::launch::async, [path] { return Decode(path); })}) {
+  // A program that ends while a decode runs (Exit clicked at once) waits
+  // for it before Qt lets its image plugins go.
+  static const bool waitAtTheEnd = [] {
+    qAddPostRoutine([] {
+      for (void* w : Pending())
+        if (static_cast<Work*>(w)->image.valid()) static_cast<Work*>(w)->image.wait();
+    });
+    return true;
+  }();
+  (void)waitAtTheEnd;
+  Pending().insert(work_.get());
+}
+
+PictureDecode::~PictureDecode() { Pending().erase(work_.get()); }
 
 PicturePtr PictureDecode::Take() {
   if (!work_->image.valid()) return nullptr;
