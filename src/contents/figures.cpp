@@ -152,56 +152,10 @@ bool Compared(const char* column, const char* op, const StoredMarker& marker, Sq
   return true;
 }
 
-// Through the chapter's counting index, whose entries hold the markers and
-// come in the groups' order: each group is found as the entry after the
-// group before, and counted as a range of entries, so that the count reads
-// no row of the table and steps through each entry once, with no work of
-// its own (about 840 instructions an entry at 200,000 questions, against
-// 1,400 for one pass grouping them). Nullopt when the bank could not be
-// read; `counted` false where a marker is of a storage class the index is
-// not searched by.
-std::optional<ChapterMarkers> CountedByGroups(platform::Connection& db, const std::string& index,
-                                              const std::string& upper, bool& counted) {
-  counted = true;
-  const std::string entries = " FROM Questions INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1";
-  const std::string first = std::string("SELECT ") + kGroupMarkers + " INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1";
-  std::optional<std::pair<StoredMarker, StoredMarker>> group;
-  auto read = [&](const std::string& sql, const SqlParams& params) {
-    group.reset();
-    return db.ReadRows(sql, params, [&](const platform::Connection::Row& row) { group = MarkersIn(row, 1); });
-  };
-  ChapterMarkers m;
-  if (!read(first + " ORDER BY Remember, X LIMIT 1", {upper})) return std::nullopt;
-  while (group) {
-    const auto [remember, x] = *group;
-    SqlParams params{upper};
-    std::string where;
-    if (!Compared("Remember", "=", remember, params, where) || !Compared("X", "=", x, params, where)) {
-      counted = false;
-      return m;
-    }
-    int n = 0;
-    if (!db.ReadRows("SELECT count(*)" + entries + where, params,
-                     [&n](const platform::Connection::Row& row) { n = CountIn(row, 1); }))
-      return std::nullopt;
-    AddGroup(m, *group, n);
-    // The next group: the next X of the same Remember, or the next Remember.
-    params = {upper};
-    where.clear();
-    Compared("Remember", "=", remember, params, where);
-    Compared("X", ">", x, params, where);
-    if (!read(first + where + " ORDER BY X LIMIT 1", params)) return std::nullopt;
-    if (group) continue;
-    params = {upper};
-    where.clear();
-    Compared("Remember", ">", remember, params, where);
-    if (!read(first + where + " ORDER BY Remember, X LIMIT 1", params)) return std::nullopt;
-  }
-  return m;
-}
-
-// Without the counting index, the chapter's rows through the chapter index,
-// grouped by their markers in one pass and sorted.
+// The chapter's rows grouped by their markers in one pass: through the
+// chapter's counting index, whose entries hold the markers and come in the
+// groups' order, so that no row of the table is read; without it, through
+// the chapter index, and sorted.
 std::optional<ChapterMarkers> CountedInOnePass(platform::Connection& db, const std::string& through,
                                                const std::string& upper) {
   ChapterMarkers m;
@@ -217,10 +171,8 @@ std::optional<ChapterMarkers> CountedInOnePass(platform::Connection& db, const s
 // Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
 std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper) {
   const std::string index = app::ChapterCountIndex(db);
-  if (index.empty()) return CountedInOnePass(db, ThroughChapterIndex(db), upper);
-  bool counted = true;
-  std::optional<ChapterMarkers> m = CountedByGroups(db, index, upper, counted);
-  if (!counted) m = CountedInOnePass(db, " INDEXED BY " + index, upper);
+  std::optional<ChapterMarkers> m =
+      CountedInOnePass(db, index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index, upper);
   if (m) m->index = index;
   return m;
 }
