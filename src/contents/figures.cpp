@@ -228,7 +228,7 @@ Counts Finished(Counts c) {
 
 // The rest of a count begun in pieces, at once (one asked for now).
 std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>(WholeBankShelf(), "counted so far");
+  std::shared_ptr<const CountedSoFar> begun = kept.Find<CountedSoFar>("whole bank counted so far");
   CountedSoFar so = begun ? *begun : CountedSoFar{};
   while (!Counted(so))
     if (!CountNextRange(db, so)) return std::nullopt;
@@ -238,13 +238,13 @@ std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& 
 // One range of a count in pieces, the figures kept once the last is counted;
 // false when the bank could not be read.
 bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.FindOf<CountedSoFar>(WholeBankShelf(), "counted so far");
+  std::shared_ptr<const CountedSoFar> begun = kept.Find<CountedSoFar>("whole bank counted so far");
   CountedSoFar so = begun ? *begun : CountedSoFar{};
   if (!CountNextRange(db, so)) return false;
   if (Counted(so))
-    kept.PutOf(WholeBankShelf(), "counts", Finished(so.sum));
+    kept.Put("whole bank's counts", Finished(so.sum));
   else
-    kept.PutOf(WholeBankShelf(), "counted so far", so);
+    kept.Put("whole bank counted so far", so);
   return true;
 }
 
@@ -418,7 +418,7 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   Kept::Shelf& kept = KeptFigures().Of(db);
   Figures f;
   if (bank::IsWholeBankKey(key)) {
-    auto counts = kept.GetOf<Counts>(WholeBankShelf(), "counts", [&] { return WholeBankCounts(db, kept); });
+    auto counts = kept.Get<Counts>("whole bank's counts", [&] { return WholeBankCounts(db, kept); });
     if (!counts) return std::nullopt;
     f.counts = *counts;
     if (listMissed) {
@@ -447,7 +447,7 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (bank::IsWholeBankKey(key))
-    return !kept.FindOf<Counts>(WholeBankShelf(), "counts") && app::CountedIndex(db).empty();
+    return !kept.Find<Counts>("whole bank's counts") && app::CountedIndex(db).empty();
   const std::string upper = platform::UpperASCII(key);
   const bool byChapter = !app::ChapterCountIndex(db).empty() || !app::ChapterIndex(db).empty();
   if (!byChapter && (!kept.FindOf<ChapterMarkers>(upper, "markers") || !kept.FindOf<MissedQuestions>(upper, "missed")))
@@ -455,13 +455,17 @@ bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
   return !kept.Find<int>("bank size") && !byChapter && app::CountedIndex(db).empty();
 }
 
+bool WholeBankCountsKept(platform::Connection& db) {
+  return KeptFigures().Of(db).Find<Counts>("whole bank's counts") != nullptr;
+}
+
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (EqualsIgnoreCase(key, bank::kWholeBank)) {
-    if (!kept.FindOf<Counts>(WholeBankShelf(), "counts")) {
+    if (!kept.Find<Counts>("whole bank's counts")) {
       if (app::CountedIndex(db).empty()) return !CountNextRangeOfBank(db, kept);
-      return !kept.GetOf<Counts>(WholeBankShelf(), "counts", [&] { return BankCounts(db); });
+      return !kept.Get<Counts>("whole bank's counts", [&] { return BankCounts(db); });
     }
     kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, 0); });
     return true;

@@ -6,8 +6,9 @@
 //
 // What they read is kept in one cache until the bank changes (a write through
 // any connection, in this process or another): the figures of the chapter (or
-// of "All") last asked for, and the bank's size and study time whatever is
-// asked, cost no query again while nothing was written.
+// of "All") last asked for, and the bank's size, the whole bank's counts and
+// the study time whatever is asked, cost no query again while nothing was
+// written.
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,9 @@ namespace ui::figures {
 // ---------------------------------------------------------------- the cache
 
 // Figures read from the bank, each under a name, kept while the bank is as it
-// was when they were read: the whole bank's (its size, its study time), and
-// those of one subject, the last one asked for (a chapter, or "All"). Each
+// was when they were read: the whole bank's (its size, its counts, its study
+// time), and those of one subject, the last one asked for (a chapter, or
+// "All": its first page of missed questions). Each
 // connection keeps its own shelf, since a connection's change stamp tells
 // only what happened since it was taken on that connection; a window's
 // connection keeps its figures while the window lives, whatever other
@@ -45,6 +47,12 @@ class Kept {
     template <class T>
     std::shared_ptr<const T> Find(const std::string& name) const {
       return FindIn<T>(kept_, name);
+    }
+    // Keeps `value` under `name` in place of what was kept (work counted in
+    // pieces keeps how far it got).
+    template <class T>
+    void Put(const std::string& name, T value) {
+      kept_[name] = std::make_shared<const T>(std::move(value));
     }
 
     // The same for a figure of `subject` (a chapter's name in ASCII upper
@@ -166,6 +174,10 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
 // figure it does not keep yet: a bank without the program's indexes, where
 // each figure is a pass over the whole table.
 bool ReadsEveryRow(platform::Connection& db, const std::string& key);
+
+// Whether the whole bank's counts are kept: FiguresOf(db, "All", false)
+// would read nothing.
+bool WholeBankCountsKept(platform::Connection& db);
 
 // The page of the missed questions of a chapter (its name in any case), or
 // of the whole bank for "All", after the one at `after` (rowid); a full page

@@ -13,8 +13,10 @@
 #include "contents/figures.h"
 #include "contents/frmContents.h"
 #include "history/sessions.h"
+#include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
+#include "platform/spares.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 
@@ -115,11 +117,51 @@ void frmRemember::Event_Open() {
   txtSeconds().SetText("0");
   txtMinutes().SetText("0");
   txtHours().SetText("0");
-  RefreshContentsStatistics(bank::kWholeBank);
   txtK().SetText(bank::kWholeBank);
+  // The whole bank's figures, when they must be counted anew (the bank
+  // changed since they were read), follow the window's first frame: its
+  // headline and the whole record's assessment are completed once they are
+  // read.
+  const platform::ConnectionPtr& hub = frmContents().TQS8D;
+  if (hub && !figures::WholeBankCountsKept(*hub)) return ShowWholeBankWhenRead();
+  wholeBankDue_ = false;
   CallTotalResultsAll();
-  lblTitle().SetText("Study Results For " + Name() + "  -  " + statistics_.scoreAll + "%" +
-                     Period(false));
+  ShowHeadline();
+}
+
+void frmRemember::ShowHeadline() {
+  lblTitle().SetText("Study Results For " + Name() + "  -  " + statistics_.scoreAll + "%" + Period(false));
+}
+
+// Why this way: docs/speed.md, "The score history's whole-bank figures follow its first frame".
+void frmRemember::ShowWholeBankWhenRead() {
+  wholeBankDue_ = true;
+  statistics_ = figures::Statistics{};
+  ShowStatisticsText();
+  txtCoach().SetText("");
+  lblTitle().SetText("Study Results For " + Name() + Period(false));
+  // A piece at a time: one when the first frame is painted (the counts
+  // through the program's indexes are one), the rest while the user does
+  // nothing. False while pieces are left.
+  auto piece = [this] {
+    // Closed, or shown meanwhile (a view or a handler that needed them, or
+    // a chapter chosen).
+    if (platform::Registry::Find(typeid(class frmRemember)) != this || !wholeBankDue_) return true;
+    const platform::ConnectionPtr& hub = frmContents().TQS8D;
+    if (!bank::IsWholeBankKey(KeyShown()) || !hub) {
+      wholeBankDue_ = false;
+      return true;
+    }
+    // A bank that cannot be read shows what it gives.
+    if (!figures::WholeBankCountsKept(*hub) && !figures::ReadNextFigureOf(*hub, bank::kWholeBank) &&
+        !figures::WholeBankCountsKept(*hub))
+      return false;
+    CallTotalResultsAll();
+    return true;
+  };
+  platform::AfterFirstPaint(*this, [piece] {
+    if (!piece()) platform::WhenIdle(piece);
+  });
 }
 
 // "Show Me My Worst Chapters": the overview again, from scratch.
@@ -144,6 +186,7 @@ void frmRemember::cmdWorst_Action(platform::PushButton&) {
   }
   cmdGraph1().Push();
   lblGraph().SetText("Lowest Scored Chapters For " + Name());
+  wholeBankDue_ = false;
   RefreshContentsStatistics(bank::kWholeBank);
   lblName().SetText("This is a list of the top 10 worst scoring chapters for " + Name());
   lblTitle().SetText("Study Results For " + Name() + Period(false));
@@ -211,6 +254,11 @@ void frmRemember::RefreshContentsStatistics(const std::string& key) {
   const platform::ConnectionPtr& bank = frmContents().TQS8D;
   statistics_ = bank ? figures::StatisticsOf(*bank, key) : figures::Statistics{};
   ShowStatisticsText();
+  // The opening's headline waited for these.
+  if (wholeBankDue_ && bank::IsWholeBankKey(key)) {
+    wholeBankDue_ = false;
+    ShowHeadline();
+  }
 }
 
 // The statistics text in its place, shown only in the "View Statistics" view.

@@ -160,12 +160,20 @@ class frmRemember : public platform::ScalingWindow {
   // holds them when they are asked for.
   void CallTotalResultsAll();
   void CallTotalResultsChapter();
+  // Whether the opening's headline still waits for the whole bank's figures.
+  bool WholeBankFollows() const { return wholeBankDue_; }
 
  private:
   bool OpenConnection();
   void ListScoredChapters();
   void RefreshContentsStatistics(const std::string& key);
   void ShowStatisticsText();
+  // "Study Results For" the user, with the whole bank's score.
+  void ShowHeadline();
+  // The opening's whole-bank figures, counted anew after the first frame;
+  // the headline and the assessment follow.
+  void ShowWholeBankWhenRead();
+  bool wholeBankDue_ = false;
   // The statistics of the key last refreshed (this window's, not the table
   // of contents' selection).
   figures::Statistics statistics_;

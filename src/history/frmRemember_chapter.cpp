@@ -88,6 +88,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
 
 // The chosen chapter's totals, and the headline.
 void frmRemember::cmdGetStuff_Action(platform::PushButton&) {
+  wholeBankDue_ = false;
   RefreshContentsStatistics(txtK().Text());
   lblTitle().SetText("Chapter Results - " + txtK().Text() + " For " + Name() + Period(true));
 }

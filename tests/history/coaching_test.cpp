@@ -99,7 +99,7 @@ TEST_F(HistoryTest, NothingAnsweredInTheWholeBankScoresZeroOverall) {
   ASSERT_EQ(h.txtDScoreAll().Text(), "67");
   docs.Exec("UPDATE Questions SET Remember = 'R', X = ''");
   h.cmdCharts().Push();
-  History& w = ui::frmRemember();
+  History& w = Settled(ui::frmRemember());
   EXPECT_EQ(w.lblTitle().Text().rfind("Study Results For Alex  -  0%", 0), 0u) << w.lblTitle().Text();
   const std::string text = w.txtCoach().Text();
   EXPECT_NE(text.find("you have answered a total of 0 questions."), std::string::npos) << text;

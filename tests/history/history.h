@@ -88,11 +88,18 @@ class HistoryTest : public ::testing::Test {
     h.Show();
     return h;
   }
-  // The score history, opened from the hub's "Tell Me How I'm Doing".
-  History& Open() {
+  // The score history, opened from the hub's "Tell Me How I'm Doing", as
+  // its first frame shows it.
+  History& OpenFirstFrame() {
     Hub& h = OpenHub();
     h.cmdCharts().Push();
     return ui::frmRemember();
+  }
+  // The same once what follows the first frame is shown (the user looks).
+  History& Open() { return Settled(OpenFirstFrame()); }
+  static History& Settled(History& w) {
+    for (int i = 0; i < 1000 && w.WholeBankFollows(); ++i) platform::DoEvents(2);
+    return w;
   }
   // Adds sessions in table order after those of the fixture.
   void AddSessions(const std::string& chapter, const std::vector<std::string>& scores) const {

@@ -185,6 +185,53 @@ TEST_F(HistoryTest, ShowMeMyWorstChaptersRestoresTheOverviewAfterADrillDown) {
   EXPECT_EQ(w.txtCoach().Text().rfind("Summary And Recommendations For Alex", 0), 0u);
 }
 
+// After a change to the bank the whole bank is counted anew: the window's
+// first frame does not wait for it. Its headline and the whole record's
+// assessment follow, unless the user asked for something else first; an
+// opening on figures still kept shows them in its first frame.
+TEST_F(HistoryTest, TheWholeBanksFiguresFollowTheFirstFrameAfterAChange) {
+  const std::string headline = "Study Results For Alex  -  71%\n Between 01/05/2026 And 12/13/2026";
+  const std::string waiting = "Study Results For Alex\n Between 01/05/2026 And 12/13/2026";
+  auto reopened = [&] {
+    if (IsOpen<History>()) ui::frmRemember().cmdExit().Push();
+    docs.Exec("UPDATE Settings1 SET balloon = balloon || ''");
+    return &OpenFirstFrame();
+  };
+
+  History* w = reopened();
+  EXPECT_TRUE(w->WholeBankFollows());
+  EXPECT_EQ(w->lblTitle().Text(), waiting);
+  EXPECT_EQ(w->txtCoach().Text(), "");
+  Settled(*w);
+  EXPECT_FALSE(w->WholeBankFollows());
+  EXPECT_EQ(w->lblTitle().Text(), headline);
+  EXPECT_EQ(w->txtCoach().Text().rfind("Summary And Recommendations For Alex", 0), 0u);
+  EXPECT_EQ(w->staCount().Text().rfind("All has 10 questions.", 0), 0u);
+
+  // The statistics view chosen before they came: counted for it, headline too.
+  w = reopened();
+  w->Seg1().SetSelected(2);
+  EXPECT_FALSE(w->WholeBankFollows());
+  EXPECT_EQ(w->lblTitle().Text(), headline);
+  EXPECT_EQ(w->staCount().Text().rfind("All has 10 questions.", 0), 0u);
+
+  // A chapter chosen before they came keeps its own headline and figures.
+  w = reopened();
+  Choose(*w, "Ventilation");
+  const std::string chapterTitle = w->lblTitle().Text(), chapterStatistics = w->staCount().Text();
+  for (int i = 0; i < 50; ++i) platform::DoEvents(2);
+  EXPECT_FALSE(w->WholeBankFollows());
+  EXPECT_EQ(w->lblTitle().Text().rfind("Chapter Results - Ventilation For Alex", 0), 0u) << w->lblTitle().Text();
+  EXPECT_EQ(w->lblTitle().Text(), chapterTitle);
+  EXPECT_EQ(w->staCount().Text(), chapterStatistics);
+
+  // Opened again with nothing changed: the figures are kept, and shown at once.
+  w->cmdExit().Push();
+  w = &OpenFirstFrame();
+  EXPECT_FALSE(w->WholeBankFollows());
+  EXPECT_EQ(w->lblTitle().Text(), headline);
+}
+
 // The whole bank's statistics are counted again for a rebuild after a
 // write through any connection: the table of contents', the window's own,
 // or another program's.

@@ -137,7 +137,7 @@ TEST_F(HistoryTest, TheTableOfContentsKeepsItsSelectionThroughTheScoreHistory) {
     EXPECT_EQ(h.staCount().Text(), statistics);
   };
   h.cmdCharts().Push();
-  History& w = ui::frmRemember();
+  History& w = Settled(ui::frmRemember());
   expectHubUnmoved();
   EXPECT_NE(w.lblTitle().Text().find("  -  71%"), std::string::npos) << w.lblTitle().Text();  // the whole record's
   Choose(w, "Officer's Duties");
