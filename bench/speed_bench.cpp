@@ -173,7 +173,7 @@ void BareUnchanged(sqlite3* db);
 void BareBankCounts(sqlite3* db, Counts* c = nullptr) {
   int64_t questions = 0, unanswered = 0, answered = 0, answeredMissed = 0, missed = 0;
   auto one = [&](const char* sql, int64_t& to) { Query(db, sql, {}, [&](sqlite3_stmt* st) { to = Int(st, 0); }); };
-  one("SELECT count(*) FROM Questions INDEXED BY QuestionsCounted", questions);
+  one("SELECT count(*) FROM Questions INDEXED BY QuestionsCounted WHERE +rowid IS NOT NULL", questions);
   one("SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')", unanswered);
   one("SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')", answered);
   one("SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X IN ('X', 'x')", answeredMissed);
@@ -200,7 +200,7 @@ Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = tr
     Query(db, "SELECT Hours, Minutes FROM Chapters");
     return c;
   }
-  if (bankChanged) Query(db, "SELECT count(*) FROM Questions INDEXED BY QuestionsCounted");
+  if (bankChanged) Query(db, "SELECT count(*) FROM Questions INDEXED BY QuestionsCounted WHERE +rowid IS NOT NULL");
   else BareUnchanged(db);
   Query(db,
         "SELECT sum(n), sum(n * (Remember IN ('R', 'r'))), sum(n * (Remember IN ('X', 'x'))) FROM (SELECT Remember, "
@@ -277,7 +277,7 @@ void BareOpen(const std::string& key, bool counted = true) {
     // Its size and whether any question is unanswered ("Load All" refuses a
     // bank without), as index ranges.
     if (counted) {
-      Query(db, "SELECT count(*) FROM Questions INDEXED BY QuestionsCounted");
+      Query(db, "SELECT count(*) FROM Questions INDEXED BY QuestionsCounted WHERE +rowid IS NOT NULL");
       Query(db, "SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')");
     } else {
       BareUnchanged(db);

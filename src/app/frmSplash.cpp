@@ -2,10 +2,13 @@
 
 #include "app/bank.h"
 #include "app/pictures.h"
+#include "bank/last_session.h"
+#include "contents/figures.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
+#include "platform/read_ahead.h"
 #include "platform/seams.h"
 #include "platform/spares.h"
 #include "platform/spellcheck.h"
@@ -51,6 +54,15 @@ void frmSplash::Event_Open() {
       if (const SkinStyle* skin = FindSkin(settings->Field("skin"))) contentsPicture_ = skin->contentsPicture;
   }
   if (contentsPicture_) app::DecodeAhead(contentsPicture_);
+
+  // The pages of the first figures Launch shows (the bank's size, the last
+  // session's chapter or the whole bank) are read ahead from now on, on a
+  // thread of their own: on a cold start, a Launch clicked as soon as the
+  // splash shows finds them in the system's cache instead of reading them
+  // from the disk one at a time.
+  // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
+  if (const std::optional<bank::LastSession> last = bank::ReadLastSession(*TQS8D))
+    platform::ReadAhead(app::BankPath(), ui::figures::PagesOfFiguresOf(*TQS8D, last->chapter));
 
   // The splash sound; a missing file leaves the player silent. Its player
   // needs the media library, which loads on a thread of its own, and the

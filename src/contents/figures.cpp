@@ -34,8 +34,8 @@ const std::string& WholeBankShelf() {
 // cost a third of calling UPPER.
 
 // The whole bank's counts, counted over the counting index
-// (Remember, X), which holds both columns: the bank's size as SQLite counts a
-// table (page by page, not row by row), and each marker's questions as a
+// (Remember, X), which holds both columns: the bank's size over all its
+// entries (as ThroughSmallestIndex below), and each marker's questions as a
 // range of the index. Only text and blob markers can match, since the
 // columns are TEXT: text markers are the index ranges themselves, and blob
 // markers, which sort after all text, are cast as the sums above cast them
@@ -44,7 +44,7 @@ const std::string& WholeBankShelf() {
 // Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 constexpr const char* kBankCounts =
     "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
-    "(SELECT count(*) FROM Questions INDEXED BY %s) AS Questions, "
+    "(SELECT count(*) FROM Questions INDEXED BY %s WHERE +rowid IS NOT NULL) AS Questions, "
     "(SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')) + "
     "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
     "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')) + "
@@ -271,13 +271,16 @@ std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kep
 }
 
 // The bank's size is a count of all the entries of an index: the markers'
-// index has the fewest pages (less than half the chapter index's, which
-// SQLite would choose), so a Launch clicked at once reads half as much.
-// Without it, SQLite's choice.
-// Why this way: docs/speed.md, "A click on the splash's first frame: the backdrop decoded on a thread, the bank's size over the smallest index, and a bank without indexes shown first".
+// index has the fewest pages (less than half the chapter index's), so a
+// Launch clicked at once reads half as much. SQLite counts a whole table
+// through the index it deems narrowest (the chapter index) whatever the
+// statement names: a condition true of every entry, read from the index,
+// makes it count through the one named. Without it, SQLite's choice.
+// Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
+constexpr const char* kEveryEntry = " WHERE +rowid IS NOT NULL";
 std::string ThroughSmallestIndex(platform::Connection& db) {
   const std::string index = app::CountedIndex(db);
-  return index.empty() ? "" : " INDEXED BY " + index;
+  return index.empty() ? "" : " INDEXED BY " + index + kEveryEntry;
 }
 
 // The bank's size is counted over a whole index, whose pages are read once
@@ -453,6 +456,34 @@ bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
   if (!byChapter && (!kept.FindOf<ChapterMarkers>(upper, "markers") || !kept.FindOf<MissedQuestions>(upper, "missed")))
     return true;
   return !kept.Find<int>("bank size") && !byChapter && app::CountedIndex(db).empty();
+}
+
+// Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
+platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::string& key) {
+  const std::string counted = app::CountedIndex(db);
+  if (counted.empty()) return {};
+  // The bank's size, and the whole bank's counts, read every entry of the
+  // markers' index.
+  platform::PagesAhead ahead{{counted}, {}};
+  const int64_t page = kMissedPage;
+  if (bank::IsWholeBankKey(key)) {
+    ahead.statements.push_back({"SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'", {}});
+    ahead.statements.push_back(
+        {"SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT ?", {page}});
+    return ahead;
+  }
+  const std::string byChapter = app::ChapterCountIndex(db);
+  if (key.empty() || byChapter.empty()) return ahead;
+  // The chapter's entries of its counting index, and the rows of its first
+  // missed questions.
+  const std::string upper = platform::UpperASCII(key);
+  ahead.statements.push_back(
+      {"SELECT count(*) FROM Questions INDEXED BY " + byChapter + " WHERE UPPER(Chapter) = ?", {upper}});
+  ahead.statements.push_back(
+      {"SELECT rowid, ID, Question FROM Questions WHERE rowid IN (SELECT rowid FROM Questions INDEXED BY " + byChapter +
+           " WHERE UPPER(Chapter) = ?1 AND UPPER(X) = 'X' ORDER BY rowid LIMIT ?2)",
+       {upper, page}});
+  return ahead;
 }
 
 bool WholeBankCountsKept(platform::Connection& db) {

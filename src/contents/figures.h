@@ -19,6 +19,7 @@
 
 #include "platform/change_stamp.h"
 #include "platform/connection.h"
+#include "platform/read_ahead.h"
 
 namespace ui::figures {
 
@@ -169,6 +170,13 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 // can let input in between them. True when none is left to read (or one
 // could not be read, which FiguresOf then tries again).
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
+
+// The statements that read the pages FiguresOf(db, key, true) reads first
+// (the bank's size, the counts and the first missed questions of a chapter
+// or of the whole bank), for reading them ahead on a cold start
+// (platform::ReadAhead). None on a bank without the program's indexes, where
+// they would read the whole file.
+platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::string& key);
 
 // Whether FiguresOf(db, key, true) would read all the bank's rows for a
 // figure it does not keep yet: a bank without the program's indexes, where
