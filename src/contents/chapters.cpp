@@ -140,23 +140,28 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
     int64_t rowid = 0;
     Result destination = FirstRow(db, target, rowid);
     if (!destination.Done()) return destination;
-    // Read whole before the first insert: a chapter copied into itself
-    // doubles once.
-    platform::RecordSetPtr source = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {UpperASCII(from)});
-    if (!source) return Of(Outcome::Failed);
     // Each copy is a question of its own: a new ID, and a Call after the
-    // bank's largest, so that no two questions share one.
-    int64_t id = bank::NextQuestionID(db), call = bank::NextCall(db), questions = 0;
-    for (source->MoveFirst(); !source->AtEnd(); source->MoveNext(), ++questions) {
-      const bank::Question question = bank::Question::FromRow(*source);
-      platform::DatabaseRecord r;
-      r.Column("ID", platform::Str(id++));
-      r.Column("Call", platform::Str(call++));
-      r.Column("Chapter", target);
-      for (const bank::QuestionColumn& c : bank::QuestionColumns())
-        if (c.uses & bank::kChapterCopy) r.Column(c.column, question.*c.value);
-      if (!db->InsertRecord("Questions", r)) return Of(Outcome::Failed);
-    }
+    // bank's largest, so that no two questions share one; they follow in
+    // table order. Its other columns are copied as text, as the question
+    // window shows them (nothing where the source holds NULL). One
+    // statement: a chapter spread through the bank is read once, and a
+    // chapter copied into itself (the statement reads its source whole
+    // before it writes) doubles once.
+    // Why this way: docs/speed.md, "Chapter operations on a chapter spread through the bank (measured, December 16, 2026)".
+    std::string columns, values;
+    for (const bank::QuestionColumn& c : bank::QuestionColumns())
+      if (c.uses & bank::kChapterCopy) {
+        columns += std::string(", ") + c.column;
+        values += std::string(", ifnull(CAST(") + c.column + " AS TEXT), '')";
+      }
+    const int64_t id = bank::NextQuestionID(db), call = bank::NextCall(db);
+    if (!db->SQLExecute("INSERT INTO Questions (ID, Call, Chapter" + columns +
+                            ") SELECT CAST(?1 + n AS TEXT), CAST(?2 + n AS TEXT), ?3" + values +
+                            " FROM (SELECT row_number() OVER (ORDER BY rowid) - 1 AS n, * FROM Questions "
+                            "WHERE UPPER(Chapter) = ?4)",
+                        {id, call, target, UpperASCII(from)}))
+      return Of(Outcome::Failed);
+    const int64_t questions = db->Changes();
     return Of(Outcome::Done, target, questions);
   });
 }
