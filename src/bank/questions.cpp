@@ -28,17 +28,32 @@ platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const
   return db->SQLSelect(kChapterQuery, {platform::UpperASCII(key)});
 }
 
+namespace {
+// The largest number an ID holds, and the largest plain number a Call holds.
+constexpr const char* kTopID = "max(CAST(ID AS INTEGER))";
+constexpr const char* kTopCall =
+    "max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END)";
+
+int64_t After(const platform::RecordSet& top, const char* field) {
+  return std::max<int64_t>(top.IntField(field), 0) + 1;
+}
+}  // namespace
+
 int64_t NextQuestionID(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect("SELECT max(CAST(ID AS INTEGER)) AS Top FROM Questions") : nullptr;
-  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
+  platform::RecordSetPtr top = db ? db->SQLSelect(std::string("SELECT ") + kTopID + " AS Top FROM Questions") : nullptr;
+  return top ? After(*top, "Top") : 1;
 }
 
 int64_t NextCall(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect(
-                                        "SELECT max(CAST(Call AS INTEGER)) AS Top FROM Questions "
-                                        "WHERE Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*'")
-                                  : nullptr;
-  return (top ? std::max<int64_t>(top->IntField("Top"), 0) : 0) + 1;
+  platform::RecordSetPtr top = db ? db->SQLSelect(std::string("SELECT ") + kTopCall + " AS Top FROM Questions") : nullptr;
+  return top ? After(*top, "Top") : 1;
+}
+
+NextNumbers NextIDAndCall(const platform::ConnectionPtr& db) {
+  platform::RecordSetPtr top =
+      db ? db->SQLSelect(std::string("SELECT ") + kTopID + " AS TopID, " + kTopCall + " AS TopCall FROM Questions")
+         : nullptr;
+  return top ? NextNumbers{After(*top, "TopID"), After(*top, "TopCall")} : NextNumbers{};
 }
 
 int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter) {

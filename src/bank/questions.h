@@ -40,6 +40,12 @@ int64_t NextQuestionID(const platform::ConnectionPtr& db);
 // (the bank's count would repeat one after a chapter was deleted).
 int64_t NextCall(const platform::ConnectionPtr& db);
 
+// Both, in one pass over the questions (no index holds either).
+struct NextNumbers {
+  int64_t id = 1, call = 1;
+};
+NextNumbers NextIDAndCall(const platform::ConnectionPtr& db);
+
 // The number for a question about to become the chapter's last: one past its
 // largest QNUM (and past its count, where numbers are missing), whatever list
 // is loaded, so that no two questions of a chapter share a number.

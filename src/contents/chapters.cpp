@@ -154,12 +154,12 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
         columns += std::string(", ") + c.column;
         values += std::string(", ifnull(CAST(") + c.column + " AS TEXT), '')";
       }
-    const int64_t id = bank::NextQuestionID(db), call = bank::NextCall(db);
+    const bank::NextNumbers next = bank::NextIDAndCall(db);
     if (!db->SQLExecute("INSERT INTO Questions (ID, Call, Chapter" + columns +
                             ") SELECT CAST(?1 + n AS TEXT), CAST(?2 + n AS TEXT), ?3" + values +
                             " FROM (SELECT row_number() OVER (ORDER BY rowid) - 1 AS n, * FROM Questions "
                             "WHERE UPPER(Chapter) = ?4)",
-                        {id, call, target, UpperASCII(from)}))
+                        {next.id, next.call, target, UpperASCII(from)}))
       return Of(Outcome::Failed);
     const int64_t questions = db->Changes();
     return Of(Outcome::Done, target, questions);

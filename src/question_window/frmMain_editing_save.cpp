@@ -170,10 +170,11 @@ bool frmMain::SaveNewQuestion() {
   // Numbered as the chapter and the bank stand now, which another window or
   // program may have added to since "New".
   txtQNUM().SetText(platform::Str(bank::NextQuestionNumber(TQS8D, chapter)));
-  txtCall().SetText(platform::Str(bank::NextCall(TQS8D)));
+  const bank::NextNumbers next = bank::NextIDAndCall(TQS8D);
+  txtCall().SetText(platform::Str(next.call));
 
   platform::DatabaseRecord r;
-  const std::string id = platform::Str(bank::NextQuestionID(TQS8D));
+  const std::string id = platform::Str(next.id);
   r.Column("ID", id);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));

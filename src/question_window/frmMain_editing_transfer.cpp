@@ -103,11 +103,12 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   ShowMessage(*this, "Working", kWorking);
   txtAddChapter().SetText(platform::Str(std::max(questions, numbers->IntField("Top")) + 1));
   // After the bank's largest Call, so that the copy's Call is its own.
-  txtAddData().SetText(platform::Str(bank::NextCall(TQS8D)));
+  const bank::NextNumbers next = bank::NextIDAndCall(TQS8D);
+  txtAddData().SetText(platform::Str(next.call));
 
   using platform::Trim;
   platform::DatabaseRecord r;
-  const std::string copyId = platform::Str(bank::NextQuestionID(TQS8D));
+  const std::string copyId = platform::Str(next.id);
   r.Column("ID", copyId);
   r.Column("Question", Trim(txtQuestion().Text()));
   r.Column("Answer", Trim(txtAnswer().Text()));

@@ -59,6 +59,8 @@ TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
   auto db = docs.Connect();
   EXPECT_EQ(bank::NextQuestionID(db), 41);
   EXPECT_EQ(bank::NextCall(db), 31);
+  EXPECT_EQ(bank::NextIDAndCall(db).id, 41);
+  EXPECT_EQ(bank::NextIDAndCall(db).call, 31);
   const int64_t hose = std::stoll(docs.Value("SELECT count(*) FROM Questions WHERE Chapter = 'Hose'"));
   EXPECT_EQ(bank::NextQuestionNumber(db, " hose "), hose + 1);
   EXPECT_EQ(bank::NextQuestionNumber(db, "No Such Chapter"), 1);
@@ -66,6 +68,8 @@ TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
   docs.Exec("DELETE FROM Questions");
   EXPECT_EQ(bank::NextQuestionID(db), 1);
   EXPECT_EQ(bank::NextCall(db), 1);
+  EXPECT_EQ(bank::NextIDAndCall(db).id, 1);
+  EXPECT_EQ(bank::NextIDAndCall(db).call, 1);
 }
 
 TEST(BankLayer, LastSessionIsWrittenAndReadAsOne) {
