@@ -1029,11 +1029,15 @@ void BareMerge(sqlite3* db, const std::string& from, const std::string& to) {
 }
 
 // The copies in one statement, each with an ID and a Call after the bank's
-// largest, as the program gives them.
+// largest, as the program gives them: the largest Call that is a plain
+// number (another program's "12b" is none), in the same pass as the ID.
 void BareCopy(sqlite3* db, const std::string& from, const std::string& to) {
   Exec(db, "BEGIN");
   std::string id, call;
-  Query(db, "SELECT max(CAST(ID AS INTEGER)), max(CAST(Call AS INTEGER)) FROM Questions", {}, [&](sqlite3_stmt* st) {
+  Query(db,
+        "SELECT max(CAST(ID AS INTEGER)), max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' THEN "
+        "CAST(Call AS INTEGER) END) FROM Questions",
+        {}, [&](sqlite3_stmt* st) {
     id = std::to_string(Int(st, 0));
     call = std::to_string(Int(st, 1));
   });
@@ -1144,7 +1148,7 @@ void RunChapterOperations(int questions) {
   Reads("chapter-rename", "the chapter's questions, history, last session and saved lists renamed, a statement "
                           "each, and its row; " + each);
   Reads("chapter-merge", "the chapter's questions moved in one statement; " + each);
-  Reads("chapter-copy", "the bank's largest ID and Call; the copies inserted in one statement; " + each);
+  Reads("chapter-copy", "the bank's largest ID and plain-number Call in one pass; the copies inserted in one statement; " + each);
   Reads("chapter-delete", "the chapter's history, questions and row deleted, a statement each; " + each);
   auto reload = [&] {
     restore();
