@@ -33,37 +33,7 @@ const std::string& WholeBankShelf() {
 // case, as UPPER(Remember) = 'R' would; the text cast and the two letters
 // cost a third of calling UPPER.
 
-// The whole bank's counts, counted over the counting index
-// (Remember, X), which holds both columns: the bank's size over all its
-// entries (as ThroughSmallestIndex below), and each marker's questions as a
-// range of the index. Only text and blob markers can match, since the
-// columns are TEXT: text markers are the index ranges themselves, and blob
-// markers, which sort after all text, are cast as the sums above cast them
-// (there are none unless another program wrote them). Without the index the
-// ranges are read from the table.
-// Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
-constexpr const char* kBankCounts =
-    "SELECT Questions, Unanswered, Answered, Answered - AnsweredMissed AS Correct FROM (SELECT "
-    "(SELECT count(*) FROM Questions INDEXED BY %s WHERE +rowid IS NOT NULL) AS Questions, "
-    "(SELECT count(*) FROM Questions WHERE Remember IN ('R', 'r')) + "
-    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
-    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x')) + "
-    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
-    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X IN ('X', 'x')) + "
-    "(SELECT count(*) FROM Questions WHERE Remember IN ('X', 'x') AND X >= x'' AND CAST(X AS TEXT) IN ('X', 'x')) + "
-    "(SELECT count(*) FROM Questions WHERE Remember >= x'' AND CAST(Remember AS TEXT) IN ('X', 'x') "
-    "AND CAST(X AS TEXT) IN ('X', 'x')) AS AnsweredMissed)";
-
 int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.IntField(name)); }
-
-Counts CountsIn(const platform::RecordSet& rs) {
-  Counts c;
-  c.questions = CountField(rs, "Questions");
-  c.unanswered = CountField(rs, "Unanswered");
-  c.answered = CountField(rs, "Answered");
-  c.correct = CountField(rs, "Correct");
-  return c;
-}
 
 // Without the chapters' counting index, through the chapter index: SQLite
 // would take the missed questions' index, which holds those of every chapter
@@ -251,17 +221,18 @@ bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
 // Through the markers' index, as its ranges; without it, in ranges of rowids.
 std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept);
 
-// Only with the markers' index.
+// Only with the markers' index: its entries grouped by their markers in one
+// pass, as a chapter's are (the entries come in the groups' order, so
+// nothing is sorted and no row of the table is read).
+// Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 std::optional<Counts> BankCounts(platform::Connection& db) {
   const std::string index = app::CountedIndex(db);
   if (index.empty()) return std::nullopt;
-  std::string sql = kBankCounts;
-  sql.replace(sql.find("%s"), 2, index);
-  RecordSetPtr rs = db.SQLSelect(sql);
-  RecordSetPtr missed = rs ? db.SQLSelect("SELECT count(*) AS Missed FROM Questions WHERE UPPER(X) = 'X'") : nullptr;
-  if (!rs || !missed) return std::nullopt;
-  Counts c = CountsIn(*rs);
-  c.missed = CountField(*missed, "Missed");
+  ChapterMarkers m;
+  if (!db.ReadRows(std::string("SELECT count(*), ") + kGroupMarkers + " INDEXED BY " + index + " GROUP BY Remember, X",
+                   {}, [&m](const platform::Connection::Row& row) { AddGroup(m, MarkersIn(row, 2), CountIn(row, 1)); }))
+    return std::nullopt;
+  Counts c = m.counts;
   c.bankQuestions = c.questions;
   return c;
 }
@@ -467,7 +438,6 @@ platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::strin
   platform::PagesAhead ahead{{counted}, {}};
   const int64_t page = kMissedPage;
   if (bank::IsWholeBankKey(key)) {
-    ahead.statements.push_back({"SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'", {}});
     ahead.statements.push_back(
         {"SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT ?", {page}});
     return ahead;
