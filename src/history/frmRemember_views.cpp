@@ -55,8 +55,12 @@ void frmRemember::Seg1_Action(platform::SegmentedControl&, platform::EventArgs& 
   }
 }
 
-// Queued behind whatever is being spoken.
-void frmRemember::cmdRead_Action(platform::PushButton&) { platform::Speak(txtCoach().Text(), false); }
+// Queued behind whatever is being spoken. The whole record's assessment
+// still to come after the opening is made first.
+void frmRemember::cmdRead_Action(platform::PushButton&) {
+  if (wholeBankDue_ && bank::IsWholeBankKey(KeyShown())) CallTotalResultsAll();
+  platform::Speak(txtCoach().Text(), false);
+}
 
 // The drill takes this window's key: the chapter chosen in its table, or
 // "All", also when no chapter is chosen. A running drill ends first, and the

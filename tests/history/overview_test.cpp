@@ -215,6 +215,14 @@ TEST_F(HistoryTest, TheWholeBanksFiguresFollowTheFirstFrameAfterAChange) {
   EXPECT_EQ(w->lblTitle().Text(), headline);
   EXPECT_EQ(w->staCount().Text().rfind("All has 10 questions.", 0), 0u);
 
+  // "Read" before they came reads the whole record's assessment.
+  w = reopened();
+  F().speech.calls.clear();
+  w->cmdRead().Push();
+  ASSERT_FALSE(F().speech.calls.empty());
+  EXPECT_EQ(F().speech.calls.back().text.rfind("Summary And Recommendations For Alex", 0), 0u);
+  EXPECT_EQ(w->lblTitle().Text(), headline);
+
   // A chapter chosen before they came keeps its own headline and figures.
   w = reopened();
   Choose(*w, "Ventilation");
@@ -225,8 +233,10 @@ TEST_F(HistoryTest, TheWholeBanksFiguresFollowTheFirstFrameAfterAChange) {
   EXPECT_EQ(w->lblTitle().Text(), chapterTitle);
   EXPECT_EQ(w->staCount().Text(), chapterStatistics);
 
-  // Opened again with nothing changed: the figures are kept, and shown at once.
-  w->cmdExit().Push();
+  // Opened again with nothing changed since they came: they are kept, and
+  // shown at once.
+  Settled(*reopened());
+  ui::frmRemember().cmdExit().Push();
   w = &OpenFirstFrame();
   EXPECT_FALSE(w->WholeBankFollows());
   EXPECT_EQ(w->lblTitle().Text(), headline);
