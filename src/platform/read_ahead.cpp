@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <map>
 #include <mutex>
 
 #include "row_buffer.h"
@@ -92,6 +94,23 @@ int64_t Int(sqlite3* db, const char* sql, const std::string& text = "") {
   return value;
 }
 
+// A descriptor of the file for reading its pages, opened once per file and
+// never closed while the program runs: closing any descriptor of a file
+// lets go of every lock the process holds on it (the locks of the program's
+// own connections, which another program would then no longer respect).
+int KeptOpen(const std::string& path) {
+  static std::mutex mutex;
+  static auto* kept = new std::map<std::pair<dev_t, ino_t>, int>;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  std::lock_guard<std::mutex> lock(mutex);
+  const auto key = std::make_pair(st.st_dev, st.st_ino);
+  if (auto it = kept->find(key); it != kept->end()) return it->second;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) (*kept)[key] = fd;
+  return fd;
+}
+
 uint32_t Big32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 // A b-tree of the file, level by level from its root: the pages of a level
@@ -100,7 +119,7 @@ uint32_t Big32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(
 // page after page by SQLite waits for each page in turn.
 // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
 void ReadTree(const std::string& path, int64_t root, int64_t pageSize, const std::atomic<bool>& stopped) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = KeptOpen(path);
   if (fd < 0) return;
   const int64_t pages = ::lseek(fd, 0, SEEK_END) / pageSize;
   constexpr int kDeepest = 16;
@@ -134,7 +153,6 @@ void ReadTree(const std::string& path, int64_t root, int64_t pageSize, const std
     }
     std::swap(level, next);
   }
-  ::close(fd);
 }
 
 }  // namespace
