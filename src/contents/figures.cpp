@@ -122,16 +122,15 @@ bool Compared(const char* column, const char* op, const StoredMarker& marker, Sq
   return true;
 }
 
-// The chapter's rows grouped by their markers in one pass: through the
-// chapter's counting index, whose entries hold the markers and come in the
-// groups' order, so that no row of the table is read; without it, through
-// the chapter index, and sorted.
-std::optional<ChapterMarkers> CountedInOnePass(platform::Connection& db, const std::string& through,
-                                               const std::string& upper) {
+// The rows `where` picks (all of them when empty) grouped by their markers in
+// one pass `through` an index: through a counting index, whose entries hold
+// the markers and come in the groups' order, no row of the table is read;
+// through another, the rows are read and sorted.
+std::optional<ChapterMarkers> GroupedInOnePass(platform::Connection& db, const std::string& through,
+                                               const std::string& where, const SqlParams& params) {
   ChapterMarkers m;
-  if (!db.ReadRows(std::string("SELECT count(*), ") + kGroupMarkers + through +
-                       " WHERE UPPER(Chapter) = ? GROUP BY Remember, X",
-                   {upper}, [&m](const platform::Connection::Row& row) {
+  if (!db.ReadRows(std::string("SELECT count(*), ") + kGroupMarkers + through + where + " GROUP BY Remember, X",
+                   params, [&m](const platform::Connection::Row& row) {
                      AddGroup(m, MarkersIn(row, 2), CountIn(row, 1));
                    }))
     return std::nullopt;
@@ -141,8 +140,9 @@ std::optional<ChapterMarkers> CountedInOnePass(platform::Connection& db, const s
 // Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
 std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper) {
   const std::string index = app::ChapterCountIndex(db);
-  std::optional<ChapterMarkers> m =
-      CountedInOnePass(db, index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index, upper);
+  // Through the chapter's counting index; without it, through the chapter index.
+  std::optional<ChapterMarkers> m = GroupedInOnePass(
+      db, index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index, " WHERE UPPER(Chapter) = ?", {upper});
   if (m) m->index = index;
   return m;
 }
@@ -228,13 +228,9 @@ std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kep
 std::optional<Counts> BankCounts(platform::Connection& db) {
   const std::string index = app::CountedIndex(db);
   if (index.empty()) return std::nullopt;
-  ChapterMarkers m;
-  if (!db.ReadRows(std::string("SELECT count(*), ") + kGroupMarkers + " INDEXED BY " + index + " GROUP BY Remember, X",
-                   {}, [&m](const platform::Connection::Row& row) { AddGroup(m, MarkersIn(row, 2), CountIn(row, 1)); }))
-    return std::nullopt;
-  Counts c = m.counts;
-  c.bankQuestions = c.questions;
-  return c;
+  const std::optional<ChapterMarkers> m = GroupedInOnePass(db, " INDEXED BY " + index, "", {});
+  if (!m) return std::nullopt;
+  return Finished(m->counts);
 }
 
 std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept) {

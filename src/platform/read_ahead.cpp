@@ -8,36 +8,18 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <functional>
 #include <future>
 #include <list>
 #include <map>
 #include <mutex>
 
+#include "journal.h"
 #include "row_buffer.h"
 
 namespace platform {
 
 namespace {
-
-// The file as a URI that opens it unlocked and unlogged. Every byte but the
-// plain ones is escaped, so that no character of the path ('?', '#', '%')
-// reads as part of the URI.
-std::string UnlockedUri(const std::string& path) {
-  std::string uri = "file:";
-  for (unsigned char c : path) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
-        c == '.' || c == '_' || c == '~') {
-      uri += char(c);
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      uri += escaped;
-    }
-  }
-  return uri + "?immutable=1";
-}
 
 struct Reader {
   std::mutex mutex;
@@ -58,7 +40,7 @@ void WithConnection(Reader& r, const std::string& path, const std::function<void
   {
     std::lock_guard<std::mutex> lock(r.mutex);
     if (r.stopped) return;
-    if (sqlite3_open_v2(UnlockedUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(database_internal::ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
       sqlite3_close(db);
       return;
