@@ -39,11 +39,6 @@ int64_t After(const platform::RecordSet& top, const char* field) {
 }
 }  // namespace
 
-int64_t NextQuestionID(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect(std::string("SELECT ") + kTopID + " AS Top FROM Questions") : nullptr;
-  return top ? After(*top, "Top") : 1;
-}
-
 int64_t NextCall(const platform::ConnectionPtr& db) {
   platform::RecordSetPtr top = db ? db->SQLSelect(std::string("SELECT ") + kTopCall + " AS Top FROM Questions") : nullptr;
   return top ? After(*top, "Top") : 1;

@@ -30,17 +30,15 @@ std::string HighScoreOf(const platform::ConnectionPtr& db, const std::string& ch
 // The chapter's questions in table order, the key compared upper-cased.
 platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key);
 
-// The ID for a question about to be inserted: one past the largest number
-// any question's ID holds. Every question has an ID of its own, since the
-// editor knows the question it shows by its ID.
-int64_t NextQuestionID(const platform::ConnectionPtr& db);
-
 // The Call for a question about to be inserted: one past the largest plain
 // number any question's Call holds, so that no two questions share a Call
 // (the bank's count would repeat one after a chapter was deleted).
 int64_t NextCall(const platform::ConnectionPtr& db);
 
-// Both, in one pass over the questions (no index holds either).
+// The ID and the Call for a question about to be inserted, in one pass over
+// the questions (no index holds either). The ID is one past the largest
+// number any question's ID holds: every question has an ID of its own, since
+// the editor knows the question it shows by its ID. The Call is NextCall's.
 struct NextNumbers {
   int64_t id = 1, call = 1;
 };

@@ -40,8 +40,8 @@ void WithConnection(Reader& r, const std::string& path, const std::function<void
   {
     std::lock_guard<std::mutex> lock(r.mutex);
     if (r.stopped) return;
-    if (sqlite3_open_v2(database_internal::ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(database_internal::ImmutableUri(path).c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       sqlite3_close(db);
       return;
     }

@@ -57,7 +57,6 @@ TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
   docs.Exec("UPDATE Questions SET Call = '30' WHERE ID = '1'");
   docs.Exec("UPDATE Questions SET QNUM = '1' WHERE UPPER(Chapter) = 'HOSE'");
   auto db = docs.Connect();
-  EXPECT_EQ(bank::NextQuestionID(db), 41);
   EXPECT_EQ(bank::NextCall(db), 31);
   EXPECT_EQ(bank::NextIDAndCall(db).id, 41);
   EXPECT_EQ(bank::NextIDAndCall(db).call, 31);
@@ -66,7 +65,6 @@ TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
   EXPECT_EQ(bank::NextQuestionNumber(db, "No Such Chapter"), 1);
 
   docs.Exec("DELETE FROM Questions");
-  EXPECT_EQ(bank::NextQuestionID(db), 1);
   EXPECT_EQ(bank::NextCall(db), 1);
   EXPECT_EQ(bank::NextIDAndCall(db).id, 1);
   EXPECT_EQ(bank::NextIDAndCall(db).call, 1);
