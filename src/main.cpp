@@ -1,3 +1,4 @@
 #include "app/start.h"
+#include "platform/application.h"
 
-int main(int argc, char** argv) { return app::RunProgram(argc, argv); }
+int main(int argc, char** argv) { platform::EndProcess(app::RunProgram(argc, argv)); }

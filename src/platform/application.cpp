@@ -8,6 +8,10 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 #include "database.h"
 #include "file_lock.h"
 #include "guard.h"
@@ -115,6 +119,23 @@ int Application::Run(const std::function<void()>& startup) {
 void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowClosed(false); }
 
 void Application::FixResolution() { UseSystemFont(QFont(kSystemFamily)); }
+
+// Qt Multimedia's sound-server engine (a library global, made by the first
+// sound) disconnects from the sound server in its teardown at exit without
+// holding the lock of its event-loop thread. Now and then the two meet and the
+// sound library's assertion aborts the process after a clean end: a crash
+// reported for a program that had finished. Nothing of the program's runs in
+// that teardown, so the process ends before it.
+// Only the standard outputs are flushed: flushing every stream would wait for
+// the speech library's socket, which its reader thread holds while it waits
+// for the dispatcher's next line.
+void EndProcess(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
 
 void DoEvents(int milliseconds) {
   QElapsedTimer t;

@@ -32,4 +32,9 @@ class Application {
 // Lets pending events run (tests and long loops).
 void DoEvents(int milliseconds = 0);
 
+// Ends the process with the status, once the program's own work is settled:
+// every window and connection closed, the application object gone. What
+// the process wrote is flushed; the libraries' own teardown is skipped.
+[[noreturn]] void EndProcess(int status);
+
 }  // namespace platform

@@ -64,12 +64,17 @@ int main(int argc, char** argv) {
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_SCALE_FACTOR", "1");
   ::testing::InitGoogleTest(&argc, argv);
-  platform::Application app(argc, argv);
-  platform::Application::KeepAliveWithoutWindows();
-  platform::Application::FixResolution();
-  // A steady caret: a picture of a window with a focused field is then the
-  // same from one run to the next, whenever in the blink it is taken.
-  QApplication::setCursorFlashTime(0);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakesListener);
-  return RUN_ALL_TESTS();
+  int status = 0;
+  {
+    platform::Application app(argc, argv);
+    platform::Application::KeepAliveWithoutWindows();
+    platform::Application::FixResolution();
+    // A steady caret: a picture of a window with a focused field is then the
+    // same from one run to the next, whenever in the blink it is taken.
+    QApplication::setCursorFlashTime(0);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FakesListener);
+    status = RUN_ALL_TESTS();
+  }
+  // As the program ends.
+  platform::EndProcess(status);
 }
