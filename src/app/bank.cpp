@@ -1,5 +1,8 @@
 #include "app/bank.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -285,17 +288,21 @@ std::string WriteFailureReason(const platform::Connection* db) {
   }
 }
 
-bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what) {
+bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
   if (ok) return true;
-  if (FirstReportOfAction()) platform::MsgBox(what + " could not be saved: " + WriteFailureReason(db.get()) + ".");
+  if (FirstReportOfAction())
+    platform::MsgBox(what + " could not be saved: " + WriteFailureReason(db.get()) + "." + (then.empty() ? "" : " " + then));
   return false;
 }
 
-bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what) {
+bool RefusalToldBefore(const platform::ConnectionPtr& db) {
+  return db && db->LastFailure() == platform::Connection::Failure::ReadOnly && readOnlyToldFor == BankPath();
+}
+
+bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
   if (ok) return true;
-  if (db && db->LastFailure() == platform::Connection::Failure::ReadOnly && readOnlyToldFor == BankPath())
-    return false;
-  return Saved(false, db, what);
+  if (RefusalToldBefore(db)) return false;
+  return Saved(false, db, what, then);
 }
 
 bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {
@@ -337,6 +344,29 @@ void TellOfTheLogBesideTheBank() {
 
 void TellIfTheLatestAnswersStayBesideTheBank() {
   if (platform::LogNotWrittenBack(BankPath())) platform::MsgBox(kLatestAnswersBesideTheBank);
+}
+
+namespace {
+// Beside the bank, named from its real path as SQLite names its own files.
+std::string NoOneAnsweredFile() { return BankPath() + "-unanswered"; }
+}  // namespace
+
+void KeepWhatNoOneAnswered(const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  std::ofstream out(NoOneAnsweredFile(), std::ios::binary | std::ios::trunc);
+  for (const std::string& t : texts) out << t << '\0';
+}
+
+void TellWhatNoOneAnswered() {
+  const std::string file = NoOneAnsweredFile();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  std::string told = kNoOneAnswered, text;
+  while (std::getline(in, text, '\0'))
+    if (!text.empty()) told += "\n\n" + text;
+  in.close();
+  std::remove(file.c_str());
+  platform::MsgBox(told);
 }
 
 void WriteBackBank(const platform::ConnectionPtr& db) {

@@ -4,6 +4,7 @@
 // a row of Settings1; saving a setting updates the row that is there.
 
 #include <string>
+#include <vector>
 
 #include "platform/database.h"
 #include "platform/log_owner.h"
@@ -125,11 +126,15 @@ void LetTheIndexesWait();
 std::string WriteFailureReason(const platform::Connection* db);
 // True when ok. Otherwise, unless this action has reported a failed write
 // already: "<what> could not be saved: <reason>." (what: "Your answer").
-bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what);
+// A sentence after it says what becomes of what was refused.
+bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
 // The same for a write the program makes by itself as the student drills
 // (an answer, the session marks, the session's results): on a bank the user
 // was told at its opening is read-only, its refusal is not told again.
-bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what);
+bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
+// Whether db's last refusal is the read-only bank the user was told of:
+// nothing written there is ever stored, and nothing is told again.
+bool RefusalToldBefore(const platform::ConnectionPtr& db);
 // Once per bank file and run, at its first opening read-only, the user hears
 // that nothing will be stored (kBankIsReadOnly). A copy that told the user
 // already why it opens the bank read-only says so here, so that the bank
@@ -161,6 +166,16 @@ void WriteBackBank(const platform::ConnectionPtr& db);
 // latest answers, and the user is told where they are
 // (kLatestAnswersBesideTheBank).
 void TellIfTheLatestAnswersStayBesideTheBank();
+// The program was ended by the system with no one to answer (a logout, a
+// shutdown, a closed terminal): the questions it answered No and the
+// messages it did not show are kept beside the bank (nothing when there were
+// none), and told at the next start, once.
+void KeepWhatNoOneAnswered(const std::vector<std::string>& texts);
+void TellWhatNoOneAnswered();
+inline constexpr const char* kNoOneAnswered =
+    "The program was ended by the system last time (a logout, a shutdown or a closed terminal), with no one there "
+    "to answer it: it answered No to each question, so typing not yet saved was given up, and it showed no "
+    "message. What it would have asked or told you:";
 inline constexpr const char* kLatestAnswersBesideTheBank =
     "Your latest answers could not be written into the question bank's file TQS8D.rsd as the program ended "
     "(another program was reading it). They are in the file TQS8D.rsd-wal beside it, which belongs with the bank "

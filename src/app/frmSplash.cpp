@@ -44,6 +44,7 @@ void frmSplash::Event_Open() {
   // left unread) is told now: the user may leave at the splash, and the
   // next start finds nothing left to tell.
   app::TellOfTheLogBesideTheBank();
+  app::TellWhatNoOneAnswered();
 
   // The table of contents' backdrop, the stored skin's picture, is decoded
   // from now on, on a thread of its own: a Launch clicked as soon as the

@@ -12,6 +12,7 @@
 #include "platform/file_lock.h"
 #include "platform/menu.h"
 #include "platform/seams.h"
+#include "platform/system_end.h"
 
 namespace app {
 
@@ -95,11 +96,18 @@ bool OnlyCopyOnTheBank() {
 
 int RunProgram(int argc, char** argv) {
   App application(argc, argv);
+  return RunOnTheApplication();
+}
+
+int RunOnTheApplication() {
   // Before any window: the second copy shows nothing but the message.
   if (!OnlyCopyOnTheBank()) return 0;
+  // A logout, a shutdown or a closed terminal ends the program as its own
+  // end does, the running session stored.
+  platform::EndWhenTheSystemAsks();
   // Exceptions escaping start-up or any handler are caught and reported by
   // the platform's guard; the loop goes on until Quit.
-  const int status = application.Run(Startup);
+  const int status = platform::Application::Run(Startup);
   // The indexes not built while the user was idle wait for the next run.
   LetTheIndexesWait();
   // A bank handed over at Launch that no window took is closed with the rest.
@@ -108,6 +116,8 @@ int RunProgram(int argc, char** argv) {
   // a start no longer waits for this copy, whatever it still says.
   platform::LetGoOfLock();
   TellIfTheLatestAnswersStayBesideTheBank();
+  // Ended by the system: what no one answered is told at the next start.
+  KeepWhatNoOneAnswered(platform::Unanswered());
   return status;
 }
 

@@ -39,5 +39,8 @@ inline constexpr const char* kBankInUseByAnotherUser =
 // The whole run: the application object, the bank to itself, Startup, then
 // the event loop until Quit. Returns the exit status.
 int RunProgram(int argc, char** argv);
+// The same on an application object already made (a test's child process
+// runs the program so).
+int RunOnTheApplication();
 
 }  // namespace app

@@ -12,6 +12,10 @@ namespace bank {
 // "No result yet": what a chapter's high score (Chapters.Line) and a
 // question's result column (E) hold before anything was scored.
 inline constexpr const char* kNoResult = "E";
+// What the whole bank's memory reset leaves in every chapter's high score
+// (Chapters.Line): no high score, but not "no result yet" either, so that the
+// score history still lists the chapter with the sessions it had.
+inline constexpr const char* kHighScoreReset = "";
 
 // A chapter's questions, the key bound upper-cased.
 inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";

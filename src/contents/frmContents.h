@@ -279,9 +279,9 @@ class frmContents : public platform::ScalingWindow {
   void ShowStatistics();
   // A drill's session has ended in the question window and is stored: the
   // hub chooses its chapter (or "All") with the high score and study time
-  // the bank now holds, tells of a new high score (the one the chapter had
-  // before the session: highScoreBefore), reads the figures and shows.
-  void SessionEnded(const std::string& key, const std::string& highScoreBefore);
+  // the bank now holds, tells of a new high score when the session's end
+  // stored one (drill::Stored), reads the figures and shows.
+  void SessionEnded(const std::string& key, bool newHighScore);
   void GetScore();
   void GetLastScore();
   // The chapter's high score shown is the session's just stored.

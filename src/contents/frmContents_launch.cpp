@@ -47,12 +47,11 @@ bool frmContents::CloseQuestionWindow() {
 
 // With the high score and study time the bank holds for the session's
 // chapter now, before the hub shows.
-void frmContents::SessionEnded(const std::string& key, const std::string& highScoreBefore) {
+void frmContents::SessionEnded(const std::string& key, bool newHighScore) {
   GetScore();
   ChooseChapter(key);
   GetLastScore();
-  if (platform::EqualsIgnoreCase(txtK().Text(), key) && bank::HighScoreOf(TQS8D, key) != highScoreBefore)
-    ShowNewHighScore();
+  if (newHighScore && platform::EqualsIgnoreCase(txtK().Text(), key)) ShowNewHighScore();
   ShowStatistics();
   Show();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bank/questions.h"
 #include "contents/figures.h"
 #include "platform/text.h"
 
@@ -117,7 +118,7 @@ std::optional<Overview> ReadOverview(platform::Connection& db) {
   if (!chapters) return std::nullopt;
   Overview o;
   for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) {
-    if (platform::EqualsIgnoreCase(chapters->Field("Line"), "E")) continue;
+    if (platform::EqualsIgnoreCase(chapters->Field("Line"), bank::kNoResult)) continue;
     const std::string chapter = chapters->Field("Chapter");
     const std::shared_ptr<const ChapterSessions> s = SessionsOf(db, chapter);
     if (!s) continue;

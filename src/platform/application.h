@@ -18,7 +18,7 @@ class Application {
   void SetMenuBar(MenuBar* bar);
   // Runs the start-up routine (guarded), then the event loop until Quit.
   // Returns the exit status; every window left open is then released.
-  int Run(const std::function<void()>& startup);
+  static int Run(const std::function<void()>& startup);
   // Keeps running when the last window closes (tests).
   static void KeepAliveWithoutWindows();
   // Fixes the screen's resolution so that sizes are the same everywhere (tests).

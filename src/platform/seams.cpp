@@ -1,4 +1,5 @@
 #include "seams.h"
+#include "system_end.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -103,13 +104,19 @@ void SetClock(ClockSeam* seam) { clockSeam = seam; }
 
 void SetProgramName(const std::string& name) { Name() = name; }
 
-void MsgBox(const std::string& text) { Messages().MsgBox(text); }
-bool AskYesNo(const std::string& text) { return Messages().AskYesNo(text); }
+// Once the system has asked the program to end, no one is there to answer:
+// nothing is shown, a question is answered No, and both are kept to be told
+// at the next start.
+void MsgBox(const std::string& text) {
+  if (!NoOneToAsk(text)) Messages().MsgBox(text);
+}
+bool AskYesNo(const std::string& text) { return !NoOneToAsk(text) && Messages().AskYesNo(text); }
 namespace {
 struct BeforeQuitWork {
   const void* owner = nullptr;
   std::function<void()> work;
   std::function<bool()> mayQuit;
+  std::function<bool()> ready;
 };
 BeforeQuitWork& BeforeQuit() {
   static BeforeQuitWork w;
@@ -117,8 +124,9 @@ BeforeQuitWork& BeforeQuit() {
 }
 }  // namespace
 
-void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit) {
-  BeforeQuit() = {owner, std::move(work), std::move(mayQuit)};
+void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit,
+                   std::function<bool()> ready) {
+  BeforeQuit() = {owner, std::move(work), std::move(mayQuit), std::move(ready)};
 }
 namespace {
 std::vector<std::pair<const void*, std::function<bool()>>>& QuitChecks() {
@@ -142,7 +150,8 @@ bool MayQuit() {
   const auto checks = QuitChecks();
   for (const auto& [owner, check] : checks)
     if (check && !check()) return false;
-  return true;
+  std::function<bool()> ready = BeforeQuit().ready;
+  return !ready || ready();
 }
 void ClearBeforeQuit(const void* owner) {
   if (BeforeQuit().owner == owner) BeforeQuit() = {};

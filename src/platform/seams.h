@@ -61,8 +61,11 @@ uint64_t QuitsSoFar();
 // once by the next Quit. An owner replaces its own work, and takes it back.
 // Its `mayQuit` is asked first when the user quits (the Quit item, an Exit
 // button, the last window's close box): false keeps the program running
-// (typing the user chose to keep).
-void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit = nullptr);
+// (typing the user chose to keep). Its `ready` is asked last, once every
+// check has let the quit go on: it does the work ahead, and false (the work
+// could not be done: a session the bank refused) keeps the program running.
+void SetBeforeQuit(const void* owner, std::function<void()> work, std::function<bool()> mayQuit = nullptr,
+                   std::function<bool()> ready = nullptr);
 void ClearBeforeQuit(const void* owner);
 // Typing beside the session's owner (a side window's) that must be stored
 // or given up before the program ends: each check is asked by MayQuit after

@@ -340,11 +340,13 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void PlaceMarkCursor(int position);
   // Ends the session this window holds (drill::Session::End); a window that
   // holds none records nothing. The window stays; Exit then hands back to
-  // the table of contents.
-  void EndSession();
+  // the table of contents. What the bank refused is kept for later, or goes
+  // on in this window, as ifRefused says.
+  drill::Stored EndSession(drill::IfRefused ifRefused = drill::IfRefused::KeepForLater);
   // Ends the session, shows the table of contents with the last session and
   // its statistics read again, and closes the window: Exit without its
-  // question about unsaved typing.
+  // question about unsaved typing. A session the bank refused stays on this
+  // window, so that Exit can store it when tried again.
   void LeaveToContents();
   // "Resume Test": false when the student declined, and nothing changed.
   // A running session ends first; the resumed one continues the stored counts.

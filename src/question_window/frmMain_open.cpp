@@ -165,9 +165,15 @@ void frmMain::Event_Open() {
   // The program may end while the session runs (the table of contents' Exit
   // or Quit, its last window closed): the session is stored first, as Exit
   // stores it. A window never shown holds no session. Typing in the editor
-  // is asked about first, as on every other way out of the question.
+  // is asked about first, as on every other way out of the question. A
+  // session the bank refuses keeps the program running on it, as Exit
+  // keeps the window.
   platform::SetBeforeQuit(
-      this, [this] { EndSession(); }, [this] { return DraftMayLeave(); });
+      this, [this] { EndSession(); }, [this] { return DraftMayLeave(); },
+      [this] {
+        EndSession(drill::IfRefused::StayOpen);
+        return !drill::Session::Current().HeldBy(*this);
+      });
 }
 
 // The offer concerns the empty chapter the window opened on: a drill that

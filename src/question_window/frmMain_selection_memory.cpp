@@ -5,11 +5,13 @@
 // Markers" drills the whole bank afterwards. Saved lists (Clone) and the E
 // column are never touched.
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "app/bank.h"
+#include "bank/questions.h"
 #include "bank/transaction.h"
 #include "platform/seams.h"
 #include "question_window/drill.h"
@@ -50,8 +52,9 @@ bool RunAll(Main& w, std::initializer_list<const char*> statements, const platfo
   {
     bank::Transaction transaction(w.TQS8D);
     done = transaction.Began();
+    // The parameters go to the statements that take them.
     for (const char* sql : statements) {
-      if (done) done = w.TQS8D->SQLExecute(sql, params);
+      if (done) done = w.TQS8D->SQLExecute(sql, std::strchr(sql, '?') ? params : platform::SqlParams{});
     }
     if (done) done = transaction.Commit();
   }
@@ -94,8 +97,9 @@ void frmMain::cmdClearMemory_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
   if (!Confirm("Are you sure you want to delete the Question Memory For The Entire Database? ", kQuestionMemory))
     return;
-  RunStatements(*this,
-                {"update Questions set X=''", "update Chapters set Line=''", "update Questions set Remember='R'"});
+  Report(RunAll(*this, {"update Questions set X=''", "update Chapters set Line=?", "update Questions set Remember='R'"},
+                {bank::kHighScoreReset}),
+         TQS8D);
 }
 
 void frmMain::cmdClearElephant_Action(platform::PushButton&) {

@@ -2,7 +2,6 @@
 // and notes panels, the side windows and the File and Help menus.
 
 #include "app/frmAbout.h"
-#include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
@@ -41,8 +40,9 @@ void frmMain::LeaveToContents() {
   // key is a session over "All"); the window's, when it drilled nothing.
   const drill::Session& session = drill::Session::Current();
   const std::string key = session.HeldBy(*this) ? session.Key() : txtK().Text();
-  const std::string line = bank::HighScoreOf(TQS8D, key);
-  EndSession();
+  const drill::Stored stored = EndSession(drill::IfRefused::StayOpen);
+  // Refused by the bank: the window stays on the session (the user was told).
+  if (session.HeldBy(*this)) return;
   // This window closes once the table of contents shows: the pages its
   // connection cached are given back before the table of contents lists.
   if (TQS8D) TQS8D->ReleaseCache();
@@ -50,18 +50,19 @@ void frmMain::LeaveToContents() {
   // ended, stored or not (one with nothing answered leaves the last session
   // an older one): it shows that chapter's statistics, never the ones it had
   // behind this window, and its buttons act on that chapter.
-  frmContents().SessionEnded(key, line);
+  frmContents().SessionEnded(key, stored.newHighScore);
   // From here on only the table of contents: touching this window would build
   // a new one.
   Close();
 }
 
-void frmMain::EndSession() {
+drill::Stored frmMain::EndSession(drill::IfRefused ifRefused) {
   drill::Session& session = drill::Session::Current();
-  if (!session.HeldBy(*this)) return;
+  if (!session.HeldBy(*this)) return {};
   SetMouseCursor(kWaitCursor);
-  session.End();
+  const drill::Stored stored = session.End(ifRefused);
   SetMouseCursor(kArrowCursor);
+  return stored;
 }
 
 // Nothing starts these timers.

@@ -27,7 +27,7 @@ const char* const kWhat = "This session";
 // session is listed with its score.
 bool Beats(int64_t score, const std::string& stored) {
   const std::string line = platform::Trim(stored);
-  if (line.empty() || Is(line, bank::kNoResult)) return true;
+  if (line == bank::kHighScoreReset || Is(line, bank::kNoResult)) return true;
   return platform::Val(line) < double(score);
 }
 
@@ -127,61 +127,131 @@ void Session::MoveChapter(const std::string& from, const std::string& to, bool k
     if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }
 
-int64_t Session::Right() const {
-  int64_t n = baseRight_;
-  for (const auto& [id, a] : answered_) n += a.right;
-  return n;
-}
-
-int64_t Session::Wrong() const {
-  int64_t n = baseWrong_;
-  for (const auto& [id, a] : answered_) n += a.wrong;
-  return n;
-}
-
 namespace {
 // Whole numbers: 97 of 97 is 100 (a division in floating point gives 99).
 int64_t Percent(int64_t right, int64_t all) { return all > 0 ? 100 * right / all : 0; }
+
+template <class Map>
+int64_t RightOf(const Map& answered, int64_t base) {
+  for (const auto& [id, a] : answered) base += a.right;
+  return base;
+}
+template <class Map>
+int64_t WrongOf(const Map& answered, int64_t base) {
+  for (const auto& [id, a] : answered) base += a.wrong;
+  return base;
+}
+// The score of the answers given since the session began or was continued.
+template <class Map>
+int64_t ScoreHereOf(const Map& answered) {
+  return Percent(RightOf(answered, 0), RightOf(answered, 0) + WrongOf(answered, 0));
+}
 }  // namespace
 
+int64_t Session::Right() const { return RightOf(answered_, baseRight_); }
+int64_t Session::Wrong() const { return WrongOf(answered_, baseWrong_); }
 int64_t Session::Score() const { return Percent(Right(), Answered()); }
+int64_t Session::ScoreHere() const { return ScoreHereOf(answered_); }
 
-int64_t Session::ScoreHere() const {
-  int64_t right = 0, all = 0;
-  for (const auto& [id, a] : answered_) {
-    right += a.right;
-    all += a.right + a.wrong;
+namespace {
+const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";
+const char* const kProgramStays = "The program stays open, so that it is saved when you quit again.";
+const char* const kEarlier = "A session that ended earlier";
+const char* const kKeptForLater = "It is kept, and saved when the next session ends or the program ends.";
+}  // namespace
+
+Stored Session::End(IfRefused ifRefused) {
+  Stored stored;
+  std::optional<Ended> ending;
+  platform::ConnectionPtr db;
+  if (Running()) {
+    SessionWindow* w = window_;
+    Ended e;
+    e.key = key_;
+    e.answered = answered_;
+    e.baseRight = baseRight_;
+    e.baseWrong = baseWrong_;
+    // The time the session really ran, message boxes of the road ending it included.
+    e.seconds = std::max<int64_t>(0, (platform::Microseconds() - startMicros_) / 1'000'000);
+    e.stopwatch = w->StopwatchReading();
+    e.shown = w->QuestionNumberShown();
+    e.startDate = startDate_;
+    e.startTime = startTime_;
+    e.endDate = platform::Now().ShortDate();
+    e.bank = db = w->SessionBank();
+    stored.key = key_;
+    // The reading of the drill's questions ends with it; what another window
+    // reads goes on.
+    if (auto* reading = dynamic_cast<platform::Window*>(w)) platform::StopSpeechOf(reading->ClassName());
+    ending = std::move(e);
+  } else if (!kept_.empty()) {
+    db = kept_.back().bank;
   }
-  return Percent(right, all);
+  if (!ending && kept_.empty()) return stored;
+  if (!db) {  // a window without the bank has nothing to store it in
+    window_ = nullptr;
+    stored.ok = false;
+    return stored;
+  }
+  // Ended from here on when it is stored, or kept for later; only a refused
+  // end the user asked for stays running.
+  const bool keptBefore = !kept_.empty();
+  bool ok = StoreKept(db);
+  if (ok && ending) {
+    ok = Store(db, *ending, stored);
+    if (ok) window_ = nullptr;
+  }
+  stored.ok = ok;
+  if (!ok) {
+    stored = Stored{.ok = false, .key = stored.key};
+    // A bank already reported read-only never takes it: given up, silently.
+    if (app::RefusalToldBefore(db)) {
+      kept_.clear();
+      window_ = nullptr;
+    } else {
+      const bool stays = ifRefused == IfRefused::StayOpen;
+      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier,
+                    !stays ? kKeptForLater : ending ? kStaysOpen : kProgramStays);
+      if (ending && !stays) {
+        kept_.push_back(std::move(*ending));
+        window_ = nullptr;
+      }
+    }
+  }
+  // The program's end stores what is kept, or stays (the table of contents'
+  // Exit, Quit, the last window closed).
+  if (kept_.empty())
+    platform::RemoveQuitCheck(this);
+  else
+    platform::AddQuitCheck(this, [this] {
+      End(IfRefused::StayOpen);
+      return kept_.empty();
+    });
+  // The file alone now holds what was stored: it may be copied once a session ends.
+  app::WriteBackBank(db);
+  return stored;
 }
 
-bool Session::End() {
-  if (!Running()) return true;
-  SessionWindow* w = window_;
-  // Ended from here on, whatever the bank says: a session ends once.
-  window_ = nullptr;
-  // The time the session really ran, message boxes of the road ending it included.
-  const int64_t seconds = std::max<int64_t>(0, (platform::Microseconds() - startMicros_) / 1'000'000);
-  const std::string stopwatch = w->StopwatchReading();
-  const std::string shown = w->QuestionNumberShown();
-  // The reading of the drill's questions ends with it; what another window
-  // reads goes on.
-  if (auto* reading = dynamic_cast<platform::Window*>(w)) platform::StopSpeechOf(reading->ClassName());
+bool Session::StoreKept(const platform::ConnectionPtr& db) {
+  while (!kept_.empty()) {
+    Stored ignored;
+    if (!Store(db, kept_.front(), ignored)) return false;
+    kept_.erase(kept_.begin());
+  }
+  return true;
+}
 
-  platform::ConnectionPtr db = w->SessionBank();
-  if (!db) return false;
+bool Session::Store(const platform::ConnectionPtr& db, const Ended& e, Stored& stored) {
   bank::Transaction t(db);
-  bool ok = t.Began() && Record(*db, seconds, stopwatch, shown) && t.Commit();
-  if (!ok) app::Recorded(false, db, kWhat);
-  // The file alone now holds the session: it may be copied once it ends.
-  app::WriteBackBank(db);
-  return ok;
+  Stored s{.key = e.key};
+  if (!(t.Began() && Record(*db, e, s) && t.Commit())) return false;
+  stored = s;
+  return true;
 }
 
 // Inside the transaction: false at the first write refused.
 // Why this way: docs/speed.md, "A session's end writes only the marked positions".
-bool Session::Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch,
-                     const std::string& shown) {
+bool Session::Record(platform::Connection& db, const Ended& e, Stored& stored) {
   // No position of the next list counts as answered. Only the marked rows
   // are written (through the index of marked rows): a session that marked
   // nothing leaves the bank, and every figure counted from it, unchanged.
@@ -189,47 +259,52 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
 
   // A session in which nothing was answered (a continued one included)
   // leaves the stored results as they are.
-  const bool all = Is(key_, kAll);
-  if (!answered_.empty()) {
-    const std::string score = platform::Str(Score());
+  const bool all = Is(e.key, kAll);
+  if (!e.answered.empty()) {
+    const int64_t right = RightOf(e.answered, e.baseRight), wrong = WrongOf(e.answered, e.baseWrong);
     // The last session, under its key, for Resume and the hub's report, in
     // the settings row, which the program never creates.
-    const bank::LastSession last{platform::Str(Right()),    platform::Str(Wrong()), score,
-                                 platform::Str(Answered()), platform::Trim(stopwatch), startDate_,
-                                 startTime_,                platform::Trim(shown),     key_};
+    const bank::LastSession last{platform::Str(right),         platform::Str(wrong),
+                                 platform::Str(Percent(right, right + wrong)),
+                                 platform::Str(right + wrong), platform::Trim(e.stopwatch),
+                                 e.startDate,                  e.startTime,
+                                 platform::Trim(e.shown),      e.key};
     if (!bank::WriteLastSession(db, last)) return false;
 
     // The score history and the high score: the answers given in this
     // session, since it was continued. A continued session's earlier answers
     // are in the row of the session that gave them.
-    const std::string here = platform::Str(ScoreHere());
-    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)",
-                       {here, key_, platform::Now().ShortDate()}))
+    stored.scored = true;
+    stored.score = ScoreHereOf(e.answered);
+    const std::string here = platform::Str(stored.score);
+    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", {here, e.key, e.endDate}))
       return false;
 
     // The chapter's high score; "All" is no chapter and has none.
     if (!all) {
-      platform::RecordSetPtr row = bank::ChapterRow(db, key_);
+      platform::RecordSetPtr row = bank::ChapterRow(db, e.key);
       if (!row) return false;
-      if (!row->AtEnd() && Beats(ScoreHere(), row->Field("Line")) &&
-          !db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("ChapterRow"))}))
-        return false;
+      if (!row->AtEnd() && Beats(stored.score, row->Field("Line"))) {
+        if (!db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("ChapterRow"))}))
+          return false;
+        stored.newHighScore = true;
+      }
     }
   }
 
   // The study time in whole minutes, the seconds dropped, goes to the
   // chapter drilled; a session over the whole bank shares it among the
   // chapters whose questions were answered.
-  const int64_t minutes = seconds / 60;
-  return all ? ShareStudyTime(db, minutes) : AddStudyTime(db, key_, minutes);
+  stored.minutes = e.seconds / 60;
+  return all ? ShareStudyTime(db, e, stored.minutes) : AddStudyTime(db, e.key, stored.minutes);
 }
 
 // In proportion to their answers, by the largest remainders: the shares are
 // whole minutes and add up to the session's. A chapter gone meanwhile (a
 // saved list's copies keep their old chapter) takes no share.
-bool Session::ShareStudyTime(platform::Connection& db, int64_t minutes) {
+bool Session::ShareStudyTime(platform::Connection& db, const Ended& e, int64_t minutes) {
   std::map<std::string, int64_t> perChapter;  // answers by chapter, upper-cased
-  for (const auto& [id, a] : answered_) perChapter[platform::UpperASCII(a.chapter)] += a.right + a.wrong;
+  for (const auto& [id, a] : e.answered) perChapter[platform::UpperASCII(a.chapter)] += a.right + a.wrong;
   struct Share {
     std::string chapter;
     int64_t answers = 0, minutes = 0, remainder = 0;

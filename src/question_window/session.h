@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/database.h"
 
@@ -40,6 +41,31 @@ class SessionWindow {
   // session from 00:00, since what it reads at the end is stored as the
   // session's duration.
   virtual void SessionStarted() = 0;
+};
+
+// What a session's end stored, for the windows that tell it: the hub's "New
+// High Score" and the figures it shows come from here, never from comparing
+// the bank before and after.
+struct Stored {
+  // False when the bank refused the end's writes: the user has been told,
+  // nothing of it is in the bank, and the session still runs or is kept.
+  bool ok = true;
+  std::string key;            // the key the session drilled ("" when none ran)
+  bool scored = false;        // answers were stored: a last session and a history row
+  int64_t score = 0;          // the history row's score
+  bool newHighScore = false;  // the chapter's high score is now that score
+  int64_t minutes = 0;        // the study time credited, whole minutes
+};
+
+// What a session the bank refused becomes.
+enum class IfRefused {
+  // The road goes on elsewhere (another list, a launch from the hub, the
+  // window closed by another window): the session is kept, and stored with
+  // the next session's end or the program's end.
+  KeepForLater,
+  // The road that asked for the end is the user's own (Exit, the program's
+  // end): the session goes on in its window, so that trying again stores it.
+  StayOpen,
 };
 
 // Why this way: docs/reliability.md, "A drill session has one owner".
@@ -114,10 +140,15 @@ class Session {
   // The same of the answers given in this session (since it was continued).
   int64_t ScoreHere() const;
 
-  // Ends a running session and records it: false when the bank refused its
-  // writes (the user has been told; nothing of it is in the bank). A second
-  // call, or one with no session, records nothing and returns true.
-  bool End();
+  // Ends a running session and records it, in one transaction, after any
+  // session kept from an earlier refusal (which are stored first, in their
+  // order). What the bank refused is told once and kept or left running, as
+  // ifRefused says; on a read-only bank already reported it is given up
+  // silently, since no later try could store it. A second call, or one with
+  // no session, records nothing of its own.
+  Stored End(IfRefused ifRefused = IfRefused::KeepForLater);
+  // Sessions the bank refused that are kept for the next chance.
+  size_t Kept() const { return kept_.size(); }
   // The window is going away without a road that ends the session (the
   // program's end after its last chance to store it): nothing is recorded.
   void Release(const SessionWindow& w) {
@@ -130,9 +161,23 @@ class Session {
     std::string chapter;
     int64_t right = 0, wrong = 0;
   };
-  bool Record(platform::Connection& db, int64_t seconds, const std::string& stopwatch, const std::string& shown);
-  bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes);
-  bool ShareStudyTime(platform::Connection& db, int64_t minutes);
+  // Everything a session's end writes, taken as it ends: kept as it is when
+  // the bank refuses it.
+  struct Ended {
+    std::string key;
+    std::map<std::string, Answers> answered;
+    int64_t baseRight = 0, baseWrong = 0;
+    int64_t seconds = 0;
+    std::string stopwatch, shown, startDate, startTime, endDate;
+    platform::ConnectionPtr bank;
+  };
+  // Stores one ended session in a transaction of its own.
+  static bool Store(const platform::ConnectionPtr& db, const Ended& e, Stored& stored);
+  static bool Record(platform::Connection& db, const Ended& e, Stored& stored);
+  static bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes);
+  static bool ShareStudyTime(platform::Connection& db, const Ended& e, int64_t minutes);
+  // The kept sessions, oldest first, on db: false at the first refused.
+  bool StoreKept(const platform::ConnectionPtr& db);
   void TakeUp(const Continuation& c);
 
   SessionWindow* window_ = nullptr;
@@ -149,6 +194,7 @@ class Session {
   int64_t startMicros_ = 0;
   int64_t started_ = 0;
   std::string startDate_, startTime_;
+  std::vector<Ended> kept_;  // refused by the bank, stored at the next chance
 };
 
 }  // namespace ui::drill

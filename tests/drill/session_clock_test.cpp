@@ -59,7 +59,7 @@ TEST_F(Drill, EachSessionStartsItsOwnStopwatch) {
     road.take(s, w);
     s.Count("4", "Ladders", true);
     AdvanceClock(2 * 60);
-    ASSERT_TRUE(s.End());
+    ASSERT_TRUE(s.End().ok);
     EXPECT_EQ(Stored(docs), road.stored);
     EXPECT_EQ(w.sessionsStarted, road.sessions);
   }

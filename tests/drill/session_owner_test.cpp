@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <sqlite3.h>
+
 #include "drill_support.h"
+#include "support/failing_vfs.h"
 #include "platform/application.h"
 
 namespace drill_test {
@@ -90,6 +93,80 @@ TEST_F(SessionOwner, TheEndIsOneTransaction) {
   EXPECT_EQ(History(), "");
   ASSERT_EQ(testing_support::F().messages.shown.size(), 1u);
   EXPECT_EQ(testing_support::F().messages.shown[0].rfind("This session could not be saved", 0), 0u);
+  // The window stays on the session, and Exit tried again stores it, once.
+  ASSERT_TRUE(QuestionWindowOpen());
+  EXPECT_TRUE(ui::drill::Session::Current().HeldBy(w));
+  docs.Exec("DROP TRIGGER Refuse");
+  w.cmdExit().Push();
+  EXPECT_FALSE(QuestionWindowOpen());
+  EXPECT_EQ(LastSession(), "Pumps|2|100");
+  EXPECT_EQ(History(), "Pumps:100");
+}
+
+// A session the bank refuses (a full disk) is never thrown away, whatever
+// road ends it: where the user ended it (Exit, quitting) it stays running so
+// that trying again stores it; a road that goes on elsewhere (another
+// chapter, a launch from the hub) keeps it, and the next end stores it
+// before its own. Each is stored once; the message says which.
+TEST_F(SessionOwner, ARefusedSessionIsKeptUntilItIsStored) {
+  const std::string kStays =
+      "This session could not be saved: the disk is full. It stays open, so that it is saved when you end it again.";
+  const std::string kKept =
+      "This session could not be saved: the disk is full. It is kept, and saved when the next session ends or the "
+      "program ends.";
+  struct Road {
+    const char* name;
+    std::function<bool(Main&)> end;  // true when the program may quit
+    std::string told;
+    bool stays;                      // the refused session goes on in its window
+  };
+  const Road roads[] = {
+      {"Exit", [](Main& w) { w.cmdExit().Push(); return false; }, kStays, true},
+      {"quitting", [](Main&) { return platform::MayQuit(); }, kStays, true},
+      {"another chapter in the window's list", [](Main& w) { w.cmb1().SetListIndex(2); return false; }, kKept, false},
+      {"a launch from the hub", [](Main&) { ui::frmContents().cmdLoadChapter().Push(); return false; }, kKept, false},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    docs.Exec("DELETE FROM Remember");
+    docs.Exec("UPDATE Chapters SET Line = 'E' WHERE Chapter = 'Pumps'");
+    testing_support::FailingVfs vfs;
+    auto& w = Open("Pumps", kBypass);
+    Answer(w, "C");
+    testing_support::F().messages.shown.clear();
+    vfs.Fail(SQLITE_FULL);
+    EXPECT_FALSE(road.end(w));
+    vfs.Fail(0);
+    // (The new list's session marks meet the full disk too.)
+    ASSERT_FALSE(testing_support::F().messages.shown.empty());
+    EXPECT_EQ(testing_support::F().messages.shown[0], road.told);
+    EXPECT_EQ(History(), "");
+    ASSERT_TRUE(QuestionWindowOpen());
+    auto& now = ui::frmMain();
+    EXPECT_EQ(ui::drill::Session::Current().HeldBy(now) && ui::drill::Session::Current().Answered() == 1, road.stays);
+    EXPECT_EQ(ui::drill::Session::Current().Kept(), road.stays ? 0u : 1u);
+    // The next chance: the next session's end stores the kept one first, and
+    // the hub tells a new high score only of the session it shows.
+    auto& hub = ui::frmContents();
+    Settle();
+    // The refused end could not clear the first position's mark either: the
+    // next question is answered.
+    if (!road.stays) {
+      now.cmdNext().Push();
+      Settle();
+      Answer(now, "A");
+    }
+    EXPECT_EQ(ui::drill::Session::Current().Answered(), 1);
+    const std::string second = now.txtK().Text();
+    now.cmdExit().Push();
+    EXPECT_EQ(History(), road.stays ? "Pumps:100" : "Pumps:100 " + second + ":0");
+    EXPECT_EQ(ui::drill::Session::Current().Kept(), 0u);
+    EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), "100");
+    EXPECT_EQ(hub.lblScore().Text() == "New High Score --> ", road.stays || hub.txtK().Text() != "Pumps");
+    EXPECT_TRUE(platform::MayQuit());
+    platform::DoEvents();
+    platform::CloseAllConnections();
+  }
 }
 
 // A chapter chosen in the window's own list ends the session on the first

@@ -52,34 +52,42 @@ struct EndCase {
   std::vector<Given> answers;
   int seconds;
   const char *lastSession, *history, *chapters;
+  // What the end says it stored: the score ("!" a new high score) or "-"
+  // when nothing was scored, then the minutes credited.
+  const char* returned;
 };
+
+std::string Said(const ui::drill::Stored& s) {
+  return (s.scored ? std::to_string(s.score) + (s.newHighScore ? "!" : "") : std::string("-")) + " " +
+         std::to_string(s.minutes);
+}
 
 // The stored last session is "Pumps|1|1|2|50|01:00|3"; the window shows
 // question 7, and its stopwatch reads the session's own time.
 TEST_F(SessionRules, WhatTheEndStores) {
   const EndCase cases[] = {
       {"nothing answered: the results stay, the minutes go to the chapter", "Pumps", {}, 5 * 60,
-       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:55 Ladders:E:: Empty Chapter:E::"},
+       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:55 Ladders:E:: Empty Chapter:E::", "- 5"},
       {"a lower score leaves the high score; 61 minutes carry an hour", "Pumps",
        {{"1", "Pumps", true}, {"2", "Pumps", false}}, 11 * 60 + 59,
-       "Pumps|1|1|2|50|11:59|7", "Pumps:50", "Pumps:60:2:1 Ladders:E:: Empty Chapter:E::"},
+       "Pumps|1|1|2|50|11:59|7", "Pumps:50", "Pumps:60:2:1 Ladders:E:: Empty Chapter:E::", "50 11"},
       {"exactly 60 minutes stay 60; a better score replaces the high score", "Pumps",
        {{"1", "Pumps", true}, {"2", "Pumps", true}}, 10 * 60,
-       "Pumps|2|0|2|100|10:00|7", "Pumps:100", "Pumps:100:1:60 Ladders:E:: Empty Chapter:E::"},
+       "Pumps|2|0|2|100|10:00|7", "Pumps:100", "Pumps:100:1:60 Ladders:E:: Empty Chapter:E::", "100! 10"},
       {"a first session scored 0 replaces \"E\"; seconds under a minute count nothing", "Ladders",
        {{"4", "Ladders", false}}, 59, "Ladders|0|1|1|0|00:59|7", "Ladders:0",
-       "Pumps:60:1:50 Ladders:0:: Empty Chapter:E::"},
+       "Pumps:60:1:50 Ladders:0:: Empty Chapter:E::", "0! 0"},
       {"an answer given twice counts twice; 66.6 is 66", "Pumps",
        {{"1", "Pumps", true}, {"1", "Pumps", true}, {"2", "Pumps", false}}, 0,
-       "Pumps|2|1|3|66|00:00|7", "Pumps:66", "Pumps:66:1:50 Ladders:E:: Empty Chapter:E::"},
+       "Pumps|2|1|3|66|00:00|7", "Pumps:66", "Pumps:66:1:50 Ladders:E:: Empty Chapter:E::", "66! 0"},
       {"the whole bank: no high score, the minutes shared by the answers", "All",
        {{"1", "Pumps", true}, {"2", "Pumps", true}, {"4", "Ladders", false}}, 30 * 60,
-       "All|2|1|3|66|30:00|7", "All:66", "Pumps:60:2:10 Ladders:E:0:10 Empty Chapter:E::"},
+       "All|2|1|3|66|30:00|7", "All:66", "Pumps:60:2:10 Ladders:E:0:10 Empty Chapter:E::", "66 30"},
       {"the whole bank: a chapter gone meanwhile takes no share", "All",
        {{"1", "Pumps", true}, {"#2", "Gone", true}}, 9 * 60,
-       "All|2|0|2|100|09:00|7", "All:100", "Pumps:60:1:59 Ladders:E:: Empty Chapter:E::"},
+       "All|2|0|2|100|09:00|7", "All:100", "Pumps:60:1:59 Ladders:E:: Empty Chapter:E::", "100 9"},
       {"the whole bank with nothing answered: nothing at all", "All", {}, 30 * 60,
-       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:50 Ladders:E:: Empty Chapter:E::"},
+       "Pumps|1|1|2|50|01:00|3", "", "Pumps:60:1:50 Ladders:E:: Empty Chapter:E::", "- 30"},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,13 +98,15 @@ TEST_F(SessionRules, WhatTheEndStores) {
     s.Start(c.key, w);
     for (const Given& a : c.answers) s.Count(a.id, a.chapter, a.right);
     AdvanceClock(c.seconds);
-    ASSERT_TRUE(s.End());
+    const ui::drill::Stored stored = s.End();
+    ASSERT_TRUE(stored.ok);
+    EXPECT_EQ(Said(stored), c.returned);
     EXPECT_FALSE(s.Running());
     EXPECT_EQ(LastSession(), c.lastSession);
     EXPECT_EQ(History(), c.history);
     EXPECT_EQ(Chapters(), c.chapters);
     // A session ends once: a second end stores nothing more.
-    EXPECT_TRUE(s.End());
+    EXPECT_TRUE(s.End().ok);
     EXPECT_EQ(History(), c.history);
   }
 }
@@ -131,7 +141,7 @@ TEST_F(SessionRules, WhenAScoreBecomesTheHighScore) {
       });
     for (int i = 0; i < c.right; ++i) s.Count(std::to_string(i), "Pumps", true);
     for (int i = 0; i < c.wrong; ++i) s.Count(std::to_string(100 + i), "Pumps", false);
-    ASSERT_TRUE(s.End());
+    ASSERT_TRUE(s.End().ok);
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), c.line);
   }
 }
