@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +51,8 @@ void CloseModalBoxes() {
   for (int i = 0; i < 100; ++i) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
+    // What it asked or told goes unanswered, and is told at the next start.
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) unanswered.push_back(box->text().toStdString());
     if (auto* dialog = qobject_cast<QDialog*>(modal))
       dialog->reject();
     else

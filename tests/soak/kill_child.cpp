@@ -46,13 +46,12 @@ void Child::Start() {
   ASSERT_TRUE(ui::frmContents().Visible());
 }
 
-bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t seed, std::mt19937& rng, int maxLines,
-                  std::string& buffer, const std::vector<std::string>& extraEnv, bool untilDone,
-                  const std::string& bank) {
+Spawned Spawn(const char* childTest, const std::string& documents, int64_t seed,
+              const std::vector<std::string>& extraEnv) {
   int pipefd[2];
   if (::pipe2(pipefd, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "no pipe";
-    return false;
+    return {};
   }
   const int childFd = 100;  // where the child finds its end of the pipe
   std::vector<std::string> envText;
@@ -71,7 +70,9 @@ bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t s
   const pid_t pid = ::fork();
   if (pid < 0) {
     ADD_FAILURE() << "no fork";
-    return false;
+    ::close(pipefd[0]);
+    ::close(pipefd[1]);
+    return {};
   }
   if (pid == 0) {
     ::dup2(pipefd[1], childFd);  // dup2 clears close-on-exec on the copy
@@ -79,6 +80,16 @@ bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t s
     _exit(127);
   }
   ::close(pipefd[1]);
+  return {pid, pipefd[0]};
+}
+
+bool SpawnAndKill(const char* childTest, const std::string& documents, int64_t seed, std::mt19937& rng, int maxLines,
+                  std::string& buffer, const std::vector<std::string>& extraEnv, bool untilDone,
+                  const std::string& bank) {
+  const Spawned child = Spawn(childTest, documents, seed, extraEnv);
+  if (child.pid <= 0) return false;
+  const pid_t pid = child.pid;
+  const int pipefd[1] = {child.fd};
 
   // Killed after a random number of reports and a random pause.
   const int afterLines = std::uniform_int_distribution<int>(0, maxLines)(rng);

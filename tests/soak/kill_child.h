@@ -4,8 +4,9 @@
 // the parent spawns it and kills it with SIGKILL, then checks the bank.
 // The families of kills, a file each: a drill killed at a random moment
 // (kill_drill_test.cpp), the editor's operations killed at a random moment
-// (kill_editor_test.cpp) and an operation killed at a chosen row written
-// (kill_rows_test.cpp).
+// (kill_editor_test.cpp), an operation killed at a chosen row written
+// (kill_rows_test.cpp), and the program ended by a signal as the system
+// ends it (kill_signal_test.cpp).
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,16 @@ struct Child {
   int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); }
   void Start();
 };
+
+// The child test started in a process of its own on the Documents folder:
+// its process and the parent's end of its report pipe (pid 0 when it could
+// not start).
+struct Spawned {
+  int pid = 0;
+  int fd = -1;
+};
+Spawned Spawn(const char* childTest, const std::string& documents, int64_t seed,
+              const std::vector<std::string>& extraEnv = {});
 
 // Runs the child test in a process of its own on the Documents folder and
 // kills it with SIGKILL after a random number (up to maxLines) of its report
