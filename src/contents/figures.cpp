@@ -147,79 +147,156 @@ std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std:
   return m;
 }
 
-// The whole bank's counts with its missed questions counted.
-// Without the markers' index the whole bank's figures read every row of the
-// table, seven times over: at 200,000 questions half a second in one
-// statement, which would hold a click on the splash's "Launch Program"
-// behind a piece of its idle work. They are counted then in one pass over a
-// range of rowids at a time (a few tens of milliseconds), each range a piece,
-// and kept once the last range is counted. How far the count got is kept
-// with the figures: a change to the bank empties both, and it starts again.
-constexpr int64_t kRowsPerPiece = 40'000;
-constexpr const char* kRangeCounts =
-    "SELECT count(*) AS Questions, sum(CAST(Remember AS TEXT) IN ('R', 'r')) AS Unanswered, "
-    "sum(CAST(Remember AS TEXT) IN ('X', 'x')) AS Answered, "
-    "sum(CAST(Remember AS TEXT) IN ('X', 'x') AND (X IS NULL OR CAST(X AS TEXT) NOT IN ('X', 'x'))) AS Correct, "
-    "sum(UPPER(X) = 'X') AS Missed, max(rowid) AS Last FROM Questions WHERE rowid >= ? AND rowid < ?";
-
-struct CountedSoFar {
-  int64_t next = std::numeric_limits<int64_t>::min();  // the first rowid not counted yet
-  int64_t end = 0;                                        // past the last rowid of the bank
-  Counts sum;
-};
-
-// Counts the next range; false when the bank could not be read.
-bool CountNextRange(platform::Connection& db, CountedSoFar& so) {
-  if (so.next == std::numeric_limits<int64_t>::min()) {
-    RecordSetPtr ends = db.SQLSelect("SELECT ifnull(min(rowid), 0) AS First, ifnull(max(rowid), -1) AS Last FROM Questions");
-    if (!ends) return false;
-    so.next = ends->IntField("First");
-    so.end = ends->IntField("Last") + 1;
-    return true;
-  }
-  const int64_t to = so.end - so.next > kRowsPerPiece ? so.next + kRowsPerPiece : so.end;
-  RecordSetPtr rs = db.SQLSelect(kRangeCounts, {so.next, to});
-  if (!rs) return false;
-  so.sum.questions += CountField(*rs, "Questions");
-  so.sum.unanswered += CountField(*rs, "Unanswered");
-  so.sum.answered += CountField(*rs, "Answered");
-  so.sum.correct += CountField(*rs, "Correct");
-  so.sum.missed += CountField(*rs, "Missed");
-  so.next = to;
-  return true;
+// A page of missed questions, in the order read: a statement giving each
+// one's place (rowid), ID and text.
+std::optional<MissedQuestions> MissedRead(platform::Connection& db, const std::string& sql, const SqlParams& params) {
+  MissedQuestions m;
+  m.questions.reserve(size_t(kMissedPage));
+  m.ids.reserve(size_t(kMissedPage));
+  if (!db.ReadRows(sql, params, [&m](const platform::Connection::Row& row) {
+        m.last = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
+        m.ids.emplace_back(row.IdxField(2));
+        m.questions.emplace_back(row.IdxField(3));
+      }))
+    return std::nullopt;
+  return m;
 }
 
-bool Counted(const CountedSoFar& so) { return so.next != std::numeric_limits<int64_t>::min() && so.next >= so.end; }
+// On a bank without the program's counting indexes each figure is a pass
+// over every row of the table: at 200,000 questions half a second in one
+// statement, which would hold the program's thread (a click on the splash's
+// "Launch Program", the hub's first frames) behind a piece of idle work.
+// The figures of a subject (the whole bank, or a chapter without an index of
+// the chapters) are counted then in one pass over the table in pieces, each
+// the next kRowsPerPiece rows in rowid order after the last one read (a few
+// milliseconds at any bank size, wherever the rows lie: a bank made by
+// another program may hold them anywhere between the 64-bit ends). A piece
+// counts its rows by their markers, for the whole bank and for the chapter,
+// and reads the subject's missed questions among them until the first page
+// is full. How far the pass got is kept with the figures: a change to the
+// bank empties both, and it starts again.
+struct Pass {
+  std::optional<int64_t> last;  // the last rowid read; none before the first piece
+  bool done = false;
+  Counts bank;             // the whole bank's counts so far
+  ChapterMarkers chapter;  // the chapter's, when the subject is one
+  MissedQuestions missed;  // the subject's first page of missed questions so far
+};
+
+// Whether two groups hold the same stored markers.
+bool SameMarkers(const std::pair<StoredMarker, StoredMarker>& a, const std::pair<StoredMarker, StoredMarker>& b) {
+  return a.first.type == b.first.type && a.first.bytes == b.first.bytes && a.second.type == b.second.type &&
+         a.second.bytes == b.second.bytes;
+}
+
+void Add(Counts& to, const Counts& c) {
+  to.questions += c.questions;
+  to.unanswered += c.unanswered;
+  to.answered += c.answered;
+  to.correct += c.correct;
+  to.missed += c.missed;
+}
+
+// Whether the subject's figures are counted in a pass: the whole bank's
+// without the markers' index, a chapter's without an index of the chapters.
+bool CountedInAPass(platform::Connection& db, bool wholeBank) {
+  if (wholeBank) return app::CountedIndex(db).empty();
+  return app::ChapterCountIndex(db).empty() && app::ChapterIndex(db).empty();
+}
+
+// The next piece of the subject's pass (`upper`, the chapter's name upper-
+// cased; empty for the whole bank); false when the bank could not be read.
+bool CountNextPiece(platform::Connection& db, const std::string& upper, Pass& pass) {
+  // The piece's rows grouped by whether they are the chapter's and by their
+  // two markers. No arithmetic on rowids: the next piece starts after the
+  // largest rowid read.
+  const std::string after = pass.last ? " WHERE rowid > ?2" : "";
+  const SqlParams params{upper.empty() ? platform::SqlValue(nullptr) : platform::SqlValue(upper),
+                         pass.last.value_or(0), int64_t(kRowsPerPiece)};
+  int64_t rows = 0;
+  std::optional<int64_t> last;
+  ChapterMarkers whole, piece;
+  const bool read = db.ReadRows(
+      "SELECT count(*), max(Place), Ours, typeof(Remember), CAST(Remember AS TEXT), typeof(X), CAST(X AS TEXT) "
+      "FROM (SELECT rowid AS Place, UPPER(Chapter) = ?1 AS Ours, Remember, X FROM Questions" +
+          after + " ORDER BY rowid LIMIT ?3) GROUP BY Ours, Remember, X",
+      params, [&](const platform::Connection::Row& row) {
+        const int n = CountIn(row, 1);
+        const int64_t place = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
+        rows += n;
+        if (!last || place > *last) last = place;
+        const auto markers = MarkersIn(row, 4);
+        AddGroup(whole, markers, n);
+        if (row.IdxField(3) == "1") AddGroup(piece, markers, n);
+      });
+  if (!read) return false;
+  // The subject's missed questions among the piece's rows while the first
+  // page is not full: a range of rowids the piece has just read.
+  const int missedHere = upper.empty() ? whole.counts.missed : piece.counts.missed;
+  const int wanted = kMissedPage - int(pass.missed.questions.size());
+  if (last && wanted > 0 && missedHere > 0) {
+    SqlParams range{pass.last.value_or(0), *last, int64_t(wanted)};
+    if (!upper.empty()) range.push_back(upper);
+    std::optional<MissedQuestions> found = MissedRead(
+        db,
+        "SELECT rowid, ID, Question FROM Questions WHERE" + std::string(pass.last ? " rowid > ?1 AND" : "") +
+            " rowid <= ?2 AND UPPER(X) = 'X'" + (upper.empty() ? "" : " AND UPPER(Chapter) = ?4") +
+            " ORDER BY rowid LIMIT ?3",
+        range);
+    if (!found) return false;
+    for (size_t i = 0; i < found->questions.size(); ++i) {
+      pass.missed.questions.push_back(std::move(found->questions[i]));
+      pass.missed.ids.push_back(std::move(found->ids[i]));
+    }
+    if (!found->questions.empty()) pass.missed.last = found->last;
+  }
+  Add(pass.bank, whole.counts);
+  Add(pass.chapter.counts, piece.counts);
+  for (const auto& group : piece.missedGroups)
+    if (std::none_of(pass.chapter.missedGroups.begin(), pass.chapter.missedGroups.end(),
+                     [&](const auto& g) { return SameMarkers(g, group); }))
+      pass.chapter.missedGroups.push_back(group);
+  if (last) pass.last = last;
+  pass.done = rows < kRowsPerPiece;
+  return true;
+}
 
 Counts Finished(Counts c) {
   c.bankQuestions = c.questions;
   return c;
 }
 
-// The rest of a count begun in pieces, at once (one asked for now).
-std::optional<Counts> BankCountsInRanges(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.Find<CountedSoFar>("whole bank counted so far");
-  CountedSoFar so = begun ? *begun : CountedSoFar{};
-  while (!Counted(so))
-    if (!CountNextRange(db, so)) return std::nullopt;
-  return Finished(so.sum);
+// Whether the figures a pass of the subject keeps are all kept.
+bool PassKept(Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
+  if (!kept.FindOf<MissedQuestions>(subject, "missed")) return false;
+  if (wholeBank) return kept.Find<Counts>("whole bank's counts") != nullptr;
+  return kept.FindOf<ChapterMarkers>(subject, "markers") && kept.Find<int>("bank size");
 }
 
-// One range of a count in pieces, the figures kept once the last is counted;
-// false when the bank could not be read.
-bool CountNextRangeOfBank(platform::Connection& db, Kept::Shelf& kept) {
-  std::shared_ptr<const CountedSoFar> begun = kept.Find<CountedSoFar>("whole bank counted so far");
-  CountedSoFar so = begun ? *begun : CountedSoFar{};
-  if (!CountNextRange(db, so)) return false;
-  if (Counted(so))
-    kept.Put("whole bank's counts", Finished(so.sum));
-  else
-    kept.Put("whole bank counted so far", so);
+// One piece of the subject's pass, its figures kept once the last is
+// counted; false when the bank could not be read.
+bool CountNextPieceOf(platform::Connection& db, Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
+  std::shared_ptr<const Pass> begun = kept.FindOf<Pass>(subject, "counted so far");
+  Pass pass = begun ? *begun : Pass{};
+  if (!CountNextPiece(db, wholeBank ? std::string() : subject, pass)) return false;
+  if (!pass.done) {
+    kept.PutOf(subject, "counted so far", std::move(pass));
+    return true;
+  }
+  kept.Put("whole bank's counts", Finished(pass.bank));
+  kept.Put("bank size", pass.bank.questions);
+  if (!wholeBank) kept.PutOf(subject, "markers", std::move(pass.chapter));
+  kept.PutOf(subject, "missed", std::move(pass.missed));
   return true;
 }
 
-// Through the markers' index, as its ranges; without it, in ranges of rowids.
-std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept);
+// The rest of a pass begun in pieces, at once (its figures asked for now);
+// false when the bank could not be read.
+bool CountTheRestOf(platform::Connection& db, Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
+  while (!PassKept(kept, subject, wholeBank))
+    if (!CountNextPieceOf(db, kept, subject, wholeBank)) return false;
+  return true;
+}
 
 // Only with the markers' index: its entries grouped by their markers in one
 // pass, as a chapter's are (the entries come in the groups' order, so
@@ -231,10 +308,6 @@ std::optional<Counts> BankCounts(platform::Connection& db) {
   const std::optional<ChapterMarkers> m = GroupedInOnePass(db, " INDEXED BY " + index, "", {});
   if (!m) return std::nullopt;
   return Finished(m->counts);
-}
-
-std::optional<Counts> WholeBankCounts(platform::Connection& db, Kept::Shelf& kept) {
-  return app::CountedIndex(db).empty() ? BankCountsInRanges(db, kept) : BankCounts(db);
 }
 
 // The bank's size is a count of all the entries of an index: the markers'
@@ -259,32 +332,19 @@ std::optional<int> BankSize(platform::Connection& db) {
   return CountField(*rs, "Questions");
 }
 
-// A page of missed questions, in the order read: a statement giving each
-// one's place (rowid), ID and text.
-std::optional<MissedQuestions> MissedRead(platform::Connection& db, const std::string& sql, const SqlParams& params) {
-  MissedQuestions m;
-  m.questions.reserve(size_t(kMissedPage));
-  m.ids.reserve(size_t(kMissedPage));
-  if (!db.ReadRows(sql, params, [&m](const platform::Connection::Row& row) {
-        m.last = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
-        m.ids.emplace_back(row.IdxField(2));
-        m.questions.emplace_back(row.IdxField(3));
-      }))
-    return std::nullopt;
-  return m;
-}
-
 // A page of the whole bank's missed questions in table order, after the one
-// at `after` (rowid), through the missed questions' index when the bank has
-// it, which holds them in that order.
-std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_t after) {
-  return MissedRead(
-      db, "SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X' And rowid > ? ORDER BY rowid LIMIT ?",
-      {after, int64_t(kMissedPage)});
+// at `after` (rowid; from the first, below every rowid, without one),
+// through the missed questions' index when the bank has it, which holds them
+// in that order.
+std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, std::optional<int64_t> after) {
+  return MissedRead(db,
+                    std::string("SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X'") +
+                        (after ? " And rowid > ?1" : "") + " ORDER BY rowid LIMIT ?2",
+                    {after.value_or(0), int64_t(kMissedPage)});
 }
 
 // A page of a chapter's missed questions in table order, after the one at
-// `after` (rowid). Through the chapter's counting index, each group of
+// `after` (rowid; from the first without one). Through the chapter's counting index, each group of
 // missed questions is a range of its entries in table order: a page reads
 // at most a page's entries of each group and the rows of the page, whatever
 // the chapter's size (a pass over the chapter's entries for its missed ones
@@ -292,9 +352,10 @@ std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, int64_
 // chapter index holds the chapter's rows in table order, read until a page
 // of them is missed.
 std::optional<MissedQuestions> MissedPageOfChapter(platform::Connection& db, const std::string& upper,
-                                                   const ChapterMarkers& markers, int64_t after) {
+                                                   const ChapterMarkers& markers, std::optional<int64_t> after) {
   if (markers.missedGroups.empty()) return MissedQuestions{};
-  SqlParams params{upper, after, int64_t(kMissedPage)};
+  SqlParams params{upper, after.value_or(0), int64_t(kMissedPage)};
+  const std::string afterPlace = after ? " AND rowid > ?2" : "";
   const std::string& index = markers.index;
   std::string groups;
   for (const auto& [remember, x] : markers.missedGroups) {
@@ -306,15 +367,15 @@ std::optional<MissedQuestions> MissedPageOfChapter(platform::Connection& db, con
     // Each group's first page after `after`, in table order.
     groups += std::string(groups.empty() ? "" : " UNION ALL ") +
               "SELECT rowid FROM (SELECT rowid FROM Questions INDEXED BY " + index + " WHERE UPPER(Chapter) = ?1" +
-              where + " AND rowid > ?2 ORDER BY rowid LIMIT ?3)";
+              where + afterPlace + " ORDER BY rowid LIMIT ?3)";
   }
   if (!groups.empty())
     return MissedRead(db, "SELECT rowid, ID, Question FROM Questions WHERE rowid IN (" + groups + ") ORDER BY rowid LIMIT ?3",
                       params);
   return MissedRead(db,
                     "SELECT rowid, ID, Question FROM Questions" + ThroughChapterIndex(db) +
-                        " WHERE UPPER(X) = 'X' And UPPER(Chapter) = ? AND rowid > ? ORDER BY rowid LIMIT ?",
-                    {upper, after, int64_t(kMissedPage)});
+                        " WHERE UPPER(X) = 'X' And UPPER(Chapter) = ?1" + afterPlace + " ORDER BY rowid LIMIT ?3",
+                    {upper, after.value_or(0), int64_t(kMissedPage)});
 }
 
 // A chapter's study time as its row stores it; empty without a row.
@@ -388,16 +449,25 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   Kept::Shelf& kept = KeptFigures().Of(db);
   Figures f;
   if (bank::IsWholeBankKey(key)) {
-    auto counts = kept.Get<Counts>("whole bank's counts", [&] { return WholeBankCounts(db, kept); });
+    // Without the markers' index, the rest of a pass begun in pieces.
+    if (CountedInAPass(db, true) &&
+        (!kept.Find<Counts>("whole bank's counts") ||
+         (listMissed && !kept.FindOf<MissedQuestions>(WholeBankShelf(), "missed"))) &&
+        !CountTheRestOf(db, kept, WholeBankShelf(), true))
+      return std::nullopt;
+    auto counts = kept.Get<Counts>("whole bank's counts", [&] { return BankCounts(db); });
     if (!counts) return std::nullopt;
     f.counts = *counts;
     if (listMissed) {
-      f.missed = kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, 0); });
+      f.missed = kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed",
+                                             [&] { return MissedPageOfBank(db, std::nullopt); });
       if (!f.missed) return std::nullopt;
     }
     return f;
   }
   const std::string upper = platform::UpperASCII(key);
+  // Without an index of the chapters, the rest of a pass begun in pieces.
+  if (CountedInAPass(db, false) && !CountTheRestOf(db, kept, upper, false)) return std::nullopt;
   auto markers = kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
   // The bank's size stays while the bank does, whatever is chosen.
   auto bank = markers ? kept.Get<int>("bank size", [&] { return BankSize(db); }) : nullptr;
@@ -408,21 +478,17 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
     f.missed = kept.FindOf<MissedQuestions>(upper, "missed");
     return f;
   }
-  f.missed =
-      kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, 0); });
+  f.missed = kept.GetOf<MissedQuestions>(upper, "missed",
+                                         [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   if (!f.missed) return std::nullopt;
   return f;
 }
 
 bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
-  if (bank::IsWholeBankKey(key))
-    return !kept.Find<Counts>("whole bank's counts") && app::CountedIndex(db).empty();
-  const std::string upper = platform::UpperASCII(key);
-  const bool byChapter = !app::ChapterCountIndex(db).empty() || !app::ChapterIndex(db).empty();
-  if (!byChapter && (!kept.FindOf<ChapterMarkers>(upper, "markers") || !kept.FindOf<MissedQuestions>(upper, "missed")))
-    return true;
-  return !kept.Find<int>("bank size") && !byChapter && app::CountedIndex(db).empty();
+  const bool all = bank::IsWholeBankKey(key);
+  const std::string subject = all ? WholeBankShelf() : platform::UpperASCII(key);
+  return CountedInAPass(db, all) && !PassKept(kept, subject, all);
 }
 
 // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
@@ -460,18 +526,20 @@ bool WholeBankCountsKept(platform::Connection& db) {
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (EqualsIgnoreCase(key, bank::kWholeBank)) {
-    if (!kept.Find<Counts>("whole bank's counts")) {
-      if (app::CountedIndex(db).empty()) return !CountNextRangeOfBank(db, kept);
+    // Without the markers' index, the next piece of the pass.
+    if (CountedInAPass(db, true))
+      return PassKept(kept, WholeBankShelf(), true) || !CountNextPieceOf(db, kept, WholeBankShelf(), true);
+    if (!kept.Find<Counts>("whole bank's counts"))
       return !kept.Get<Counts>("whole bank's counts", [&] { return BankCounts(db); });
-    }
-    kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, 0); });
+    kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, std::nullopt); });
     return true;
   }
   const std::string upper = platform::UpperASCII(key);
+  if (CountedInAPass(db, false)) return PassKept(kept, upper, false) || !CountNextPieceOf(db, kept, upper, false);
   auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
   if (!markers) return !kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
   if (!kept.Find<int>("bank size")) return !kept.Get<int>("bank size", [&] { return BankSize(db); });
-  kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, 0); });
+  kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   return true;
 }
 

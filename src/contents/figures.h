@@ -153,6 +153,11 @@ struct MissedQuestions {
 // page is read before the window's first frame.
 constexpr int kMissedPage = 25;
 
+// On a bank without the program's counting indexes the figures are counted
+// in one pass over the table, in pieces of this many rows each (a few
+// milliseconds, however large the bank and wherever its rowids lie).
+constexpr int kRowsPerPiece = 4'000;
+
 struct Figures {
   Counts counts;
   // The first page of the chapter's missed questions, or of the whole

@@ -82,8 +82,9 @@ RecordSetPtr Connection::SQLSelect(const std::string& sql, const SqlParams& para
     writer.Reset();
     for (int i = first; i < n; ++i) writer.AddColumn(stmt, i);
     rs->rows_.push_back(writer.Row());
-    rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 0)
-                                                                                        : kNoRowid);
+    rs->rowids_.push_back(withRowid && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER
+                              ? std::optional<int64_t>(sqlite3_column_int64(stmt, 0))
+                              : std::nullopt);
   }
   const SqliteError failed = rc != SQLITE_DONE ? TakeSqliteError() : SqliteError{};
   AfterStatement();
@@ -180,7 +181,7 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
   const std::string source = sql.substr(0, rest < t.size() ? t[rest].begin : t.back().end);
   const std::string page = source.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + source.substr(insertAt) +
                            (condition.empty() ? " WHERE" : " WHERE (" + condition + ") AND") +
-                           " rowid > ? ORDER BY rowid LIMIT ?";
+                           " rowid >= ? ORDER BY rowid LIMIT ?";
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, page.c_str(), int(page.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
     // A view or a table without rowids: held whole.

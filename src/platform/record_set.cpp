@@ -60,7 +60,15 @@ void RecordSet::ReadUpToCurrent() {
     const int values = int(pageParams_.size());
     const int pageRows = rows_.empty() ? kFirstPageRows : kPageRows;
     BindAll(stmt, pageParams_, 0, values);
-    sqlite3_bind_int64(stmt, values + 1, rowids_.empty() ? INT64_MIN : rowids_.back());
+    // From the smallest rowid, then from the one after the last row read:
+    // after the largest rowid there is none.
+    const std::optional<int64_t> last = rowids_.empty() ? std::nullopt : rowids_.back();
+    if (last && *last == INT64_MAX) {
+      sqlite3_finalize(stmt);
+      total_ = int(rows_.size());
+      return;
+    }
+    sqlite3_bind_int64(stmt, values + 1, last ? *last + 1 : INT64_MIN);
     sqlite3_bind_int64(stmt, values + 2, pageRows);
     const size_t before = rows_.size();
     RowWriter writer(columns_.size());
@@ -123,8 +131,12 @@ Color RecordSet::ColorField(const std::string& name) const {
 }
 
 int64_t RecordSet::Rowid() const {
-  if (pos_ < 0 || pos_ >= int(rowids_.size())) return kNoRowid;
-  return rowids_[size_t(pos_)];
+  if (!HasRowid()) return kNoRowid;
+  return *rowids_[size_t(pos_)];
+}
+
+bool RecordSet::HasRowid() const {
+  return pos_ >= 0 && pos_ < int(rowids_.size()) && rowids_[size_t(pos_)].has_value();
 }
 
 std::string RecordSet::FieldName(int index) const {
@@ -169,7 +181,7 @@ bool RecordSet::CurrentRowWritable(const char* what) {
     db_->SetError(SQLITE_NOTFOUND, std::string(what) + ": no current row");
     return false;
   }
-  if (table_.empty() || rowids_[size_t(pos_)] == kNoRowid) {
+  if (table_.empty() || !rowids_[size_t(pos_)]) {
     db_->SetError(SQLITE_MISUSE, std::string(what) + ": the record set has no source table row");
     return false;
   }
@@ -178,7 +190,7 @@ bool RecordSet::CurrentRowWritable(const char* what) {
 
 bool RecordSet::RowCondition(const std::vector<std::string>& columns, std::string& sql, SqlParams& params) const {
   sql += " WHERE rowid = ?";
-  params.emplace_back(rowids_[size_t(pos_)]);
+  params.emplace_back(*rowids_[size_t(pos_)]);
   const std::string& row = rows_[size_t(pos_)];
   for (const std::string& name : columns) {
     const int c = Column(name);
@@ -270,7 +282,7 @@ void RecordSet::Arrange(const std::vector<int>& order) {
     total_ = -1;
   }
   std::vector<std::string> rows;
-  std::vector<int64_t> rowids;
+  std::vector<std::optional<int64_t>> rowids;
   rows.reserve(order.size());
   rowids.reserve(order.size());
   for (int i : order) {

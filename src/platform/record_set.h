@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@ namespace platform {
 
 class Connection;
 
-// The rowid of a record-set row that has none (an aggregate's row).
+// What Rowid() gives for a record-set row that has none (an aggregate's
+// row). A table may hold a row at this rowid too: HasRowid() tells them apart.
 inline constexpr int64_t kNoRowid = INT64_MIN;
 
 class RecordSet {
@@ -54,8 +56,9 @@ class RecordSet {
   const std::string& PagedQuery() const { return query_; }
   const SqlParams& PagedQueryParams() const { return pageParams_; }
   // The current row's rowid in the source table; kNoRowid without a current
-  // row or without one in a table.
+  // row or without one in a table (HasRowid() is false then).
   int64_t Rowid() const;
+  bool HasRowid() const;
 
   // Editing the current row: Edit, SetField..., Update writes the changed
   // fields to the row with the same rowid in the source table (one UPDATE ...
@@ -106,7 +109,7 @@ class RecordSet {
   // holds its rows" in row_buffer.h): a bank of tens of thousands of rows
   // costs one allocation per row, not one per value.
   std::vector<std::string> rows_;
-  std::vector<int64_t> rowids_;       // kNoRowid when the row has none
+  std::vector<std::optional<int64_t>> rowids_;  // none when the row has none
   std::vector<std::pair<int, SqlValue>> pending_;
   // Read page by page: the rows counted when selected (-1: all rows are held),
   // and the statement that reads the page after a rowid.

@@ -78,7 +78,8 @@ bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::ve
   // index: the bank's question by its ID, and by its chapter and text as the
   // window holds them.
   const std::string key = platform::UpperASCII(chapter);
-  if (const int64_t rowid = row.Rowid(); rowid != platform::kNoRowid) {
+  if (row.HasRowid()) {
+    const int64_t rowid = row.Rowid();
     platform::RecordSetPtr read =
         w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ? AND rowid = ?", {key, id, rowid});
     bool seen = false;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,10 +119,10 @@ TEST_F(FiguresTest, FiguresAreKeptUntilTheBankChanges) {
   }
 }
 
-// Without the markers' index the whole bank is counted one range of rowids
-// per piece of the splash's idle work. The figures are those counted through
-// the index, with markers in either case, as blobs, numbers or NULL, and
-// rowids far apart; a change to the bank between two pieces starts the count
+// Without the markers' index the whole bank is counted a bounded number of
+// rows per piece of the splash's idle work. The figures are those counted
+// through the index, with markers in either case, as blobs, numbers or NULL,
+// and rowids apart; a change to the bank between two pieces starts the count
 // again.
 TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
   ASSERT_TRUE(db);
@@ -156,9 +159,10 @@ TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
     return c;
   };
 
-  // The bank's ends and five ranges of rowids; the first page of missed
-  // questions follows.
-  EXPECT_EQ(countInPieces(), 6);
+  // The bank's rows a piece at a time, the last one short; the first page
+  // of missed questions is read among them.
+  const int pieces = 60'007 / kRowsPerPiece + 1;
+  EXPECT_EQ(countInPieces(), pieces);
   EXPECT_EQ(counts(), throughTheIndex());
 
   // Asked for before the pieces were done (Launch clicked meanwhile): the
@@ -174,10 +178,124 @@ TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
   docs.Exec("UPDATE Questions SET Remember = 'x' WHERE rowid = 106");
   EXPECT_EQ(countInPieces([&](int piece) {
     if (piece == 3) docs.Exec("UPDATE Questions SET Remember = 'R' WHERE rowid = 106");
-  }), 9);
+  }), pieces + 3);
   const std::vector<int> restarted = counts();
   EXPECT_EQ(restarted, throughTheIndex());
   EXPECT_EQ(restarted[1], atOnce[1] + 1);  // the question answered in between is unanswered now
+}
+
+// The missed questions' texts of `where` in table order, as another program
+// reads them.
+Strings MissedInTableOrder(const testing_support::TempDocuments& docs, const std::string& where) {
+  const std::string all = docs.Value(
+      "SELECT group_concat(Question, '|') FROM (SELECT Question FROM Questions WHERE UPPER(X) = 'X'" + where +
+      " ORDER BY rowid)");
+  Strings texts;
+  for (size_t from = 0; !all.empty() && from <= all.size();) {
+    const size_t bar = std::min(all.find('|', from), all.size());
+    texts.push_back(all.substr(from, bar - from));
+    from = bar + 1;
+  }
+  return texts;
+}
+
+// How many pieces the idle work takes to read the figures of `key`; past
+// `most` it stops counting (a count that would never end).
+int PiecesOf(platform::Connection& db, const std::string& key, int most) {
+  int pieces = 0;
+  while (!ReadNextFigureOf(db, key) && pieces <= most) ++pieces;
+  return pieces;
+}
+
+// A bank made by another program may hold its questions at any rowid: far
+// apart, at 0, below it, at the 64-bit ends. Each is counted and its missed
+// questions listed, in table order, with and without the program's indexes,
+// on a bank that may be written and on one that may only be read; the idle
+// work reads them in a few pieces.
+TEST_F(FiguresTest, QuestionsAtAnyRowidAreCountedAndListed) {
+  const int64_t lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
+  const std::vector<std::vector<int64_t>> layouts = {
+      {-(int64_t(1) << 40), -1, 0, int64_t(1) << 40, int64_t(1) << 50},
+      {lowest, highest},
+  };
+  for (const auto& rowids : layouts) {
+    testing_support::TempDocuments bank("hub");
+    std::string trace;
+    for (int64_t r : rowids) {
+      trace += std::to_string(r) + " ";
+      bank.Exec("INSERT INTO Questions (rowid, ID, Question, Chapter, Remember, X) VALUES (" + std::to_string(r) +
+                ", 'F" + std::to_string(r) + "', 'Far question " + std::to_string(r) + "', 'Far', 'X', 'X')");
+    }
+    SCOPED_TRACE(trace);
+    for (bool indexes : {true, false}) {
+      if (!indexes)
+        bank.Exec("DROP INDEX QuestionsByChapter; DROP INDEX QuestionsMissed; DROP INDEX QuestionsCounted;"
+                  "DROP INDEX QuestionsCountedByChapter");
+      for (bool readOnly : {false, true}) {
+        SCOPED_TRACE(std::string(indexes ? "with indexes" : "without indexes") + (readOnly ? ", read-only" : ""));
+        std::optional<testing_support::ReadOnlyConnections> onlyRead;
+        if (readOnly) onlyRead.emplace();
+        platform::ConnectionPtr conn = app::OpenBank();
+        ASSERT_TRUE(conn);
+        const int n = int(rowids.size());
+        struct Subject {
+          const char* key;
+          int questions, missed;
+          std::string where;
+        };
+        for (const Subject& s : {Subject{"All", 7 + n, 2 + n, ""}, Subject{"Far", n, n, " AND Chapter = 'Far'"}}) {
+          SCOPED_TRACE(s.key);
+          // Before anything waits for them: a count that would not end stops here.
+          ASSERT_LE(PiecesOf(*conn, s.key, 10), 3);
+          const std::optional<Figures> f = FiguresOf(*conn, s.key, true);
+          ASSERT_TRUE(f);
+          EXPECT_EQ(f->counts.questions, s.questions);
+          EXPECT_EQ(f->counts.missed, s.missed);
+          EXPECT_EQ(f->counts.answered, s.key == std::string("All") ? 4 + n : n);
+          EXPECT_EQ(f->counts.bankQuestions, 7 + n);
+          ASSERT_TRUE(f->missed);
+          EXPECT_EQ(f->missed->questions, MissedInTableOrder(bank, s.where));
+        }
+      }
+    }
+  }
+}
+
+// Without the program's indexes every piece of the idle work reads a bounded
+// number of rows, for a chapter as for the whole bank, so that none holds
+// the program's thread longer at a larger bank: the pieces grow with the
+// bank. Its figures and its first page of missed questions are those read
+// through the indexes.
+TEST_F(FiguresTest, WithoutTheIndexesEveryPieceReadsABoundedNumberOfRows) {
+  ASSERT_TRUE(db);
+  const int rows = 2 * kRowsPerPiece + kRowsPerPiece / 2;
+  docs.Exec(
+      "INSERT INTO Questions (ID, Question, Chapter, Remember, X) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) + ") "
+      "SELECT 1000 + i, 'Bulk ' || i, CASE WHEN i % 2 THEN 'Hose' ELSE 'Bulk' END, "
+      "CASE WHEN i % 3 THEN 'R' ELSE 'X' END, CASE WHEN i % 1000 = 7 THEN 'X' ELSE '' END FROM n");
+  const auto figures = [&](const char* key) {
+    const std::optional<Figures> f = FiguresOf(*db, key, true);
+    return f && f->missed ? std::make_pair(std::vector<int>{f->counts.questions, f->counts.unanswered,
+                                                            f->counts.answered, f->counts.correct, f->counts.missed,
+                                                            f->counts.bankQuestions},
+                                           f->missed->questions)
+                          : std::make_pair(std::vector<int>{}, Strings{});
+  };
+  for (const char* key : {"Hose", "All"}) {
+    SCOPED_TRACE(key);
+    const auto throughTheIndexes = figures(key);
+    docs.Exec("DROP INDEX QuestionsByChapter; DROP INDEX QuestionsMissed; DROP INDEX QuestionsCounted;"
+              "DROP INDEX QuestionsCountedByChapter");
+    EXPECT_TRUE(ReadsEveryRow(*db, key));
+    ASSERT_EQ(PiecesOf(*db, key, 100), (rows + 7) / kRowsPerPiece + 1);
+    EXPECT_FALSE(ReadsEveryRow(*db, key));
+    EXPECT_EQ(figures(key), throughTheIndexes);
+    docs.Exec("CREATE INDEX QuestionsByChapter ON Questions (UPPER(Chapter));"
+              "CREATE INDEX QuestionsMissed ON Questions (UPPER(X)) WHERE UPPER(X) = 'X';"
+              "CREATE INDEX QuestionsCounted ON Questions (Remember, X);"
+              "CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X)");
+  }
 }
 
 }  // namespace

@@ -467,6 +467,37 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
   EXPECT_EQ(docs.Count("Mark"), 298);
 }
 
+// A table made by another program may hold rows at any rowid, the 64-bit
+// ends and 0 included: a paged set reads every one of them, in table order,
+// and each row of a set, paged or held whole, is edited as its own row.
+TEST(RecordSet, RowsAtTheRowidEndsAreReadAndEdited) {
+  TempDocuments docs("");
+  const std::string rowids[] = {"-9223372036854775808", "-1", "0", "1099511627776", "9223372036854775807"};
+  for (const std::string& r : rowids)
+    docs.Exec("INSERT INTO Mark (rowid, ID, Key, XX) VALUES (" + r + ", '" + r + "', 'k', '')");
+  auto db = docs.Connect();
+  for (bool paged : {true, false}) {
+    SCOPED_TRACE(paged ? "paged" : "held whole");
+    auto marks = paged ? db->SQLSelectPaged("SELECT ID, XX FROM Mark") : db->SQLSelect("SELECT ID, XX FROM Mark");
+    ASSERT_NE(marks, nullptr) << db->ErrorMessage();
+    std::vector<std::string> read;
+    for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext()) {
+      read.push_back(marks->Field("ID"));
+      EXPECT_TRUE(marks->HasRowid());
+      EXPECT_EQ(std::to_string(marks->Rowid()), marks->Field("ID"));
+      marks->SetField("XX", paged ? "P" : "W");
+      ASSERT_TRUE(marks->Update()) << db->ErrorMessage();
+    }
+    EXPECT_EQ(read, std::vector<std::string>(std::begin(rowids), std::end(rowids)));
+    EXPECT_EQ(docs.Value("SELECT group_concat(XX, '') FROM Mark"), paged ? "PPPPP" : "WWWWW");
+  }
+  // A row of no table has no rowid, whatever its values.
+  auto count = db->SQLSelect("SELECT count(*) AS n FROM Mark");
+  ASSERT_NE(count, nullptr);
+  EXPECT_FALSE(count->HasRowid());
+  EXPECT_FALSE(count->Update());
+}
+
 // A pass over rows spread through the file gives the rows a select gives,
 // and gives back the memory of the pages it read; the connection's cache
 // keeps its size.
