@@ -285,6 +285,10 @@ class frmContents : public platform::ScalingWindow {
   void GetScore();
   void GetLastScore();
   // The chapter's high score shown is the session's just stored.
+  // The statistics shown now, where they still wait for their figures (the
+  // window's first frame on a bank without the program's indexes): every
+  // reader of the figures shown calls it first.
+  void StatisticsNow();
   void ShowNewHighScore();
   // The student's name, changed in the score history.
   void TakeName(const std::string& name);
@@ -351,9 +355,6 @@ class frmContents : public platform::ScalingWindow {
   bool opening_ = false;
   bool statisticsDue_ = false;
   void ShowStatisticsWhenRead();
-  // The statistics shown now, where they still wait for their figures: for
-  // the handlers that read them.
-  void StatisticsNow();
   void ListMissedQuestionsIfShown();
   // The missed questions List2 shows, and its revision when it was filled:
   // it is filled again only when it no longer shows the missed questions

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "app/bank.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -252,6 +253,51 @@ TEST_F(HubTest, ExitQuitsAtOnce) {
   w.cmdExit().Push();
   EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
   EXPECT_TRUE(F().messages.asked.empty());
+}
+
+// On a bank without the program's indexes the hub's first frame comes
+// before its figures. Every handler that reads the figures shown reads them
+// first: the prints' closing page holds the statistics, "Print Test
+// Results" sees the missed count, "Load Unanswered Questions Only" the
+// unanswered one.
+TEST_F(HubTest, EveryReaderOfTheFiguresShownReadsThemFirst) {
+  struct Reader {
+    const char* name;
+    std::function<void(Hub&)> read;
+    std::function<void(Hub&)> check;
+  };
+  auto printedStatistics = [](Hub& w) {
+    ASSERT_FALSE(w.staCount().Text().empty());
+    const auto drawn = F().printer.Strings();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().text, w.staCount().Text()) << "the closing page holds the statistics";
+  };
+  const Reader readers[] = {
+      {"Print", [](Hub& w) { w.cmdReport2().Push(); }, printedStatistics},
+      {"the question window's print of the missed questions", [](Hub&) { ui::frmMain().cmdReport2().Push(); },
+       printedStatistics},
+      {"Print Test Results",
+       [](Hub& w) {
+         w.chkQuestions().SetValue(true);
+         w.cmdPrint().Push();
+       },
+       [](Hub& w) { EXPECT_TRUE(w.chkQuestions().Value()) << "the missed count was there"; }},
+      {"Load Unanswered Questions Only", [](Hub& w) { w.PushButton1().Push(); },
+       [](Hub&) { EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose"); }},
+  };
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.name);
+    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+      docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
+    Hub& w = Open();
+    ASSERT_EQ(w.txtK().Text(), "Hose");
+    ASSERT_TRUE(w.staCount().Text().empty()) << "the first frame comes before the figures";
+    reader.read(w);
+    reader.check(w);
+    if (IsOpen<Main>()) ui::frmMain().Close();
+    w.Close();
+  }
 }
 
 }  // namespace
