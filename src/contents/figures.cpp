@@ -459,7 +459,7 @@ bool WholeBankCountsKept(platform::Connection& db) {
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
-  if (EqualsIgnoreCase(key, bank::kWholeBank)) {
+  if (bank::IsWholeBankKey(key)) {
     if (!kept.Find<Counts>("whole bank's counts")) {
       if (app::CountedIndex(db).empty()) return !CountNextRangeOfBank(db, kept);
       return !kept.Get<Counts>("whole bank's counts", [&] { return BankCounts(db); });

@@ -105,7 +105,7 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
 
 // The hub's own drills follow the key the window was launched on: "All"
 // drills the whole bank.
-bool HubHasAll(Main& w) { return Is(w.txtK().Text(), kAll); }
+bool HubHasAll(Main& w) { return bank::IsWholeBankKey(w.txtK().Text()); }
 
 }  // namespace
 
@@ -218,14 +218,14 @@ bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
 
 bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, Is(txtK().Text(), kAll), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
   return false;
 }
 
 bool frmMain::_QuestionsOrderQuestions_Action() {
   if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " ";
-  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
   return false;
 }
 
@@ -233,7 +233,7 @@ bool frmMain::_QuestionsOrderQuestions_Action() {
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
-  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
          bank.c_str(), nullptr);
   return false;
 }
@@ -264,7 +264,7 @@ bool frmMain::ContinueLastSession() {
       return std::nullopt;
     }
     const std::string chapter = last->chapter;
-    const bool all = Is(chapter, kAll);
+    const bool all = bank::IsWholeBankKey(chapter);
     // A chapter deleted since leaves its last session on record, and nothing
     // to go on with.
     if (!all && !ChapterExists(*this, chapter)) {

@@ -38,9 +38,18 @@ Session& Session::Current() {
   return session;
 }
 
-bool Session::Drills(const std::string& key) const { return Running() && platform::EqualsIgnoreCase(key_, key); }
+namespace {
+// The whole bank's key in any case or spacing is "All": a session, its
+// history row and the last session never hold another spelling of it.
+std::string KeyOf(const std::string& key) { return bank::IsWholeBankKey(key) ? std::string(kAll) : key; }
+}  // namespace
 
-void Session::Start(const std::string& key, SessionWindow& w) {
+bool Session::Drills(const std::string& key) const {
+  return Running() && platform::EqualsIgnoreCase(key_, KeyOf(key));
+}
+
+void Session::Start(const std::string& requested, SessionWindow& w) {
+  const std::string key = KeyOf(requested);
   if (window_ == &w && Drills(key)) return;
   End();
   ++started_;
@@ -189,7 +198,7 @@ bool Session::Record(platform::Connection& db, int64_t seconds, const std::strin
 
   // A session in which nothing was answered (a continued one included)
   // leaves the stored results as they are.
-  const bool all = Is(key_, kAll);
+  const bool all = bank::IsWholeBankKey(key_);
   if (!answered_.empty()) {
     const std::string score = platform::Str(Score());
     // The last session, under its key, for Resume and the hub's report, in
