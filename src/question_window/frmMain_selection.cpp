@@ -254,15 +254,34 @@ bool frmMain::ResumeLastSession() {
   return true;
 }
 
+namespace {
+// What tells one stored last session from another: when it started, and
+// (for two started within the same second) its counts.
+std::string StampOf(const bank::LastSession& s) {
+  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count;
+}
+}  // namespace
+
+// The session resumed is the one stored when Resume was chosen (the one the
+// table of contents shows): it is read before the running drill ends and
+// stores itself over it as Exit stores it. Only where the running drill is
+// that session's own continuation (Resume chosen again) is it read again
+// after that end, so that it goes on with every answer given so far.
 bool frmMain::ContinueLastSession() {
-  // Read once the running session has ended and stored itself: a resume
-  // during a resumed session goes on with every answer given so far.
-  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
-    const std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
-    if (!last) {
-      platform::MsgBox(kNoRecordSet);
-      return std::nullopt;
-    }
+  auto read = [this]() -> std::optional<bank::LastSession> {
+    std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
+    if (!last) platform::MsgBox(kNoRecordSet);
+    return last;
+  };
+  const std::optional<bank::LastSession> chosen = read();
+  if (!chosen) {
+    GoOnAfterAFailedContinue();
+    return false;
+  }
+  const bool again = Session::Current().Continues(StampOf(*chosen));
+  const bool continued = Session::Current().Continue(*this, [&]() -> std::optional<Session::Continuation> {
+    const std::optional<bank::LastSession> last = again ? read() : chosen;
+    if (!last) return std::nullopt;
     const std::string chapter = last->chapter;
     const bool all = bank::IsWholeBankKey(chapter);
     // A chapter deleted since leaves its last session on record, and nothing
@@ -288,7 +307,8 @@ bool frmMain::ContinueLastSession() {
     LoadDrillList(list, key, position);
     txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
-    return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect)};
+    return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect),
+                                 StampOf(*last)};
   });
   if (!continued) GoOnAfterAFailedContinue();
   return continued;

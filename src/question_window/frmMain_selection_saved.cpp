@@ -239,7 +239,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
     list->MoveFirst();
     LoadDrillList(list, chapter, position);
     txtLastClone().SetText(resume);
-    return Session::Continuation{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
+    return Session::Continuation{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong), ""};
   });
   if (!continued) return GoOnAfterAFailedContinue();
   CanRecall().SetVisible(false);

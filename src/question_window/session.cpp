@@ -57,6 +57,7 @@ void Session::Start(const std::string& requested, SessionWindow& w) {
   key_ = key;
   answered_.clear();
   baseRight_ = baseWrong_ = 0;
+  continues_.clear();
   startMicros_ = platform::Microseconds();
   const platform::DateTime now = platform::Now();
   startDate_ = now.LongDate();
@@ -91,6 +92,7 @@ void Session::TakeUp(const Continuation& c) {
   constexpr int64_t kMost = 1'000'000'000;
   baseRight_ = std::clamp<int64_t>(c.right, 0, kMost);
   baseWrong_ = std::clamp<int64_t>(c.wrong, 0, kMost);
+  continues_ = c.stamp;
 }
 
 void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
