@@ -160,18 +160,65 @@ bool FirstReportOfAction() {
 // The bank file whose read-only opening the user was told of in this run.
 std::string readOnlyToldFor;
 
+// SQLite's code for a file moved while open (SQLITE_READONLY_DBMOVED): the
+// connection's failure is then a bank replaced or deleted.
+constexpr int kFileMoved = 1032;
+
 }  // namespace
 
 namespace {
 std::string NamedBankFolder() { return platform::Child(platform::DocumentsFolder(), "Quillstone Data"); }
+std::string BankName() { return platform::Child(NamedBankFolder(), "TQS8D.rsd"); }
+
+// The bank as the program took its lock on it: its name, the real path the
+// name led to then, and the file's place on disk.
+struct {
+  std::string name, path;
+  platform::FileStamp place;
+} fixedBank;
+
+bool Fixed(const std::string& name) { return !fixedBank.path.empty() && fixedBank.name == name; }
+
+// The bank's file whose log left beside it by another copy the start told
+// of, with its read-only opening.
+std::string logUnreadToldFor;
 }  // namespace
 
 // The file as SQLite names it: a link in its place (or a linked folder) is
 // followed, so that the locks, the log, its record and the notices all
-// belong to the one file SQLite opens.
-std::string BankPath() { return platform::RealPath(platform::Child(NamedBankFolder(), "TQS8D.rsd")); }
+// belong to the one file SQLite opens. Once the program holds its lock, the
+// file it locked.
+std::string BankPath() {
+  const std::string name = BankName();
+  return Fixed(name) ? fixedBank.path : platform::RealPath(name);
+}
+
+void FixBank() {
+  const std::string name = BankName();
+  const std::string path = platform::RealPath(name);
+  const platform::FileStamp place = platform::PlaceOf(path);
+  fixedBank = {name, place.exists ? path : std::string(), place};
+}
+
+bool BankNameLeadsElsewhere() {
+  const std::string name = BankName();
+  if (!Fixed(name) || platform::RealPath(name) == fixedBank.path) return false;
+  return !platform::SamePlace(platform::PlaceOf(name), fixedBank.place);
+}
 
 void ReadOnlyBankTold() { readOnlyToldFor = BankPath(); }
+
+void TellReadOnlyStart(const std::string& why) {
+  const std::string bank = BankPath();
+  readOnlyToldFor = bank;
+  // Nothing has the bank open yet: the log beside it is looked at as the
+  // first opening will look at it.
+  if (!platform::AnotherCopysLogBeside(bank)) return platform::MsgBox(why);
+  logUnreadToldFor = bank;
+  platform::MsgBox(why + " The log file \"" + bank.substr(bank.rfind('/') + 1) +
+                   "-wal\" beside it belongs to another copy and is left in place, unread: the program shows the "
+                   "question bank without it.");
+}
 
 namespace {
 
@@ -202,7 +249,7 @@ platform::ConnectionPtr& handedOver = *new platform::ConnectionPtr;
 }  // namespace
 
 platform::ConnectionPtr OpenBankAhead() {
-  if (platform::LogPutAsidePending(BankPath())) return nullptr;
+  if (BankNameLeadsElsewhere() || platform::LogPutAsidePending(BankPath())) return nullptr;
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
   if (!db->Connect() || db->ReadOnly() || platform::LogPutAsidePending(BankPath())) return nullptr;
@@ -229,6 +276,15 @@ platform::ConnectionPtr TakeHandedOverBank() {
 platform::ConnectionPtr OpenBank() {
   auto db = platform::Connection::New();
   db->SetDatabaseFile(BankPath());
+  // The bank's name made to lead to another file since the program took its
+  // lock: that file is not opened (this copy holds no lock on it), and the
+  // user hears so as of a bank replaced.
+  if (BankNameLeadsElsewhere()) {
+    db->SetError(kFileMoved, "The bank's name leads to another file than the one opened: " + BankPath());
+    if (FirstReportOfAction())
+      platform::MsgBox("The question bank can no longer be used: " + WriteFailureReason(db.get()) + ".");
+    return nullptr;
+  }
   const bool connected = db->Connect();
   // A log that another copy of the bank left beside it was put aside as this
   // connection opened the bank: the user hears once where it went. (The
@@ -338,8 +394,10 @@ std::string LogNotReadMessage(platform::LogNotRead what) {
 void TellOfTheLogBesideTheBank() {
   platform::LogPutAside aside;
   if (platform::TakeLogPutAside(BankPath(), &aside)) platform::MsgBox(LogPutAsideMessage(aside));
-  if (const platform::LogNotRead what = platform::TakeLogNotRead(BankPath()); what != platform::LogNotRead::None)
-    platform::MsgBox(LogNotReadMessage(what));
+  const platform::LogNotRead what = platform::TakeLogNotRead(BankPath());
+  // Another copy's log left unread was told with the start's read-only notice.
+  if (what == platform::LogNotRead::AnotherCopys && logUnreadToldFor == BankPath()) return;
+  if (what != platform::LogNotRead::None) platform::MsgBox(LogNotReadMessage(what));
 }
 
 void TellIfTheLatestAnswersStayBesideTheBank() {
@@ -493,6 +551,10 @@ bool BuildNextIndex() {
   // touched. A bank that cannot be opened, or is no longer a whole one, is
   // left as it is; the user was told of it when it mattered.
   if (!indexBuilder) {
+    if (BankNameLeadsElsewhere()) {
+      indexesWantedFor.clear();
+      return true;
+    }
     indexBuilder = platform::Connection::New();
     indexBuilder->SetDatabaseFile(BankPath());
     if (!indexBuilder->Connect() || indexBuilder->ReadOnly() || !HoldsTheProgramsTables(*indexBuilder)) {

@@ -15,8 +15,17 @@ class PrintPage;
 
 namespace app {
 
-// Documents/"Quillstone Data"/"TQS8D.rsd".
+// Documents/"Quillstone Data"/"TQS8D.rsd", as its real path: once the
+// program has taken its lock on it (FixBank), the file it locked, whatever
+// the name leads to since.
 std::string BankPath();
+// The bank's real path and its place on disk fixed, as the program takes its
+// lock: every later opening opens that file.
+void FixBank();
+// True when the bank's name, since FixBank, leads to another file (a link
+// made to lead elsewhere): no opening connects to it, and the user hears so
+// as of a bank replaced.
+bool BankNameLeadsElsewhere();
 
 // A new connection to the bank, connected; nullptr when the file is missing
 // or cannot be opened (nothing is created), and when it is not a whole bank:
@@ -140,6 +149,10 @@ bool RefusalToldBefore(const platform::ConnectionPtr& db);
 // already why it opens the bank read-only says so here, so that the bank
 // is not announced twice.
 void ReadOnlyBankTold();
+// The start tells why it opens the bank read-only (why): in the same message,
+// where another copy's log lies beside the bank, that it stays there unread
+// (the first opening's notice of it is then not told again).
+void TellReadOnlyStart(const std::string& why);
 inline constexpr const char* kBankIsReadOnly =
     "The question bank is read-only, so nothing you do will be stored: your answers, scores and study time "
     "are not saved.";

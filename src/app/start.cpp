@@ -46,6 +46,8 @@ void Startup() {
 }
 
 bool OnlyCopyOnTheBank() {
+  // The file locked is the one every opening opens from now on.
+  FixBank();
   const std::string bank = BankPath();
   platform::FileLock lock = platform::LockForThisProcess(bank);
   // A copy whose windows are gone only finishes its work on the bank (its
@@ -89,8 +91,7 @@ bool OnlyCopyOnTheBank() {
   // Another copy may be writing the bank unseen: this one only reads it, and
   // each action that would write says that nothing was stored.
   platform::SetConnectionsReadOnly(true);
-  platform::MsgBox(readOnlyBecause);
-  ReadOnlyBankTold();
+  TellReadOnlyStart(readOnlyBecause);
   return true;
 }
 

@@ -525,7 +525,7 @@ bool WholeBankCountsKept(platform::Connection& db) {
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
   Kept::Shelf& kept = KeptFigures().Of(db);
-  if (EqualsIgnoreCase(key, bank::kWholeBank)) {
+  if (bank::IsWholeBankKey(key)) {
     // Without the markers' index, the next piece of the pass.
     if (CountedInAPass(db, true))
       return PassKept(kept, WholeBankShelf(), true) || !CountNextPieceOf(db, kept, WholeBankShelf(), true);

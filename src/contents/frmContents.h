@@ -272,11 +272,23 @@ class frmContents : public platform::ScalingWindow {
   // highlighted; any other key (a chapter no longer listed, "") leaves no row
   // and no chapter chosen.
   void ChooseChapter(const std::string& key);
+  // A chapter that another program (or an older version) named after the
+  // whole bank ("all ", "ALL") is not drilled under that name by any road:
+  // its rename is offered instead, in the hub with its row chosen, and true
+  // returned. False for any other chapter.
+  bool RefuseChapterNamedAll(const std::string& chapter);
+  // The same for the hub's own drills, on the chapter row chosen when the key
+  // is that row's.
+  bool RefuseChosenChapterNamedAll();
 
   // What other windows call on the table of contents.
   // The selection's statistics read again ("Get", the hidden button whose
   // push does the same).
   void ShowStatistics();
+  // The statistics shown now, where they still wait for their figures (the
+  // window's first frame on a bank without the program's indexes): every
+  // reader of the figures shown calls it first.
+  void StatisticsNow();
   // A drill's session has ended in the question window and is stored: the
   // hub chooses its chapter (or "All") with the high score and study time
   // the bank now holds, tells of a new high score when the session's end
@@ -340,6 +352,7 @@ class frmContents : public platform::ScalingWindow {
 
   std::optional<std::string> launchKey_;  // while a launch on a key of its own opens the window
   bool selecting_ = false;                // while Select clears the list's highlight
+  bool renameOffered_ = false;            // while a road that offered a rename chooses its row
 
   // While "Load All" chooses the whole bank, the missed questions are counted
   // but not read: the hub reads and lists them when it shows again
@@ -351,9 +364,6 @@ class frmContents : public platform::ScalingWindow {
   bool opening_ = false;
   bool statisticsDue_ = false;
   void ShowStatisticsWhenRead();
-  // The statistics shown now, where they still wait for their figures: for
-  // the handlers that read them.
-  void StatisticsNow();
   void ListMissedQuestionsIfShown();
   // The missed questions List2 shows, and its revision when it was filled:
   // it is filled again only when it no longer shows the missed questions

@@ -99,7 +99,7 @@ void frmContents::cmdLoadChapter_Action(platform::PushButton&) {
     platform::MsgBox("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
-  if (chapter_rows::RefuseUnreadable(*this)) return;
+  if (chapter_rows::RefuseUnreadable(*this) || RefuseChosenChapterNamedAll()) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -133,7 +133,7 @@ void frmContents::cmdLoadAll_Action(platform::PushButton&) {
 // The first click of the double-click has chosen the chapter already.
 void frmContents::List1_DoubleClick(platform::ListBox&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  if (chapter_rows::RefuseUnreadable(*this)) return;
+  if (chapter_rows::RefuseUnreadable(*this) || RefuseChosenChapterNamedAll()) return;
   class frmMain& q = LaunchQuestionWindow();
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
@@ -141,7 +141,7 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
 }
 
 void frmContents::PushButton1_Action(platform::PushButton&) {
-  if (!question_window::DraftMayLeaveIfOpen()) return;
+  if (!question_window::DraftMayLeaveIfOpen() || RefuseChosenChapterNamedAll()) return;
   StatisticsNow();
   if (txtUn().Text() == "0") {
     platform::MsgBox("There are no unanswered questions for " + txtK().Text() + " .");
@@ -154,14 +154,15 @@ void frmContents::PushButton1_Action(platform::PushButton&) {
 // chapter instead.
 void frmContents::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  if (chapter_rows::RefuseUnreadable(*this)) return;
+  if (chapter_rows::RefuseUnreadable(*this) || RefuseChosenChapterNamedAll()) return;
   HideBehind(LaunchQuestionWindow([](class frmMain& q) { q.DrillElephant(); }));
 }
 
 // The drills below leave the hub shown beside the question window.
 // The question window's own drills ask its draft first.
 void frmContents::cmdMistakes_Action(platform::PushButton&) {
-  if (question_window::DraftMayLeaveIfOpen()) LaunchQuestionWindow([](class frmMain& q) { q.DrillMissed(); });
+  if (question_window::DraftMayLeaveIfOpen() && !RefuseChosenChapterNamedAll())
+    LaunchQuestionWindow([](class frmMain& q) { q.DrillMissed(); });
 }
 
 // A drill on the screen is asked in its own window, and goes on there when
@@ -205,7 +206,7 @@ void frmContents::cmdScene_Action(platform::PushButton&) {
 void frmContents::List2_DoubleClick(platform::ListBox&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
-  if (question.empty()) return;
+  if (question.empty() || RefuseChosenChapterNamedAll()) return;
   const int row = List2().ListIndex();
   const std::string id = row >= 0 && size_t(row) < missedIds_.size() ? missedIds_[size_t(row)] : std::string();
   txtQuestion().SetText(question);

@@ -11,6 +11,15 @@ namespace ui {
 
 using platform::EqualsIgnoreCase;
 
+namespace {
+bool OfferRename(const std::string& chapter) {
+  return platform::AskYesNo("The chapter " + chapter + " bears the name of the whole question bank, " +
+                            bank::kWholeBank +
+                            ", so its drills, statistics and score history cannot be told from the whole bank's. "
+                            "Would you like to give it another name now?");
+}
+}  // namespace
+
 // The chapter clicked becomes the selection: key, name on show, the subject
 // of chapter management, its high score, study time and statistics.
 // Why this way: docs/reliability.md, "The table of contents acts on the chapter it highlights".
@@ -29,11 +38,33 @@ void frmContents::List1_Change(platform::ListBox&) {
   // A chapter that another program (or an older version) named after the
   // whole bank cannot be drilled, counted or given a history of its own
   // until it has a name of its own: the rename is offered at once.
-  if (bank::IsWholeBankKey(chosen) &&
-      platform::AskYesNo("The chapter " + chosen + " bears the name of the whole question bank, " + bank::kWholeBank +
-                         ", so its drills, statistics and score history cannot be told from the whole bank's. "
-                         "Would you like to give it another name now?"))
-    cmdInput().Push();
+  if (!renameOffered_ && bank::IsWholeBankKey(chosen) && OfferRename(chosen)) cmdInput().Push();
+}
+
+// Accepted, the hub shows with the chapter's row chosen, as a click chooses
+// it (without the offer again), and waits for the new name.
+bool frmContents::RefuseChapterNamedAll(const std::string& chapter) {
+  if (!bank::IsWholeBankKey(chapter)) return false;
+  if (!OfferRename(chapter)) return true;
+  int row = -1;
+  for (int i = 0; i < List1().ListCount() && row < 0; ++i)
+    if (List1().List(i) == chapter) row = i;
+  for (int i = 0; i < List1().ListCount() && row < 0; ++i)
+    if (EqualsIgnoreCase(List1().List(i), chapter)) row = i;
+  if (row < 0) return true;  // gone meanwhile: nothing to rename
+  if (List1().ListIndex() != row) {
+    renameOffered_ = true;
+    List1().SetListIndex(row);
+    renameOffered_ = false;
+  }
+  Show();
+  cmdInput().Push();
+  return true;
+}
+
+bool frmContents::RefuseChosenChapterNamedAll() {
+  if (List1().ListIndex() < 0 || !bank::IsWholeBankKey(txtK().Text())) return false;
+  return RefuseChapterNamedAll(List1().Text());
 }
 
 void frmContents::List1_MouseEnter(platform::ListBox&) { List1().SetMouseCursor(2); }

@@ -69,6 +69,10 @@ void frmRemember::cmdRead_Action(platform::PushButton&) {
 // as they are.
 void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
+  // A chapter row named after the whole bank is not drilled: its rename is
+  // offered in the table of contents.
+  if (List1().ListIndex() >= 0 && txtK().Text() == List1().Text() && frmContents().RefuseChapterNamedAll(txtK().Text()))
+    return;
   const std::string key = txtK().Text().empty() ? std::string(bank::kWholeBank) : txtK().Text();
   frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.DrillMissed(); });
 }

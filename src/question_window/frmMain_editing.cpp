@@ -192,7 +192,7 @@ void frmMain::SetEditorLock(EditorMode mode) {
 // With the whole bank loaded the label refuses in every state; in the state
 // "New" it does nothing.
 bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
-  if (Is(txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }
@@ -205,7 +205,7 @@ bool frmMain::lblState_MouseDown(platform::Label&, EventArgs&) {
 // A new question being composed is unlocked already: it stays in new-entry
 // mode, so that its typing can only be saved as a new question.
 bool frmMain::_QuestionsUnlockQuestions_Action() {
-  if (Is(txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     platform::MsgBox(kNoEditingOfAll);
     return false;
   }

@@ -111,7 +111,7 @@ bool NumberBank(class frmMain& w) {
 // half of a large bank, far longer than a click may take; "Renumber
 // Database" numbers the bank 1 to n again when the user asks.
 void frmMain::cmdDelete_Action(platform::PushButton&) {
-  if (Is(txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     platform::MsgBox(kNotForAll);
     return;
   }
@@ -163,7 +163,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
 // Numbers QNUM within each chapter of the list loaded, and shows the list's
 // first question.
 bool frmMain::_RenumberQuestions_Action() {
-  if (Is(txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     platform::MsgBox(kNotForAll);
     return false;
   }

@@ -131,7 +131,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   // A window opened on an empty chapter shows no chapter: the key names it.
   const std::string chapter =
-      txtChapter().Text().empty() && !Is(txtK().Text(), drill::kAll) ? txtK().Text() : txtChapter().Text();
+      txtChapter().Text().empty() && !bank::IsWholeBankKey(txtK().Text()) ? txtK().Text() : txtChapter().Text();
   // After the chapter's largest number: the list's count repeats a number
   // when a narrower list (one level, the missed questions) is loaded.
   txtQNUM().SetText(platform::Str(bank::NextQuestionNumber(TQS8D, chapter)));

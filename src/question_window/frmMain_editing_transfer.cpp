@@ -144,7 +144,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // Back to the question stored; a copy into the chapter drilled joins the
   // list at its end.
   if (copied && !savedList) {
-    const bool joins = drill::Is(txtK().Text(), drill::kAll) ||
+    const bool joins = bank::IsWholeBankKey(txtK().Text()) ||
                        platform::UpperASCII(Trim(txtK().Text())) == platform::UpperASCII(Trim(txtSelectChapter().Text()));
     editing::ReturnToStored(*this, editing::Store::Update, joins ? std::vector<std::string>{copyId}
                                                                   : std::vector<std::string>{});

@@ -6,6 +6,7 @@
 
 #include "app/bank.h"
 #include "app/pictures.h"
+#include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
@@ -116,14 +117,19 @@ bool frmMain::Event_MouseDown(int, int) {
 
 // A new session on the chosen chapter: the running one ends with its time
 // and answers credited to the chapter it drilled; the new list's counters
-// start from zero.
+// start from zero. A chapter named after the whole bank is not drilled: its
+// rename is offered, and the drill goes on.
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
+  if (frmContents().RefuseChapterNamedAll(chosen)) {
+    cmb1().SetText(cmb1().List(0));
+    return;
+  }
   if (!DraftMayLeave()) return;
   cs = TQS8D->SQLSelectPaged(kWholeBankQuery);  // counted, not read
   txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
-  LoadDrillList(Is(chosen, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+  LoadDrillList(bank::IsWholeBankKey(chosen) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                             : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(chosen)}),
            chosen);
   QuestionsLockQuestions().SetVisible(false);

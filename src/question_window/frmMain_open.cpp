@@ -57,7 +57,7 @@ std::string frmMain::StopwatchReading() {
 
 // Resume finds the question by its number in the bank for "All".
 std::string frmMain::QuestionNumberShown() {
-  return Is(drill::Session::Current().Key(), kAll) ? txtCall().Text() : txtQNUM().Text();
+  return bank::IsWholeBankKey(drill::Session::Current().Key()) ? txtCall().Text() : txtQNUM().Text();
 }
 
 void frmMain::ShowSessionCounts() {
@@ -117,8 +117,11 @@ void frmMain::Event_Open() {
   // memory reset) would make the first answers count nothing. The new list
   // clears them. The whole bank is read page by page as the drill reaches it,
   // like the session marks: an opening costs its first page, not the bank.
-  const std::string key = frmContents().QuestionWindowKey();
-  LoadDrillList(Is(key, kAll) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
+  // The whole bank's key in any case or spacing is the whole bank's: every
+  // road refuses a chapter of that name before it opens a window.
+  const std::string launched = frmContents().QuestionWindowKey();
+  const std::string key = bank::IsWholeBankKey(launched) ? std::string(kAll) : launched;
+  LoadDrillList(bank::IsWholeBankKey(key) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
                          : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
            key);
 
@@ -153,7 +156,7 @@ void frmMain::Event_Open() {
   txtLastScore().SetText(frmContents().txtLastScore().Text());
   ShowChoicesForMode();
   // The review of a chapter is offered only when the window did not open on all chapters.
-  const bool single = !Is(key, kAll);
+  const bool single = !bank::IsWholeBankKey(key);
   bar3().SetVisible(single);
   OptionsReviewMode().SetVisible(single);
   recTextColor().SetVisible(false);
@@ -205,7 +208,7 @@ void frmMain::ApplyTypeface() {
 
 // Renumbering the whole bank is offered for all chapters, question numbers for one.
 void frmMain::ApplyRenumberItems() {
-  const bool all = Is(txtK().Text(), kAll);
+  const bool all = bank::IsWholeBankKey(txtK().Text());
   RenumberDatabase().SetVisible(all);
   RenumberDatabase().SetEnabled(all);
   RenumberQuestions().SetVisible(!all);

@@ -174,7 +174,7 @@ void frmMain::LoadDrillList(platform::RecordSetPtr rows, const std::string& key,
   ShowPosition(position);
   // An empty list leaves the editor a new question of the chapter drilled,
   // never one without a chapter.
-  if (!HasQuestions() && !Is(key, kAll)) txtChapter().SetText(key);
+  if (!HasQuestions() && !bank::IsWholeBankKey(key)) txtChapter().SetText(key);
 }
 
 namespace {

@@ -59,7 +59,7 @@ int WholeNumber(const std::string& text) { return int(platform::ToInteger(platfo
 // The missed questions of a key, walked in place of the drill's list.
 void WalkMissedQuestions(class frmMain& w, BorrowedList& walk, const std::string& key) {
   if (!w.TQS8D) return walk.Walk(nullptr);
-  if (Is(key, kAll)) walk.Walk(w.TQS8D->SQLSelect(kMissedAllQuery));
+  if (bank::IsWholeBankKey(key)) walk.Walk(w.TQS8D->SQLSelect(kMissedAllQuery));
   else walk.Walk(w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
 }
 
@@ -149,7 +149,7 @@ std::string CountOf(class frmMain& w, const std::string& key, bool missed) {
   std::string sql = "SELECT count(*) AS N FROM Questions";
   platform::SqlParams params;
   if (missed) sql += " WHERE UPPER(X) = 'X'";
-  if (!Is(key, kAll)) {
+  if (!bank::IsWholeBankKey(key)) {
     sql += missed ? " And UPPER(Chapter) = ?" : " WHERE UPPER(Chapter) = ?";
     params.emplace_back(std::in_place_type<std::string>, platform::UpperASCII(key));
   }
@@ -236,6 +236,7 @@ void frmMain::ReportMissedQuestions(const std::string& key) {
   WalkMissedQuestions(*this, walk, key);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
+  frmContents().StatisticsNow();
   const std::string statistics = frmContents().staCount().Text();
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
   report.Blocks(walk);
@@ -249,7 +250,7 @@ namespace {
 
 // The chapter prints refuse the whole bank; true when the key was refused.
 bool RefusesWholeBank(class frmMain& w) {
-  if (!Is(w.txtK().Text(), kAll)) return false;
+  if (!bank::IsWholeBankKey(w.txtK().Text())) return false;
   platform::MsgBox(kOneChapterAtATime);
   return true;
 }

@@ -105,7 +105,7 @@ void Filter(Main& w, bool wholeBank, const char* chapterSql, const char* bankSql
 
 // The hub's own drills follow the key the window was launched on: "All"
 // drills the whole bank.
-bool HubHasAll(Main& w) { return Is(w.txtK().Text(), kAll); }
+bool HubHasAll(Main& w) { return bank::IsWholeBankKey(w.txtK().Text()); }
 
 }  // namespace
 
@@ -218,14 +218,14 @@ bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
 
 bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, Is(txtK().Text(), kAll), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), drill::kChapterQuery, drill::kWholeBankQuery, nullptr);
   return false;
 }
 
 bool frmMain::_QuestionsOrderQuestions_Action() {
   if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " ";
-  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
   return false;
 }
 
@@ -233,7 +233,7 @@ bool frmMain::_QuestionsOrderQuestions_Action() {
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
-  Filter(*this, Is(txtK().Text(), kAll), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
          bank.c_str(), nullptr);
   return false;
 }
@@ -254,17 +254,36 @@ bool frmMain::ResumeLastSession() {
   return true;
 }
 
+namespace {
+// What tells one stored last session from another: when it started, and
+// (for two started within the same second) its counts.
+std::string StampOf(const bank::LastSession& s) {
+  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count;
+}
+}  // namespace
+
+// The session resumed is the one stored when Resume was chosen (the one the
+// table of contents shows): it is read before the running drill ends and
+// stores itself over it as Exit stores it. Only where the running drill is
+// that session's own continuation (Resume chosen again) is it read again
+// after that end, so that it goes on with every answer given so far.
 bool frmMain::ContinueLastSession() {
-  // Read once the running session has ended and stored itself: a resume
-  // during a resumed session goes on with every answer given so far.
-  const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
-    const std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
-    if (!last) {
-      platform::MsgBox(kNoRecordSet);
-      return std::nullopt;
-    }
+  auto read = [this]() -> std::optional<bank::LastSession> {
+    std::optional<bank::LastSession> last = TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt;
+    if (!last) platform::MsgBox(kNoRecordSet);
+    return last;
+  };
+  const std::optional<bank::LastSession> chosen = read();
+  if (!chosen) {
+    GoOnAfterAFailedContinue();
+    return false;
+  }
+  const bool again = Session::Current().Continues(StampOf(*chosen));
+  const bool continued = Session::Current().Continue(*this, [&]() -> std::optional<Session::Continuation> {
+    const std::optional<bank::LastSession> last = again ? read() : chosen;
+    if (!last) return std::nullopt;
     const std::string chapter = last->chapter;
-    const bool all = Is(chapter, kAll);
+    const bool all = bank::IsWholeBankKey(chapter);
     // A chapter deleted since leaves its last session on record, and nothing
     // to go on with.
     if (!all && !ChapterExists(*this, chapter)) {
@@ -288,7 +307,8 @@ bool frmMain::ContinueLastSession() {
     LoadDrillList(list, key, position);
     txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
-    return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect)};
+    return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect),
+                                 StampOf(*last)};
   });
   if (!continued) GoOnAfterAFailedContinue();
   return continued;

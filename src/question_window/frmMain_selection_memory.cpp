@@ -73,7 +73,7 @@ void RunStatements(Main& w, std::initializer_list<const char*> statements) { Rep
 // A chapter reset: the questions of the window's chapter key. With all
 // chapters loaded there is no chapter to reset, and the student is told so.
 void ChapterReset(Main& w, const char* statement) {
-  if (drill::Is(w.txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(w.txtK().Text())) {
     platform::MsgBox(kNotForAllChapters);
     return;
   }

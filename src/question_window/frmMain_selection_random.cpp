@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/frmInput.h"
+#include "contents/frmContents.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -51,7 +52,7 @@ bool frmMain::_RandomAll_Action() {
 // "Current Chapter" with all chapters loaded draws from the whole bank, as
 // "All" means everywhere else in the window.
 void frmMain::CallRandomChapter() {
-  if (Is(txtK().Text(), drill::kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     Load(*this, "select * from Questions order by random() limit ?", {CountOf(txtInput().Text())});
     return;
   }
@@ -165,7 +166,11 @@ bool frmMain::txtCount2_KeyDown(platform::TextField&, EventArgs& key) {
   return platform::ReturnCommits(key, &cmdCreate());
 }
 
+// A chapter named after the whole bank is not drilled: its rename is offered
+// instead, and the chooser stays as it is.
 void frmMain::cmdCreate_Action(platform::PushButton&) {
+  for (int row = 0; row < List12().ListCount(); ++row)
+    if (frmContents().RefuseChapterNamedAll(List12().List(row))) return;
   if (!DraftMayLeave()) return;
   // The same test as the number-entry dialog's: a whole number of at least one
   // question (a negative LIMIT would mean no limit at all).
@@ -240,7 +245,7 @@ bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
       within = platform::EqualsIgnoreCase(found->Field("Chapter"), txtK().Text());
     found->MoveFirst();
     LoadDrillList(found, txtK().Text(), 1, within ? txtK().Text() : std::string(drill::kAll));
-  } else if (Is(txtK().Text(), drill::kAll)) {
+  } else if (bank::IsWholeBankKey(txtK().Text())) {
     Load(*this, drill::kWholeBankQuery);
   } else {
     Load(*this, drill::kChapterQuery, {Upper(txtK().Text())});

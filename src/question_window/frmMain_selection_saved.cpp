@@ -84,7 +84,7 @@ bool DrillsSavedList(Main& w, const std::string& number) {
 // nothing. The chapter of its questions (or the whole bank) is drilled
 // instead, from its first question.
 void LeaveDeletedList(Main& w) {
-  if (drill::Is(w.txtK().Text(), drill::kAll)) Load(w, drill::kWholeBankQuery);
+  if (bank::IsWholeBankKey(w.txtK().Text())) Load(w, drill::kWholeBankQuery);
   else Load(w, drill::kChapterQuery, {Upper(w.txtK().Text())});
 }
 
@@ -233,12 +233,13 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
     for (; !list->AtEnd(); list->MoveNext())
       if (!platform::EqualsIgnoreCase(list->Field("Chapter"), chapter)) chapter = drill::kAll;
     // The copies of a chapter deleted since are still the user's list, but
-    // no chapter takes their results: they are drilled as the whole bank's.
-    if (!drill::Is(chapter, drill::kAll) && !ChapterExists(*this, chapter)) chapter = drill::kAll;
+    // no chapter takes their results: they are drilled as the whole bank's,
+    // as are those of a chapter named after the whole bank.
+    if (bank::IsWholeBankKey(chapter) || !ChapterExists(*this, chapter)) chapter = drill::kAll;
     list->MoveFirst();
     LoadDrillList(list, chapter, position);
     txtLastClone().SetText(resume);
-    return Session::Continuation{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong)};
+    return Session::Continuation{chapter, platform::StoredNumber(right), platform::StoredNumber(wrong), ""};
   });
   if (!continued) return GoOnAfterAFailedContinue();
   CanRecall().SetVisible(false);

@@ -110,7 +110,7 @@ void frmMain::cmdBuild_Action(platform::PushButton&) { frmBuild().Show(); }
 // Review mode; the question window stays open behind it.
 void frmMain::cmdReview1_Action(platform::PushButton&) {
   if (!DraftMayLeave()) return;
-  if (Is(txtK().Text(), kAll)) {
+  if (bank::IsWholeBankKey(txtK().Text())) {
     platform::MsgBox("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
     return;
   }

@@ -38,9 +38,18 @@ Session& Session::Current() {
   return session;
 }
 
-bool Session::Drills(const std::string& key) const { return Running() && platform::EqualsIgnoreCase(key_, key); }
+namespace {
+// The whole bank's key in any case or spacing is "All": a session, its
+// history row and the last session never hold another spelling of it.
+std::string KeyOf(const std::string& key) { return bank::IsWholeBankKey(key) ? std::string(kAll) : key; }
+}  // namespace
 
-void Session::Start(const std::string& key, SessionWindow& w) {
+bool Session::Drills(const std::string& key) const {
+  return Running() && platform::EqualsIgnoreCase(key_, KeyOf(key));
+}
+
+void Session::Start(const std::string& requested, SessionWindow& w) {
+  const std::string key = KeyOf(requested);
   if (window_ == &w && Drills(key)) return;
   End();
   ++started_;
@@ -48,6 +57,7 @@ void Session::Start(const std::string& key, SessionWindow& w) {
   key_ = key;
   answered_.clear();
   baseRight_ = baseWrong_ = 0;
+  continues_.clear();
   startMicros_ = platform::Microseconds();
   const platform::DateTime now = platform::Now();
   startDate_ = now.LongDate();
@@ -82,6 +92,7 @@ void Session::TakeUp(const Continuation& c) {
   constexpr int64_t kMost = 1'000'000'000;
   baseRight_ = std::clamp<int64_t>(c.right, 0, kMost);
   baseWrong_ = std::clamp<int64_t>(c.wrong, 0, kMost);
+  continues_ = c.stamp;
 }
 
 void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
@@ -259,7 +270,7 @@ bool Session::Record(platform::Connection& db, const Ended& e, Stored& stored) {
 
   // A session in which nothing was answered (a continued one included)
   // leaves the stored results as they are.
-  const bool all = Is(e.key, kAll);
+  const bool all = bank::IsWholeBankKey(e.key);
   if (!e.answered.empty()) {
     const int64_t right = RightOf(e.answered, e.baseRight), wrong = WrongOf(e.answered, e.baseWrong);
     // The last session, under its key, for Resume and the hub's report, in

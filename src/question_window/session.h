@@ -88,19 +88,27 @@ class Session {
   // clocks: its start, its study time and w's stopwatch.
   void Start(const std::string& key, SessionWindow& w);
   // What a stored session (Resume's last session, a saved list) hands on
-  // to the one that continues it: the key it drilled and its counts.
+  // to the one that continues it: the key it drilled and its counts, and
+  // for the last session what tells it from any other (its stored date and
+  // time; empty for a saved list).
   struct Continuation {
     std::string key;
     int64_t right = 0, wrong = 0;
+    std::string stamp;
   };
-  // The one way a stored session goes on, in the window w. The running
-  // session ends first, stored as Exit stores it; only then does `load` read
-  // what is continued, from the bank as that end left it (so that Resume
-  // during a resumed session goes on with every answer given so far), and
-  // make its list w's, which starts the session under its key. `load`
-  // returns what it continued, or nothing when it found nothing to read; w
-  // then holds no session. A window not yet shown takes the continuation
-  // up when it shows.
+  // Whether the running session is the continuation of the stored last
+  // session with this stamp (Resume pressed again during it).
+  bool Continues(const std::string& stamp) const { return Running() && !stamp.empty() && stamp == continues_; }
+  // The one way a stored session goes on, in the window w. The caller has
+  // read what is continued before calling: what the user chose, before the
+  // running session stores itself over it. The running session ends first,
+  // stored as Exit stores it; then `load` makes what is continued w's list,
+  // which starts the session under its key (where the running session was
+  // that stored session's own continuation, `load` reads it again from the
+  // bank as that end left it, so that it goes on with every answer given so
+  // far). `load` returns what it continued, or nothing when it found nothing
+  // to go on with; w then holds no session. A window not yet shown takes the
+  // continuation up when it shows.
   //
   // The continued session counts from the stored counts: its window shows
   // them, and its end stores them as the last session, so that Resume finds
@@ -191,6 +199,7 @@ class Session {
     Continuation continuation;
   };
   std::optional<Waiting> waiting_;
+  std::string continues_;  // the stamp of the stored last session the running one continues
   int64_t startMicros_ = 0;
   int64_t started_ = 0;
   std::string startDate_, startTime_;

@@ -29,6 +29,7 @@
 #include "app/start.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
+#include "platform/log_owner.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 
@@ -382,6 +383,106 @@ TEST(SingleCopy, ALockHeldByAnotherUsersProcessOpensTheBankReadOnly) {
     ::waitpid(child, nullptr, 0);
     ASSERT_TRUE(holding) << "the other user's process could not take the lock";
   }
+}
+
+// The bank is the file the program locked: a name that is a link, made to
+// lead to another bank while the program runs, is not followed there. Every
+// later opening (a window's, the one ahead of a window, the index builder's)
+// refuses that file, which this copy holds no lock on, and says so as of a
+// bank replaced; nothing is written into it.
+TEST(SingleCopy, ABankNameMadeToLeadElsewhereIsNotFollowed) {
+  TempDocuments docs;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const std::string first = elsewhere.path().toStdString() + "/first.rsd";
+  const std::string second = elsewhere.path().toStdString() + "/second.rsd";
+  // Both banks lack an index of the program's, which the program would build.
+  docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex);
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(docs.BankPath()), QString::fromStdString(second)));
+  ASSERT_EQ(::rename(docs.BankPath().c_str(), first.c_str()), 0);
+  ASSERT_EQ(::symlink(first.c_str(), docs.BankPath().c_str()), 0);
+  struct Restore {
+    ~Restore() {
+      platform::CloseAllConnections();
+      platform::LetGoOfLock();
+    }
+  } restore;
+  ASSERT_TRUE(app::OnlyCopyOnTheBank());
+  EXPECT_EQ(app::BankPath(), first);
+  {
+    auto db = app::OpenBank();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(app::SaveSetting(*db, "fontmain", "Courier")) << db->ErrorMessage();
+  }
+  // Another bank put behind the name.
+  const std::string secondBefore = testing_support::ReadFile(second);
+  ASSERT_EQ(::unlink(docs.BankPath().c_str()), 0);
+  ASSERT_EQ(::symlink(second.c_str(), docs.BankPath().c_str()), 0);
+
+  F().messages.shown.clear();
+  EXPECT_EQ(app::BankPath(), first);
+  EXPECT_EQ(app::OpenBank(), nullptr);
+  EXPECT_EQ(F().messages.shown,
+            Strings{"The question bank can no longer be used: the question bank was replaced or changed by another "
+                    "program while this one was using it."});
+  EXPECT_EQ(app::OpenBankAhead(), nullptr);
+  app::BuildMissingIndexes();
+  EXPECT_EQ(testing_support::ReadFile(second), secondBefore) << "nothing written into the other bank";
+}
+
+// What a killed copy leaves beside a bank that was then changed (an older
+// copy restored over it): its log with frames, the log's index and its
+// record, none of which belongs to the file now there.
+void MakeAnotherCopysLog(const std::string& bank) {
+  auto copy = [](const std::string& from, const std::string& to) {
+    QProcess cp;  // another program: a copy made here would drop the connection's locks
+    cp.start("cp", {QString::fromStdString(from), QString::fromStdString(to)});
+    ASSERT_TRUE(cp.waitForFinished(10000));
+    ASSERT_EQ(cp.exitCode(), 0);
+  };
+  const std::string kept = bank + ".kept";
+  {
+    auto db = app::OpenBank();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(app::SaveSetting(*db, "fontmain", "Courier")) << db->ErrorMessage();
+    for (const char* side : {"-wal", "-shm", "-logowner"}) copy(bank + side, kept + side);
+  }
+  platform::CloseAllConnections();
+  {
+    auto other = platform::Connection::New();
+    other->SetDatabaseFile(bank);
+    ASSERT_TRUE(other->Connect());
+    ASSERT_TRUE(other->SQLExecute("DELETE FROM Questions WHERE rowid % 2 = 0"));
+    ASSERT_TRUE(other->Commit());
+  }
+  platform::CloseAllConnections();
+  for (const char* side : {"-wal", "-shm", "-logowner"}) copy(kept + side, bank + side);
+}
+
+// A start that may only read, with another copy's log beside the bank, says
+// so in one message: why it only reads, and that the log stays unread.
+TEST(SingleCopy, AReadOnlyStartWithAnotherCopysLogBesideSaysSoOnce) {
+  TempDocuments docs;
+  QTemporaryDir gone;
+  ASSERT_TRUE(gone.isValid());
+  platform::SetLockFolder(gone.path().toStdString() + "/missing");
+  struct Restore {
+    ~Restore() {
+      platform::SetLockFolder("");
+      platform::SetConnectionsReadOnly(false);
+      platform::CloseAllConnections();
+    }
+  } restore;
+  ASSERT_NO_FATAL_FAILURE(MakeAnotherCopysLog(docs.BankPath()));
+  ASSERT_TRUE(platform::AnotherCopysLogBeside(docs.BankPath()));
+
+  EXPECT_TRUE(app::OnlyCopyOnTheBank());
+  auto db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+  app::TellOfTheLogBesideTheBank();
+  ASSERT_EQ(F().messages.shown.size(), 1u) << F().messages.shown.back();
+  EXPECT_EQ(F().messages.shown.front().rfind(app::kBankOpensReadOnly, 0), 0u);
+  EXPECT_NE(F().messages.shown.front().find("TQS8D.rsd-wal"), std::string::npos);
 }
 
 }  // namespace

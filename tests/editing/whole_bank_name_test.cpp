@@ -11,6 +11,9 @@
 #include "app/bank.h"
 #include "contents/chapters.h"
 #include "editing_support.h"
+#include "history/frmRemember.h"
+#include "platform/application.h"
+#include "question_window/session.h"
 
 namespace editing_test {
 namespace {
@@ -201,6 +204,132 @@ TEST_F(WholeBankName, TheHubOffersToRenameAChapterNamedAll) {
   EXPECT_EQ(h.List1().Text(), "Ladders");
   EXPECT_TRUE(h.cmdLoadChapter().Enabled());
   EXPECT_TRUE(F().messages.answers.empty());
+}
+
+// Every road that drills a chapter holds back before one named after the
+// whole bank ("all "): its rename is offered in the drill's place, and no
+// drill runs under that name (with the one test of the whole bank's key, the
+// chapter's list would otherwise be the whole bank's). Declined, nothing
+// changes; accepted, the hub waits for the new name with its row chosen.
+TEST_F(WholeBankName, EveryRoadThatDrillsAChapterNamedAllOffersItsRenameInstead) {
+  TempDocuments legacy("whole_bank_name");
+  legacy.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  const std::map<std::string, std::string> before = Tables(legacy);
+  const std::string offer =
+      "The chapter all  bears the name of the whole question bank, All, so its drills, statistics and score "
+      "history cannot be told from the whole bank's. Would you like to give it another name now?";
+  Hub& h = OpenHub();
+  auto chooseIt = [&] {
+    F().messages.Answer(false);  // the offer as the row is chosen
+    h.List1().SetListIndex(-1);
+    h.List1().SetListIndex(1);
+    ASSERT_EQ(h.txtK().Text(), "all ");
+  };
+  auto rowOf = [](auto& list, const std::string& text) {
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (list.List(i) == text) return i;
+    return -1;
+  };
+  struct Road {
+    const char* name;
+    std::function<void()> prepare, take;
+  };
+  const Road roads[] = {
+      {"Load Chapter", chooseIt, [&] { h.cmdLoadChapter().Push(); }},
+      {"a double-click on its row", chooseIt, [&] { h.List1().Fire("DoubleClick"); }},
+      {"Load Unanswered Questions Only", chooseIt, [&] { h.PushButton1().Push(); }},
+      {"Load Questions From Elephant Memory", chooseIt, [&] { h.PushButton2().Push(); }},
+      {"Load Incorrect Questions Only", chooseIt, [&] { h.cmdMistakes().Push(); }},
+      {"one of its missed questions", chooseIt,
+       [&] {
+         h.List2().SetListIndex(0);
+         h.List2().Fire("DoubleClick");
+       }},
+      {"the question window's chapter list", [&] { Open("Pumps"); },
+       [&] { ui::frmMain().cmb1().SetListIndex(rowOf(ui::frmMain().cmb1(), "all ")); }},
+      {"a random test of it", [&] { Open("Pumps"); },
+       [&] {
+         Main& w = ui::frmMain();
+         w.List12().AddRow("all ");
+         w.txtNum().SetText("2");
+         w.cmdCreate().Push();
+         w.List12().DeleteAllRows();
+       }},
+      {"the score history's drill",
+       [&] {
+         auto& history = ui::frmRemember();
+         history.Show();
+         history.List1().SetListIndex(rowOf(history.List1(), "all "));
+         ASSERT_EQ(history.txtK().Text(), "all ");
+       },
+       [&] { ui::frmRemember().PushButton2().Push(); }},
+  };
+  ui::drill::Session& session = ui::drill::Session::Current();
+  auto drill = [&] { return session.Running() ? session.Key() : std::string("none"); };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    for (const bool accepted : {false, true}) {
+      SCOPED_TRACE(accepted ? "the rename accepted" : "declined");
+      road.prepare();
+      const std::string drilled = drill();
+      F().messages.asked.clear();
+      F().messages.Answer(accepted);
+      road.take();
+      EXPECT_EQ(F().messages.asked, std::vector<std::string>{offer});
+      EXPECT_EQ(drill(), drilled);
+      if (accepted) {
+        EXPECT_EQ(h.lblSelect().Text(), "Rename");
+        EXPECT_TRUE(h.txtRename().Visible());
+        EXPECT_EQ(h.List1().Text(), "all ");
+        EXPECT_TRUE(h.Visible());
+      }
+      h.cmdCancel().Push();
+      if (IsOpen<class ui::frmRemember>()) ui::frmRemember().Close();
+    }
+  }
+  if (IsOpen<Main>()) ui::frmMain().cmdExit().Push();
+  EXPECT_EQ(Tables(legacy), before);
+  EXPECT_TRUE(F().messages.answers.empty());
+}
+
+// The whole bank's key in another spelling is the whole bank's on every
+// road that keys a drill: a last session or a saved list stored under "all "
+// (by an older version) goes on as the whole bank's, and a session stores
+// its results under "All", never a chapter's name.
+TEST_F(WholeBankName, ASessionUnderTheWholeBanksNameInAnySpellingIsTheWholeBanks) {
+  TempDocuments legacy("whole_bank_name");
+  legacy.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button', Chapter = 'all ', Total = '3'");
+  legacy.Exec("DELETE FROM Clone; INSERT INTO Clone (Bookmark, Chapter, Question, Call, Right, Wrong, MarkLast) "
+              "VALUES ('1', 'all ', 'The bottom of a ladder is the', '4', '1', '0', '4')");
+  struct Road {
+    const char* name;
+    std::function<void(Main&)> take;
+  };
+  const Road roads[] = {
+      {"Resume", [](Main& w) {
+         F().messages.Answer(true);
+         w.cmdResume2().Push();
+       }},
+      {"a saved list", [](Main& w) {
+         w.txtID().SetText("1");
+         F().messages.Answer(true);
+         w.cmdLoad().Push();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    legacy.Exec("DELETE FROM Remember");
+    Main& w = Open("Pumps");
+    road.take(w);
+    EXPECT_EQ(ui::drill::Session::Current().Key(), "All");
+    w.optB().SetValue(true);
+    w.cmdNext().Push();
+    w.cmdExit().Push();
+    EXPECT_EQ(legacy.Value("SELECT group_concat(Chapter, '|') FROM Remember"), "All");
+    EXPECT_EQ(legacy.Value("SELECT Chapter FROM Settings1"), "All");
+    legacy.Exec("UPDATE Settings1 SET Chapter = 'all '");
+    platform::DoEvents();
+  }
 }
 
 }  // namespace

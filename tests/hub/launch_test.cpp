@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "app/bank.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -252,6 +253,103 @@ TEST_F(HubTest, ExitQuitsAtOnce) {
   w.cmdExit().Push();
   EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
   EXPECT_TRUE(F().messages.asked.empty());
+}
+
+// "Resume Test" goes on with the session the hub shows when it is clicked,
+// with its chapter, its counts and its question. A drill of another chapter
+// beside the hub is stored first, as Exit stores it, and the hub then shows
+// it: the next Resume goes on with that one. Clicked during the very session
+// the hub shows (its own continuation), Resume goes on with every answer
+// given so far.
+TEST_F(HubTest, ResumeGoesOnWithTheSessionTheHubShows) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  Hub& w = Open();
+  auto shown = [&] { return w.txtChapterLook().Text() + " " + w.txtCorrect().Text() + "/" + w.txtIncorrect().Text(); };
+  auto drilled = [](Main& q) { return q.txtK().Text() + " " + q.txtCorrect().Text() + "/" + q.txtIncorrect().Text(); };
+  auto answer = [](Main& q) {
+    q.optA().SetValue(true);
+    q.cmdNext().Push();
+  };
+  auto resume = [&] {
+    F().messages.Answer(true);
+    w.cmdReLoad().Push();
+  };
+  ASSERT_EQ(shown(), "Hose 2/1");
+  Choose(w, "Officer's Duties");
+  w.cmdMistakes().Push();
+  Main& q = ui::frmMain();
+  ASSERT_TRUE(q.Visible());
+  answer(q);
+  const std::string officers = drilled(q);
+  ASSERT_EQ(officers, "Officer's Duties 0/1");
+
+  resume();
+  EXPECT_EQ(drilled(q), "Hose 2/1");
+  EXPECT_EQ(q.txtQNUM().Text(), "3");
+  EXPECT_EQ(docs.Value("SELECT group_concat(Chapter || ':' || Score, ' ') FROM Remember"), "Officer's Duties:0");
+  EXPECT_EQ(shown(), officers);
+
+  answer(q);
+  const std::string hose = drilled(q);
+  ASSERT_NE(hose, "Hose 2/1");
+  resume();
+  EXPECT_EQ(drilled(q), officers);
+  EXPECT_EQ(shown(), hose);
+
+  // Nothing answered in that one: the hub still shows Hose's.
+  resume();
+  EXPECT_EQ(drilled(q), hose);
+  answer(q);
+  const std::string more = drilled(q);
+  resume();
+  EXPECT_EQ(drilled(q), more);
+  EXPECT_EQ(shown(), more);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Chapter, ' ') FROM Remember"), "Officer's Duties Hose Hose");
+}
+
+// On a bank without the program's indexes the hub's first frame comes
+// before its figures. Every handler that reads the figures shown reads them
+// first: the prints' closing page holds the statistics, "Print Test
+// Results" sees the missed count, "Load Unanswered Questions Only" the
+// unanswered one.
+TEST_F(HubTest, EveryReaderOfTheFiguresShownReadsThemFirst) {
+  struct Reader {
+    const char* name;
+    std::function<void(Hub&)> read;
+    std::function<void(Hub&)> check;
+  };
+  auto printedStatistics = [](Hub& w) {
+    ASSERT_FALSE(w.staCount().Text().empty());
+    const auto drawn = F().printer.Strings();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().text, w.staCount().Text()) << "the closing page holds the statistics";
+  };
+  const Reader readers[] = {
+      {"Print", [](Hub& w) { w.cmdReport2().Push(); }, printedStatistics},
+      {"the question window's print of the missed questions", [](Hub&) { ui::frmMain().cmdReport2().Push(); },
+       printedStatistics},
+      {"Print Test Results",
+       [](Hub& w) {
+         w.chkQuestions().SetValue(true);
+         w.cmdPrint().Push();
+       },
+       [](Hub& w) { EXPECT_TRUE(w.chkQuestions().Value()) << "the missed count was there"; }},
+      {"Load Unanswered Questions Only", [](Hub& w) { w.PushButton1().Push(); },
+       [](Hub&) { EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose"); }},
+  };
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.name);
+    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
+                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+      docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
+    Hub& w = Open();
+    ASSERT_EQ(w.txtK().Text(), "Hose");
+    ASSERT_TRUE(w.staCount().Text().empty()) << "the first frame comes before the figures";
+    reader.read(w);
+    reader.check(w);
+    if (IsOpen<Main>()) ui::frmMain().Close();
+    w.Close();
+  }
 }
 
 }  // namespace
