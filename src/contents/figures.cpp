@@ -153,8 +153,10 @@ std::optional<MissedQuestions> MissedRead(platform::Connection& db, const std::s
   MissedQuestions m;
   m.questions.reserve(size_t(kMissedPage));
   m.ids.reserve(size_t(kMissedPage));
+  m.rows.reserve(size_t(kMissedPage));
   if (!db.ReadRows(sql, params, [&m](const platform::Connection::Row& row) {
         m.last = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
+        m.rows.push_back(m.last);
         m.ids.emplace_back(row.IdxField(2));
         m.questions.emplace_back(row.IdxField(3));
       }))

@@ -143,6 +143,7 @@ struct Counts {
 struct MissedQuestions {
   std::vector<std::string> questions;
   std::vector<std::string> ids;  // each question's ID, beside its text: a list row opens its own question
+  std::vector<int64_t> rows;     // and its row (rowid), which the ID checks: a bank may share an ID
   int64_t last = 0;  // the place (rowid) of the last one, for the next page
 };
 

@@ -373,9 +373,11 @@ class frmContents : public platform::ScalingWindow {
     uint64_t revision = 0;
   } listed_;
   std::function<bool()> MissedListedAfter(const std::string& key, int64_t place);
-  // The ID of the question behind each row of List2, in list order ("" for
-  // the empty rows between them), kept in step with every row listed.
+  // The ID and the row (rowid) of the question behind each row of List2, in
+  // list order ("" and no row for the empty rows between them), kept in step
+  // with every row listed.
   std::vector<std::string> missedIds_;
+  std::vector<int64_t> missedRows_;
 };
 
 class frmContents& frmContents();

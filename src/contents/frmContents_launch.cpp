@@ -201,16 +201,19 @@ void frmContents::cmdScene_Action(platform::PushButton&) {
 // A double-click on a missed question opens the question window on the
 // hub's chapter at that question; the empty rows between the questions open
 // nothing.
-// The row opens its own question, by its ID: after a chapter copy two
-// questions have the same text.
+// The row opens its own question, by its row with its ID as the check:
+// after a chapter copy two questions have the same text, and a bank made
+// elsewhere may give two questions one ID.
 void frmContents::List2_DoubleClick(platform::ListBox&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   const std::string question = List2().Text();
   if (question.empty() || RefuseChosenChapterNamedAll()) return;
   const int row = List2().ListIndex();
-  const std::string id = row >= 0 && size_t(row) < missedIds_.size() ? missedIds_[size_t(row)] : std::string();
+  const bool listed = row >= 0 && size_t(row) < missedIds_.size() && size_t(row) < missedRows_.size();
+  const std::string id = listed ? missedIds_[size_t(row)] : std::string();
+  const int64_t rowid = listed ? missedRows_[size_t(row)] : platform::kNoRowid;
   txtQuestion().SetText(question);
-  LaunchQuestionWindow([id, question](class frmMain& q) { q.FindQuestionFast(id, question); });
+  LaunchQuestionWindow([rowid, id, question](class frmMain& q) { q.FindQuestionFast(rowid, id, question); });
 }
 
 // The last session's report. A running session ends first, so that the

@@ -27,14 +27,17 @@ namespace {
 
 // Each missed question, followed by an empty row.
 void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows,
-                std::vector<std::string>& ids) {
+                std::vector<std::string>& ids, std::vector<int64_t>& rowids) {
   rows.reserve(rows.size() + 2 * missed.questions.size());
   ids.reserve(ids.size() + 2 * missed.questions.size());
+  rowids.reserve(rowids.size() + 2 * missed.questions.size());
   for (size_t i = 0; i < missed.questions.size(); ++i) {
     rows.push_back({missed.questions[i]});
     rows.push_back({""});
     ids.push_back(i < missed.ids.size() ? missed.ids[i] : std::string());
     ids.push_back("");
+    rowids.push_back(i < missed.rows.size() ? missed.rows[i] : platform::kNoRowid);
+    rowids.push_back(platform::kNoRowid);
   }
 }
 
@@ -85,7 +88,8 @@ void frmContents::ShowStatistics() {
   if (f->missed && (listed_.missed != f->missed || listed_.revision != List2().Revision())) {
     std::vector<std::vector<std::string>> rows;
     missedIds_.clear();
-    MissedRows(*f->missed, rows, missedIds_);
+    missedRows_.clear();
+    MissedRows(*f->missed, rows, missedIds_, missedRows_);
     List2().HoldRows();
     List2().DeleteAllRows();
     List2().AddRows(rows);
@@ -151,7 +155,7 @@ std::function<bool()> frmContents::MissedListedAfter(const std::string& key, int
     std::optional<figures::MissedQuestions> page = TQS8D ? figures::MissedPageOf(*TQS8D, key, place) : std::nullopt;
     if (!page) return false;
     std::vector<std::vector<std::string>> rows;
-    MissedRows(*page, rows, missedIds_);
+    MissedRows(*page, rows, missedIds_, missedRows_);
     const bool ours = listed_.revision == List2().Revision();
     List2().AddRows(rows);
     if (ours) listed_.revision = List2().Revision();

@@ -39,24 +39,21 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether a picture or video can be attached now; otherwise the user is told
-// why not. While a new question is composed the row shown is the question
-// before "New", and a saved list's rows are copies.
-bool QuestionToChange(const class frmImage& m) {
-  if (!question_window::QuestionWindowOpen()) return false;
-  class frmMain& q = frmMain();
-  if (q.Mode() == EditorMode::New) {
-    platform::MsgBox("Please save the new question first, then add its picture or video.");
-    return false;
-  }
-  return !m.questionId.empty() || !editing::RefuseSavedList(q);
-}
+// True whatever the question window shows next: only "Images" on a question
+// of the bank gives the window a question.
+constexpr const char* kOfNoQuestion =
+    "This window belongs to no question of the question bank (the question window showed a saved list's copy or a "
+    "new question when \"Images\" was pushed), so no picture or video is changed from it.  To change a question's "
+    "picture or video, show the question from its chapter and push \"Images\" there.";
 
-// Whether the question window still shows the question the window belongs
-// to (or the window belongs to none, and acts on the question shown).
-bool ShowsItsQuestion(const class frmImage& m) {
-  class frmMain& q = frmMain();
-  return m.questionId.empty() || (m.questionId == q.draft().id && !editing::SavedListLoaded(q));
+editing::BankQuestion QuestionOf(const class frmImage& m) { return {m.questionRow, m.questionId}; }
+
+// Whether the window has a question of the bank to change; otherwise the
+// user is told why not.
+bool QuestionToChange(const class frmImage& m) {
+  if (!QuestionOf(m).None()) return true;
+  platform::MsgBox(kOfNoQuestion);
+  return false;
 }
 
 // The media folder's name for a chosen file: a file chosen elsewhere is
@@ -89,36 +86,16 @@ std::string BringIntoFolder(const std::string& chosen, const char* folder, const
   return name;
 }
 
-// Writes one media column of the question window's current row and commits.
-// False, with nothing written, when the question window has closed or its
-// list has no current row: then there is no question to attach the file to.
-// The question shown is stored ("Update") right after, so the column goes in
-// only where that store will too: into the question as the window holds it,
-// never over another program's change to it.
-bool WriteColumn(const char* column, const std::string& value, const char* what) {
-  if (!question_window::QuestionWindowOpen()) return false;
-  class frmMain& q = frmMain();
-  const platform::RecordSet* shown = q.List();
-  if (!shown || shown->AtEnd() || shown->BOF()) return false;
-  // A new question being composed has no row yet; the row shown before it
-  // is not the one the user sees.
-  if (q.Mode() == EditorMode::New) {
-    platform::MsgBox("Please save the new question before you give it a picture or a video.");
-    return false;
-  }
-  return q.StoreShownColumn(column, value, what);
-}
-
-// Where one media column of the window's question was stored: nowhere, in
-// the question shown (whose fields and buttons then follow), or, after the
-// question window has moved on, in the window's question alone, leaving the
-// question on screen as it is.
-enum class StoredIn { Nothing, Shown, Elsewhere };
-
-StoredIn Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
-  if (!question_window::QuestionWindowOpen()) return StoredIn::Nothing;
-  if (ShowsItsQuestion(m)) return WriteColumn(column, value, what) ? StoredIn::Shown : StoredIn::Nothing;
-  return frmMain().StoreColumnOf(m.questionId, column, value, what) ? StoredIn::Elsewhere : StoredIn::Nothing;
+// Stores one media column of the window's question alone, through the
+// question window while it is open (whose fields and buttons follow where
+// they show that question), else through a connection of its own.
+bool Store(const class frmImage& m, const char* column, const std::string& value, const char* what) {
+  const editing::BankQuestion q = QuestionOf(m);
+  if (!question_window::QuestionWindowOpen()) return editing::WriteColumnWithoutQuestionWindow(q, column, value, what);
+  class frmMain& w = frmMain();
+  if (!w.StoreColumnOf(q, column, value, what)) return false;
+  w.SideColumnStored(q, column, value);
+  return true;
 }
 
 }  // namespace
@@ -143,11 +120,21 @@ void frmImage::Event_Open() { ReadQuestionShown(); }
 // while the question window moves on.
 void frmImage::ReadQuestionShown() {
   std::string name;
+  questionRow = platform::kNoRowid;
+  questionId.clear();
+  txtImage().SetText("");
+  txtVideo().SetText("");
   if (question_window::QuestionWindowOpen()) {
-    questionId = editing::ShownQuestionID(frmMain());
-    name = editing::ShownQuestionName(frmMain());
-    txtImage().SetText(frmMain().txtImage().Text());
-    txtVideo().SetText(frmMain().txtVideo().Text());
+    class frmMain& w = frmMain();
+    const editing::BankQuestion q = editing::ShownQuestion(w);
+    questionRow = q.row;
+    questionId = q.id;
+    name = editing::ShownQuestionName(w);
+    // A new question's fields still hold the names of the question before it.
+    if (w.Mode() != EditorMode::New) {
+      txtImage().SetText(w.txtImage().Text());
+      txtVideo().SetText(w.txtVideo().Text());
+    }
   }
   SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);
   cmdDelete().SetEnabled(!txtImage().Text().empty());
@@ -173,8 +160,7 @@ void frmImage::cmdLoad_Action(platform::PushButton&) {
   txtImage().SetText(FileName(mFile));
   Canvas1().SetBackdrop(platform::Picture::Open(mFile));
   const std::string name = BringIntoFolder(mFile, "Pictures", "picture");
-  if (name.empty() || Store(*this, "Picture", name, "The picture") != StoredIn::Shown) return;
-  frmMain().PictureStored(name);
+  if (!name.empty()) Store(*this, "Picture", name, "The picture");
 }
 
 // The button goes off at the press and stays off whatever the answer.
@@ -183,14 +169,11 @@ void frmImage::cmdDelete_Action(platform::PushButton&) {
   if (!txtImage().Text().empty()) cmdDelete().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this picture? ")) return;
   txtImage().SetText("");
-  const StoredIn stored = Store(*this, "Picture", "", "The picture");
-  if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) frmMain().PictureStored("");
+  if (!Store(*this, "Picture", "", "The picture")) return;
   Canvas1().SetVisible(false);
 }
 
-// Any file, copied into "Video" when chosen elsewhere; the name is stored by
-// the write here, since "Update" leaves the video column as it is.
+// Any file, copied into "Video" when chosen elsewhere.
 void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
   if (!QuestionToChange(*this)) return;
   mov1().SetVisible(true);
@@ -199,8 +182,7 @@ void frmImage::cmdLoadVideo_Action(platform::PushButton&) {
   txtVideo().SetText(FileName(mFile));
   mov1().SetMovie(mFile);
   const std::string name = BringIntoFolder(mFile, "Video", "video");
-  if (name.empty() || Store(*this, "Video", name, "The video") != StoredIn::Shown) return;
-  frmMain().VideoStored(name);
+  if (!name.empty()) Store(*this, "Video", name, "The video");
 }
 
 void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
@@ -208,9 +190,7 @@ void frmImage::cmdDeleteVideo_Action(platform::PushButton&) {
   if (!txtVideo().Text().empty()) cmdDeleteVideo().SetEnabled(false);
   if (!platform::AskYesNo("Do you really want to delete this video? ")) return;
   txtVideo().SetText("");
-  const StoredIn stored = Store(*this, "Video", "", "The video");
-  if (stored == StoredIn::Nothing) return;
-  if (stored == StoredIn::Shown) frmMain().VideoStored("");
+  if (!Store(*this, "Video", "", "The video")) return;
   mov1().SetVisible(false);
 }
 

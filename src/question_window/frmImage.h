@@ -1,14 +1,16 @@
 #pragma once
 // The picture and video window: attaches a picture and a video, by file name,
 // to the question shown in the question window when it opened, or takes them
-// off. It has no connection of its own: it writes through the question
-// window's list and connection.
+// off, storing that column of that question alone. It writes through the
+// question window's list and connection, or, once that window has closed,
+// through a connection of its own for each write.
 
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/window.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -27,9 +29,13 @@ class frmImage : public platform::Window {
 
   // The file chosen in this window's last open-file dialog; "" when cancelled.
   std::string mFile;
-  // The bank's question (its ID) the window was opened for: its changes go
-  // there, also after the question window has moved on. "" when the
-  // question window showed none; the question shown is then changed.
+  // The bank's question the window was opened for: its row, and its ID as
+  // the check that the row still holds it. Its changes go there, also after
+  // the question window has moved on or closed. No row when the question
+  // window showed no question of the bank (a saved list's copy, a new
+  // question, none): nothing is then changed from this window, whatever the
+  // question window shows by then, and its buttons say why.
+  int64_t questionRow = platform::kNoRowid;
   std::string questionId;
 
   // Controls, in creation order.

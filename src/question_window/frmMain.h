@@ -25,6 +25,10 @@
 
 namespace ui {
 
+namespace editing {
+struct BankQuestion;
+}
+
 // It also takes the random test's question count from the number-entry
 // dialog while it is open (app::RandomTestHost).
 // It holds the drill session while it is shown (drill::SessionWindow).
@@ -189,11 +193,13 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdReport2_Action(platform::PushButton&);
   void cmdResume3_Action(platform::PushButton&);
   void cmdFindFast_Action(platform::PushButton&);
-  // Goes to the question chosen in the table of contents: the one with this
-  // ID, or, without an ID, the first with that text (in any case) from the
-  // question on screen on, else the first from the list's start. A question
-  // the list does not hold leaves the question on screen.
-  void FindQuestionFast(const std::string& id, const std::string& wanted);
+  // Goes to the question chosen in the table of contents: the one at this
+  // row (rowid) with this ID, or, without a row, the first with that text
+  // (in any case) from the question on screen on, else the first from the
+  // list's start. A question the list does not hold leaves the question on
+  // screen; one chosen by its row that is gone, or whose row holds another
+  // question by now, is told as deleted.
+  void FindQuestionFast(int64_t row, const std::string& id, const std::string& wanted);
   void Timer9_Action(platform::Timer&);
   void cmdTime_Action(platform::PushButton&);
   void cmdAnswer_Action(platform::PushButton&);
@@ -310,31 +316,24 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The chapter list (cmb1) filled again from the bank, its placeholder row
   // shown: a chapter added, renamed or deleted since the window opened.
   void ListChaptersAgain();
-  // Stores one column (a constant name: "Teach", "Picture", "Video") of the
-  // bank's question with this ID, for a side window that belongs to that
-  // question whatever the window shows now. The list's row of the question,
-  // when the list holds it, takes the value with the bank, so that showing
-  // the question again (and an Update of it then) reads the value stored;
-  // the list stays on its row and the fields on screen are left as they
-  // are. False when nothing was stored, after telling the user why (what:
-  // "The teaching text").
-  bool StoreColumnOf(const std::string& id, const char* column, const std::string& value, const std::string& what);
-  // The same for the question shown (the list's current row), which the
-  // caller stores ("Update") right after: the column goes in only where that
-  // store will too, into the question as the window holds it in the column
-  // and in those the store writes, never over another program's change. The
-  // list stays on its row. False when nothing was stored: no question shown,
-  // or the user was told why.
-  bool StoreShownColumn(const char* column, const std::string& value, const std::string& what);
-  // What the teaching-text window and the picture and video window store in
-  // the question shown: the field takes the text or the file's name and the
-  // question is stored as "Update" stores it. The teaching text's button
-  // follows the text; a picture's or video's button shows with a name (and
-  // plays it) and goes without one. False when the teaching text was not
-  // stored (the user was told why).
-  bool StoreTeachingText(const std::string& text);
-  void PictureStored(const std::string& name);
-  void VideoStored(const std::string& name);
+  // Stores one column (a constant name: "Teach", "Picture", "Video") of a
+  // question of the bank, by its row with its ID as the check, for a side
+  // window that belongs to that question whatever the window shows now. The
+  // list's row of the question, when the list holds it, takes the value with
+  // the bank, so that showing the question again (and an Update of it then)
+  // reads the value stored; the column is written only while it holds what
+  // that row holds (another program's change is not written over). The list
+  // stays on its row and the fields on screen are left as they are. False
+  // when nothing was stored, after telling the user why (what: "The
+  // teaching text").
+  bool StoreColumnOf(const editing::BankQuestion& q, const char* column, const std::string& value,
+                     const std::string& what);
+  // After such a store: when the fields show that question, the field of
+  // the column takes the value stored (typing in it, if the field is one the
+  // editor unlocks, stays typing), and the button that plays it follows: the
+  // teaching text's "T" shows with a text; a picture's or video's button
+  // shows with a name (and plays it) and goes without one.
+  void SideColumnStored(const editing::BankQuestion& q, const char* column, const std::string& value);
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);
@@ -416,6 +415,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The fields now hold the stored question at the list's current row
   // (UpdateDisplay's last step): new-entry mode, if it was on, has ended.
   void DraftShowsStored();
+  // A side window stored the column this field shows into the question the
+  // fields hold: the field shows the value stored, and the draft takes it as
+  // loaded; a field the user typed into keeps the typing, still to be saved.
+  void DraftColumnStored(platform::TextField& field, const std::string& value);
   bool DeleteShownQuestion();
   bool SaveNewQuestion();
 

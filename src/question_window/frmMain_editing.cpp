@@ -135,14 +135,31 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
   return platform::Child(dir, name);
 }
 
-std::string ShownQuestionID(class frmMain& w) {
-  if (w.Mode() == EditorMode::New || SavedListLoaded(w)) return "";
-  return w.draft().id;
+// The fields belong to the question loaded into them: the list's row
+// counts only while it is that question.
+BankQuestion ShownQuestion(class frmMain& w) {
+  const platform::RecordSet* list = w.List();
+  if (w.Mode() == EditorMode::New || SavedListLoaded(w) || !list || list->BOF() || list->AtEnd() ||
+      list->Field("ID") != w.draft().id)
+    return {};
+  return {list->Rowid(), w.draft().id};
 }
 
 std::string ShownQuestionName(class frmMain& w) {
-  if (ShownQuestionID(w).empty()) return "";
+  if (ShownQuestion(w).None()) return "";
   return "Question " + platform::Trim(w.txtQNUM().Text()) + " of " + platform::Trim(w.txtChapter().Text());
+}
+
+bool RefuseNoBankQuestion(class frmMain& w) {
+  if (!ShownQuestion(w).None()) return false;
+  if (RefuseSavedList(w)) return true;
+  if (w.Mode() == EditorMode::New)
+    platform::MsgBox(
+        "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store "
+        "it.");
+  else
+    platform::MsgBox("There is no question on screen to store.");
+  return true;
 }
 
 }  // namespace editing

@@ -3,6 +3,7 @@
 // the check of every write, the session-mark cursor kept at the list
 // position, the store of the question shown, and the media file names.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,39 @@ void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string
 // folder; "" for an empty name and for one that would lead out of the folder.
 std::string MediaFile(const std::string& folder, const std::string& name);
 
-// The ID of the bank's question the fields show: "" while a new question is
+// A question of the bank once read, as a side window keeps it: its row
+// (rowid), and its ID, which a store checks: SQLite hands a deleted row's
+// rowid to the next row inserted, and a bank made elsewhere may give two
+// questions one ID. None: no row, and nothing is ever stored for it.
+struct BankQuestion {
+  int64_t row = platform::kNoRowid;
+  std::string id;
+  bool None() const { return row == platform::kNoRowid; }
+};
+
+// The bank's question the fields show: none while a new question is
 // composed, for a saved list's copy and with no question on screen. A side
 // window opened now belongs to this question.
-std::string ShownQuestionID(class frmMain& w);
+BankQuestion ShownQuestion(class frmMain& w);
 // That question as the user knows it, "Question 3 of Pumps"; "" with none.
 std::string ShownQuestionName(class frmMain& w);
+
+// Says why the question on screen is no question of the bank that can be
+// changed (a saved list's copy, a new question, none on screen); true when
+// it did.
+bool RefuseNoBankQuestion(class frmMain& w);
+
+// Stores one column (a constant name: "Teach", "Picture", "Video") of a
+// question of the bank through this connection, by its row, while the row
+// still holds that question (its ID) and, with `held`, still holds that
+// value in the column (another program's change to it is not written
+// over). False when nothing was stored, after telling the user why (what:
+// "The teaching text").
+bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, const char* column,
+                   const std::string& value, const std::string* held, const std::string& what);
+// The same for a side window whose question window has closed: through a
+// connection of its own for this one write.
+bool WriteColumnWithoutQuestionWindow(const BankQuestion& q, const char* column, const std::string& value,
+                                      const std::string& what);
 
 }  // namespace ui::editing

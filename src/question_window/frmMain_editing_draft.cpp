@@ -66,6 +66,21 @@ void frmMain::DraftShowsStored() {
   ApplyControlStates(control_states::NewEnds());
 }
 
+void frmMain::DraftColumnStored(platform::TextField& field, const std::string& value) {
+  const std::vector<platform::TextField*> fields = editing::EditableFields(*this);
+  for (size_t i = 0; i < fields.size() && i < draft_.loaded.size(); ++i) {
+    if (fields[i] != &field) continue;
+    const bool typed = field.Text() != draft_.loaded[i];
+    const std::string typing = field.Text();
+    field.SetText(value);
+    draft_.loaded[i] = field.Text();
+    if (typed) field.SetText(typing);
+    FollowDraft();
+    return;
+  }
+  field.SetText(value);
+}
+
 // Why this way: docs/reliability.md, "Typing in the editor not yet saved is asked about".
 bool frmMain::DraftMayLeave() {
   if (!DraftHasTyping()) {

@@ -1,10 +1,15 @@
 // The question window's ways to the teaching text, the picture and the video
-// of the question shown: the teaching-text window, "Copy" from the notes and
-// the picture and video window.
+// of a question: the teaching-text window, "Copy" from the notes and the
+// picture and video window. Each stores its own column of its own question
+// and nothing else: typing in the editor's fields stays the draft's, asked
+// about on its ways out.
 
 #include <typeinfo>
 
+#include "app/bank.h"
 #include "platform/dialogs.h"
+#include "platform/seams.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmImage.h"
 #include "question_window/frmMain.h"
@@ -13,54 +18,86 @@
 
 namespace ui {
 
+namespace editing {
+
+bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, const char* column,
+                   const std::string& value, const std::string* held, const std::string& what) {
+  if (!db || q.None()) return false;
+  std::string sql = std::string("UPDATE Questions SET ") + column + " = ? WHERE rowid = ? AND ifnull(ID, '') = ?";
+  platform::SqlParams params{value, q.row, q.id};
+  if (held) {
+    sql += std::string(" AND ifnull(") + column + ", '') = ?";
+    params.emplace_back(*held);
+  }
+  if (!db->SQLExecute(sql, params)) return app::Saved(false, db, what);
+  if (db->Changes() == 0) {
+    // The row is gone, or holds another question by now: as deleted.
+    platform::RecordSetPtr there =
+        held ? db->SQLSelect("SELECT QNUM, Chapter FROM Questions WHERE rowid = ? AND ifnull(ID, '') = ?",
+                             {q.row, q.id})
+             : nullptr;
+    if (there && !there->AtEnd())
+      TellChanged(there->Field("QNUM"), there->Field("Chapter"), ColumnNotStored(what));
+    else
+      platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
+    return false;
+  }
+  db->Commit();
+  return true;
+}
+
+bool WriteColumnWithoutQuestionWindow(const BankQuestion& q, const char* column, const std::string& value,
+                                      const std::string& what) {
+  if (q.None()) return false;
+  platform::ConnectionPtr db = app::OpenBank();
+  if (!db) return app::ReportFailedWrite(what + " could not be stored", nullptr);
+  return WriteColumnOf(db, q, column, value, nullptr, what);
+}
+
+}  // namespace editing
+
 // The window shows the teaching text of the question shown now, also when it
 // was open already, and belongs to that question from now on; typing for
-// another question is asked about first.
+// another question is asked about first. A new question's fields still hold
+// the texts of the question before it: its window shows none.
 void frmMain::cmdTeach_Action(platform::PushButton&) {
-  frmTeach().ShowFor(editing::ShownQuestionID(*this), txtTeach().Text(), editing::ShownQuestionName(*this));
+  frmTeach().ShowFor(editing::ShownQuestion(*this), Mode() == EditorMode::New ? std::string() : txtTeach().Text(),
+                     editing::ShownQuestionName(*this));
 }
 
-// The part of the notes selected becomes the teaching text at once, and stays
-// on the clipboard. With nothing selected the teaching text becomes empty and
-// the clipboard keeps what it held.
+// The part of the notes selected becomes the teaching text of the question
+// shown at once, and stays on the clipboard. Only the teaching text is
+// stored: typing in the other fields stays on screen, still to be saved.
+// With nothing selected nothing is stored: an empty teaching text would
+// throw away the one the question has.
 void frmMain::cmdCopy_Action(platform::PushButton&) {
-  txtTeach().SetText("");
+  if (editing::RefuseNoBankQuestion(*this)) return;
   const std::string selected = txtNotes().SelText();
-  if (!selected.empty()) {
-    platform::SetClipboardText(selected);
-    txtTeach().SetSelText(platform::ClipboardText());
+  if (selected.empty()) {
+    platform::MsgBox("Please select the part of the notes that is to become the teaching text, then push \"Copy\".");
+    return;
   }
-  cmdSave2().SetVisible(true);
-  cmdSave2().SetEnabled(true);
-  cmdSave2().Push();
-  cmdTeach2().SetVisible(true);
+  platform::SetClipboardText(selected);
+  const editing::BankQuestion q = editing::ShownQuestion(*this);
+  const std::string text = platform::Trim(platform::ClipboardText());
+  if (StoreColumnOf(q, "Teach", text, "The teaching text")) SideColumnStored(q, "Teach", text);
 }
 
-bool frmMain::StoreTeachingText(const std::string& text) {
-  cmdTeach2().SetVisible(!text.empty());
-  txtTeach().SetText(text);
-  cmdSave2().SetVisible(true);
-  cmdSave2().SetEnabled(true);
-  return editing::StoreShownQuestion(*this, editing::Store::Update);
+void frmMain::SideColumnStored(const editing::BankQuestion& q, const char* column, const std::string& value) {
+  const editing::BankQuestion shown = editing::ShownQuestion(*this);
+  if (shown.None() || shown.row != q.row || shown.id != q.id) return;
+  const std::string c = column;
+  platform::TextField& field = c == "Teach" ? txtTeach() : c == "Picture" ? txtImage() : txtVideo();
+  DraftColumnStored(field, value);
+  if (c == "Teach") {
+    cmdTeach2().SetVisible(!value.empty());
+    return;
+  }
+  // The button that plays the file shows it, or goes when the name is empty.
+  platform::PushButton& button = c == "Picture" ? cmdPicture() : cmdVideo();
+  button.SetVisible(!value.empty());
+  if (!value.empty()) button.Push();
 }
-
-namespace {
-
-// The name goes into the question's field, the question shown is stored as
-// "Update" stores it, and the button that plays the file shows it, or goes
-// when the name is empty.
-void MediaStored(class frmMain& w, platform::TextField& field, platform::PushButton& button, const std::string& name) {
-  field.SetText(name);
-  w.cmdSave2().SetEnabled(true);
-  w.cmdSave2().Push();
-  button.SetVisible(!name.empty());
-  if (!name.empty()) button.Push();
-}
-
-}  // namespace
-
-void frmMain::PictureStored(const std::string& name) { MediaStored(*this, txtImage(), cmdPicture(), name); }
-void frmMain::VideoStored(const std::string& name) { MediaStored(*this, txtVideo(), cmdVideo(), name); }
 
 // An open window of the question shown only comes to the front; one that
 // belongs to another question takes this one, so that the window the user
@@ -68,7 +105,8 @@ void frmMain::VideoStored(const std::string& name) { MediaStored(*this, txtVideo
 void frmMain::cmdImage_Action(platform::PushButton&) {
   const bool open = platform::Registry::Find(typeid(class frmImage)) != nullptr;
   class frmImage& m = frmImage();
-  if (open && m.questionId != editing::ShownQuestionID(*this)) m.ReadQuestionShown();
+  const editing::BankQuestion shown = editing::ShownQuestion(*this);
+  if (open && (m.questionRow != shown.row || m.questionId != shown.id)) m.ReadQuestionShown();
   m.Show();
 }
 

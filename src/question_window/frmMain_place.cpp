@@ -352,31 +352,33 @@ void frmMain::ReadListAgain() {
   if (AtQuestion()) UpdateDisplay();
 }
 
-bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std::string& value,
+bool frmMain::StoreColumnOf(const editing::BankQuestion& q, const char* column, const std::string& value,
                             const std::string& what) {
-  if (!TQS8D || id.empty()) return false;
-  // Through the list's own row: a saved list's rows are copies, and a row
-  // whose question was changed since the list was read (its chapter renamed,
-  // say) is written in the bank alone. Either way the column is written only
-  // while it holds what the list's row holds: another program's change to it
-  // is not written over.
+  if (!TQS8D || q.None()) return false;
+  // Through the list's own row of the question (its row and ID): a saved
+  // list's rows are copies, and a row whose question was changed since the
+  // list was read (its chapter renamed, say) is written in the bank alone.
+  // Either way the column is written only while it holds what the list's
+  // row holds: another program's change to it is not written over.
   bool held = false;
   std::string heldValue;
   if (rs && Is(rs->SourceTable(), "Questions")) {
     const int row = RowOf(*rs);
+    auto holds = [&] { return !rs->BOF() && !rs->AtEnd() && rs->Rowid() == q.row && rs->Field("ID") == q.id; };
+    // The question shown first: the one a side window most often stores.
+    if (!holds())
+      for (rs->MoveFirst(); !rs->AtEnd() && !holds();) rs->MoveNext();
     bool stored = false, refused = false;
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-      if (rs->Field("ID") != id) continue;
+    if (holds()) {
       held = true;
       heldValue = rs->Field(column);
       if (!editing::StillAsHeld(*this, *rs, {column}, editing::ColumnNotStored(what))) {
         refused = true;
-        break;
+      } else {
+        rs->Edit();
+        rs->SetField(column, value);
+        stored = rs->UpdateIfStill(editing::GuardColumns({column}));
       }
-      rs->Edit();
-      rs->SetField(column, value);
-      stored = rs->UpdateIfStill(editing::GuardColumns({column}));
-      break;
     }
     MoveTo(*rs, row);
     if (refused) return false;
@@ -386,35 +388,7 @@ bool frmMain::StoreColumnOf(const std::string& id, const char* column, const std
     }
     if (held && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
   }
-  const bool written =
-      held ? TQS8D->SQLExecute(
-                 std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ? AND ifnull(" + column + ", '') = ?",
-                 {value, id, heldValue})
-           : TQS8D->SQLExecute(std::string("UPDATE Questions SET ") + column + " = ? WHERE ID = ?", {value, id});
-  if (!written) return app::Saved(false, TQS8D, what);
-  if (TQS8D->Changes() == 0) {
-    platform::RecordSetPtr there =
-        held ? TQS8D->SQLSelect("SELECT QNUM, Chapter FROM Questions WHERE ID = ?", {id}) : nullptr;
-    if (there && !there->AtEnd())
-      editing::TellChanged(there->Field("QNUM"), there->Field("Chapter"), editing::ColumnNotStored(what));
-    else
-      platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
-    return false;
-  }
-  TQS8D->Commit();
-  return true;
-}
-
-bool frmMain::StoreShownColumn(const char* column, const std::string& value, const std::string& what) {
-  if (!AtQuestion()) return false;
-  std::vector<std::string> columns = editing::StoredColumns(editing::Store::Update);
-  columns.push_back(column);
-  if (!editing::StillAsHeld(*this, *rs, columns, editing::ColumnNotStored(what))) return false;
-  rs->Edit();
-  rs->SetField(column, value);
-  if (!editing::StoredOrSaysWhy(rs->UpdateIfStill(editing::GuardColumns(columns)), TQS8D)) return false;
-  TQS8D->Commit();
-  return true;
+  return editing::WriteColumnOf(TQS8D, q, column, value, held ? &heldValue : nullptr, what);
 }
 
 // ---------------------------------------------------------------- the guards

@@ -155,11 +155,14 @@ void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE 
 void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
 
 // The hidden button's way: by the text the table of contents handed over.
-void frmMain::cmdFindFast_Action(platform::PushButton&) { FindQuestionFast("", frmContents().txtQuestion().Text()); }
+void frmMain::cmdFindFast_Action(platform::PushButton&) {
+  FindQuestionFast(platform::kNoRowid, "", frmContents().txtQuestion().Text());
+}
 
-void frmMain::FindQuestionFast(const std::string& id, const std::string& wanted) {
+void frmMain::FindQuestionFast(int64_t row, const std::string& id, const std::string& wanted) {
   if (!DraftMayLeave()) return;
   if (!rs) return;
+  const bool byRow = row != platform::kNoRowid;
   const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
   int found = 0;
   {
@@ -168,12 +171,19 @@ void frmMain::FindQuestionFast(const std::string& id, const std::string& wanted)
       int position = 1;
       for (list->MoveFirst(); !list->AtEnd() && found == 0; list->MoveNext(), ++position) {
         if ((pass == 1 || position >= shown) &&
-            (id.empty() ? platform::EqualsIgnoreCase(list->Field("Question"), wanted) : list->Field("ID") == id))
+            (byRow ? list->Rowid() == row && list->Field("ID") == id
+                   : platform::EqualsIgnoreCase(list->Field("Question"), wanted)))
           found = position;
       }
     }
   }
-  if (found > 0) ShowPosition(found);
+  if (found > 0) {
+    ShowPosition(found);
+    return;
+  }
+  if (byRow)
+    platform::MsgBox("The question you chose is no longer in the question bank as it was listed (it may have been "
+                     "deleted or changed since).");
 }
 
 // ---------------------------------------------------------------- the Questions menu's drills

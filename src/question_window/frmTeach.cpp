@@ -28,24 +28,12 @@ namespace {
 
 constexpr const char* kTitle = "Enter Teach Text";
 
-// With the question window closed the text goes into the bank's question by
-// its ID, through a connection of its own for this one write.
-bool StoreWithoutQuestionWindow(const std::string& id, const std::string& text) {
-  if (id.empty()) {
-    platform::MsgBox("The teaching text could not be stored: the question window has been closed.");
-    return false;
-  }
-  platform::ConnectionPtr db = app::OpenBank();
-  if (!db) return app::ReportFailedWrite("The teaching text could not be stored", nullptr);
-  if (!db->SQLExecute("UPDATE Questions SET Teach = ? WHERE ID = ?", {text, id}))
-    return app::Saved(false, db, "The teaching text");
-  if (db->Changes() == 0) {
-    platform::MsgBox("The teaching text could not be stored: its question is no longer in the question bank.");
-    return false;
-  }
-  db->Commit();
-  return true;
-}
+// True whatever the question window shows next: only "Teach" on a question
+// of the bank gives the window a question.
+constexpr const char* kOfNoQuestion =
+    "This teaching text belongs to no question of the question bank (the question window showed a saved list's "
+    "copy or a new question when \"Teach\" was pushed), so nothing is stored from this window.  To change a "
+    "question's teaching text, show the question from its chapter and push \"Teach\" there.";
 
 }  // namespace
 
@@ -61,8 +49,9 @@ frmTeach::~frmTeach() { platform::RemoveQuitCheck(this); }
 
 bool frmTeach::CancelClose() { return !LetGo(); }
 
-void frmTeach::ShowFor(const std::string& id, const std::string& text, const std::string& name) {
-  if (id == questionId && HasTyping()) {
+void frmTeach::ShowFor(const editing::BankQuestion& q, const std::string& text, const std::string& name) {
+  const bool same = q.row == questionRow && q.id == questionId;
+  if (same && HasTyping()) {
     Show();
     return;
   }
@@ -71,16 +60,19 @@ void frmTeach::ShowFor(const std::string& id, const std::string& text, const std
     return;
   }
   Show();
+  txtTeach().SetReadOnly(q.None());
   txtTeach().SetText(text);
   // As the field holds it: a text area gives some characters back otherwise
   // (line ends, no-break spaces), which is no typing.
   loaded = txtTeach().Text();
-  questionId = id;
+  questionRow = q.row;
+  questionId = q.id;
   questionName = name;
   SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);
 }
 
-bool frmTeach::HasTyping() const { return txtTeach().Text() != loaded; }
+// A window of no question has nothing that could be stored.
+bool frmTeach::HasTyping() const { return questionRow != platform::kNoRowid && txtTeach().Text() != loaded; }
 
 bool frmTeach::LetGo() {
   if (!HasTyping()) return true;
@@ -97,36 +89,41 @@ bool frmTeach::LetGo() {
 void frmTeach::cmdRead_Action(platform::PushButton&) { platform::Speak(txtTeach().Text(), false); }
 
 // The clipboard's text at the insertion point, in place of the selection.
-void frmTeach::cmdPaste_Action(platform::PushButton&) { txtTeach().SetSelText(platform::ClipboardText()); }
+void frmTeach::cmdPaste_Action(platform::PushButton&) {
+  if (questionRow == platform::kNoRowid) {
+    platform::MsgBox(kOfNoQuestion);
+    return;
+  }
+  txtTeach().SetSelText(platform::ClipboardText());
+}
 
 void frmTeach::cmdSave_Action(platform::PushButton&) {
   if (Store()) Close();
 }
 
 // The text, as typed, becomes the teaching text of the question the window
-// was opened for. While the question window still shows it, the text goes
-// into its fields and the question is stored as "Update" stores it; after a
-// move only its teaching text is stored, and the question on screen stays as
-// it is; with the question window closed, the bank's question takes it. When
-// nothing can be stored the user is told why, and the text stays.
+// was opened for, and only that column is stored: typing in the question
+// window's fields stays there, to be saved or given up as on any way out.
+// Where the question window shows that question, its teaching text (and its
+// "T") follow. When nothing can be stored the user is told why, and the text
+// stays.
 bool frmTeach::Store() {
-  const std::string text = txtTeach().Text();
-  bool stored = false;
-  if (!question_window::QuestionWindowOpen()) {
-    stored = StoreWithoutQuestionWindow(questionId, platform::Trim(text));
-  } else if (class frmMain& q = frmMain(); q.Mode() == EditorMode::New) {
-    platform::MsgBox(
-        "The teaching text could not be stored while a new question is being composed.  Please save the new "
-        "question first.");
-  } else if (!questionId.empty() && (questionId != q.draft().id || editing::SavedListLoaded(q))) {
-    stored = q.StoreColumnOf(questionId, "Teach", platform::Trim(text), "The teaching text");
-  } else {
-    // The store says itself why it refused (a saved list, a letter or level
-    // to correct, a bank that cannot be written).
-    stored = q.StoreTeachingText(text);
+  const editing::BankQuestion q{questionRow, questionId};
+  if (q.None()) {
+    platform::MsgBox(kOfNoQuestion);
+    return false;
   }
-  if (stored) loaded = text;
-  return stored;
+  const std::string text = txtTeach().Text(), stored = platform::Trim(text);
+  constexpr const char* what = "The teaching text";
+  if (!question_window::QuestionWindowOpen()) {
+    if (!editing::WriteColumnWithoutQuestionWindow(q, "Teach", stored, what)) return false;
+  } else {
+    class frmMain& w = frmMain();
+    if (!w.StoreColumnOf(q, "Teach", stored, what)) return false;
+    w.SideColumnStored(q, "Teach", stored);
+  }
+  loaded = text;
+  return true;
 }
 
 // Giving the typing up, on the user's word.

@@ -1,14 +1,17 @@
 #pragma once
 // The teaching-text window: a small editor for the teaching text of the
 // question shown in the question window when "Teach" opened it. "Save"
-// stores the text into that question, also after the question window has
-// moved on or closed; typing is never dropped without the user's word.
+// stores the text into that question's teaching text alone, also after the
+// question window has moved on or closed; typing is never dropped without
+// the user's word. Opened on no question of the bank (a saved list's copy, a
+// new question), it only shows the text, and stores nothing ever.
 
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/window.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -27,11 +30,11 @@ class frmTeach : public platform::Window {
   ~frmTeach() override;
 
   // Shows the window with a question's teaching text; it belongs to that
-  // question (its ID, or "") from now on, named in the title (`name`:
+  // question (or to none) from now on, named in the title (`name`:
   // "Question 3 of Pumps"). Typing for another question is stored or given
   // up on the user's word first; when it stays (the store failed), so does
   // the window's question. For the same question the typing stays as it is.
-  void ShowFor(const std::string& id, const std::string& text, const std::string& name);
+  void ShowFor(const editing::BankQuestion& q, const std::string& text, const std::string& name);
 
   // Whether the text differs from the teaching text the window was given.
   bool HasTyping() const;
@@ -42,9 +45,12 @@ class frmTeach : public platform::Window {
   // told why) and the typing stays.
   bool LetGo();
 
-  // The bank's question (its ID) the window was opened for; "" when the
-  // question window showed none (an empty list, a saved list's copy), and
-  // Save then stores into the question shown, which says why it cannot.
+  // The bank's question the window was opened for: its row, and its ID as
+  // the check that the row still holds it. No row when the question window
+  // showed no question of the bank (an empty list, a saved list's copy, a
+  // new question): the text is then read-only, and Save says why it stores
+  // nothing, whatever the question window shows by then.
+  int64_t questionRow = platform::kNoRowid;
   std::string questionId;
   // The teaching text the window was given for that question, or last
   // stored there: typing is what differs from it.

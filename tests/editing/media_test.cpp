@@ -150,7 +150,8 @@ TEST_F(Editing, ASideWindowOfADeletedQuestionStoresNothing) {
 }
 
 // "Copy" makes the part of the notes selected the teaching text, leaving it on
-// the clipboard; with nothing selected the teaching text becomes empty.
+// the clipboard; with nothing selected nothing is stored, and the user is
+// told what to do.
 TEST_F(Editing, CopyMakesTheSelectedNotesTheTeachingText) {
   Main& w = OpenUnlocked("Pumps");
   w.cmdNotes().Push();
@@ -164,52 +165,62 @@ TEST_F(Editing, CopyMakesTheSelectedNotesTheTeachingText) {
 
   w.txtNotes().SetSelLength(0);
   w.cmdCopy().Push();
-  EXPECT_EQ(Q(1, "Teach"), "");
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Please select the part of the notes that is to become the "
+                                                         "teaching text, then push \"Copy\"."});
+  EXPECT_EQ(Q(1, "Teach"), "the intake pressure");
   EXPECT_EQ(F().system.clipboard, "the intake pressure ");
-  EXPECT_TRUE(w.cmdTeach2().Visible()) << "Copy always shows T";
+  EXPECT_TRUE(w.cmdTeach2().Visible());
 }
 
 std::string AppFile(const std::string& folder, const std::string& name) {
   return platform::Child(platform::Child(F().folders.application, folder), name);
 }
 
-// While a new question is composed the row shown is the question before
-// "New": the picture window and the teaching-text window store nothing into
-// it and say why; the teaching text stays in its window.
-TEST_F(Editing, NothingIsAttachedWhileANewQuestionIsComposed) {
+// While a new question is composed the side windows opened before "New"
+// still belong to the question they were opened for, and store into it
+// alone: the new question's typing stays. "Images" pushed while the new
+// question is on screen gives the window no question, and it changes
+// nothing, saying why.
+TEST_F(Editing, WhileANewQuestionIsComposedTheSideWindowsKeepTheirQuestion) {
   Main& w = OpenUnlocked("Pumps");
   w.cmdImage().Push();
   w.cmdTeach().Push();
   w.cmdNew().Push();
   Type(w.txtQuestion(), "Half-typed");
   Image& m = ui::frmImage();
-  m.cmdLoad().Push();
+  F().messages.Answer(true);
   m.cmdDelete().Push();
-  m.cmdLoadVideo().Push();
-  m.cmdDeleteVideo().Push();
   ui::frmTeach().txtTeach().SetText("Taught");
   ui::frmTeach().cmdSave().Push();
-  const std::string media = "Please save the new question first, then add its picture or video.";
-  EXPECT_EQ(F().messages.shown,
-            (std::vector<std::string>{media, media, media, media,
-                                      "The teaching text could not be stored while a new question is being composed.  "
-                                      "Please save the new question first."}));
-  EXPECT_TRUE(F().messages.asked.empty());
-  EXPECT_TRUE(F().system.fileRequests.empty());
-  EXPECT_EQ(Q(1, "Picture") + "|" + Q(1, "Video") + "|" + Q(1, "Teach"), "hydrant.jpg||");
-  EXPECT_TRUE(IsOpen<Teach>());
-  EXPECT_EQ(ui::frmTeach().txtTeach().Text(), "Taught");
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(Q(1, "Picture") + "|" + Q(1, "Teach"), "|Taught");
+  EXPECT_FALSE(IsOpen<Teach>());
   EXPECT_EQ(w.lblState().Text(), "New");
   EXPECT_EQ(w.txtQuestion().Text(), "Half-typed");
+  EXPECT_EQ(docs.Count("Questions"), 6);
 
-  // With the question window gone the text still goes to its question.
-  w.Close();
-  platform::DoEvents();
-  F().messages.shown.clear();
-  ui::frmTeach().cmdSave().Push();
-  EXPECT_TRUE(F().messages.shown.empty());
-  EXPECT_EQ(Q(1, "Teach"), "Taught");
-  EXPECT_FALSE(IsOpen<Teach>());
+  w.cmdImage().Push();
+  EXPECT_EQ(m.Title(), "Add Images And Videos To Questions");
+  EXPECT_EQ(m.txtImage().Text(), "");
+  F().system.files = {AppFile("Pictures", "ladder.jpg")};
+  m.cmdLoad().Push();
+  const std::string none =
+      "This window belongs to no question of the question bank (the question window showed a saved list's copy or a "
+      "new question when \"Images\" was pushed), so no picture or video is changed from it.  To change a question's "
+      "picture or video, show the question from its chapter and push \"Images\" there.";
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{none});
+  EXPECT_TRUE(F().system.fileRequests.empty());
+  EXPECT_EQ(w.txtQuestion().Text(), "Half-typed");
+
+  // The new question saved, its own window is of it.
+  Retype(w.txtAnswer(), "B");
+  w.cmdSave().Push();
+  ASSERT_EQ(w.lblState().Text(), "Unlocked");
+  w.cmdImage().Push();
+  EXPECT_EQ(m.Title(), "Add Images And Videos To Questions - Question 4 of Pumps");
+  m.cmdLoad().Push();
+  EXPECT_EQ(Of("Half-typed", "Picture"), "ladder.jpg");
+  EXPECT_EQ(Q(1, "Picture"), "");
 }
 
 std::string Bytes(const std::string& path) {

@@ -101,12 +101,12 @@ struct SideStore {
 TEST_F(Editing, SideStoresAndDeletionRefuseToWriteOverAnotherProgramsChange) {
   const std::string notStored = " was not stored.  Please choose the chapter again to see the question as it is now.";
   const SideStore cases[] = {
-      {"picture of the question shown", "Answer = 'C'", [](Main& w) { w.cmdImage().Push(); },
+      {"picture of the question shown", "Picture = 'pumper.jpg'", [](Main& w) { w.cmdImage().Push(); },
        [](Main&) {
          F().messages.Answer(true);
          ui::frmImage().cmdDelete().Push();
        },
-       "the picture" + notStored, "Picture=hydrant.jpg"},
+       "the picture" + notStored, "Picture=pumper.jpg"},
       {"picture after a move", "Picture = 'pumper.jpg'",
        [](Main& w) {
          w.cmdImage().Push();
@@ -158,17 +158,27 @@ TEST_F(Editing, SideStoresAndDeletionRefuseToWriteOverAnotherProgramsChange) {
   }
 }
 
-// A side window's store writes one column of its question: a change another
-// program made to another column of it is no reason to refuse.
+// A side window's store writes one column of its question, also the
+// question shown: a change another program made to another column of it is
+// no reason to refuse.
 TEST_F(Editing, ASideStoreTakesAChangeToAnotherColumnAsItIs) {
-  Main& w = OpenUnlocked("Pumps");
-  w.cmdTeach().Push();
-  w.cmdLast().Push();
-  docs.Exec("UPDATE Questions SET Answer = 'C' WHERE ID = '1'");
-  ui::frmTeach().txtTeach().SetText("Taught");
-  ui::frmTeach().cmdSave().Push();
-  EXPECT_TRUE(F().messages.shown.empty());
-  EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Answer"), "Taught|C");
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "after a move" : "the question shown");
+    Main& w = OpenUnlocked("Pumps");
+    w.cmdTeach().Push();
+    w.cmdImage().Push();
+    if (moved) w.cmdLast().Push();
+    docs.Exec("UPDATE Questions SET Answer = 'C' WHERE ID = '1'");
+    ui::frmTeach().txtTeach().SetText("Taught");
+    ui::frmTeach().cmdSave().Push();
+    F().messages.Answer(true);
+    ui::frmImage().cmdDelete().Push();
+    EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+    EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Picture") + "|" + Q(1, "Answer"), "Taught||C");
+    docs.Exec("UPDATE Questions SET Answer = 'A', Picture = 'hydrant.jpg', Teach = '' WHERE ID = '1'");
+    platform::Registry::CloseAll();
+    platform::DoEvents();
+  }
 }
 
 }  // namespace

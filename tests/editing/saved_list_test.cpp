@@ -15,6 +15,15 @@ const char* kSavedList =
     "A saved question list is loaded, and its questions are copies.  Please choose a chapter from the chapter list "
     "to change its questions.";
 
+const char* kTeachOfNone =
+    "This teaching text belongs to no question of the question bank (the question window showed a saved list's copy "
+    "or a new question when \"Teach\" was pushed), so nothing is stored from this window.  To change a question's "
+    "teaching text, show the question from its chapter and push \"Teach\" there.";
+const char* kImageOfNone =
+    "This window belongs to no question of the question bank (the question window showed a saved list's copy or a "
+    "new question when \"Images\" was pushed), so no picture or video is changed from it.  To change a question's "
+    "picture or video, show the question from its chapter and push \"Images\" there.";
+
 class SavedList : public Editing {
  protected:
   // The chapter saved as a list with "CL", then loaded again from "R".
@@ -53,15 +62,77 @@ TEST_F(SavedList, EditingASavedListIsRefusedAndChangesNothing) {
   w.cmdTeach().Push();
   ui::frmTeach().txtTeach().SetText("Taught");
   ui::frmTeach().cmdSave().Push();
-  EXPECT_TRUE(IsOpen<class ui::frmTeach>()) << "the text stays to be stored elsewhere";
+  EXPECT_TRUE(IsOpen<class ui::frmTeach>());
   w.cmdImage().Push();
   ui::frmImage().cmdDelete().Push();  // asks nothing
-  EXPECT_EQ(F().messages.shown, std::vector<std::string>(8, kSavedList));
+  w.cmdNotes().Push();
+  w.txtNotes().SelectAll();
+  w.cmdCopy().Push();
+  std::vector<std::string> expected(6, kSavedList);
+  expected.insert(expected.end(), {kTeachOfNone, kImageOfNone, kSavedList});
+  EXPECT_EQ(F().messages.shown, expected);
   EXPECT_TRUE(F().messages.asked.empty());
   EXPECT_EQ(Bank(), bank);
   EXPECT_EQ(Copies(), copies);
   EXPECT_EQ(docs.Count("Questions"), 6);
   EXPECT_EQ(w.List()->SourceTable(), "Clone") << "the saved list stays loaded";
+}
+
+// The side windows opened on a saved list's copy belong to no question of
+// the bank: they store nothing and delete nothing, also after the user did
+// what they said and chose the chapter, whose first question is then shown
+// (it once took the text typed for the copy of the second, and lost its
+// picture, which the window never showed).
+TEST_F(SavedList, SideWindowsOpenedOnACopyStoreNothingAfterTheListChanged) {
+  docs.Exec("UPDATE Questions SET Picture = 'ladder.jpg' WHERE ID = '3'");
+  Main& w = OpenSavedList();
+  w.cmdNext().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "A pump that is not primed will");
+  const std::string bank = Bank();
+  w.cmdTeach().Push();
+  class ui::frmTeach& t = ui::frmTeach();
+  EXPECT_TRUE(t.txtTeach().ReadOnly()) << "nothing can be typed that could not be stored";
+  EXPECT_EQ(t.txtTeach().Text(), "Read the gauge before you open a line.");
+  t.txtTeach().SetText("Typed for the copy of Pumps 2");
+  w.cmdImage().Push();
+  class ui::frmImage& m = ui::frmImage();
+  EXPECT_EQ(m.txtImage().Text(), "ladder.jpg");
+  const std::vector<std::string> refused = {kTeachOfNone, kImageOfNone, kImageOfNone, kImageOfNone, kImageOfNone};
+  auto storeAll = [&] {
+    t.cmdSave().Push();
+    F().messages.Answer(true);
+    m.cmdDelete().Push();
+    F().messages.answers.clear();
+    F().system.files = {""};
+    m.cmdLoad().Push();
+    m.cmdLoadVideo().Push();
+    m.cmdDeleteVideo().Push();
+    F().system.files.clear();
+  };
+  storeAll();
+  EXPECT_EQ(F().messages.shown, refused);
+  F().messages.shown.clear();
+
+  for (int i = 0; i < w.cmb1().ListCount(); ++i)
+    if (w.cmb1().List(i) == "Pumps") w.cmb1().SetListIndex(i);
+  ASSERT_EQ(w.List()->SourceTable(), "Questions");
+  ASSERT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
+  storeAll();
+  EXPECT_EQ(F().messages.shown, refused) << "the same words, still true";
+  EXPECT_TRUE(F().messages.asked.empty());
+  EXPECT_TRUE(F().system.fileRequests.empty());
+  EXPECT_EQ(Bank(), bank);
+  EXPECT_EQ(Q(1, "Picture") + "|" + Q(1, "Teach"), "hydrant.jpg|");
+
+  // "Teach" and "Images" on the question of the bank now shown give the
+  // windows that question.
+  F().messages.shown.clear();
+  w.cmdTeach().Push();
+  EXPECT_FALSE(t.txtTeach().ReadOnly());
+  Type(t.txtTeach(), "Taught");
+  t.cmdSave().Push();
+  EXPECT_EQ(Q(1, "Teach"), "Taught");
+  EXPECT_TRUE(F().messages.shown.empty());
 }
 
 // A question saved beside a saved list would have no place in it, so it

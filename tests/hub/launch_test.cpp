@@ -161,27 +161,47 @@ TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
 }
 
 // Two missed questions with the same text (a chapter copied into another
-// is one way): each row opens its own question, not the first of that text.
-TEST_F(HubTest, AMissedQuestionRowOpensItsOwnQuestionAmongEqualTexts) {
+// is one way), and with the same ID too (a bank made elsewhere): each row
+// opens its own question, not the first of that text or that ID.
+TEST_F(HubTest, AMissedQuestionRowOpensItsOwnQuestionAmongEqualTextsAndIDs) {
   const std::string text = "Closing a nozzle suddenly can cause";
   docs.Exec("CREATE TABLE Twin AS SELECT * FROM Questions WHERE Question = '" + text + "'");
   docs.Exec("UPDATE Twin SET ID = '900', QNUM = '99', Call = '900', A = 'the twin'");
   docs.Exec("INSERT INTO Questions SELECT * FROM Twin");
   docs.Exec("DROP TABLE Twin");
-  Hub& w = Open();
-  Choose(w, "Hose");
-  std::vector<int> rows;
-  for (int i = 0; i < w.List2().ListCount(); ++i)
-    if (w.List2().List(i) == text) rows.push_back(i);
-  ASSERT_EQ(rows.size(), 2u);
-  for (const auto& [row, choice] : {std::pair{rows[1], "the twin"}, std::pair{rows[0], "cavitation"}}) {
-    SCOPED_TRACE(choice);
-    w.List2().SetListIndex(row);
-    w.List2().Fire("DoubleClick");
-    ASSERT_TRUE(IsOpen<Main>());
-    EXPECT_EQ(ui::frmMain().txtQuestion().Text(), text);
-    EXPECT_EQ(ui::frmMain().txtA().Text(), choice);
-    w.Show();
+  const std::string id = docs.Value("SELECT ID FROM Questions WHERE A = 'cavitation'");
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "one ID" : "two IDs");
+    if (shared) docs.Exec("UPDATE Questions SET ID = '" + id + "' WHERE ID = '900'");
+    Hub& w = Open();
+    Choose(w, "Hose");
+    std::vector<int> rows;
+    for (int i = 0; i < w.List2().ListCount(); ++i)
+      if (w.List2().List(i) == text) rows.push_back(i);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [row, choice] : {std::pair{rows[1], "the twin"}, std::pair{rows[0], "cavitation"}}) {
+      SCOPED_TRACE(choice);
+      w.List2().SetListIndex(row);
+      w.List2().Fire("DoubleClick");
+      ASSERT_TRUE(IsOpen<Main>());
+      EXPECT_EQ(ui::frmMain().txtQuestion().Text(), text);
+      EXPECT_EQ(ui::frmMain().txtA().Text(), choice);
+      w.Show();
+    }
+    // The twin's row is gone by the time it is chosen: told, not taken
+    // for the other question of its ID.
+    if (shared) {
+      docs.Exec("DELETE FROM Questions WHERE A = 'the twin'");
+      w.List2().SetListIndex(rows[1]);
+      w.List2().Fire("DoubleClick");
+      ASSERT_TRUE(IsOpen<Main>());
+      EXPECT_EQ(F().messages.shown.back(),
+                "The question you chose is no longer in the question bank as it was listed (it may have been deleted "
+                "or changed since).");
+      EXPECT_EQ(ui::frmMain().txtSet().Text(), "1");
+    }
+    platform::Registry::CloseAll();
+    platform::DoEvents();
   }
 }
 

@@ -139,6 +139,12 @@ class RandomWalk {
   Leg UpdateAfterRename(const EditAfterRename& edit);
   // The side windows typed into, then one road that closes or retargets them.
   Plan SideWindowsTyped(const std::string& drilled);
+  // The side windows opened on a saved list's copy, the list changed, then
+  // their stores (which must store nothing).
+  Plan SideWindowsOnACopy();
+  // Typing in the editor, then a side window's store (which must leave the
+  // typing to the editor).
+  Plan SideStoreWithTyping();
   // The editor unlocked, keys that change nothing pressed in a field, then
   // a way off the question or out of the editor.
   Plan KeysThatChangeNothing();
@@ -164,6 +170,7 @@ class RandomWalk {
   // windows were opened for ("" where there is none).
   struct StoreTargets {
     std::string fields, teach, image;
+    bool teachOf = false, imageOf = false;  // whether the windows have a question of the bank
     bool teachTyped = false;  // the teaching-text window holds typing not stored
   };
   static StoreTargets StoreTargetsBefore();

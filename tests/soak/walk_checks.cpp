@@ -231,17 +231,19 @@ void RandomWalk::CheckEditedBank() {
     const size_t cut = row.find(char(31));
     texts[row.substr(0, cut)] = row.substr(cut == std::string::npos ? row.size() : cut + 1);
   }
-  // A store: Update, Update Database, the transfer's Add, the teaching-text,
-  // picture and notes-copy buttons, or a "save first?" answered on a road.
+  // A store: Update, Update Database, the transfer's Add, or a "save
+  // first?" answered on a road. The teaching-text and picture windows and
+  // the notes' Copy store their own column alone, never these texts, also
+  // while the editor holds typing.
   bool stores = false;
   for (size_t i = askedAtLastCheck_; i < F().messages.asked.size(); ++i)
-    stores = stores || F().messages.asked[i].find("save") != std::string::npos;
+    stores = stores || (F().messages.asked[i].find("save") != std::string::npos &&
+                        F().messages.asked[i].find(kTeachingTyped) == std::string::npos);
   askedAtLastCheck_ = F().messages.asked.size();
   const std::string prefix = "step " + std::to_string(step_) + ":";
   for (const std::string& h : history_) {
     if (h.compare(0, prefix.size(), prefix) != 0) continue;
-    for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy",
-                          "frmTeach", "frmImage"})
+    for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd"})
       stores = stores || h.find(s) != std::string::npos;
   }
   if (!stores) {
@@ -262,11 +264,16 @@ RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
   StoreTargets t;
   if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().id;
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed()) {
-    t.teach = static_cast<class ui::frmTeach*>(f)->questionId;
-    t.teachTyped = static_cast<class ui::frmTeach*>(f)->HasTyping();
+    auto* teach = static_cast<class ui::frmTeach*>(f);
+    t.teachOf = teach->questionRow != platform::kNoRowid;
+    t.teach = teach->questionId;
+    t.teachTyped = teach->HasTyping();
   }
-  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed())
-    t.image = static_cast<class ui::frmImage*>(f)->questionId;
+  if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed()) {
+    auto* image = static_cast<class ui::frmImage*>(f);
+    t.imageOf = image->questionRow != platform::kNoRowid;
+    t.image = image->questionId;
+  }
   return t;
 }
 
@@ -288,28 +295,28 @@ std::map<std::string, size_t> RandomWalk::TeachingAndPictures() const {
 // A question's teaching text and picture change only in a step that
 // stores that question: an update of the question in the editor's fields
 // (its buttons, the notes' Copy, a "save first?" answered Yes), or a save
-// of the side window opened for it, which stores through the fields when
-// it was opened for the question they hold.
+// of the side window opened for it. A side window opened on no question of
+// the bank (a saved list's copy, a new question) stores nothing, whatever
+// the list shows by then.
 void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
   std::map<std::string, size_t> now = TeachingAndPictures();
   std::set<std::string> may;
   bool fieldsStored = false;
   for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i) {
-    fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
     // The teaching-text window's own question stores into its question.
-    if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos && !before.teach.empty())
-      may.insert(before.teach);
+    if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos) {
+      if (before.teachOf) may.insert(before.teach);
+    } else {
+      fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
+    }
   }
   const std::string prefix = "step " + std::to_string(step_) + ":";
   for (const std::string& h : history_) {
     if (h.compare(0, prefix.size(), prefix) != 0) continue;
     for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy"})
       fieldsStored = fieldsStored || h.find(s) != std::string::npos;
-    for (const auto& [window, id] : {std::pair{"frmTeach", before.teach}, std::pair{"frmImage", before.image}}) {
-      if (h.find(window) == std::string::npos) continue;
-      if (id.empty() || id == before.fields) fieldsStored = true;
-      else may.insert(id);
-    }
+    if (h.find("frmTeach") != std::string::npos && before.teachOf) may.insert(before.teach);
+    if (h.find("frmImage") != std::string::npos && before.imageOf) may.insert(before.image);
   }
   if (fieldsStored && !before.fields.empty()) may.insert(before.fields);
   for (const auto& [hexId, print] : now) {

@@ -551,6 +551,8 @@ bool RandomWalk::TakeRoad() {
           return done;
         }}});
   roads.push_back({"side windows", SideWindowsTyped(drilled)});
+  roads.push_back({"side windows on a saved list's copy", SideWindowsOnACopy()});
+  roads.push_back({"side store with typing in the editor", SideStoreWithTyping()});
   roads.push_back({"keys that change nothing", KeysThatChangeNothing()});
   auto& chosen = roads[Pick(int(roads.size()))];
   road_ = chosen.first;

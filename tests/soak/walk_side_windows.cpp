@@ -1,12 +1,16 @@
-// The road of the side windows: the editor unlocked, the teaching-text and
+// The roads of the side windows: the editor unlocked, the teaching-text and
 // picture windows opened and typed into, then one of the roads that close
 // them or give them another question. The typing must be stored or given up
 // on the user's word (CheckTeachingTyping), and a teaching text or picture
-// changes only where its window stores (CheckTeachingAndPictures).
+// changes only where its window stores (CheckTeachingAndPictures): never
+// from windows opened on a saved list's copy, whatever the list shows when
+// they store, and never the texts typed into the editor's fields.
 
 #include "walk.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 #include "soak_support.h"
 
@@ -53,6 +57,110 @@ RandomWalk::Plan RandomWalk::SideWindowsTyped(const std::string& drilled) {
                        }});
   Plan& ending = endings[size_t(Pick(int(endings.size())))];
   plan.insert(plan.end(), ending.begin(), ending.end());
+  return plan;
+}
+
+RandomWalk::Plan RandomWalk::SideWindowsOnACopy() {
+  auto unlock = [this] {
+    auto* q = QuestionWindow();
+    if (!q || !Shown(q)) return Leg::Lost;
+    if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
+    return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+  };
+  Plan plan = {
+      [this] {
+        // None saved yet: the drill's list is saved first.
+        if (Whole(soak::Value(bank_, "SELECT count(*) FROM Clone")) > 0) return Leg::Skip;
+        return RoadPush("frmMain", "cmdClone");
+      },
+      [this] { return RoadPush("frmMain", "cmdRecall"); },
+      [this] { return RoadRow("frmMain", "List2", [](const std::string& r) { return !r.empty(); }); },
+      [this] { return RoadPush("frmMain", "cmdLoad", true); },
+      unlock,
+      [this] { return Chance(50) ? RoadPush("frmMain", "cmdNext") : Leg::Skip; },
+      [this] { return RoadPush("frmMain", "cmdTeach"); },
+      [this] { return RoadType("frmTeach", "txtTeach", "Typed for a copy"); },
+      [this] { return RoadPush("frmMain", "cmdImage"); },
+  };
+  // The list changed: another chapter (one of the bank's questions on
+  // screen), or another question of the copies.
+  if (Chance(50)) {
+    plan.push_back([this] {
+      auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
+      if (!p || p->ListCount() < 2) return Leg::Lost;
+      const int row = 1 + Pick(p->ListCount() - 1);
+      Log("road " + road_ + ": popup " + Name(*p) + " row " + std::to_string(row) + " \"" + p->List(row) + "\"");
+      SelectPopupRow(*p, row);
+      return Leg::Done;
+    });
+    plan.push_back(unlock);
+  } else {
+    plan.push_back([this] { return RoadPush("frmMain", "cmdNext"); });
+  }
+  plan.push_back([this] {
+    return RoadPush("frmTeach", "cmdSave", false, "side windows on a saved list's copy: Save after the list changed");
+  });
+  plan.push_back([this] {
+    return RoadPush("frmImage", "cmdDelete", true,
+                    "side windows on a saved list's copy: Delete Image after the list changed");
+  });
+  return plan;
+}
+
+RandomWalk::Plan RandomWalk::SideStoreWithTyping() {
+  const std::string typed = " typed on step " + std::to_string(step_);
+  const char* fields[] = {"txtQuestion", "txtA", "txtC", "txtNotes"};
+  const std::string field = fields[Pick(int(std::size(fields)))];
+  // The store must leave the typing on screen, as typing: the question's
+  // texts are checked after the step (CheckEditedBank).
+  auto store = [this](const std::string& window, const std::string& button, bool yes, const char* road) {
+    return [=, this] {
+      auto* q = QuestionWindow();
+      const bool typing = q && q->DraftHasTyping();
+      const Leg done = RoadPush(window, button, yes, road);
+      q = QuestionWindow();
+      if (done == Leg::Done && typing && q && !q->DraftHasTyping())
+        Broken("a side window's store took the typing in the editor's fields");
+      return done;
+    };
+  };
+  Plan plan = {
+      [this] {
+        auto* q = QuestionWindow();
+        if (!q || !Shown(q)) return Leg::Lost;
+        if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
+        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+      },
+      [=, this] { return RoadType("frmMain", field, typed); },
+  };
+  switch (Pick(3)) {
+    case 0:
+      plan.push_back([this] { return RoadPush("frmMain", "cmdTeach"); });
+      plan.push_back([this] { return RoadType("frmTeach", "txtTeach", "Taught beside typing"); });
+      plan.push_back(store("frmTeach", "cmdSave", false, "side store with typing in the editor: the teaching text"));
+      break;
+    case 1:
+      plan.push_back([this] { return RoadPush("frmMain", "cmdImage"); });
+      plan.push_back(store("frmImage", "cmdDelete", true, "side store with typing in the editor: Delete Image"));
+      break;
+    default:
+      plan.push_back([this] {
+        auto* q = QuestionWindow();
+        if (!q) return Leg::Lost;
+        if (!q->grpNotes().Visible()) return RoadPush("frmMain", "cmdNotes");
+        return Leg::Skip;
+      });
+      plan.push_back([this] {
+        auto* q = QuestionWindow();
+        if (!q) return Leg::Lost;
+        const int length = int(q->txtNotes().Text().size());
+        q->txtNotes().SetSelStart(0);
+        q->txtNotes().SetSelLength(std::min(length, 12));
+        return Leg::Skip;
+      });
+      plan.push_back(store("frmMain", "cmdCopy", false, "side store with typing in the editor: Copy from the notes"));
+      break;
+  }
   return plan;
 }
 
