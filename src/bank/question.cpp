@@ -4,32 +4,60 @@
 
 namespace bank {
 
-const std::vector<QuestionColumn>& QuestionColumns() {
+namespace {
+
+std::vector<QuestionColumn>& Table() {
   constexpr unsigned kStored = kShown | kUpdate | kHiddenUpdate;
-  static const std::vector<QuestionColumn> columns = {
+  // A question's own texts: every store and every copy takes them, and the
+  // editor unlocks them.
+  constexpr unsigned kText = kStored | kSavedList | kChapterCopy | kSave | kTransfer | kEditable;
+  static std::vector<QuestionColumn> columns = {
       {"ID", &Question::id, "", 0, nullptr},
-      {"Question", &Question::question, "txtQuestion", kStored | kSavedList | kChapterCopy, ""},
-      {"A", &Question::a, "txtA", kStored | kSavedList | kChapterCopy, ""},
-      {"B", &Question::b, "txtB", kStored | kSavedList | kChapterCopy, ""},
-      {"C", &Question::c, "txtC", kStored | kSavedList | kChapterCopy, ""},
-      {"D", &Question::d, "txtD", kStored | kSavedList | kChapterCopy, ""},
-      {"Answer", &Question::answer, "txtAnswer", kStored | kSavedList | kChapterCopy, ""},
+      {"Question", &Question::question, "txtQuestion", kText | kSpelled, ""},
+      {"A", &Question::a, "txtA", kText | kSpelled, ""},
+      {"B", &Question::b, "txtB", kText | kSpelled, ""},
+      {"C", &Question::c, "txtC", kText | kSpelled, ""},
+      {"D", &Question::d, "txtD", kText | kSpelled, ""},
+      {"Answer", &Question::answer, "txtAnswer", kText, ""},
       {"Chapter", &Question::chapter, "txtChapter", kStored | kSavedList, nullptr},
-      {"QNUM", &Question::qnum, "txtQNUM", kStored | kSavedList | kChapterCopy, nullptr},
-      {"Call", &Question::call, "txtCall", kStored | kSavedList, nullptr},
-      {"FF", &Question::level, "txtLevel", kShown | kUpdate | kChapterCopy, "2"},
-      {"Memo", &Question::notes, "txtNotes", kStored | kSavedList | kChapterCopy, nullptr},
+      {"QNUM", &Question::qnum, "txtQNUM", kStored | kSavedList | kChapterCopy | kSave, nullptr},
+      {"Call", &Question::call, "txtCall", kStored | kSavedList | kSave, nullptr},
+      {"FF", &Question::level, "txtLevel", kText & ~kHiddenUpdate, "2"},
+      {"Memo", &Question::notes, "txtNotes", kText | kSpelled, nullptr},
       {"X", &Question::x, "txtX", kShown, nullptr},
       {"Elephant", &Question::elephant, "txtElephant", kShown, nullptr},
       {"E", &Question::e, "txtE", kShown, nullptr},
       {"Snoop", &Question::snoop, "txtSnoop", kShown, nullptr},
-      {"Remember", &Question::remember, "txtRemember", kShown | kHiddenUpdate | kChapterCopy, "R"},
-      {"Teach", &Question::teach, "txtTeach", kShown | kUpdate | kSavedList | kChapterCopy, nullptr},
-      {"Picture", &Question::picture, "txtImage", kShown | kUpdate | kSavedList, nullptr},
-      {"Video", &Question::video, "txtVideo", kShown | kSavedList, nullptr},
+      {"Remember", &Question::remember, "txtRemember", kShown | kHiddenUpdate | kChapterCopy | kSave, "R"},
+      {"Teach", &Question::teach, "txtTeach", kShown | kUpdate | kSavedList | kChapterCopy | kTransfer, nullptr},
+      {"Picture", &Question::picture, "txtImage", kShown | kUpdate | kSavedList | kTransfer, nullptr},
+      {"Video", &Question::video, "txtVideo", kShown | kSavedList | kTransfer, nullptr},
       {"XX", &Question::xx, "lblX", kUpdate, nullptr},
   };
   return columns;
+}
+
+}  // namespace
+
+const std::vector<QuestionColumn>& QuestionColumns() { return Table(); }
+
+AddedQuestionColumn::AddedQuestionColumn(const QuestionColumn& column) {
+  QuestionColumn added = column;
+  added.value = nullptr;
+  Table().push_back(added);
+}
+
+AddedQuestionColumn::~AddedQuestionColumn() { Table().pop_back(); }
+
+const std::string& Question::Of(const QuestionColumn& column) const {
+  if (column.value) return this->*column.value;
+  static const std::string kNone;
+  const auto held = more.find(column.column);
+  return held == more.end() ? kNone : held->second;
+}
+
+std::string& Question::Of(const QuestionColumn& column) {
+  return column.value ? this->*column.value : more[column.column];
 }
 
 Question Question::FromRow(const platform::RecordSet& row) { return QuestionRows(row).Read(); }
@@ -46,8 +74,9 @@ QuestionRows::QuestionRows(const platform::RecordSet& rows) : rows_(rows) {
 Question QuestionRows::Read() const {
   Question q;
   const std::vector<QuestionColumn>& columns = QuestionColumns();
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (fields_[i]) q.*columns[i].value = rows_.IdxField(fields_[i]);
+  // A row added to the table after this was made is not read.
+  for (size_t i = 0; i < fields_.size() && i < columns.size(); ++i)
+    if (fields_[i]) q.Of(columns[i]) = rows_.IdxField(fields_[i]);
   return q;
 }
 
@@ -65,8 +94,15 @@ std::string QuestionRows::Read(std::string Question::*value) const {
 
 int QuestionRows::FieldOf(std::string Question::*value) const {
   const std::vector<QuestionColumn>& columns = QuestionColumns();
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (columns[i].value == value) return fields_[i];
+  for (size_t i = 0; i < fields_.size() && i < columns.size(); ++i)
+    if (value && columns[i].value == value) return fields_[i];
+  return 0;
+}
+
+int QuestionRows::FieldOf(const QuestionColumn& column) const {
+  const std::vector<QuestionColumn>& columns = QuestionColumns();
+  for (size_t i = 0; i < fields_.size() && i < columns.size(); ++i)
+    if (&columns[i] == &column || columns[i].column == std::string(column.column)) return fields_[i];
   return 0;
 }
 

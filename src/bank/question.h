@@ -1,20 +1,33 @@
 #pragma once
 // A question of the bank as a value, and the one table of its columns: the
 // question window's field that shows each, which stores write it, what "New"
-// puts in it, and what a saved list's copy and a chapter's copy take. A
-// column added later is a row of this table, a layout row and its accessor.
+// puts in it and "Save" inserts, what a saved list's copy, a transferred
+// copy and a chapter's copy take, which fields the editor unlocks and the
+// spell check reads. Every road that reads, shows, stores or copies a
+// question goes by this table.
+//
+// Adding a column: a column of Questions (and of Clone, where a saved list
+// takes it) in data/schema.sql; a row of this table, with a member of
+// Question for it (or none: the value is then held by the column's name in
+// Question::more); the layout row of its field in the question window. The
+// statements that keep their own text (the whole bank's select in
+// question_window/drill.h, the saved lists' in frmMain_selection_saved.cpp)
+// name it too: the tests of the column table fail until they do.
 //
 // A bank written by an older version may lack a column added later: the
 // program creates no table and no column, so a Question read from a row
 // without it holds it empty, and a store that names it fails and says so, as
 // any refused write does.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/database.h"
 
 namespace bank {
+
+struct QuestionColumn;
 
 // Why this way: docs/reliability.md, "A bank of an older version that lacks a question column added later is used as it is".
 struct Question {
@@ -33,6 +46,12 @@ struct Question {
   std::string remember;  // "X" answered, "R" not yet
   std::string teach, picture, video;
   std::string xx;        // the session mark
+  // The columns whose row in the table names no member, by column name.
+  std::map<std::string, std::string> more;
+
+  // The value of a column of the table.
+  const std::string& Of(const QuestionColumn& column) const;
+  std::string& Of(const QuestionColumn& column);
 
   // Read by the table from the current row of a record set over Questions
   // (or over a saved list, whose copies have the same columns).
@@ -52,6 +71,7 @@ class QuestionRows {
   std::string Read(std::string Question::*value) const;
   // The record set's field (1-based) of that column; 0 where the set lacks it.
   int FieldOf(std::string Question::*value) const;
+  int FieldOf(const QuestionColumn& column) const;
 
  private:
   const platform::RecordSet& rows_;
@@ -65,17 +85,32 @@ enum Use : unsigned {
   kHiddenUpdate = 1u << 2,  // the hidden second update button stores its field
   kSavedList = 1u << 3,     // a saved list's copy takes it
   kChapterCopy = 1u << 4,   // a chapter's copy takes it (with an ID and a Call of its own)
+  kSave = 1u << 5,          // "Save" inserts its field (with an ID and a chapter of its own)
+  kTransfer = 1u << 6,      // the transfer's copy takes its field (numbered in its chapter and the bank)
+  kEditable = 1u << 7,      // the editor unlocks its field, and shows it while unlocked
+  kSpelled = 1u << 8,       // the spell check reads its field
 };
 
 struct QuestionColumn {
   const char* column;             // in Questions
-  std::string Question::*value;   // where a Question holds it
+  std::string Question::*value;   // where a Question holds it; nullptr: in Question::more
   const char* field;              // the question window's field that shows or stores it
   unsigned uses;                  // Use flags
   const char* onNew;              // what "New" puts in the field; nullptr leaves it
 };
 
 const std::vector<QuestionColumn>& QuestionColumns();
+
+// A row added at the end of the table for as long as this lives: how the
+// tests walk a column added later over every road without a build of its
+// own. Its value is held in Question::more.
+class AddedQuestionColumn {
+ public:
+  explicit AddedQuestionColumn(const QuestionColumn& column);
+  ~AddedQuestionColumn();
+  AddedQuestionColumn(const AddedQuestionColumn&) = delete;
+  AddedQuestionColumn& operator=(const AddedQuestionColumn&) = delete;
+};
 
 // The columns of one use, in the table's order.
 std::vector<std::string> ColumnsFor(Use use);

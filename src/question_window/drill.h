@@ -19,6 +19,8 @@ inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
 inline constexpr const char* kAll = bank::kWholeBank;
 inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark";
+// Names every column of the question's column table (bank/question.h); a
+// column added there is added here too.
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";

@@ -39,6 +39,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   const char* ClassName() const override { return "frmMain"; }
   const platform::WindowRecord& Record() const override;
   const std::vector<platform::ControlRow>& Rows() const override;
+  // Rows after the window's own, for the windows built from now on: the
+  // field of a column added to the column table while the program runs (see
+  // bank::AddedQuestionColumn). None in the program.
+  static std::vector<platform::ControlRow>& AddedRows();
   // Installs the menu bar and registers the control and menu handlers.
   void RegisterHandlers() override;
   void AddMenuHandlers();

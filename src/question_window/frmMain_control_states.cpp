@@ -7,6 +7,7 @@
 
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ constexpr Row kLocked[] = {
 };
 
 constexpr Row kUnlocked[] = {
-    {"QuestionsUnlockQuestions", Off, K}, {"QuestionsLockQuestions", On, K}, {"txtAnswer", On, K},
+    {"QuestionsUnlockQuestions", Off, K}, {"QuestionsLockQuestions", On, K}, {kEditableFields, On, K},
     {"cmdSave", K, Off},                  {"cmdSave2", Off, K},             {"cmdDelete", K, On},
     {"cmdNew", K, On},                    {"cmdTeach", On, K},              {"cmdSpell", On, K},
     {"cmdImage", On, K},
@@ -37,7 +38,7 @@ constexpr Row kUnlocked[] = {
 // A new question has no teaching text yet, and is stored by "Save" alone.
 constexpr Row kNew[] = {
     {"cmdTeach", Off, K}, {"cmdTeach2", Off, K}, {"cmdNew", K, Off},    {"cmdSave", On, On},
-    {"cmdDelete", K, Off}, {"cmdSave2", Off, K}, {"txtAnswer", On, K},
+    {"cmdDelete", K, Off}, {"cmdSave2", Off, K}, {kEditableFields, On, K},
 };
 
 // ---- a key in an editable field
@@ -95,7 +96,7 @@ constexpr Row kNewSaved[] = {
 constexpr Row kOpens[] = {{"QuestionsLockQuestions", Off, K}, {"QuestionsUnlockQuestions", On, K}, {"cmdSave2", Off, K}};
 
 constexpr Row kOpensOnEmptyChapter[] = {
-    {"cmdNew", K, On}, {"QuestionsUnlockQuestions", Off, K}, {"QuestionsLockQuestions", On, K}, {"txtAnswer", On, K}};
+    {"cmdNew", K, On}, {"QuestionsUnlockQuestions", Off, K}, {"QuestionsLockQuestions", On, K}, {kEditableFields, On, K}};
 
 // ---- the answer modes
 
@@ -189,6 +190,13 @@ void frmMain::ApplyControlStates(control_states::Table rows, bool opening) {
   using control_states::Flag;
   for (const control_states::Row& row : rows) {
     if (opening && row.chosenOnly) continue;
+    if (row.control == std::string(control_states::kEditableFields)) {
+      for (platform::TextField* field : editing::EditableFields(*this)) {
+        if (row.visible != Flag::Keep) field->SetVisible(row.visible == Flag::On);
+        if (row.enabled != Flag::Keep) field->SetEnabled(row.enabled == Flag::On);
+      }
+      continue;
+    }
     if (platform::Control* control = Find(row.control)) {
       if (row.visible != Flag::Keep) control->SetVisible(row.visible == Flag::On);
       if (row.enabled != Flag::Keep) control->SetEnabled(row.enabled == Flag::On);

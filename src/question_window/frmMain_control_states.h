@@ -24,6 +24,11 @@ struct Row {
 };
 using Table = std::span<const Row>;
 
+// A row of this name stands for every field the editor unlocks (the column
+// table's editable columns): the correct letter, hidden while a question is
+// drilled, among them.
+inline constexpr const char* kEditableFields = "editable fields";
+
 // ---- the editor's modes
 
 // What a mode offers as it begins: the lock, the unlock, "New".

@@ -28,9 +28,14 @@ using platform::EventArgs;
 
 namespace editing {
 
-std::vector<platform::TextField*> EditableFields(class frmMain& w) {
-  return {&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtAnswer(), &w.txtNotes(), &w.txtLevel()};
+std::vector<platform::TextField*> FieldsFor(class frmMain& w, bank::Use use) {
+  std::vector<platform::TextField*> fields;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.uses & use) fields.push_back(&w.Get<platform::TextField>(c.field));
+  return fields;
 }
+
+std::vector<platform::TextField*> EditableFields(class frmMain& w) { return FieldsFor(w, bank::kEditable); }
 
 bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db) {
   if (ok) return true;
@@ -187,7 +192,7 @@ void MarkOnFocus(platform::SpellCheckTextArea& area) {
 // The dialog's replacements are set by code, which raises no text change:
 // the ways off the question are derived again from what the fields now hold.
 void SpellCheckQuestion(class frmMain& w) {
-  platform::RunSpellCheckDialog({&w.txtQuestion(), &w.txtA(), &w.txtB(), &w.txtC(), &w.txtD(), &w.txtNotes()});
+  platform::RunSpellCheckDialog(editing::FieldsFor(w, bank::kSpelled));
   w.FollowDraft();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/question.h"
 #include "platform/control.h"
 #include "platform/database.h"
 
@@ -16,8 +17,10 @@ class frmMain;
 
 namespace ui::editing {
 
-// The eight fields the editor unlocks: question, choices, answer letter,
-// notes and level.
+// The fields of the columns of one use, in the column table's order.
+std::vector<platform::TextField*> FieldsFor(class frmMain& w, bank::Use use);
+// The fields the editor unlocks: question, choices, answer letter, level
+// and notes.
 std::vector<platform::TextField*> EditableFields(class frmMain& w);
 
 // True when a write went through. Otherwise the user is told in a plain
@@ -66,6 +69,11 @@ inline constexpr const char* kNotDeleted =
     "it was not deleted.  Please choose the chapter again to see the question as it is now.";
 // The same for one column stored alone ("the picture" was not stored).
 std::string ColumnNotStored(const std::string& what);
+
+// The text a store writes into a column: its field's (the session mark's
+// label for XX), trimmed of surrounding blanks.
+std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column);
+std::string StoredFieldText(class frmMain& w, const std::string& column);
 
 // Writes the window's fields into the current row, commits, reads the list
 // again and returns to the question stored. False when nothing was stored:

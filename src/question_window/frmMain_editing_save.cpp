@@ -20,18 +20,6 @@ namespace {
 
 int64_t WholeNumber(const std::string& text) { return platform::ToInteger(platform::Val(text)); }
 
-// The text of the field that stores the column (the session mark's label
-// for XX): what a store writes into it.
-std::string StoredFieldText(class frmMain& w, const std::string& column) {
-  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
-    if (c.column != column) continue;
-    platform::Control* control = w.Find(c.field);
-    if (auto* field = dynamic_cast<platform::TextField*>(control)) return field->Text();
-    if (auto* label = dynamic_cast<platform::Label*>(control)) return label->Text();
-  }
-  return "";
-}
-
 constexpr const char* kNewNotStored =
     "The question on screen is a new one and is not in the question bank yet.  Please push \"Save\" to store it.";
 // Also after its chapter was renamed or merged: storing the chapter shown
@@ -43,6 +31,19 @@ constexpr const char* kGone =
 }  // namespace
 
 namespace editing {
+
+std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column) {
+  platform::Control* control = w.Find(column.field);
+  if (auto* field = dynamic_cast<platform::TextField*>(control)) return platform::Trim(field->Text());
+  if (auto* label = dynamic_cast<platform::Label*>(control)) return platform::Trim(label->Text());
+  return "";
+}
+
+std::string StoredFieldText(class frmMain& w, const std::string& column) {
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.column == column) return StoredFieldText(w, c);
+  return "";
+}
 
 bool StoreFields(class frmMain& w, Store which) {
   // While a new question is composed the fields are not the current row's:
@@ -176,18 +177,9 @@ bool frmMain::SaveNewQuestion() {
   platform::DatabaseRecord r;
   const std::string id = platform::Str(next.id);
   r.Column("ID", id);
-  r.Column("Question", Trim(txtQuestion().Text()));
-  r.Column("Answer", Trim(txtAnswer().Text()));
-  r.Column("QNUM", Trim(txtQNUM().Text()));
-  r.Column("Call", Trim(txtCall().Text()));
-  r.Column("A", Trim(txtA().Text()));
-  r.Column("B", Trim(txtB().Text()));
-  r.Column("C", Trim(txtC().Text()));
-  r.Column("D", Trim(txtD().Text()));
   r.Column("Chapter", chapter);
-  r.Column("Memo", Trim(txtNotes().Text()));
-  r.Column("FF", Trim(txtLevel().Text()));
-  r.Column("Remember", Trim(txtRemember().Text()));
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.uses & bank::kSave) r.Column(c.column, editing::StoredFieldText(*this, c));
   // A failed insert keeps the new question on screen, still to be saved.
   if (!editing::StoredOrSaysWhy(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
   TQS8D->Commit();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/bank.h"
+#include "bank/question.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
@@ -107,26 +108,25 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   txtAddData().SetText(platform::Str(next.call));
 
   using platform::Trim;
+  // A new question of the named chapter, numbered there and in the bank,
+  // holding what the question shown holds; the rest as "New" leaves it (not
+  // yet answered).
   platform::DatabaseRecord r;
   const std::string copyId = platform::Str(next.id);
   r.Column("ID", copyId);
-  r.Column("Question", Trim(txtQuestion().Text()));
-  r.Column("Answer", Trim(txtAnswer().Text()));
   r.Column("QNUM", Trim(txtAddChapter().Text()));
   r.Column("Call", Trim(txtAddData().Text()));
-  r.Column("A", Trim(txtA().Text()));
-  r.Column("B", Trim(txtB().Text()));
-  r.Column("C", Trim(txtC().Text()));
-  r.Column("D", Trim(txtD().Text()));
   r.Column("Chapter", Trim(txtSelectChapter().Text()));
-  r.Column("Memo", Trim(txtNotes().Text()));
-  r.Column("FF", Trim(txtLevel().Text()));
-  r.Column("Teach", Trim(txtTeach().Text()));
-  r.Column("Remember", "R");
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (c.uses & bank::kTransfer) r.Column(c.column, editing::StoredFieldText(*this, c));
+    else if (c.onNew) r.Column(c.column, c.onNew);
+  }
   // The copy and the store of the question shown go together, or neither:
-  // a copy whose source could not be stored is not left behind.
+  // a copy whose source could not be stored is not left behind. The copy is
+  // checked as "Update" checks a question, also when its source is a saved
+  // list's copy, which is not stored.
   const bool savedList = editing::SavedListLoaded(*this);
-  if (!savedList && !editing::AnswerAndLevelValid(*this)) return;
+  if (!editing::AnswerAndLevelValid(*this)) return;
   // Told once, before anything is written, when another program has changed
   // the question shown: its store would be refused, and the copy with it.
   if (!savedList && AtQuestion() &&

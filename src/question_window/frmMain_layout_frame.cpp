@@ -43,8 +43,13 @@ const WindowRecord& frmMain::Record() const {
   return r;
 }
 
+std::vector<ControlRow>& frmMain::AddedRows() {
+  static std::vector<ControlRow> added;
+  return added;
+}
+
 const std::vector<ControlRow>& frmMain::Rows() const {
-  static const std::vector<ControlRow> rows = [] {
+  static const std::vector<ControlRow> own = [] {
     std::vector<ControlRow> all;
     // Eight creation groups; a parent always comes before its children.
     for (auto group : {&frmMain::Group0, &frmMain::Group1, &frmMain::Group2, &frmMain::Group3, &frmMain::Group4,
@@ -54,6 +59,12 @@ const std::vector<ControlRow>& frmMain::Rows() const {
     }
     return all;
   }();
+  if (AddedRows().empty()) return own;
+  static std::vector<ControlRow> rows;
+  if (rows.size() != own.size() + AddedRows().size()) {
+    rows = own;
+    rows.insert(rows.end(), AddedRows().begin(), AddedRows().end());
+  }
   return rows;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
+#include "question_window/frmMain_editing.h"
 
 namespace ui {
 
@@ -142,11 +143,7 @@ void frmMain::Event_Open() {
   if (!rs || rs->RecordCount() == 0) {
     txtChapter().SetText(txtK().Text());
     txtQuestion().SetFocus();
-    for (platform::TextField* f : {static_cast<platform::TextField*>(&txtQuestion()),
-                                   static_cast<platform::TextField*>(&txtA()), static_cast<platform::TextField*>(&txtB()),
-                                   static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD()),
-                                   &txtAnswer(), static_cast<platform::TextField*>(&txtNotes()), &txtLevel()})
-      f->SetReadOnly(false);
+    for (platform::TextField* f : editing::EditableFields(*this)) f->SetReadOnly(false);
     ApplyControlStates(control_states::OpensOnEmptyChapter());
     SetEditorMode(EditorMode::Unlocked);
     cmdNew().Push();

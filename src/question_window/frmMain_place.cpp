@@ -404,10 +404,7 @@ BorrowedList::BorrowedList(class frmMain& w)
       list_(w.rs),
       row_(w.rs ? RowOf(*w.rs) : 0),
       progress_(w.ProgressBar1().Value()),
-      progressMaximum_(w.ProgressBar1().Maximum()),
-      texts_{&w.txtQuestion(), &w.txtA(),       &w.txtB(),     &w.txtC(),     &w.txtD(),
-             &w.txtAnswer(),   &w.txtChapter(), &w.txtNotes(), &w.txtTeach(), &w.txtImage(),
-             &w.txtSnoop()} {
+      progressMaximum_(w.ProgressBar1().Maximum()) {
   for (platform::TextField* f :
        {&w.txtK(), &w.txtCorrect(), &w.txtIncorrect(), &w.txtScore(), &w.txtCount1()}) {
     fields_.emplace_back(f, f->Text());
@@ -432,20 +429,16 @@ void BorrowedList::Read(platform::RecordSetPtr rows) {
   rows_ = std::move(rows);
   if (!rows_) return;
   read_.emplace(*rows_);
-  using Q = bank::Question;
   using T = QuestionTexts;
-  const TextFields& f = texts_;
-  const std::pair<TextColumn, std::string Q::*> columns[] = {
-      {{&T::question, f.question, 0}, &Q::question}, {{&T::a, f.a, 0}, &Q::a},
-      {{&T::b, f.b, 0}, &Q::b},                      {{&T::c, f.c, 0}, &Q::c},
-      {{&T::d, f.d, 0}, &Q::d},                      {{&T::answer, f.answer, 0}, &Q::answer},
-      {{&T::chapter, f.chapter, 0}, &Q::chapter},    {{&T::notes, f.notes, 0}, &Q::notes},
-      {{&T::teach, f.teach, 0}, &Q::teach},          {{&T::picture, f.picture, 0}, &Q::picture},
-      {{&T::snoop, f.snoop, 0}, &Q::snoop}};
-  for (auto [column, value] : columns) {
-    column.column = read_->FieldOf(value);
-    columns_.push_back(column);
-  }
+  // Each text a walk hands on, by the column it shows.
+  const std::pair<std::string T::*, const char*> texts[] = {
+      {&T::question, "Question"}, {&T::a, "A"},          {&T::b, "B"},        {&T::c, "C"},
+      {&T::d, "D"},               {&T::answer, "Answer"}, {&T::chapter, "Chapter"}, {&T::notes, "Memo"},
+      {&T::teach, "Teach"},       {&T::picture, "Picture"}, {&T::snoop, "Snoop"}};
+  for (auto [text, name] : texts)
+    for (const bank::QuestionColumn& c : bank::QuestionColumns())
+      if (c.column == std::string(name))
+        columns_.push_back({text, &w_.Get<platform::TextField>(c.field), read_->FieldOf(c)});
 }
 
 void BorrowedList::Walk(platform::RecordSetPtr rows) {

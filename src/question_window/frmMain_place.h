@@ -62,12 +62,8 @@ class BorrowedList {
   int progress_ = 0, progressMaximum_ = 0;
   // The key and the counters a report sets, with the texts they had.
   std::vector<std::pair<platform::TextField*, std::string>> fields_;
-  // The fields that show a question's texts, looked up once, whose forms
-  // the texts take.
-  struct TextFields {
-    platform::TextField *question, *a, *b, *c, *d, *answer, *chapter, *notes, *teach, *picture, *snoop;
-  } texts_;
-  // Each text with its field and its column of the rows walked (0: none),
+  // Each text with the field that shows its column (whose form the text
+  // takes, by the column table) and its column of the rows walked (0: none),
   // found once per selection.
   struct TextColumn {
     std::string QuestionTexts::*text;

@@ -19,6 +19,17 @@ using Main = class ui::frmMain;
 // table): the list on screen then stays as it was.
 inline constexpr const char* kNoRecordSet = "Error: Record Set returns NIL";
 
+// The saved lists' rows in stored order; the save also reads where each list
+// resumes. They name every column a saved list's copy takes (the column
+// table's), and a column added to it is added here too.
+inline constexpr const char* kSavedRows =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone";
+inline constexpr const char* kSavedRowsWithResume =
+    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
+    "from Clone";
+
 // A text as UPPER(...) in SQLite compares it.
 inline std::string Upper(const std::string& text) { return platform::UpperASCII(text); }
 

@@ -28,14 +28,6 @@ using drill::Session;
 
 namespace {
 
-// The saved rows in stored order; the save also reads where each list resumes.
-const char* const kSavedRows =
-    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
-    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone";
-const char* const kSavedRowsWithResume =
-    "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
-    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
-    "from Clone";
 // Each is followed by the reason.
 const char* const kNotSaved = "The question list could not be saved";
 const char* const kNotDeleted = "The saved session could not be deleted";
@@ -124,7 +116,7 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
       const bank::Question question = walk.Question();
       platform::DatabaseRecord copy;
       for (const bank::QuestionColumn& c : bank::QuestionColumns())
-        if (c.uses & bank::kSavedList) copy.Column(c.column, platform::Trim(question.*c.value));
+        if (c.uses & bank::kSavedList) copy.Column(c.column, platform::Trim(question.Of(c)));
       copy.Column("Right", field(txtCorrect()));
       copy.Column("Wrong", field(txtIncorrect()));
       copy.Column("Date", platform::Trim(lblDate().Text()));

@@ -51,12 +51,12 @@ TEST_F(QuestionColumns, EveryColumnIsReadIntoTheValueAndShownInItsField) {
   ASSERT_EQ(w.List()->Field("ID"), id);
   const bank::Question q = bank::Question::FromRow(*w.List());
   for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
-    EXPECT_EQ(q.*c.value, w.List()->Field(c.column)) << c.column;
+    EXPECT_EQ(q.Of(c), w.List()->Field(c.column)) << c.column;
     if (!Kept(c.column)) {
-      EXPECT_EQ(q.*c.value, ValueOf(c.column)) << c.column;
+      EXPECT_EQ(q.Of(c), ValueOf(c.column)) << c.column;
     }
     if (c.uses & bank::kShown) {
-      EXPECT_EQ(w.Get<platform::TextField>(c.field).Text(), q.*c.value) << c.column;
+      EXPECT_EQ(w.Get<platform::TextField>(c.field).Text(), q.Of(c)) << c.column;
     }
   }
 }
@@ -151,7 +151,7 @@ TEST_F(QuestionColumns, EveryColumnReachesTheWalksAndWhatThePrintsAndTheReviewSh
     walk.First();
     const bank::Question q = walk.Question();
     for (const bank::QuestionColumn& c : bank::QuestionColumns())
-      EXPECT_EQ(q.*c.value, Q(std::stoi(id), c.column)) << c.column;
+      EXPECT_EQ(q.Of(c), Q(std::stoi(id), c.column)) << c.column;
     const ui::QuestionTexts texts = walk.Texts();
     for (const Handed& h : kHanded) EXPECT_EQ(texts.*h.text, Q(std::stoi(id), h.column)) << h.column;
   }

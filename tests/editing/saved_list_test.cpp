@@ -169,5 +169,40 @@ TEST_F(SavedList, AddCopiesTheQuestionShownIntoTheBank) {
   EXPECT_EQ(w.List()->SourceTable(), "Clone") << "the saved list stays loaded";
 }
 
+// The copy of a saved list's question is a whole question of the bank: its
+// level (which a saved list now keeps), its picture and its texts, not yet
+// answered. One "Update" would refuse (a list saved before lists kept the
+// level) is not stored; with the level typed it is.
+TEST_F(SavedList, AddFromASavedCopyStoresAWholeQuestionOrNone) {
+  Main& w = OpenSavedList();
+  ASSERT_EQ(w.List()->Field("Question"), "Which gauge shows the pressure at the pump intake?");
+  EXPECT_EQ(w.txtLevel().Text(), "1");
+  w.cmdTransfer().Push();
+  w.List1().SetListIndex(2);  // Ladders
+  w.cmdAdd().Push();
+  const std::string copy = "Chapter = 'Ladders' AND Question = 'Which gauge shows the pressure at the pump intake?'";
+  ASSERT_EQ(Rows(copy), 1);
+  const std::vector<std::pair<const char*, const char*>> copied = {
+      {"FF", "1"},          {"Answer", "A"},   {"Picture", "hydrant.jpg"},
+      {"Memo", "Check the intake pressure before opening lines."},
+      {"Remember", "R"},    {"X", ""},         {"QNUM", "2"}};
+  for (auto [column, value] : copied)
+    EXPECT_EQ(docs.Value("SELECT " + std::string(column) + " FROM Questions WHERE " + copy), value) << column;
+  EXPECT_TRUE(F().messages.shown.empty());
+
+  docs.Exec("UPDATE Clone SET FF = NULL");
+  w.cmdRecall().Push();
+  w.List2().SetListIndex(0);
+  F().messages.Answer(true);
+  w.cmdLoad().Push();
+  EXPECT_EQ(w.txtLevel().Text(), "");
+  w.cmdAdd().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
+  EXPECT_EQ(Rows(copy), 1) << "nothing stored";
+  Retype(w.txtLevel(), "2");
+  w.cmdAdd().Push();
+  EXPECT_EQ(docs.Value("SELECT group_concat(FF, ' ') FROM Questions WHERE " + copy), "1 2");
+}
+
 }  // namespace
 }  // namespace editing_test

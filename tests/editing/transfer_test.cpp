@@ -88,7 +88,7 @@ TEST_F(Editing, AddCopiesTheQuestionShownToTheEndOfThePickedChapter) {
                                                                    {"Teach", "Read the gauge before you open a line."},
                                                                    {"FF", "1"},
                                                                    {"Remember", "R"},
-                                                                   {"Video", ""},
+                                                                   {"Video", "sample_video.avi"},
                                                                    {"Picture", ""},
                                                                    {"ID", "7"}};
   for (auto [column, value] : copied)
