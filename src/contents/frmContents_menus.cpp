@@ -78,19 +78,11 @@ void frmContents::EnableWindowSizeItems() {
 }
 
 // Stores the mode in the first Recall row and shows what is stored there;
-// without a row nothing is stored and the mode reads back empty.
+// without a row nothing is stored, the user is told, and the mode reads back
+// empty.
 void frmContents::SetWindowSizeMode(const std::string& mode) {
-  rs = TQS8D ? TQS8D->SQLSelect("select * from Recall") : nullptr;
-  if (rs) {
-    rs->MoveFirst();
-    if (!rs->AtEnd()) {
-      rs->Edit();
-      rs->SetField("Count", mode);
-      app::Saved(rs->Update(), TQS8D, "The window size");
-      TQS8D->Commit();
-    }
-  }
-  txtDetect().SetText(rs ? rs->Field("Count") : "");
+  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Count", mode), TQS8D, "The window size");
+  txtDetect().SetText(TQS8D ? app::ReadRecallSetting(*TQS8D, "Count") : "");
   SetTitle("Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - " + txtDetect().Text());
   if (mode == "Max")
     Maximize();

@@ -47,16 +47,8 @@ bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs
 // again.
 void frmContents::cmdOK_Action(platform::PushButton&) {
   platform::Speak("Thank you " + txtEnterName().Text() + "_. I will make a note of that.", false);
-  rs = TQS8D ? TQS8D->SQLSelect("select * from Recall") : nullptr;
-  if (rs) {
-    rs->MoveFirst();
-    if (!rs->AtEnd()) {
-      rs->Edit();
-      rs->SetField("Chapter", txtEnterName().Text());
-      app::Saved(rs->Update(), TQS8D, "Your name");
-      TQS8D->Commit();
-    }
-  }
+  // Without the first Recall row the user hears that the name was not kept.
+  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Chapter", txtEnterName().Text()), TQS8D, "Your name");
   cmdOK().SetVisible(false);
   txtEnterName().SetVisible(false);
   frmRemember().Show();

@@ -96,16 +96,11 @@ void frmRemember::cmdChangeName_Action(platform::PushButton&) {
 // overview so that every title carries it. Every key still reaches the field.
 bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArgs& a) {
   if (a.key != "\r") return false;
-  platform::RecordSetPtr recall = TQS8D->SQLSelect("select * from Recall");
-  if (recall) recall->MoveFirst();
-  if (recall && !recall->AtEnd()) {
-    recall->Edit();
-    recall->SetField("Chapter", txtChangeName().Text());
-  }
-  frmContents().TakeName(txtChangeName().Text());
-  if (recall && !recall->AtEnd()) {
-    app::Saved(recall->Update() && TQS8D->Commit(), TQS8D, "Your name");
-  }
+  const std::string name = txtChangeName().Text();
+  frmContents().TakeName(name);
+  // A bank without the first Recall row (one made elsewhere) gets none: the
+  // name is shown for this run, and the user hears that it was not kept.
+  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");
   txtChangeName().SetVisible(false);
   cmdWorst().Push();
   return false;

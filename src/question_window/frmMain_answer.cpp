@@ -270,19 +270,13 @@ void frmMain::CallSpeak(const std::string& verdict, const std::string& letter, c
 
 // ---------------------------------------------------------------- answer modes
 
-// Stores the mode in the settings row and takes it back from there.
+// Stores the mode in the settings row and takes it back from there; without
+// the row the mode holds for this run, and the user hears it was not kept.
 void frmMain::ChooseMode(const std::string& mode) {
   txtOption().SetText(mode);
   if (!TQS8D) return;
-  rs2 = TQS8D->SQLSelect("select * from Settings1");
-  if (!rs2) return;
-  rs2->MoveFirst();
-  if (rs2->AtEnd()) return;
-  rs2->Edit();
-  rs2->SetField("state", platform::Trim(txtOption().Text()));
-  app::Saved(rs2->Update(), TQS8D, "The answer mode");
-  TQS8D->Commit();
-  txtOption().SetText(rs2->Field("state"));
+  if (app::Saved(app::SaveSetting(*TQS8D, "state", platform::Trim(mode)), TQS8D, "The answer mode"))
+    txtOption().SetText(app::ReadSetting(*TQS8D, "state"));
 }
 
 // What each mode shows is a table of frmMain_control_states.cpp.

@@ -111,6 +111,20 @@ TEST_F(Drill, ChoosingAModeStoresItAndSetsTheWindowAtOnce) {
   }
 }
 
+// Without the settings row (a bank made elsewhere) none is made: the mode
+// chosen holds for this run, and the user hears it was not kept.
+TEST_F(Drill, AModeChosenWithoutTheSettingsRowHoldsAndIsToldNotKept) {
+  auto& w = Open("Pumps", kUse);
+  w.Show();
+  docs.Exec("DELETE FROM Settings1");
+  ui::MenuBar2().Child("OptionsTurboAnswer")->Invoke();
+  EXPECT_EQ(w.txtOption().Text(), kTurbo);
+  EXPECT_FALSE(w.cmdAnswer2().Visible());
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The answer mode could not be saved: its row is missing from the question bank."});
+  EXPECT_EQ(docs.Count("Settings1"), 0);
+}
+
 TEST_F(Drill, StepsKeepTheSessionMarksInStep) {
   auto& w = Open("Pumps", kUse);
   auto at = [&](const char* set, int id, const char* key, const char* mark) {

@@ -194,6 +194,32 @@ TEST_F(HistoryTest, ANewNameIsStoredAsTypedAndEveryTitleCarriesIt) {
   EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For ");
 }
 
+// A bank made elsewhere may lack the Recall row that keeps the name: none is
+// made. The name typed at the hub's prompt and the one typed in the score
+// history are each shown for this run, and the user hears each time that it
+// could not be kept.
+TEST_F(HistoryTest, WithoutTheRecallRowANameTypedIsShownAndToldNotKept) {
+  docs.Exec("DELETE FROM Recall");
+  const std::string notKept = "Your name could not be saved: its row is missing from the question bank.";
+  Hub& h = OpenHub();
+  h.cmdCharts().Push();
+  h.txtEnterName().SetText("Robin");
+  h.cmdOK().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{notKept});
+  ASSERT_TRUE(IsOpen<History>());
+  History& w = Settled(ui::frmRemember());
+  EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Robin");
+
+  w.cmdChangeName().Push();
+  w.txtChangeName().SetText("Sam");
+  QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>({notKept, notKept}));
+  EXPECT_EQ(h.txtEnterName().Text(), "Sam");
+  EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Sam");
+  EXPECT_FALSE(w.txtChangeName().Visible());
+  EXPECT_EQ(docs.Count("Recall"), 0);
+}
+
 // After everything was erased the rebuild button is off, yet a name change
 // still rebuilds (a push runs its handler whatever the button shows).
 TEST_F(HistoryTest, ANameChangeAfterAnEraseStillRebuilds) {

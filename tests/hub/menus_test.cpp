@@ -71,7 +71,9 @@ TEST_F(HubTest, MaximizeAndNormalStoreTheModeAndApplyIt) {
   EXPECT_FALSE(Item("mnuNormal").Available());
 }
 
-TEST_F(HubTest, WithoutARecallRowTheModeCommandsStoreNothing) {
+// Without the first Recall row (a bank made elsewhere) none is made: the mode
+// is applied for this run, and the user hears it was not kept.
+TEST_F(HubTest, WithoutARecallRowTheModeCommandsStoreNothingAndSaySo) {
   docs.Exec("DELETE FROM Recall");
   Hub& w = Open();
   Item("mnuMax").Invoke();
@@ -80,6 +82,8 @@ TEST_F(HubTest, WithoutARecallRowTheModeCommandsStoreNothing) {
   EXPECT_EQ(w.Title(), "Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - ");
   EXPECT_TRUE(w.IsMaximized());
   EXPECT_EQ(docs.Count("Recall"), 0);
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The window size could not be saved: its row is missing from the question bank."});
 }
 
 TEST_F(HubTest, QuitEndHelpAndAbout) {
