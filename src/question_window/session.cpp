@@ -12,6 +12,7 @@
 #include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
+#include "platform/system_end.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/drill.h"
@@ -157,6 +158,7 @@ namespace {
 const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";
 const char* const kProgramStays = "The program stays open, so that it is saved when you quit again.";
 const char* const kEarlier = "A session that ended earlier";
+const char* const kEndedBySystem = "The system ended the program before it could be saved, so it is lost.";
 const char* const kKeptForLater = "It is kept, and saved when the next session ends or the program ends.";
 }  // namespace
 
@@ -206,6 +208,12 @@ Stored Session::End(IfRefused ifRefused) {
     stored = Stored{.ok = false, .key = stored.key};
     // A bank already reported read-only never takes it: given up, silently.
     if (app::RefusalToldBefore(db)) {
+      kept_.clear();
+      window_ = nullptr;
+    } else if (platform::EndAskedBySystem()) {
+      // The system ends the program now: there is no later chance in this
+      // run, and the next start hears what was lost.
+      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier, kEndedBySystem);
       kept_.clear();
       window_ = nullptr;
     } else {
