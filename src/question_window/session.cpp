@@ -207,7 +207,17 @@ Stored Session::End(IfRefused ifRefused) {
   if (!ok) {
     stored = Stored{.ok = false, .key = stored.key};
     // A bank already reported read-only never takes it: given up, silently.
+    // One that became read-only, was deleted or replaced, or lost its
+    // settings row, never takes it either (nothing is written to the file that
+    // now lies there): told, and given up, so that the user can leave.
+    using Failure = platform::Connection::Failure;
+    const Failure failure = db->LastFailure();
     if (app::RefusalToldBefore(db)) {
+      kept_.clear();
+      window_ = nullptr;
+    } else if (failure == Failure::ReadOnly || failure == Failure::Deleted || failure == Failure::Replaced ||
+               failure == Failure::NoRow) {
+      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier);
       kept_.clear();
       window_ = nullptr;
     } else if (platform::EndAskedBySystem()) {
