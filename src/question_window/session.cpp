@@ -12,6 +12,7 @@
 #include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
+#include "platform/system_end.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/drill.h"
@@ -168,6 +169,7 @@ namespace {
 const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";
 const char* const kProgramStays = "The program stays open, so that it is saved when you quit again.";
 const char* const kEarlier = "A session that ended earlier";
+const char* const kEndedBySystem = "The system ended the program before it could be saved, so it is lost.";
 const char* const kKeptForLater = "It is kept, and saved when the next session ends or the program ends.";
 }  // namespace
 
@@ -216,7 +218,23 @@ Stored Session::End(IfRefused ifRefused) {
   if (!ok) {
     stored = Stored{.ok = false, .key = stored.key};
     // A bank already reported read-only never takes it: given up, silently.
+    // One that became read-only, was deleted or replaced, or lost its
+    // settings row, never takes it either (nothing is written to the file that
+    // now lies there): told, and given up, so that the user can leave.
+    using Failure = platform::Connection::Failure;
+    const Failure failure = db->LastFailure();
     if (app::RefusalToldBefore(db)) {
+      kept_.clear();
+      window_ = nullptr;
+    } else if (failure == Failure::ReadOnly || failure == Failure::Deleted || failure == Failure::Replaced ||
+               failure == Failure::NoRow) {
+      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier);
+      kept_.clear();
+      window_ = nullptr;
+    } else if (platform::EndAskedBySystem()) {
+      // The system ends the program now: there is no later chance in this
+      // run, and the next start hears what was lost.
+      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier, kEndedBySystem);
       kept_.clear();
       window_ = nullptr;
     } else {

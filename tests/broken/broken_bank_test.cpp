@@ -154,21 +154,24 @@ TEST_F(BrokenBank, ALockedBankCostsAnActionAboutASecondAndIsTold) {
     OtherProgramsLock lock(docs.BankPath());
     Road road;
     road.Walk();
-    EXPECT_TRUE(road.reachedTheEnd);
+    // The window stays on the session, so that Exit can store it later.
+    EXPECT_FALSE(road.reachedTheEnd);
     EXPECT_LT(road.slowest, 2.0);
     EXPECT_EQ(F().messages.shown,
               (Strings{"Your answer could not be saved: another program is using the question bank.",
-                       "This session could not be saved: another program is using the question bank."}));
+                       "This session could not be saved: another program is using the question bank. It stays "
+                       "open, so that it is saved when you end it again."}));
     EXPECT_EQ(Bytes(docs.BankPath()), before);
   }
-  // Once the other program lets go, the same road stores the session.
-  platform::Registry::CloseAll();
-  platform::DoEvents();
+  // Once the other program lets go, the same session goes on: the answer
+  // given again and Exit store it.
   F().messages.shown.clear();
   Road again;
-  again.Walk();
+  again.AnswerC();
+  again.Step("Exit", [] { ui::frmMain().cmdExit().Push(); });
+  EXPECT_FALSE(QuestionWindowOpen());
   EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
-  EXPECT_EQ(docs.Value("SELECT Score || '|' || Chapter FROM Remember"), "100|Pumps");
+  EXPECT_EQ(docs.Value("SELECT count(*) || '|' || Score || '|' || Chapter FROM Remember"), "1|100|Pumps");
 }
 
 // ---------------------------------------------------------------- changed underneath
