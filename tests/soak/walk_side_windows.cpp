@@ -100,7 +100,11 @@ RandomWalk::Plan RandomWalk::SideWindowsOnACopy() {
   plan.push_back([this] {
     return RoadPush("frmTeach", "cmdSave", false, "side windows on a saved list's copy: Save after the list changed");
   });
+  // A copy without a picture has Delete Image off: its video's then.
   plan.push_back([this] {
+    if (!Reachable<platform::PushButton>("frmImage", "cmdDelete"))
+      return RoadPush("frmImage", "cmdDeleteVideo", true,
+                      "side windows on a saved list's copy: Delete Image after the list changed");
     return RoadPush("frmImage", "cmdDelete", true,
                     "side windows on a saved list's copy: Delete Image after the list changed");
   });
@@ -141,7 +145,10 @@ RandomWalk::Plan RandomWalk::SideStoreWithTyping() {
       break;
     case 1:
       plan.push_back([this] { return RoadPush("frmMain", "cmdImage"); });
-      plan.push_back(store("frmImage", "cmdDelete", true, "side store with typing in the editor: Delete Image"));
+      plan.push_back([=, this] {
+        const char* button = Reachable<platform::PushButton>("frmImage", "cmdDelete") ? "cmdDelete" : "cmdDeleteVideo";
+        return store("frmImage", button, true, "side store with typing in the editor: Delete Image")();
+      });
       break;
     default:
       plan.push_back([this] {
