@@ -9,15 +9,18 @@
 // Adding a column: a column of Questions (and of Clone, where a saved list
 // takes it) in data/schema.sql; a row of this table, with a member of
 // Question for it (or none: the value is then held by the column's name in
-// Question::more); the layout row of its field in the question window. The
-// statements that keep their own text (the whole bank's select in
-// question_window/drill.h, the saved lists' in frmMain_selection_saved.cpp)
-// name it too: the tests of the column table fail until they do.
+// Question::more); the layout row of its field in the question window (an
+// editable field's text change wired to the pending edit, as the level's
+// is). The statements that keep their own text (the whole bank's select in
+// question_window/drill.h, the saved lists' in frmMain_selection.h) name it
+// too: the tests of the column table fail until they do.
 //
 // A bank written by an older version may lack a column added later: the
 // program creates no table and no column, so a Question read from a row
-// without it holds it empty, and a store that names it fails and says so, as
-// any refused write does.
+// without it holds it empty, and every statement that names it fails and
+// says so, as any refused write does (Update, Save, the transfer, a saved
+// list's save, the whole bank's list). A version that adds a column ships
+// it in its banks and brings older banks up to it before they are used.
 
 #include <map>
 #include <string>

@@ -96,7 +96,10 @@ constexpr Row kNewSaved[] = {
 constexpr Row kOpens[] = {{"QuestionsLockQuestions", Off, K}, {"QuestionsUnlockQuestions", On, K}, {"cmdSave2", Off, K}};
 
 constexpr Row kOpensOnEmptyChapter[] = {
-    {"cmdNew", K, On}, {"QuestionsUnlockQuestions", Off, K}, {"QuestionsLockQuestions", On, K}, {kEditableFields, On, K}};
+    {"cmdNew", K, On},
+    {"QuestionsUnlockQuestions", Off, K},
+    {"QuestionsLockQuestions", On, K},
+    {kEditableFields, On, K}};
 
 // ---- the answer modes
 

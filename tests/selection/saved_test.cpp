@@ -58,8 +58,10 @@ TEST_F(Saved, SavingCopiesTheListAsShownWithTheSessionsResults) {
             "Closing a nozzle suddenly can cause|C|2|6|cavitation|Hose||3|1|75|6|"
             "Sunday, December 13, 2026|1:05:09 PM");
   EXPECT_EQ(docs.Value("SELECT group_concat(Call, ',') FROM Clone"), "2,6,8");
-  EXPECT_EQ(docs.Value("SELECT IFNULL(FF, '') || IFNULL(X, '') || IFNULL(Elephant, '') FROM Clone WHERE Call = '6'"),
-            "");
+  // The copy keeps the question's level; its answer marks start empty.
+  EXPECT_EQ(docs.Value("SELECT IFNULL(FF, '') || '|' || IFNULL(X, '') || IFNULL(Elephant, '') FROM Clone "
+                       "WHERE Call = '6'"),
+            "1|");
   // The window is back on the question it showed, under the same position.
   EXPECT_EQ(w.txtCall().Text(), "6");
   EXPECT_EQ(w.txtSet().Text(), "2");
@@ -193,7 +195,8 @@ TEST_F(Saved, LoadingDrillsTheCopiesFromTheSavedQuestion) {
   EXPECT_EQ(again.txtSet().Text(), "2");  // its place in the saved list
   EXPECT_EQ(again.txtKey().Text(), "2");
   EXPECT_EQ(again.txtK().Text(), "Pumps");
-  EXPECT_EQ(again.txtLevel().Text(), "");  // the copies hold no level
+  EXPECT_EQ(again.txtLevel().Text(), docs.Value("SELECT FF FROM Questions WHERE Call = '" + resumeAt + "'"));
+  EXPECT_FALSE(again.txtLevel().Text().empty()) << "the copies keep the level";
   EXPECT_FALSE(again.CanRecall().Visible());
   EXPECT_TRUE(again.Canvas1().Visible());
   EXPECT_TRUE(again.cmdRecall().Enabled());

@@ -246,6 +246,28 @@ void RandomWalk::CheckEditedBank() {
     for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd"})
       stores = stores || h.find(s) != std::string::npos;
   }
+  // A question the transfer's Add stored is one "Update" would take: a
+  // letter answer and a level, whatever list it was copied from.
+  bool added = false;
+  for (const std::string& h : history_)
+    added = added || (h.compare(0, prefix.size(), prefix) == 0 && h.find("frmMain.cmdAdd") != std::string::npos);
+  if (added && !questionTexts_.empty()) {
+    for (const auto& [id, now] : texts) {
+      if (questionTexts_.count(id)) continue;
+      // The texts end in the answer and the level.
+      std::vector<std::string> parts;
+      std::istringstream fields(now);
+      for (std::string part; std::getline(fields, part, char(31));) parts.push_back(part);
+      if (now.empty() || now.back() == char(31)) parts.push_back("");
+      const std::string level = parts.back();
+      const std::string answer = parts.size() > 1 ? parts[parts.size() - 2] : "";
+      if (answer.size() != 1 || std::string("ABCDabcd").find(answer) == std::string::npos ||
+          (level != "1" && level != "2"))
+        ADD_FAILURE() << "step " << step_ << " copied question " << id << " with the answer \"" << answer
+                      << "\" and the level \"" << level << "\", which Update refuses\n"
+                      << Recent();
+    }
+  }
   if (!stores) {
     for (const auto& [id, now] : texts) {
       auto was = questionTexts_.find(id);

@@ -285,6 +285,25 @@ bool RandomWalk::TakeRoad() {
                                     return RoadRow("frmMain", "List2", [](const std::string& r) { return !r.empty(); });
                                   },
                                   [this] { return RoadPush("frmMain", "cmdLoad", true, "question window: saved list loaded"); }}});
+  // A saved list's copy copied into a chapter of the bank from the transfer
+  // panel: the copy is a whole question or none (CheckEditedBank).
+  roads.push_back({"transfer from a saved copy",
+                   {[this] { return RoadPush("frmMain", "cmdClone", true); },
+                    [this] { return RoadPush("frmMain", "cmdRecall"); },
+                    [this] {
+                      return RoadRow("frmMain", "List2", [](const std::string& r) { return !r.empty(); });
+                    },
+                    [this] { return RoadPush("frmMain", "cmdLoad", true); },
+                    [this] {
+                      if (Reachable<platform::ListBox>("frmMain", "List1")) return Leg::Skip;
+                      return RoadPush("frmMain", "cmdTransfer");
+                    },
+                    [this] {
+                      return RoadRow("frmMain", "List1", [](const std::string& r) { return !r.empty(); });
+                    },
+                    [this] {
+                      return RoadPush("frmMain", "cmdAdd", false, "question window: a transfer from a saved copy");
+                    }}});
   roads.push_back({"chapter list", {[=, this] {
                      auto* p = Reachable<platform::PopupMenu>("frmMain", "cmb1");
                      if (!p) return Leg::Lost;
