@@ -20,20 +20,18 @@ namespace {
 // lies 5 % of the plot height below its top, the smallest (or 0) on its
 // bottom edge.
 struct ValueAxis {
-  float s = 0;  // point spacing
-  float k = 0;  // pixels per unit of value
-  float t = 0;  // reference top
-  float z = 0;  // y of the value 0
+  float s;  // point spacing
+  float k;  // pixels per unit of value
+  float t;  // reference top
+  float z;  // y of the value 0
 
-  ValueAxis(const ThemeStyle& st, const Chart123Data& data) {
-    // With a single column there is no segment and the spacing plays no part;
-    // 0 keeps the lone point and title on the left edge.
-    if (data.Columns() >= 2) s = Single(double(st.width) / (data.Columns() - 1));
-    k = Single(plot::ValueScale(double(st.height) - double(st.height) * 0.05, data.MaxValue - data.MinValue));
-    t = st.y;
-    if (data.MinValue < 0) t = Single(double(st.y) + data.MinValue * k);
-    z = Single(double(t) + double(st.height));
-  }
+  // With a single column there is no segment and the spacing plays no part;
+  // 0 keeps the lone point and title on the left edge.
+  ValueAxis(const ThemeStyle& st, const Chart123Data& data)
+      : s(data.Columns() >= 2 ? Single(double(st.width) / (data.Columns() - 1)) : 0),
+        k(Single(plot::ValueScale(double(st.height) - double(st.height) * 0.05, data.MaxValue - data.MinValue))),
+        t(data.MinValue < 0 ? Single(double(st.y) + data.MinValue * k) : st.y),
+        z(Single(double(t) + double(st.height))) {}
 };
 
 void BlackOutline(platform::FigureShape& f) {
@@ -137,10 +135,9 @@ void Chart123Graph::DrawAreaChart() {
     const float floor = Single(double(a.z) - 1 - stagger);
     const int32_t m = group.Count();
 
-    double w = 0;
     for (int32_t c = 0; c <= data.Columns() - 2; ++c) {
       const double u = plot::Value(data, r, c) * a.k;
-      w = plot::Value(data, r, c + 1) * a.k;
+      const double w = plot::Value(data, r, c + 1) * a.k;
       const float x1 = x, y1 = Single(a.z - u);
       const float x2 = Single(double(x) + a.s), y2 = Single(a.z - w);
       area->AddLine(x1, y1, x2, y2);

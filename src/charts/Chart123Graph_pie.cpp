@@ -31,18 +31,14 @@ void Chart123Graph::DrawPieChart(bool threeD) {
   const float margin = threeD ? 14 : 5;
 
   // Several pies share the plot in a grid two cells across or two down.
-  int32_t across = 1, down = 1;
+  int32_t across = 1;
   float cellWidth = st.width, cellHeight = st.height;
   float diameter = st.height < st.width ? st.height : st.width;
   if (P >= 2) {
     const int32_t half = P % 2 == 0 ? P / 2 : (P + 1) / 2;
-    if (st.width < st.height) {
-      across = 2;
-      down = half;
-    } else {
-      across = half;
-      down = 2;
-    }
+    const bool tall = st.width < st.height;
+    across = tall ? 2 : half;
+    const int32_t down = tall ? half : 2;
     cellWidth = Single(double(st.width) / across);
     cellHeight = Single(double(st.height) / down);
     diameter = cellWidth < cellHeight ? Single(double(cellWidth) - margin) : Single(double(cellHeight) - margin);

@@ -50,8 +50,8 @@ std::string ThroughChapterIndex(platform::Connection& db) {
 // standing for its questions; a group holds one stored value of each, so
 // each flag is what its rows would give. Each group comes with its markers
 // as stored, which find its entries of the counting index again. Read
-// through ReadRows, which makes no record set: a chapter is counted in a
-// few statements of one row each.
+// through ReadRows, which makes no record set: a chapter is counted in one
+// statement, a row for each pair of markers.
 // Why this way: docs/speed.md, "A chapter counted from its groups of markers (December 16, 2026)".
 constexpr const char* kGroupMarkers =
     "typeof(Remember), CAST(Remember AS TEXT), typeof(X), CAST(X AS TEXT) FROM Questions";
@@ -104,21 +104,19 @@ void AddGroup(ChapterMarkers& m, const std::pair<StoredMarker, StoredMarker>& ma
   m.missedGroups.push_back(markers);
 }
 
-// `column` compared by `op` ("=" or ">") with a marker as stored, its bytes
-// bound as the next parameter (cast back to a blob for a blob); a NULL is
-// matched by IS NULL, and all that sorts after it is at least '' (text sorts
-// after NULL, blobs after text). False for a storage class no TEXT column holds.
-bool Compared(const char* column, const char* op, const StoredMarker& marker, SqlParams& params,
-              std::string& where) {
+// `column` equal to a marker as stored, its bytes bound as the next
+// parameter (cast back to a blob for a blob); a NULL is matched by IS NULL.
+// False for a storage class no TEXT column holds.
+bool Compared(const char* column, const StoredMarker& marker, SqlParams& params, std::string& where) {
   where += std::string(" AND ") + column;
   if (marker.type == "null") {
-    where += op == std::string("=") ? " IS NULL" : " >= ''";
+    where += " IS NULL";
     return true;
   }
   if (marker.type != "text" && marker.type != "blob") return false;
   params.push_back(marker.bytes);
   const std::string value = "?" + std::to_string(params.size());
-  where += std::string(" ") + op + " " + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
+  where += std::string(" = ") + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
   return true;
 }
 
@@ -362,7 +360,7 @@ std::optional<MissedQuestions> MissedPageOfChapter(platform::Connection& db, con
   std::string groups;
   for (const auto& [remember, x] : markers.missedGroups) {
     std::string where;
-    if (index.empty() || !Compared("Remember", "=", remember, params, where) || !Compared("X", "=", x, params, where)) {
+    if (index.empty() || !Compared("Remember", remember, params, where) || !Compared("X", x, params, where)) {
       groups.clear();
       break;
     }

@@ -29,8 +29,6 @@ struct FileStamp;
 class DatabaseRecord {
  public:
   void Column(const std::string& name, const std::string& value) { cols_.emplace_back(name, value); }
-  void IntegerColumn(const std::string& name, int64_t value) { cols_.emplace_back(name, value); }
-  void ColorColumn(const std::string& name, Color value) { cols_.emplace_back(name, value); }
   const std::vector<std::pair<std::string, SqlValue>>& Columns() const { return cols_; }
 
  private:
@@ -107,9 +105,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // While a Transaction is open on the connection, Commit leaves it open and
   // returns true: its writes are committed, or not, with the transaction.
   bool Commit();
-  // Rolls back the transaction the program opened; with none open it changes
-  // nothing and leaves the last error as it was.
-  bool Rollback();
   int64_t LastRowID() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int Changes() const;

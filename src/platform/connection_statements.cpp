@@ -359,15 +359,6 @@ bool Connection::Commit() {
   return true;
 }
 
-// With no transaction open there is nothing to undo, and the last error
-// stays to be read: a COMMIT that failed may have ended the transaction
-// already (a commit refused by the hook is rolled back by SQLite itself).
-bool Connection::Rollback() {
-  if (!Ready()) return false;
-  if (!sqlite3_get_autocommit(db_)) return SQLExecute("ROLLBACK");
-  return true;
-}
-
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }

@@ -11,8 +11,6 @@ namespace platform {
 class ScalingWindow : public Window {
  public:
   using Window::Window;
-  double ScaleX() const { return sx_; }
-  double ScaleY() const { return sy_; }
   // 0: controls move in place while they stay visible (the only mode used).
   int ResizeMode() const { return resizeMode_; }
   void SetResizeMode(int m) { resizeMode_ = m; }

@@ -74,10 +74,6 @@ class PrintPageLayout {
   void SetLeft(int x);
   int Left() const { return left_; }
   void SetTitlePosition(int x, int y);
-  int TitleX() const { return title_x_; }
-  int TitleY() const { return title_y_; }
-  void SetReserve(int lines) { reserve_ = lines; }
-  int Reserve() const { return reserve_; }
 
   // Where the next body text goes.
   int Y() const { return y_; }

@@ -72,10 +72,7 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
 }
 
 void frmBuild::ChoicesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
-  layout.DrawBody("A) " + q.a);
-  layout.DrawBody("B) " + q.b);
-  layout.DrawBody("C) " + q.c);
-  layout.DrawBody("D) " + q.d, 1);
+  ChoiceLines(q, 1, [&](const std::string& line, int after) { layout.DrawBody(line, after); });
 }
 
 void frmBuild::ChoicesAndAnswerBlock(PrintPageLayout& layout, const QuestionTexts& q) {
@@ -105,10 +102,7 @@ void frmBuild::CorrectAnswerNotesBlock(PrintPageLayout& layout, const QuestionTe
     layout.DrawBody("C) " + q.c, 2);
   } else if (is("D")) {
     if (platform::EqualsIgnoreCase(q.d, "All the above.")) {
-      layout.DrawBody("A) " + q.a);
-      layout.DrawBody("B) " + q.b);
-      layout.DrawBody("C) " + q.c);
-      layout.DrawBody("D) " + q.d, 2);
+      ChoiceLines(q, 2, [&](const std::string& line, int after) { layout.DrawBody(line, after); });
     } else {
       layout.DrawBody("D) " + q.d, 1);
     }
@@ -166,10 +160,10 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
     page->SetTextSize(BodySize());
 
     const std::string question = q.number + ") " + q.question;
-    const std::string choices[4] = {"A) " + q.a, "B) " + q.b, "C) " + q.c, "D) " + q.d};
     int block = page->StringHeight(question, wrap) + page->TextHeight();
-    for (const std::string& c : choices) block += page->StringHeight(c, wrap);
-    block += page->TextHeight();
+    ChoiceLines(q, 1, [&](const std::string& line, int after) {
+      block += page->StringHeight(line, wrap) + after * page->TextHeight();
+    });
     // A name whose file cannot be read prints the question without a picture.
     platform::PicturePtr picture = q.picture.empty() ? nullptr : QuestionPicture(q.picture);
     if (picture) block += picture->Height() + 3 * page->TextHeight();
@@ -179,7 +173,7 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
     if (layout.NewPageIfBlockPassesFooter(block)) page->SetTextSize(BodySize());
 
     layout.DrawBody(question, 1);
-    for (int i = 0; i < 4; ++i) layout.DrawBody(choices[i], i == 3 ? 1 : 0);
+    ChoiceLines(q, 1, [&](const std::string& line, int after) { layout.DrawBody(line, after); });
     if (picture) {
       page->DrawPicture(*picture, PrintPageLayout::kLeft, layout.Y());
       layout.SetY(layout.Y() + picture->Height() + 3 * page->TextHeight());

@@ -248,8 +248,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
 
   // The drill's own methods.
   void UpDateMark();      // marks the list position on screen answered
-  // The drill's place (frmMain_place.cpp). Only these three move the list and
-  // the session-mark cursor; a walk that borrows the list goes through the
+  // The drill's place (frmMain_place.cpp). Only the functions defined there
+  // move the list and the session-mark cursor; a walk that borrows the list goes through the
   // guard ui::BorrowedList (question_window/frmMain_place.h), and a pass that
   // shows no question of it through KeptRow below.
   // The list and the session-mark cursor, to look at (null before a list is

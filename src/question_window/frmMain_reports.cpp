@@ -1,10 +1,12 @@
 // The session reports and the chapter prints of the question window.
 //
-// The two reports (pushed by the table of contents) walk the missed questions
-// of the window's key and print one block per question, then a closing page
-// with the user's name. The three chapter prints sit behind hidden buttons
-// that nothing pushes: they print a chapter's questions with their choices,
-// without the correct answers. Each reads its questions from their rows and
+// The two reports, called by the table of contents (PrintLastSessionReport,
+// ReportMissedQuestions) and by the window's own report buttons, walk the
+// missed questions of a key (the last session's chapter, or the key given)
+// and print one block per question, then a closing page with the user's
+// name. The three chapter prints sit behind hidden buttons that nothing
+// pushes: they print a chapter's questions with their choices, without the
+// correct answers. Each reads its questions from their rows and
 // borrows the window's place for its key, counters and progress bar; the
 // drill in the window is back as it was afterwards, printed or cancelled.
 // None of them writes to the database.
@@ -127,10 +129,7 @@ class MissedQuestionReport {
     const std::string question = q.number + ") " + q.question;
     layout_.NewPageIfNeeded(question);
     layout_.DrawBody(question, 1);
-    layout_.DrawBody("A) " + q.a);
-    layout_.DrawBody("B) " + q.b);
-    layout_.DrawBody("C) " + q.c);
-    layout_.DrawBody("D) " + q.d, 1);
+    ChoiceLines(q, 1, [this](const std::string& line, int after) { layout_.DrawBody(line, after); });
     layout_.DrawBody("You Selected--> " + q.snoop, 1);
     layout_.DrawBody("The Correct Answer--> " + letter + "  -  " + choice_, 1);
     layout_.DrawBody("Notes: " + q.notes, 2);
@@ -289,11 +288,12 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
   while (!walk.AtEnd()) {
     ++number;
     const QuestionTexts q = walk.Texts();
-    txtPrintBox().AppendText(platform::Format(number, "0") + ") " + q.question + cr + cr +  //
-                             "A) " + q.a + cr +                                             //
-                             "B) " + q.b + cr +                                             //
-                             "C) " + q.c + cr +                                             //
-                             "D) " + q.d + cr + cr);
+    std::string block = platform::Format(number, "0") + ") " + q.question + cr + cr;
+    ChoiceLines(q, 1, [&](const std::string& line, int after) {
+      block += line + cr;
+      for (int i = 0; i < after; ++i) block += cr;
+    });
+    txtPrintBox().AppendText(block);
     Step(*this, walk);
   }
   KeepLastNumber(*this, number);
@@ -331,10 +331,7 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
     const std::string question = platform::Format(number, "0") + ") " + q.question;
     layout.NewPageIfNeeded(question);
     layout.DrawBody(question, 1);
-    layout.DrawBody("A) " + q.a);
-    layout.DrawBody("B) " + q.b);
-    layout.DrawBody("C) " + q.c);
-    layout.DrawBody("D) " + q.d, 1);
+    ChoiceLines(q, 1, [&](const std::string& line, int after) { layout.DrawBody(line, after); });
     layout.DrawBody("Notes) " + q.notes, 1);
     Step(*this, walk);
   }
@@ -368,10 +365,7 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
       y = PrintPageLayout::kTopY;
     }
     DrawLine(*page, y, question, 1);
-    DrawLine(*page, y, "A) " + q.a);
-    DrawLine(*page, y, "B) " + q.b);
-    DrawLine(*page, y, "C) " + q.c);
-    DrawLine(*page, y, "D) " + q.d, 1);
+    ChoiceLines(q, 1, [&](const std::string& line, int after) { DrawLine(*page, y, line, after); });
     Step(*this, walk);
   }
   KeepLastNumber(*this, number);

@@ -15,4 +15,15 @@ struct QuestionTexts {
   std::string snoop;  // the letter last chosen
 };
 
+// The choices block, written once for every print: "A) " and choice A to
+// "D) " and choice D, each line handed to `line` with the blank lines that
+// follow it: none after A to C, `after` after D (which differs by print).
+template <class Line>
+void ChoiceLines(const QuestionTexts& q, int after, Line line) {
+  line("A) " + q.a, 0);
+  line("B) " + q.b, 0);
+  line("C) " + q.c, 0);
+  line("D) " + q.d, after);
+}
+
 }  // namespace ui

@@ -39,8 +39,9 @@ void AddAnswerPiece(std::string& out, const QuestionTexts& q, bool allAbove) {
 }
 
 void AddChoiceList(std::string& out, const QuestionTexts& q) {
-  out.append("A) ").append(q.a).append(" \rB) ").append(q.b).append(" \rC) ").append(q.c).append(" \rD) ");
-  out.append(q.d).append(" \r\r");
+  ChoiceLines(q, 1, [&out](const std::string& line, int after) {
+    out.append(line).append(" \r").append(size_t(after), '\r');
+  });
 }
 
 }  // namespace

@@ -28,12 +28,8 @@ void AnswerLines(PrintPageLayout& layout, const QuestionTexts& q) {
   for (auto [name, answer] : plain)
     if (platform::EqualsIgnoreCase(q.answer, name)) return layout.DrawBody(std::string(name) + ") " + *answer, 2);
   if (!platform::EqualsIgnoreCase(q.answer, "D")) return;
-  if (platform::EqualsIgnoreCase(q.d, "All the above.")) {
-    layout.DrawBody("A) " + q.a);
-    layout.DrawBody("B) " + q.b);
-    layout.DrawBody("C) " + q.c);
-    return layout.DrawBody("D) " + q.d, 2);
-  }
+  if (platform::EqualsIgnoreCase(q.d, "All the above."))
+    return ChoiceLines(q, 2, [&](const std::string& line, int after) { layout.DrawBody(line, after); });
   layout.DrawBody("D) " + q.d, 1);
 }
 

@@ -18,7 +18,9 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
+using testing_support::ChooseRow;
 using testing_support::F;
 using testing_support::TempDocuments;
 
@@ -67,12 +69,6 @@ void ExpectSoundList(const std::string& where, platform::ListBox& list, const st
       ExpectSound(where + " row " + std::to_string(r) + " column " + std::to_string(c), list.Cell(r, c), value);
 }
 
-void Choose(platform::ListBox& list, const std::string& text) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.List(i) == text) return list.SetListIndex(i);
-  ADD_FAILURE() << "no row " << text;
-}
-
 TEST(OutsizedNumbers, EveryWindowThatReadsThemStaysSound) {
   for (const Value& v : kValues) {
     SCOPED_TRACE(std::string(v.name) + " " + v.text);
@@ -87,7 +83,7 @@ TEST(OutsizedNumbers, EveryWindowThatReadsThemStaysSound) {
           ExpectSound("hub " + step + " " + l->Name(), l->Text(), v.text);
       };
       hubShows("opened");
-      Choose(hub.List1(), "Pumps");
+      ChooseRow(hub.List1(), "Pumps");
       hubShows("Pumps");
       platform::EventArgs a;
       hub.Reset().Fire("MouseDown", a);  // "Find All"
@@ -116,7 +112,7 @@ TEST(OutsizedNumbers, EveryWindowThatReadsThemStaysSound) {
       ExpectSoundList("history chapters", history.List1(), v.text);
       ExpectSoundList("history averages", history.List2(), v.text);
       ExpectSound("history coaching", history.txtCoach().Text(), v.text);
-      Choose(history.List1(), "Pumps");
+      ChooseRow(history.List1(), "Pumps");
       ExpectSoundList("history sessions", history.List2(), v.text);
       history.Seg1().SetSelected(1);
       ExpectSound("chapter coaching", history.txtCoach().Text(), v.text);

@@ -18,11 +18,7 @@ struct FailingCase {
   const char* message;
 };
 
-void ChooseHubChapter(Hub& hub, const std::string& chapter) {
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == chapter) return hub.List1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+void ChooseHubChapter(Hub& hub, const std::string& chapter) { ChooseRow(hub.List1(), chapter); }
 
 // One of the hub's buttons on the chapter chosen, with Yes to its question.
 void HubPush(platform::PushButton& (Hub::*button)(), const std::string& chapter) {

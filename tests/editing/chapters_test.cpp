@@ -21,11 +21,7 @@ class Chapters : public Editing {
     h.Show();
     return h;
   }
-  static void Choose(Hub& h, const std::string& chapter) {
-    for (int i = 0; i < h.List1().ListCount(); ++i)
-      if (h.List1().List(i) == chapter) return h.List1().SetListIndex(i);
-    ADD_FAILURE() << "no chapter row " << chapter;
-  }
+  static void Choose(Hub& h, const std::string& chapter) { ChooseRow(h.List1(), chapter); }
   static std::vector<std::string> Listed(Hub& h) {
     std::vector<std::string> out;
     for (int i = 0; i < h.List1().ListCount(); ++i) out.push_back(h.List1().List(i));

@@ -21,12 +21,7 @@ const std::string kSaveNew =
     "The new question on screen has not been saved.  Do you want to save it now?  (No throws it away.)";
 const std::string kPumps1 = "Which gauge shows the pressure at the pump intake?";
 
-void ChooseHubChapter(const std::string& chapter) {
-  Hub& hub = ui::frmContents();
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == chapter) return hub.List1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+void ChooseHubChapter(const std::string& chapter) { ChooseRow(ui::frmContents().List1(), chapter); }
 
 struct Road {
   const char* name;

@@ -17,11 +17,13 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
 namespace editing_test {
 
 using Main = class ui::frmMain;
 using Hub = class ui::frmContents;
+using testing_support::ChooseRow;
 using testing_support::F;
 using testing_support::TempDocuments;
 

@@ -212,10 +212,7 @@ TEST_F(Editing, TheControlsFollowThePendingStateOverEveryWayInAndOut) {
   const Way ways[] = {
       {"the label", [](Main& w) { PressState(w); }, "Locked"},
       {"Lock Questions", [](Main& w) { w.QuestionsLockQuestions().Invoke(); }, "Locked"},
-      {"another chapter", [](Main& w) {
-         for (int i = 0; i < w.cmb1().ListCount(); ++i)
-           if (w.cmb1().List(i) == "Ladders") w.cmb1().SetListIndex(i);
-       }, "Unlocked"},
+      {"another chapter", [](Main& w) { ChooseRow(w.cmb1(), "Ladders"); }, "Unlocked"},
       {">Next>", [](Main& w) { w.cmdNext().Push(); }, "Unlocked"},
   };
   for (const Change& c : changes) {

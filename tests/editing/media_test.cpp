@@ -78,11 +78,7 @@ struct Move {
   std::function<void(Main&)> away, back;
 };
 
-void PickChapter(Main& w, const std::string& chapter) {
-  for (int i = 0; i < w.cmb1().ListCount(); ++i)
-    if (w.cmb1().List(i) == chapter) return w.cmb1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+void PickChapter(Main& w, const std::string& chapter) { ChooseRow(w.cmb1(), chapter); }
 
 // The side windows stay open while the question window moves on: they store
 // into the question they were opened for (the first of Pumps), whether the

@@ -36,8 +36,7 @@ void Press(platform::Window& w, const std::string& name) { w.Get<platform::PushB
 // The panel of each case reached as the user reaches it.
 void Reach(const std::string& setup, Hub& hub, Main& main) {
   if (setup == "rename") {
-    for (int i = 0; i < hub.List1().ListCount(); ++i)
-      if (hub.List1().List(i) == "Ladders") hub.List1().SetListIndex(i);
+    ChooseRow(hub.List1(), "Ladders");
     Press(hub, "cmdInput");
     hub.txtRename().SetText("Rope Rescue");
   } else if (setup == "new chapter") {
@@ -191,8 +190,7 @@ TEST_F(Editing, ReturnCommitsTheRenameAndTheCopyWhereTheUserTypes) {
 
   Hub& hub = ui::frmContents();
   hub.Show();
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == "Ladders") hub.List1().SetListIndex(i);
+  ChooseRow(hub.List1(), "Ladders");
   Press(hub, "cmdInput");
   Type(hub.txtRename(), "Rope Rescue");
   F().messages.Answer(true);

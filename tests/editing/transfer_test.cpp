@@ -24,11 +24,7 @@ std::vector<std::string> ListRows(platform::ListBox& l) {
   return out;
 }
 
-void Pick(Main& w, const std::string& chapter) {
-  for (int i = 0; i < w.List1().ListCount(); ++i)
-    if (w.List1().List(i) == chapter) return w.List1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+void Pick(Main& w, const std::string& chapter) { ChooseRow(w.List1(), chapter); }
 
 const std::vector<std::string> kChapters = {"Pumps", "Officer's Duties", "Ladders", "Empty"};
 

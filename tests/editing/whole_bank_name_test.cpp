@@ -52,11 +52,7 @@ class WholeBankName : public Editing {
     h.Show();
     return h;
   }
-  static void Choose(Hub& h, const std::string& chapter) {
-    for (int i = 0; i < h.List1().ListCount(); ++i)
-      if (h.List1().List(i) == chapter) return h.List1().SetListIndex(i);
-    ADD_FAILURE() << "no chapter row " << chapter;
-  }
+  static void Choose(Hub& h, const std::string& chapter) { ChooseRow(h.List1(), chapter); }
 };
 
 // Adding, renaming to, merging into, copying into and transferring into the

@@ -18,6 +18,7 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
 namespace history_test {
 
@@ -65,11 +66,7 @@ inline Charted Chart(History& w) {
 }
 
 // The user's click on the row of the chapter table that shows the chapter.
-inline void Choose(History& w, const std::string& chapter) {
-  for (int i = 0; i < w.List1().ListCount(); ++i)
-    if (w.List1().List(i) == chapter) return w.List1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+inline void Choose(History& w, const std::string& chapter) { testing_support::ChooseRow(w.List1(), chapter); }
 
 // What a text area shows: its lines break where the text has CR.
 inline std::string Shown(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
 namespace hub_test {
 
@@ -33,11 +34,7 @@ bool IsOpen() {
 }
 
 // Clicks the row of the chapter list that shows the text.
-inline void Choose(Hub& w, const std::string& chapter) {
-  for (int i = 0; i < w.List1().ListCount(); ++i)
-    if (w.List1().List(i) == chapter) return w.List1().SetListIndex(i);
-  ADD_FAILURE() << "no chapter row " << chapter;
-}
+inline void Choose(Hub& w, const std::string& chapter) { testing_support::ChooseRow(w.List1(), chapter); }
 
 // A click on the label "Find All".
 inline void FindAll(Hub& w) {

@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
@@ -45,9 +46,7 @@ std::vector<std::string> Rows(const List& list) {
 // Clicks the first row that shows exactly this text.
 template <class List>
 void Choose(List& list, const std::string& text) {
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (list.List(i) == text) return list.SetListIndex(i);
-  ADD_FAILURE() << "no row " << text;
+  testing_support::ChooseRow(list, text);
 }
 
 // Double-clicks the row at this index, with the mouse.

@@ -100,7 +100,6 @@ class Control {
   void SetFocus();
   bool HasFocus() const;
   void Refresh();
-  void Invalidate() { Refresh(); }
 
   // Events wired from the layout table.
   void Wire(const std::string& event, Handler h);
