@@ -167,9 +167,9 @@ void frmContents::cmdMistakes_Action(platform::PushButton&) {
 
 // A drill on the screen is asked in its own window, and goes on there when
 // the student declines. Otherwise the question comes before any window:
-// declined, nothing opens. Answered Yes, the running session ends and is
-// stored first, and the resumed one goes on from what the bank then holds,
-// with the stored counts (drill::Session::Continue).
+// declined, nothing opens. Answered Yes, the session the hub shows goes on,
+// with its stored counts; a drill running beside it is stored first, as
+// Exit stores it (frmMain::ContinueLastSession).
 void frmContents::cmdReLoad_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   platform::Window* open = platform::Registry::Find(typeid(class frmMain));

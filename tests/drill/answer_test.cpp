@@ -186,7 +186,7 @@ TEST_F(Drill, TheScoreIsTheWholePercentOfRightAnswers) {
     ui::drill::Session::Current().Continue(w, [&w, &c]() -> std::optional<ui::drill::Session::Continuation> {
       w.cmb1().SetListIndex(2);
       w.cmb1().SetListIndex(1);
-      return ui::drill::Session::Continuation{"Pumps", std::stoll(c.right), std::stoll(c.wrong)};
+      return ui::drill::Session::Continuation{"Pumps", std::stoll(c.right), std::stoll(c.wrong), ""};
     });
     ASSERT_EQ(w.txtCount1().Text(), std::to_string(std::stoll(c.right) + std::stoll(c.wrong)));
     (c.answerRight ? w.optC() : w.optA()).SetValue(true);  // Pumps 1: C

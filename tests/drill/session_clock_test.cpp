@@ -36,14 +36,14 @@ TEST_F(Drill, EachSessionStartsItsOwnStopwatch) {
   const SessionRoad roads[] = {
       {"another chapter", [](Session& s, FakeSessionWindow& w) { s.Start("Ladders", w); },
        "Ladders|02:00|1:15:09 PM|1", 2},
-      {"the whole bank", [](Session& s, FakeSessionWindow& w) { s.Start("ALL", w); }, "ALL|02:00|1:15:09 PM|1", 2},
+      {"the whole bank", [](Session& s, FakeSessionWindow& w) { s.Start("ALL", w); }, "All|02:00|1:15:09 PM|1", 2},
       {"the same key goes on", [](Session& s, FakeSessionWindow& w) { s.Start("PUMPS", w); },
        "Pumps|12:00|1:05:09 PM|2", 1},
       {"a continuation of the stored session",
        [](Session& s, FakeSessionWindow& w) {
          s.Continue(w, [&]() -> std::optional<Session::Continuation> {
            s.Start("Pumps", w);
-           return Session::Continuation{"Pumps", 1, 0};
+           return Session::Continuation{"Pumps", 1, 0, ""};
          });
        },
        "Pumps|02:00|1:15:09 PM|2", 2},
@@ -86,12 +86,15 @@ TEST_F(Drill, TheStoredDurationIsTheSessionsOwnOnEveryRoad) {
   const WindowRoad roads[] = {
       {"another chapter in the chapter list", [](class ui::frmMain& w) { w.cmb1().SetListIndex(2); },
        "Ladders|02:00|1:15:09 PM|1"},
+      // The session stored when Resume is chosen goes on (the road's before,
+      // on Ladders, with its right answer); the drill beside it is stored
+      // first.
       {"Resume Test while the window is open",
        [](class ui::frmMain& w) {
          F().messages.Answer(true);
          w.cmdResume2().Push();
        },
-       "Pumps|02:00|1:15:09 PM|2"},
+       "Ladders|02:00|1:15:09 PM|2"},
       {"a random test of another chapter, chosen twice", randomTest({"Ladders", "ladders "}),
        "Ladders|02:00|1:15:09 PM|1"},
       // The question answered first is moved out of the draw, which could

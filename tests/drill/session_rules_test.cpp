@@ -137,7 +137,7 @@ TEST_F(SessionRules, WhenAScoreBecomesTheHighScore) {
     if (c.continued)
       s.Continue(w, [&]() -> std::optional<Session::Continuation> {
         s.Start("Pumps", w);
-        return Session::Continuation{"Pumps", 3, 0};
+        return Session::Continuation{"Pumps", 3, 0, ""};
       });
     for (int i = 0; i < c.right; ++i) s.Count(std::to_string(i), "Pumps", true);
     for (int i = 0; i < c.wrong; ++i) s.Count(std::to_string(100 + i), "Pumps", false);

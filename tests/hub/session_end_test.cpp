@@ -282,10 +282,10 @@ TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
        [](Hub& w) {
          F().messages.Answer(true);
          w.cmdReLoad().Push();
-         // The stored session is read once the running one has stored
-         // itself: the session just ended goes on, with its counts.
-         EXPECT_EQ(ui::frmMain().txtK().Text(), "Officer's Duties");
-         EXPECT_EQ(ui::frmMain().txtCount1().Text(), "1");
+         // The session the hub showed when Resume was clicked goes on, with
+         // its counts; the running one is stored first, as Exit stores it.
+         EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
+         EXPECT_EQ(ui::frmMain().txtCount1().Text(), "3");
        }},
       {"New Questions", [](Hub& w) { w.cmdFindNew().Push(); }},
       {"Updated Questions", [](Hub& w) { w.cmdChange().Push(); }},

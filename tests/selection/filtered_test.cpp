@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bank/keys.h"
 #include "selection_support.h"
 
 namespace selection_test {
@@ -51,7 +52,8 @@ TEST_F(Selection, EachDrillLoadsItsQuestionsAndShowsTheFirst) {
     EXPECT_EQ(Calls(w), c.calls);
     EXPECT_EQ(w.txtCall().Text(), c.calls.front());
     EXPECT_EQ(w.txtCount().Text(), std::to_string(c.calls.size()));
-    EXPECT_EQ(w.txtK().Text(), c.key);  // no drill changes the key
+    // No drill changes the key; the whole bank's is "All" in any spelling.
+    EXPECT_EQ(w.txtK().Text(), bank::IsWholeBankKey(c.key) ? std::string("All") : std::string(c.key));
     EXPECT_TRUE(F().messages.shown.empty());
     w.Close();
     DoEvents();

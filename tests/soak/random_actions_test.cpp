@@ -88,7 +88,13 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "keys that change nothing, then Lock Questions",
                                  "keys that change nothing, then another chapter",
                                  "keys that change nothing, then >Next>",
-                                 "keys that change nothing, then Exit"};
+                                 "keys that change nothing, then Exit",
+                                 "hub: Load Chapter of a chapter named after the whole bank",
+                                 "hub: double click on a chapter named after the whole bank",
+                                 "hub: Load Unanswered Questions Only of a chapter named after the whole bank",
+                                 "hub: Load Questions From Elephant Memory of a chapter named after the whole bank",
+                                 "hub: Load Incorrect Questions Only of a chapter named after the whole bank",
+                                 "hub: missed question of a chapter named after the whole bank"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

@@ -56,6 +56,24 @@ void RandomWalk::Run() {
   testing_support::TempDocuments docs("");
   bank_ = docs.BankPath();
   ASSERT_TRUE(soak::CopySampleBank(bank_)) << "no sample bank to copy";
+  // Another program (an older version) made a chapter under the whole
+  // bank's name, with two questions of its own.
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(bank_.c_str(), &db), SQLITE_OK);
+    const int rc = sqlite3_exec(
+        db,
+        "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('9001', 'all ', 'E', '', '');"
+        "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, X, Remember) "
+        "SELECT CAST(max(CAST(ID AS INTEGER)) + 1 AS TEXT), 'A chapter named after the whole bank: pick B', 'B', '1', "
+        "'a', 'b', 'c', 'd', 'all ', CAST(max(CAST(Call AS INTEGER)) + 1 AS TEXT), 'X', 'X' FROM Questions;"
+        "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, X, Remember) "
+        "SELECT CAST(max(CAST(ID AS INTEGER)) + 1 AS TEXT), 'Its second question: pick C', 'C', '2', "
+        "'a', 'b', 'c', 'd', 'all ', CAST(max(CAST(Call AS INTEGER)) + 1 AS TEXT), '', 'R' FROM Questions;",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK);
+  }
 
   // Dialogs nobody scripted are answered at random; a file dialog may pick
   // a picture, a movie, a sound, a file that is not there, or cancel.

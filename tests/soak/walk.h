@@ -131,6 +131,12 @@ class RandomWalk {
   static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same);
   Leg RoadAnswer();
   Leg WholeBankRefused(const std::string& windowClass, const std::string& name, bool yes);
+  // "Resume Test" pushed in the hub, answered `yes`: what the drill goes on
+  // with is checked against what the hub showed when it was clicked.
+  Leg RoadResume(bool yes, const char* road);
+  // Every road of the hub that drills a chapter, on one named after the
+  // whole bank ("all ", put there as another program would).
+  Plan ChapterNamedAllRoads();
   // The editor's typing into the question on show after its chapter was
   // renamed beside a drill of several chapters, and what Update must store.
   struct EditAfterRename {
@@ -265,6 +271,10 @@ class RandomWalk {
   std::map<std::string, int> roads_;
   int restarts_ = 0;
   int outsideRows_ = 0;  // rows the other program wrote into its own table
+  // The last Resume that went on: the program's session it started, and the
+  // stored session it continued (its row as the bank held it).
+  int64_t resumedSession_ = 0;
+  std::string resumedFrom_;
   double slowestMs_ = 0;
   std::string slowest_;
 };

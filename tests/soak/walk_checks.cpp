@@ -208,9 +208,12 @@ void RandomWalk::CheckEditedBank() {
     ADD_FAILURE() << "after step " << step_ << " questions are in chapters that do not exist: " << orphans << "\n"
                   << Recent();
   // "All" is the whole bank's key: no road may give a chapter that name.
+  // The chapter "all " that another program made before the walk began
+  // (its row 9001) is the only one that may bear it.
   const std::string wholeBank = soak::Value(
-      bank_, "SELECT group_concat(DISTINCT '\"' || Chapter || '\"') FROM (SELECT Chapter FROM Chapters UNION ALL "
-             "SELECT Chapter FROM Questions) WHERE UPPER(TRIM(Chapter)) = 'ALL'");
+      bank_, "SELECT group_concat(DISTINCT '\"' || Chapter || '\"') FROM (SELECT Chapter, ID FROM Chapters UNION ALL "
+             "SELECT Chapter, '9001' FROM Questions) WHERE UPPER(TRIM(Chapter)) = 'ALL' AND "
+             "NOT (Chapter = 'all ' AND ID = '9001')");
   if (!wholeBank.empty())
     ADD_FAILURE() << "after step " << step_ << " a chapter bears the whole bank's name: " << wholeBank << "\n"
                   << Recent();

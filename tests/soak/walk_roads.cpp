@@ -12,6 +12,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "bank/keys.h"
 #include "platform/application.h"
 #include "platform/menu.h"
 #include "platform/text.h"
@@ -168,6 +169,108 @@ RandomWalk::Leg RandomWalk::WholeBankRefused(const std::string& windowClass, con
   return done;
 }
 
+namespace {
+// What tells one stored last session from another, as the bank holds it.
+std::string LastSessionRow(const std::string& bank) {
+  return soak::Value(bank,
+                     "SELECT coalesce(Date1,'') || '|' || coalesce(Time1,'') || '|' || coalesce(Correct,'') || '|' || "
+                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') FROM Settings1 LIMIT 1");
+}
+}  // namespace
+
+// Answered Yes, the drill goes on with the chapter and the counts the hub
+// showed as Resume was clicked; where the drill running then was that very
+// session's continuation (Resume again), with every answer it counted.
+RandomWalk::Leg RandomWalk::RoadResume(bool yes, const char* road) {
+  Hub* hub = OpenHub();
+  if (!hub) return Leg::Lost;
+  const std::string chapter = hub->txtChapterLook().Text();
+  const std::string counts = std::to_string(Whole(hub->txtCorrect().Text())) + "/" +
+                             std::to_string(Whole(hub->txtIncorrect().Text()));
+  const std::string stored = LastSessionRow(bank_);
+  const ui::drill::Session& session = ui::drill::Session::Current();
+  Main* q = QuestionWindow();
+  const bool own = session.Running() && session.Started() == resumedSession_ && stored == resumedFrom_;
+  const std::string runningCounts =
+      q ? std::to_string(Whole(q->txtCorrect().Text())) + "/" + std::to_string(Whole(q->txtIncorrect().Text())) : "";
+  const int64_t startedBefore = session.Started();
+  const size_t toldBefore = F().messages.shown.size();
+  const Leg done = RoadPush("frmContents", "cmdReLoad", yes, road);
+  // Gone on only when a new session runs and nothing was told (a chapter
+  // deleted since, a bank that refused the read).
+  if (done != Leg::Done || !yes || !session.Running() || session.Started() == startedBefore ||
+      F().messages.shown.size() != toldBefore || !(q = QuestionWindow()))
+    return done;
+  resumedSession_ = session.Started();
+  resumedFrom_ = own ? LastSessionRow(bank_) : stored;
+  const std::string key = bank::IsWholeBankKey(chapter) ? std::string(bank::kWholeBank) : chapter;
+  const std::string now =
+      std::to_string(Whole(q->txtCorrect().Text())) + "/" + std::to_string(Whole(q->txtIncorrect().Text()));
+  const std::string wanted = own ? runningCounts : counts;
+  if (!platform::EqualsIgnoreCase(session.Key(), key) || now != wanted)
+    Broken(std::string("Resume ") + (own ? "during the session the hub showed " : "") + "went on with \"" +
+           session.Key() + "\" " + now + "; the hub showed \"" + chapter + "\" " + counts +
+           (own ? ", the drill running counted " + runningCounts : ""));
+  return done;
+}
+
+// The chapter named after the whole bank chosen in the hub (its rename
+// offered as the row is clicked, answered at random), then one of the hub's
+// roads that drill a chapter: each offers the rename again and starts no
+// drill, whatever the answer.
+RandomWalk::Plan RandomWalk::ChapterNamedAllRoads() {
+  struct Way {
+    const char* control;
+    const char* road;
+  };
+  static const Way kWays[] = {
+      {"cmdLoadChapter", "hub: Load Chapter of a chapter named after the whole bank"},
+      {"List1", "hub: double click on a chapter named after the whole bank"},
+      {"PushButton1", "hub: Load Unanswered Questions Only of a chapter named after the whole bank"},
+      {"PushButton2", "hub: Load Questions From Elephant Memory of a chapter named after the whole bank"},
+      {"cmdMistakes", "hub: Load Incorrect Questions Only of a chapter named after the whole bank"},
+      {"List2", "hub: missed question of a chapter named after the whole bank"},
+  };
+  const Way way = kWays[Pick(int(std::size(kWays)))];
+  auto namedAll = [](const std::string& row) { return bank::IsWholeBankKey(row); };
+  return {[this] { return HubBeside(); },
+          [=, this] { return RoadRow("frmContents", "List1", namedAll); },
+          [=, this] {
+            Hub* hub = OpenHub();
+            if (!hub || !Shown(hub) || hub->List1().ListIndex() < 0 || !bank::IsWholeBankKey(hub->List1().Text()) ||
+                !bank::IsWholeBankKey(hub->txtK().Text()))
+              return Leg::Lost;
+            const ui::drill::Session& session = ui::drill::Session::Current();
+            const int64_t started = session.Started();
+            const bool running = session.Running();
+            const size_t asked = F().messages.asked.size();
+            const std::string control = way.control;
+            if (control == "List1" || control == "List2") {
+              auto* list = Reachable<platform::ListBox>("frmContents", control);
+              if (!list) return Leg::Lost;
+              if (control == "List2") {
+                int row = 0;
+                while (row < list->ListCount() && list->List(row).empty()) ++row;
+                if (row >= list->ListCount()) return Leg::Lost;
+                list->SetListIndex(row);
+              }
+              Log("road " + road_ + ": double click " + Name(*list) + " \"" + list->Text() + "\"");
+              ++roads_[way.road];
+              platform::Guarded([list]() {
+                list->Fire("DoubleClick");
+                return false;
+              });
+            } else if (RoadPush("frmContents", control, false, way.road) != Leg::Done) {
+              return Leg::Lost;
+            }
+            if (session.Started() != started || session.Running() != running)
+              Broken(std::string(way.road) + " started a drill (under \"" + session.Key() + "\")");
+            else if (F().messages.asked.size() == asked)
+              Broken(std::string(way.road) + " was refused without a word");
+            return Leg::Done;
+          }};
+}
+
 // The editor's Update of the question typed into after its chapter was
 // renamed beside the drill. Counted as reached only when Update was pushed
 // on a question the editor holds; it must then be stored, under the
@@ -219,7 +322,9 @@ bool RandomWalk::TakeRoad() {
   auto hubPush = [this](const char* control, bool yes, const char* road) {
     return Plan{[this] { return HubBeside(); }, [=, this] { return RoadPush("frmContents", control, yes, road); }};
   };
-  roads.push_back({"Resume", hubPush("cmdReLoad", Chance(75), "hub: Resume Test")});
+  const bool resumeYes = Chance(75);
+  roads.push_back({"Resume", {[this] { return HubBeside(); },
+                              [=, this] { return RoadResume(resumeYes, "hub: Resume Test"); }}});
   roads.push_back({"New Questions", hubPush("cmdFindNew", false, "hub: New Questions")});
   roads.push_back({"Updated Questions", hubPush("cmdChange", false, "hub: Updated Questions")});
   roads.push_back({"Scenario Questions", hubPush("cmdScene", false, "hub: Scenario Questions")});
@@ -330,9 +435,9 @@ bool RandomWalk::TakeRoad() {
     return a;
   };
   auto resume = [this](const char* road) {
-    return Plan{[this] { return HubBeside(); },
-                [=, this] { return RoadPush("frmContents", "cmdReLoad", true, road); }};
+    return Plan{[this] { return HubBeside(); }, [=, this] { return RoadResume(true, road); }};
   };
+  roads.push_back({"a chapter named after the whole bank", ChapterNamedAllRoads()});
   // Resume answered Yes while a resumed session runs, an answer between.
   roads.push_back({"Resume during a resumed session",
                    then(then(resume(nullptr), answer()), resume("hub: Resume Test during a resumed session"))});
