@@ -31,11 +31,11 @@ namespace {
 // The saved rows in stored order; the save also reads where each list resumes.
 const char* const kSavedRows =
     "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
-    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone";
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone ORDER BY rowid";
 const char* const kSavedRowsWithResume =
     "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
     "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
-    "from Clone";
+    "from Clone ORDER BY rowid";
 // Each is followed by the reason.
 const char* const kNotSaved = "The question list could not be saved";
 const char* const kNotDeleted = "The saved session could not be deleted";
@@ -218,7 +218,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   // own answers, and the list is read after that.
   const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
     platform::RecordSetPtr list =
-        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
+        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ? ORDER BY rowid", {Upper(txtID().Text())});
     if (!list) return std::nullopt;
     list->MoveFirst();
     const std::string right = list->Field("Right"), wrong = list->Field("Wrong");

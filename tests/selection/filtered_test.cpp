@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bank/questions.h"
 #include "selection_support.h"
 
 namespace selection_test {
@@ -56,6 +57,55 @@ TEST_F(Selection, EachDrillLoadsItsQuestionsAndShowsTheFirst) {
     w.Close();
     DoEvents();
   }
+}
+
+// Another program may make indexes of its own at any time, and drop the
+// program's. Each of these holds a column a list is selected by, then the
+// question's text backwards: a read that leaves its order to SQLite comes
+// in that order. Every list stays in table order all the same.
+const char* const kAnotherProgramsIndexes =
+    "DROP INDEX QuestionsByChapter; DROP INDEX QuestionsCountedByChapter; DROP INDEX QuestionsMissed; "
+    "DROP INDEX QuestionsCounted; "
+    "CREATE INDEX OtherByChapter ON Questions (UPPER(Chapter), Question DESC); "
+    "CREATE INDEX OtherByMissed ON Questions (UPPER(X), Question DESC); "
+    "CREATE INDEX OtherByAnswered ON Questions (UPPER(Remember), Question DESC); "
+    "CREATE INDEX OtherByElephant ON Questions (UPPER(Elephant), Question DESC); "
+    "CREATE INDEX OtherByLevel ON Questions (UPPER(FF), Question DESC); "
+    "CREATE INDEX OtherChapters ON Chapters (Chapter DESC, ID, Line);";
+
+TEST_F(Selection, EveryListKeepsTableOrderWhateverIndexesAnotherProgramMakes) {
+  docs.Exec(kAnotherProgramsIndexes);
+  // The indexes do reorder a read that says no order.
+  ASSERT_NE(docs.Value("SELECT group_concat(Call) FROM Questions WHERE UPPER(Chapter) = 'PUMPS'"), "1,3,5,7");
+  ASSERT_NE(docs.Value("SELECT group_concat(Call) FROM Questions WHERE UPPER(X) = 'X'"), "3,6,7");
+  ASSERT_NE(docs.Value("SELECT group_concat(Chapter) FROM (SELECT ID, Chapter, Line FROM Chapters)"),
+            docs.Value("SELECT group_concat(Chapter) FROM (SELECT Chapter FROM Chapters ORDER BY rowid)"));
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.action) + " on " + c.key);
+    Main& w = Open(c.key);
+    Act(w, c.action);
+    EXPECT_EQ(Calls(w), c.calls);
+    w.Close();
+    DoEvents();
+  }
+
+  // The question window's chapter list, behind its placeholder row.
+  Main& w = Open("Pumps");
+  Strings chapters;
+  for (int row = 1; row < w.cmb1().ListCount(); ++row) chapters.push_back(w.cmb1().List(row));
+  EXPECT_EQ(chapters, (Strings{"Pumps", "Hose", "Driver's Ed", "Empty"}));
+  // Resume: the stored chapter from its first question, at the one stored.
+  F().messages.Answer(true);
+  w.cmdResume2().Push();
+  EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
+  EXPECT_EQ(w.txtCall().Text(), "5");
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  // A chapter read whole by the bank layer (a deletion's reload).
+  Strings read;
+  platform::RecordSetPtr pumps = bank::ChapterQuestions(w.TQS8D, "pumps");
+  ASSERT_TRUE(pumps);
+  for (pumps->MoveFirst(); !pumps->AtEnd(); pumps->MoveNext()) read.push_back(pumps->Field("Call"));
+  EXPECT_EQ(read, (Strings{"1", "3", "5", "7"}));
 }
 
 // In the middle of a list a drill starts the new list at its first
