@@ -29,8 +29,6 @@ inline constexpr const char* kWholeBankShuffled =
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random() ";
 inline constexpr const char* kChapterQuery = bank::kChapterQuery;
 
-inline constexpr const char* kBankCountQuery = "SELECT count(*) AS Questions FROM Questions";
-
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
 
 // How the session knows an answered question: by its ID, or for a saved

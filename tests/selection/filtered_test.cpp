@@ -2,6 +2,8 @@
 // contents or chosen from the Questions menu, their empty results, the
 // Elephant fallback, the marked groups and the walk to a chosen question.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "bank/questions.h"
@@ -106,6 +108,36 @@ TEST_F(Selection, EveryListKeepsTableOrderWhateverIndexesAnotherProgramMakes) {
   ASSERT_TRUE(pumps);
   for (pumps->MoveFirst(); !pumps->AtEnd(); pumps->MoveNext()) read.push_back(pumps->Field("Call"));
   EXPECT_EQ(read, (Strings{"1", "3", "5", "7"}));
+}
+
+// The statements a connection runs, as SQLite is given them.
+int Traced(unsigned, void* context, void*, void* sql) {
+  static_cast<Strings*>(context)->push_back(static_cast<const char*>(sql));
+  return 0;
+}
+
+// The bank's size and a chapter's come from the figures kept while the bank
+// is unchanged: choosing a chapter in the window counts no list and not the
+// whole bank, whose size the table of contents counted; a chapter once.
+TEST_F(Selection, AChapterChosenInTheWindowCountsNeitherItsListNorTheBank) {
+  Main& w = Open("Pumps");
+  EXPECT_EQ(w.txtSqlCall().Text(), "9");
+  Strings run;
+  sqlite3_trace_v2(w.TQS8D->handle(), SQLITE_TRACE_STMT, Traced, &run);
+  auto choose = [&w](const std::string& chapter) {
+    for (int i = 0; i < w.cmb1().ListCount(); ++i)
+      if (w.cmb1().List(i) == chapter) return w.cmb1().SetListIndex(i);
+    ADD_FAILURE() << chapter;
+  };
+  choose("Pumps");
+  EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
+  EXPECT_EQ(w.txtSqlCall().Text(), "9");
+  EXPECT_EQ(w.txtCount().Text(), "4");
+  sqlite3_trace_v2(w.TQS8D->handle(), 0, nullptr, nullptr);
+  for (const std::string& sql : run) {
+    const std::string upper = platform::UpperASCII(sql);
+    EXPECT_TRUE(upper.find("COUNT(") == std::string::npos || upper.find("QUESTIONS") == std::string::npos) << sql;
+  }
 }
 
 // In the middle of a list a drill starts the new list at its first
