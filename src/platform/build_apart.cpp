@@ -107,7 +107,7 @@ Ending Run(Apart& a, const std::string& path, const std::string& sql) {
       // as far as no reader needs it: the program's end, which writes the
       // rest back, would copy it all otherwise. A passive write-back takes
       // no lock the program's reads or writes wait for.
-      sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (!a.stop && !a.giveWay) sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     else if (rc == SQLITE_INTERRUPT) e.how = a.stop ? BuiltApart::Stopped : BuiltApart::GaveWay;
     else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) e.how = BuiltApart::Locked;
