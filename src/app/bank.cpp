@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/build_apart.h"
 #include "platform/file_identity.h"
 #include "platform/folders.h"
 #include "platform/journal.h"
@@ -523,13 +524,11 @@ bool LacksAnIndex(platform::Connection& db) {
 
 namespace {
 
-// How long the user must have done nothing before an index is built: an
-// index of a large bank takes tens of milliseconds, and a click that came
-// while it is built would wait for it. A student who has stopped for a
-// second is reading.
-constexpr int kIndexQuietMs = 1000;
-
-// The connection the indexes are built on, while some are left to build.
+// The connection the bank's schema is read on while some indexes are left
+// to build (which are missing, under which free name), on the program's
+// thread. It stays open while a build runs apart, so that the program
+// always has the file open then (the last connection of the program to
+// close writes the log back and leaves the log's mode).
 // Never destroyed with the program's statics: a connection closed from a
 // static destructor would reach the registry of open files after it is gone.
 // The program's end lets it go first (LetTheIndexesWait).
@@ -539,17 +538,20 @@ platform::ConnectionPtr& indexBuilder = *new platform::ConnectionPtr;
 int indexBuildsLocked = 0;
 constexpr int kIndexBuildsLockedAtMost = 3;
 
-// The next index the bank lacks built on the builder's connection; true when
-// none is left (or the bank can no longer take them: the user is told why
-// when a build fails for another reason than a busy bank, once).
-bool BuildNextIndex() {
+void NoIndexesWanted() {
+  indexesWantedFor.clear();
+  indexBuilder.reset();
+}
+
+// The builder's connection, opened when none is; null when the bank is no
+// longer the one the indexes are wanted for, cannot be opened or is no
+// longer a whole one (left as it is: the user was told of it when it
+// mattered), or no index is wanted.
+platform::Connection* Builder() {
   if (indexesWantedFor.empty() || indexesWantedFor != BankPath()) {
-    indexBuilder.reset();
-    return true;
+    NoIndexesWanted();
+    return nullptr;
   }
-  // A connection of its own, so that no window's statements or figures are
-  // touched. A bank that cannot be opened, or is no longer a whole one, is
-  // left as it is; the user was told of it when it mattered.
   if (!indexBuilder) {
     if (BankNameLeadsElsewhere()) {
       indexesWantedFor.clear();
@@ -558,51 +560,146 @@ bool BuildNextIndex() {
     indexBuilder = platform::Connection::New();
     indexBuilder->SetDatabaseFile(BankPath());
     if (!indexBuilder->Connect() || indexBuilder->ReadOnly() || !HoldsTheProgramsTables(*indexBuilder)) {
-      indexesWantedFor.clear();
-      indexBuilder.reset();
-      return true;
+      NoIndexesWanted();
+      return nullptr;
     }
   }
-  platform::Connection& db = *indexBuilder;
+  return indexBuilder.get();
+}
+
+// The statement that makes the next index the bank lacks, under its name or
+// a free one (as EnsureIndex names it); "" when none is left.
+std::string NextIndexStatement(platform::Connection& db) {
   for (const ProgramIndex& index : kIndexes) {
     if (!IndexAs(db, index.definition).empty()) continue;
+    std::string free = index.name;
+    for (int n = 2; n < 100 && NameTaken(db, free); ++n) free = index.name + std::to_string(n);
+    return "CREATE INDEX " + free + " " + index.definition;
+  }
+  return "";
+}
+
+// Why a build apart failed, in the words WriteFailureReason uses.
+std::string BuildFailureReason(platform::Connection::Failure failure, const std::string& why) {
+  using F = platform::Connection::Failure;
+  switch (failure) {
+    case F::ReadOnly:
+      return "the question bank is read-only";
+    case F::DiskFull:
+      return "the disk is full";
+    case F::DiskError:
+      return "the disk reported an error as the question bank was written";
+    default:
+      return why;
+  }
+}
+
+// How the build of `statement` apart ended, on the program's thread.
+void IndexBuiltApart(const std::string& statement, platform::BuiltApart how, platform::Connection::Failure failure,
+                     const std::string& why) {
+  using B = platform::BuiltApart;
+  switch (how) {
+    case B::Done:
+      // The next one at once: nothing of the user's waits for it.
+      BuildMissingIndexesWhenIdle(0);
+      return;
+    case B::GaveWay:
+      // The user is at work: the same again after the next quiet second.
+      BuildMissingIndexesWhenIdle();
+      return;
+    case B::Locked:
+      // Another program writing the bank: tried again the next time the
+      // user does nothing, a few times.
+      if (++indexBuildsLocked < kIndexBuildsLockedAtMost) BuildMissingIndexesWhenIdle();
+      else NoIndexesWanted();
+      return;
+    case B::NotInLog:
+    case B::Stopped:
+      NoIndexesWanted();
+      return;
+    case B::Failed:
+      break;
+  }
+  // Another program may have made the index (or taken its name) meanwhile:
+  // the schema says what is left.
+  platform::Connection* db = Builder();
+  if (db && NextIndexStatement(*db) != statement) {
+    BuildMissingIndexesWhenIdle();
+    return;
+  }
+  if (db && FirstReportOfAction())
+    platform::MsgBox("The question bank's indexes could not be added: " + BuildFailureReason(failure, why) + ".");
+  NoIndexesWanted();
+}
+
+// The next index the bank lacks, begun apart; true when there is nothing
+// more to do now (none left, one begun, or the bank can take none).
+// Why this way: docs/speed.md, "The program's indexes built while the user does nothing (built when it ends, before)".
+bool BeginNextIndex() {
+  if (platform::BuildingApart()) return true;  // its end asks for the next
+  platform::Connection* db = Builder();
+  if (!db) return true;
+  const std::string statement = NextIndexStatement(*db);
+  if (statement.empty()) {
+    NoIndexesWanted();
+    return true;
+  }
+  if (!platform::BuildApart(BankPath(), statement,
+                            [statement](platform::BuiltApart how, platform::Connection::Failure failure,
+                                        const std::string& why) { IndexBuiltApart(statement, how, failure, why); }))
+    NoIndexesWanted();
+  return true;
+}
+
+// The next index the bank lacks built on the builder's connection, on the
+// program's thread; true when none is left (or the bank can no longer take
+// them: the user is told why when a build fails for another reason than a
+// busy bank, once).
+bool BuildNextIndex() {
+  platform::Connection* db = Builder();
+  if (!db) return true;
+  for (const ProgramIndex& index : kIndexes) {
+    if (!IndexAs(*db, index.definition).empty()) continue;
     auto failure = platform::Connection::Failure::None;
-    if (!EnsureIndex(db, index.name, index.definition, &failure).empty()) return false;
-    // Another program writing the bank: tried again the next time the user
-    // does nothing, a few times.
+    if (!EnsureIndex(*db, index.name, index.definition, &failure).empty()) return false;
     if (failure == platform::Connection::Failure::Locked) {
       if (++indexBuildsLocked < kIndexBuildsLockedAtMost) return false;
       break;
     }
-    ReportFailedWrite("The question bank's indexes could not be added", &db);
+    ReportFailedWrite("The question bank's indexes could not be added", db);
     break;
   }
-  indexesWantedFor.clear();
-  indexBuilder.reset();
+  NoIndexesWanted();
   return true;
 }
 
 }  // namespace
 
-void BuildMissingIndexesWhenIdle() {
+void BuildMissingIndexesWhenIdle(int quietMs) {
   // Held by the work while it waits: asked once, and again once it is done
   // or was dropped (the program's windows all closed).
   static const auto waiting = std::make_shared<bool>();
-  if (waiting.use_count() > 1 || indexesWantedFor.empty() || indexesWantedFor != BankPath()) return;
+  if (waiting.use_count() > 1 || platform::BuildingApart() || indexesWantedFor.empty() ||
+      indexesWantedFor != BankPath())
+    return;
   platform::WhenIdle(
       [held = waiting] {
         (void)held;
-        return BuildNextIndex();
+        return BeginNextIndex();
       },
-      kIndexQuietMs);
+      quietMs);
 }
 
 void BuildMissingIndexes() {
+  platform::StopBuildingApart();
   while (!BuildNextIndex()) {
   }
 }
 
-void LetTheIndexesWait() { indexBuilder.reset(); }
+void LetTheIndexesWait() {
+  platform::StopBuildingApart();
+  indexBuilder.reset();
+}
 
 std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
 

@@ -18,7 +18,7 @@ inline constexpr const char* kNoResult = "E";
 inline constexpr const char* kHighScoreReset = "";
 
 // A chapter's questions, the key bound upper-cased.
-inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ?";
+inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid";
 
 // The chapter's row: the first in table order whose name matches without
 // regard to ASCII case (names that differ only in case are used through

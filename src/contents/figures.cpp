@@ -391,7 +391,7 @@ std::optional<ChapterTime> ChapterTimeOf(platform::Connection& db, const std::st
 // Stored times are decimal text; empty or no number counts 0. Clamped when
 // read, so that sums of them cannot overflow, whatever a damaged bank holds.
 std::optional<StudyTime> ReadStudyTime(platform::Connection& db) {
-  RecordSetPtr chapters = db.SQLSelect("SELECT Minutes, Hours FROM Chapters");
+  RecordSetPtr chapters = db.SQLSelect("SELECT Minutes, Hours FROM Chapters ORDER BY rowid");
   if (!chapters) return std::nullopt;
   StudyTime t;
   int64_t m = 0, h = 0;
@@ -438,6 +438,17 @@ Kept::Shelf& Kept::Of(const platform::Connection& db) {
   shelf->used_ = ++asked_;
   if (platform::ChangedSince(db, shelf->stamp_)) shelf->Clear();
   return *shelf;
+}
+
+std::vector<Kept::Shelf*> Kept::UnchangedShelves() {
+  std::vector<Shelf*> unchanged;
+  for (auto& s : shelves_) {
+    const std::shared_ptr<const platform::Connection> db = s->connection_.lock();
+    if (!db) continue;
+    if (platform::ChangedSince(*db, s->stamp_)) s->Clear();
+    else unchanged.push_back(s.get());
+  }
+  return unchanged;
 }
 
 Kept& KeptFigures() {
@@ -516,6 +527,20 @@ platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::strin
            " WHERE UPPER(Chapter) = ?1 AND UPPER(X) = 'X' ORDER BY rowid LIMIT ?2)",
        {upper, page}});
   return ahead;
+}
+
+std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key) {
+  Kept& kept = KeptFigures();
+  if (bank::IsWholeBankKey(key)) {
+    if (auto size = kept.FindUnchanged<int>("bank size")) return *size;
+    if (auto counts = kept.FindUnchanged<Counts>("whole bank's counts")) return counts->questions;
+    auto size = kept.Of(db).Get<int>("bank size", [&] { return BankSize(db); });
+    return size ? std::optional<int>(*size) : std::nullopt;
+  }
+  const std::string upper = platform::UpperASCII(key);
+  if (auto markers = kept.FindOfUnchanged<ChapterMarkers>(upper, "markers")) return markers->counts.questions;
+  auto markers = kept.Of(db).GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
+  return markers ? std::optional<int>(markers->counts.questions) : std::nullopt;
 }
 
 bool WholeBankCountsKept(platform::Connection& db) {

@@ -108,10 +108,27 @@ class Kept {
   // that a write while they are read shows as a change at the next call.
   Shelf& Of(const platform::Connection& db);
 
+  // A figure kept on any window's shelf whose connection saw no change of
+  // the bank since it was read (each shelf asked as Of asks it): what one
+  // window counted, another takes while the bank is unchanged.
+  template <class T>
+  std::shared_ptr<const T> FindUnchanged(const std::string& name) {
+    for (Shelf* shelf : UnchangedShelves())
+      if (auto kept = shelf->Find<T>(name)) return kept;
+    return nullptr;
+  }
+  template <class T>
+  std::shared_ptr<const T> FindOfUnchanged(const std::string& subject, const std::string& name) {
+    for (Shelf* shelf : UnchangedShelves())
+      if (auto kept = shelf->FindOf<T>(subject, name)) return kept;
+    return nullptr;
+  }
+
  private:
   // A few windows' connections at a time; the one asked least recently goes
   // when another comes.
   static constexpr size_t kShelves = 4;
+  std::vector<Shelf*> UnchangedShelves();
   std::vector<std::unique_ptr<Shelf>> shelves_;
   uint64_t asked_ = 0;
 };
@@ -178,6 +195,15 @@ platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::strin
 // figure it does not keep yet: a bank without the program's indexes, where
 // each figure is a pass over the whole table.
 bool ReadsEveryRow(platform::Connection& db, const std::string& key);
+
+// The number of questions of a chapter (its name in any case), or of the
+// whole bank for "All": the figure the statistics keep, taken from whichever
+// window's connection kept it while the bank is unchanged, and counted
+// through `db` otherwise. So a list loaded, a chapter chosen, a deletion or
+// a transfer counts the bank at most once per change of it. Nullopt when the
+// bank could not be read.
+// Why this way: docs/speed.md, "Statistics kept until the bank changes".
+std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key);
 
 // Whether the whole bank's counts are kept: FiguresOf(db, "All", false)
 // would read nothing.

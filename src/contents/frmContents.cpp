@@ -107,7 +107,7 @@ void frmContents::Event_Open() {
   CallSettings2();
 
   // The chapters in table order, none selected.
-  rs = TQS8D->SQLSelect("select * from Chapters");
+  rs = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
   txtDChapterCount().SetText(platform::Format(double(AddChapterRows()), "0"));
 
   // GetScore loads the last session and the stored skin name.

@@ -245,7 +245,7 @@ void frmContents::cmdRename_Action(platform::PushButton&) {
 // The chapters in table order, none chosen.
 void frmContents::LoadList() {
   List1().DeleteAllRows();
-  rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  rs = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid") : nullptr;
   AddChapterRows();
 }
 

@@ -119,7 +119,7 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
     return false;
   // Every chapter's time, or none.
   bank::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
-    rs = TQS8D->SQLSelect("select * from Chapters");
+    rs = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
     if (!rs) return false;
     for (; !rs->AtEnd(); rs->MoveNext()) {
       rs->Edit();

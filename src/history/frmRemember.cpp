@@ -221,7 +221,7 @@ void frmRemember::ListScoredChapters() {
       w.txtCount3().ReleaseDisplay();
     }
   } listing(*this);
-  rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters");
+  rm = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid");
   // The controls the walk fills for every chapter, looked up once.
   platform::ListBox& list1 = List1();
   platform::TextField &e = txtE(), &num = txtNum(), &k = txtK(), &high = txtHighScore();
@@ -279,7 +279,7 @@ std::string frmRemember::Period(bool ofChapter) {
     date = r->firstDate;
   } else {
     // Only the first session is read.
-    platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember LIMIT 1");
+    platform::RecordSetPtr first = TQS8D->SQLSelect("select * from Remember ORDER BY rowid LIMIT 1");
     if (!first || first->AtEnd()) return "";
     date = first->Field("Date");
   }

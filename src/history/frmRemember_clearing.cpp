@@ -36,7 +36,7 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
   // The sessions and the chapters' high scores go together, or neither.
   const bool erased = bank::AllOrNothing(TQS8D, kNotErased, [this] {
     if (!TQS8D->SQLExecute("DELETE from Remember")) return false;
-    rm = TQS8D->SQLSelect("select * from Chapters");
+    rm = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
     if (!rm) return false;
     for (; !rm->AtEnd(); rm->MoveNext()) {
       rm->Edit();
@@ -78,7 +78,7 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
       rs->SetField("Line", bank::kNoResult);
       if (!rs->Update()) return false;
     }
-    rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", key);
+    rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ? ORDER BY rowid", key);
     if (!rm) return false;
     // Each delete makes the next row the current one.
     for (rm->MoveFirst(); !rm->AtEnd();)

@@ -15,7 +15,7 @@ namespace {
 int64_t Average(int64_t sum, int64_t count) { return count > 0 ? platform::ToInteger(double(sum) / double(count)) : 0; }
 
 std::optional<ChapterSessions> ReadChapter(platform::Connection& db, const std::string& upper) {
-  platform::RecordSetPtr rows = db.SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ?", {upper});
+  platform::RecordSetPtr rows = db.SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ? ORDER BY rowid", {upper});
   if (!rows) return std::nullopt;
   int chapter = 0, date = 0, score = 0;
   for (int i = 1; i <= rows->FieldCount(); ++i) {
@@ -114,7 +114,7 @@ namespace {
 std::optional<Overview> ReadOverview(platform::Connection& db) {
   // Every chapter's sessions in one pass; each chapter's are taken from them.
   if (!SessionsOfEveryChapter(db)) return std::nullopt;
-  platform::RecordSetPtr chapters = db.SQLSelect("select Chapter, Line from Chapters");
+  platform::RecordSetPtr chapters = db.SQLSelect("select Chapter, Line from Chapters ORDER BY rowid");
   if (!chapters) return std::nullopt;
   Overview o;
   for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) {

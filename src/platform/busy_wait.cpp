@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "build_apart.h"
 #include "connection.h"
 #include "user_action.h"
 
@@ -13,7 +14,10 @@ namespace platform::database_internal {
 // kBusyWaitPerActionMs in all, whatever number of statements it runs: once
 // that is spent, the action's later statements give up at once, so a locked
 // bank costs an action one short wait before it is reported, not one per write.
+// A build of the program's own running apart holds no lock against the
+// program: it gives way at once (build_apart.h), and that costs no wait.
 int BusyWait(void*, int) {
+  if (GiveWayToTheProgram()) return 1;
   using Clock = std::chrono::steady_clock;
   static uint64_t action = 0;
   static Clock::duration waited{};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,9 +61,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // A query into a record set; nullptr (and an error) when it fails.
   RecordSetPtr SQLSelect(const std::string& sql, const SqlParams& params = {});
   // The same rows as SQLSelect, for a query of one table ("SELECT <columns>
-  // FROM <table> [WHERE <condition>]", no ORDER BY or LIMIT, values only as
-  // plain "?") in table order (the order SQLSelect gives too, unless an index
-  // on a range orders it otherwise), which is counted at once but read a page
+  // FROM <table> [WHERE <condition>] [ORDER BY rowid]", no other order and
+  // no LIMIT, values only as plain "?") in table order, which is counted at
+  // once (or has the number of its rows given, `rows`, when the caller keeps
+  // it; the set ends where its rows do all the same) but read a page
   // at a time as the cursor reaches it: a cursor over a large table of which
   // only the first rows are visited costs what those rows cost. Rows are read
   // when reached, so a row another connection changes meanwhile is seen as it
@@ -71,7 +73,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // read would hold the file against writers). Any other statement is
   // selected as SQLSelect does.
   // Why this way: docs/speed.md, "Paged record sets (`SQLSelectPaged`)".
-  RecordSetPtr SQLSelectPaged(const std::string& sql, const SqlParams& params = {});
+  RecordSetPtr SQLSelectPaged(const std::string& sql, const SqlParams& params = {},
+                              std::optional<int> rows = std::nullopt);
   // A query's rows read once, in order, without holding them: `row` is
   // called for each with its fields, each as the text a record set's field
   // gives. For a pass that takes what it needs of each row and keeps none of

@@ -152,15 +152,23 @@ bool Connection::ReadRows(const std::string& sql, const SqlParams& params, const
   return true;
 }
 
-RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams& params) {
+RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams& params, std::optional<int> rows) {
   if (!Ready()) return nullptr;
   std::string table;
   size_t insertAt = 0;
   if (!SingleTableSelect(sql, &table, &insertAt)) return SQLSelect(sql, params);
-  // Only "SELECT <columns> FROM <table> [[AS] alias] [WHERE <condition>]":
-  // the page statement adds its own condition on the rowid, ORDER BY and LIMIT.
+  // Only "SELECT <columns> FROM <table> [[AS] alias] [WHERE <condition>]
+  // [ORDER BY rowid]": the page statement adds its own condition on the
+  // rowid, its ORDER BY rowid and LIMIT, so the table order a statement
+  // asks for is the pages' own.
   std::vector<Token> t = TopLevelTokens(sql);
   while (!t.empty() && t.back().type == Token::Punct && t.back().text == ";") t.pop_back();
+  // The statement as the caller wrote it, its order with it: a list read
+  // again is read by it.
+  const std::string query = t.empty() ? sql : sql.substr(0, t.back().end);
+  const size_t ordered = t.size() > 4 && IsWord(t.back(), "ASC") ? t.size() - 1 : t.size();
+  if (ordered > 3 && IsWord(t[ordered - 3], "ORDER") && IsWord(t[ordered - 2], "BY") && IsWord(t[ordered - 1], "rowid"))
+    t.resize(ordered - 3);
   size_t from = 0;
   while (from < t.size() && !IsWord(t[from], "FROM")) ++from;
   size_t rest = from + 2;
@@ -177,7 +185,6 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
   } else if (rest != t.size()) {
     return SQLSelect(sql, params);
   }
-  const std::string query = sql.substr(0, t.back().end);
   const std::string source = sql.substr(0, rest < t.size() ? t[rest].begin : t.back().end);
   const std::string page = source.substr(0, insertAt) + " rowid AS " + kRowidColumn + "," + source.substr(insertAt) +
                            (condition.empty() ? " WHERE" : " WHERE (" + condition + ") AND") +
@@ -209,13 +216,16 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
     rs->origins_.push_back(fromTable ? origin : "");
   }
   sqlite3_finalize(stmt);
-  RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")", params);
-  if (!count) return nullptr;
+  if (!rows) {
+    RecordSetPtr count = SQLSelect("SELECT count(*) FROM (" + query + ")", params);
+    if (!count) return nullptr;
+    rows = int(count->IntField(count->FieldName(1)));
+  }
   rs->table_ = table;
   rs->query_ = query;
   rs->pageSql_ = page;
   rs->pageParams_ = params;
-  rs->total_ = int(count->IntField(count->FieldName(1)));
+  rs->total_ = std::max(*rows, 0);
   rs->pos_ = 0;
   rs->ReadUpToCurrent();
   if (Error()) return nullptr;

@@ -18,14 +18,17 @@ inline constexpr const char* kDontTell = "Don't Tell Me How I'm Doing";
 inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
 inline constexpr const char* kAll = bank::kWholeBank;
-inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark";
+inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark ORDER BY rowid";
 // Names every column of the question's column table (bank/question.h); a
-// column added there is added here too.
+// column added there is added here too. The whole bank in table order, which
+// no index (another program's included) may change; and shuffled.
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
+    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid";
+inline constexpr const char* kWholeBankShuffled =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random() ";
 inline constexpr const char* kChapterQuery = bank::kChapterQuery;
-inline constexpr const char* kBankCountQuery = "SELECT count(*) AS Questions FROM Questions";
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
 

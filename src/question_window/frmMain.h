@@ -53,12 +53,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void Event_Shown() override;
   bool Event_MouseDown(int x, int y) override;
 
-  // The window's own connection and record sets: the settings row `rs2`, the
-  // whole bank `cs`, a chapter's questions `xc` and the saved list being
-  // written `cl`. The question list and the cursor over the session marks
-  // belong to the drill's place (below).
+  // The window's own connection and record sets: the settings row `rs2` and
+  // the saved list being written `cl`. The question list and the cursor over
+  // the session marks belong to the drill's place (below).
   platform::ConnectionPtr TQS8D;
-  platform::RecordSetPtr rs2, cs, xc, cl;
+  platform::RecordSetPtr rs2, cl;
   // The stopwatch: its start and elapsed whole seconds, and the left arrow's toggle.
   int32_t startTime = 0, elapsedTime = 0, SW = 0;
   // Chapters moved into the chooser's list of a random test.
@@ -287,6 +286,13 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // questions across the bank is a session over "All").
   void LoadDrillList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
                 const std::string& sessionKey = "");
+  // Every question of a chapter (its name in any case), or of the bank for
+  // "All", in table order, read a page at a time as the drill reaches them;
+  // their number is the kept figure (figures::QuestionsOf), not a count of
+  // the list. Null when the bank cannot be read.
+  platform::RecordSetPtr ChapterList(const std::string& key);
+  // The bank's size into txtSqlCall, as kept while the bank is unchanged.
+  void ShowBankSize();
   // Reads the same list again after the editor changed the bank: its
   // questions, known by ID, in their order and as the bank holds them now;
   // a question no longer in the bank leaves it, and those joining (a new
@@ -397,6 +403,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   bool _RenumberDatabase_Action();
   bool _RenumberQuestions_Action();
   void GetDataBaseNumber();
+  // The number of questions of the transfer panel's chapter into
+  // txtQuestionCount, as kept while the bank is unchanged.
+  void ShowTransferChapterSize();
   // The editor's mode and draft, what the question fields hold
   // (frmMain_editing_draft.h); the status label shows the mode.
   EditorMode Mode() const { return draft_.mode; }

@@ -127,8 +127,7 @@ void frmMain::cmdDelete_Action(platform::PushButton&) {
   if (platform::AskYesNo("Do you really want to delete this question? ") && DeleteShownQuestion()) {
     SetMouseCursor(1);
     // The bank's count is one less now.
-    cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
-    txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+    ShowBankSize();
     // txtSet still reads the position of the deleted question, which its
     // follower now holds; past the list's end, the last question shows.
     ReloadNumberedList(int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
@@ -207,11 +206,9 @@ bool frmMain::DeleteShownQuestion() {
 // The bank's questions into txtSqlCall and txtDatabaseCount, those of the
 // transfer panel's chapter into txtQuestionCount.
 void frmMain::GetDataBaseNumber() {
-  cs = TQS8D ? TQS8D->SQLSelectPaged(drill::kWholeBankQuery) : nullptr;  // counted, not read
-  txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+  ShowBankSize();
   txtDatabaseCount().SetText(txtSqlCall().Text());
-  xc = bank::ChapterQuestions(TQS8D, txtSelectChapter().Text());
-  txtQuestionCount().SetText(Format(xc ? xc->RecordCount() : 0, "0"));
+  ShowTransferChapterSize();
 }
 
 }  // namespace ui

@@ -188,8 +188,7 @@ bool frmMain::SaveNewQuestion() {
 
   // The new question joins the list drilled, as its last position.
   ReloadList(id, rs ? rs->RecordCount() + 1 : 1, {id});
-  cs = TQS8D->SQLSelectPaged(drill::kWholeBankQuery);  // counted, not read
-  txtSqlCall().SetText(Format(cs ? cs->RecordCount() : 0, "0"));
+  ShowBankSize();
 
   ApplyControlStates(control_states::NewSaved());
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));

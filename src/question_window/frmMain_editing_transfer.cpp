@@ -10,6 +10,7 @@
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
+#include "contents/figures.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -39,8 +40,19 @@ constexpr platform::Color kWorking = RGB(0, 128, 255);
 void frmMain::cmdTransfer_Action(platform::PushButton&) {
   List1().DeleteAllRows();
   grpExamforge().SetVisible(!grpExamforge().Visible());
-  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid") : nullptr;
   for (; chapters && !chapters->AtEnd(); chapters->MoveNext()) List1().AddRow(chapters->Field("Chapter"));
+}
+
+void frmMain::ShowTransferChapterSize() {
+  // "All" names no chapter: its questions are those a chapter of that name
+  // would hold, counted.
+  const std::string chapter = txtSelectChapter().Text();
+  std::optional<int> size;
+  if (!TQS8D) size = 0;
+  else if (!bank::IsWholeBankKey(chapter)) size = figures::QuestionsOf(*TQS8D, chapter);
+  else if (platform::RecordSetPtr rows = bank::ChapterQuestions(TQS8D, chapter)) size = rows->RecordCount();
+  txtQuestionCount().SetText(platform::Format(size ? double(*size) : 0, "0"));
 }
 
 // The chapter picked, its questions and the bank's. A change that leaves no
@@ -49,8 +61,7 @@ void frmMain::List1_Change(platform::ListBox&) {
   if (List1().ListIndex() < 0) return;
   ShowMessage(*this, "Ready", kReady);
   txtSelectChapter().SetText(List1().Text());
-  xc = bank::ChapterQuestions(TQS8D, txtSelectChapter().Text());
-  txtQuestionCount().SetText(platform::Format(xc ? xc->RecordCount() : 0, "0"));
+  ShowTransferChapterSize();
   txtDatabaseCount().SetText(txtSqlCall().Text());
   cmdAdd().SetEnabled(true);
 }

@@ -127,11 +127,8 @@ void frmMain::cmb1_Change(platform::PopupMenu&) {
     return;
   }
   if (!DraftMayLeave()) return;
-  cs = TQS8D->SQLSelectPaged(kWholeBankQuery);  // counted, not read
-  txtSqlCall().SetText(platform::Format(cs ? cs->RecordCount() : 0, "0"));
-  LoadDrillList(bank::IsWholeBankKey(chosen) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
-                            : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(chosen)}),
-           chosen);
+  ShowBankSize();
+  LoadDrillList(ChapterList(chosen), chosen);
   QuestionsLockQuestions().SetVisible(false);
   cmdSave2().SetVisible(false);
   ApplyTypeface();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/bank.h"
+#include "contents/figures.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -93,7 +94,7 @@ void frmMain::Event_Open() {
 
   // The chapter list, behind its placeholder row, which stays selected.
   // It reads a record set of its own: the question list is the drill's place.
-  if (platform::RecordSetPtr rows = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters")) {
+  if (platform::RecordSetPtr rows = TQS8D->SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid")) {
     std::vector<std::string> chapters;
     for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) chapters.push_back(rows->Field("Chapter"));
     cmb1().AddRows(chapters);
@@ -109,9 +110,8 @@ void frmMain::Event_Open() {
   lblTime().SetText(now.LongTime());
   ApplyRenumberItems();
 
-  // Only the bank's size is shown: counted, never loaded.
-  platform::RecordSetPtr bank = TQS8D->SQLSelect(kBankCountQuery);
-  txtSqlCall().SetText(platform::Format(bank ? double(bank->IntField("Questions")) : 0, "0"));
+  // Only the bank's size is shown: the kept figure, never the bank loaded.
+  ShowBankSize();
 
   // A session starts with no position answered: marks left by a window that
   // closed without its session end (the program quit, a drill refused, a
@@ -122,9 +122,7 @@ void frmMain::Event_Open() {
   // road refuses a chapter of that name before it opens a window.
   const std::string launched = frmContents().QuestionWindowKey();
   const std::string key = bank::IsWholeBankKey(launched) ? std::string(kAll) : launched;
-  LoadDrillList(bank::IsWholeBankKey(key) ? TQS8D->SQLSelectPaged(kWholeBankQuery)
-                         : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}),
-           key);
+  LoadDrillList(ChapterList(key), key);
 
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.
@@ -225,13 +223,18 @@ void frmMain::SetInput(const std::string& count) { txtInput().SetText(count); }
 // the placeholder shows, as when the window opened, so that choosing any
 // chapter (the one drilled included) is a change.
 void frmMain::ListChaptersAgain() {
-  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters") : nullptr;
+  platform::RecordSetPtr chapters = TQS8D ? TQS8D->SQLSelect("select ID, Chapter, Line from Chapters ORDER BY rowid") : nullptr;
   if (!chapters || cmb1().ListCount() == 0) return;
   std::vector<std::string> names;
   for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext()) names.push_back(chapters->Field("Chapter"));
   for (int row = cmb1().ListCount() - 1; row > 0; --row) cmb1().RemoveRow(row);
   cmb1().AddRows(names);
   cmb1().SetText(cmb1().List(0));
+}
+
+void frmMain::ShowBankSize() {
+  const std::optional<int> size = TQS8D ? figures::QuestionsOf(*TQS8D, kAll) : std::nullopt;
+  txtSqlCall().SetText(platform::Format(size ? double(*size) : 0, "0"));
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/bank.h"
+#include "contents/figures.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -244,7 +245,7 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
       "(SELECT value FROM json_each(?)) ORDER BY rowid",
       {JsonTexts(chapters), JsonTexts(ids)});
   if (!fresh || !found(fresh)) {
-    fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?))",
+    fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?)) ORDER BY rowid",
                              {JsonTexts(ids)});
     if (!fresh) {
       app::Saved(false, TQS8D, "The question list");
@@ -265,13 +266,30 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   ShowListAgain(showId, position, shownBefore);
 }
 
+platform::RecordSetPtr frmMain::ChapterList(const std::string& key) {
+  if (!TQS8D) return nullptr;
+  const std::optional<int> kept = figures::QuestionsOf(*TQS8D, key);
+  if (!kept) return nullptr;
+  return bank::IsWholeBankKey(key) ? TQS8D->SQLSelectPaged(kWholeBankQuery, {}, kept)
+                       : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}, kept);
+}
+
 void frmMain::ReloadNumberedList(int position) {
   if (!TQS8D || !rs || rs->PagedQuery().empty() || !Is(rs->SourceTable(), "Questions")) {
     ReloadList("", position);
     return;
   }
   const std::string shownBefore = Mode() == EditorMode::New ? std::string() : draft_.id;
-  platform::RecordSetPtr fresh = TQS8D->SQLSelectPaged(rs->PagedQuery(), rs->PagedQueryParams());
+  // A chapter or the whole bank as loaded is numbered by the kept figure.
+  const std::string& query = rs->PagedQuery();
+  const platform::SqlParams& params = rs->PagedQueryParams();
+  platform::RecordSetPtr fresh;
+  if (query == kWholeBankQuery && params.empty())
+    fresh = ChapterList(kAll);
+  else if (query == kChapterQuery && params.size() == 1 && std::holds_alternative<std::string>(params[0]))
+    fresh = ChapterList(std::get<std::string>(params[0]));
+  else
+    fresh = TQS8D->SQLSelectPaged(query, params);
   if (!fresh) {
     app::Saved(false, TQS8D, "The question list");
     return;
@@ -345,7 +363,7 @@ void frmMain::ReadListAgain() {
   const std::string number = rs->AtEnd() ? std::string() : rs->Field("Bookmark");
   MoveTo(*rs, row);
   platform::RecordSetPtr fresh =
-      TQS8D->SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {platform::UpperASCII(number)});
+      TQS8D->SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = ? ORDER BY rowid", {platform::UpperASCII(number)});
   if (!fresh || fresh->RecordCount() != rs->RecordCount()) return;
   rs = std::move(fresh);
   MoveTo(*rs, row);

@@ -51,8 +51,9 @@ constexpr const char* kCR = "\r";
 
 // The missed questions (X is "X" in either case) of the whole bank, or of one
 // chapter, in table order.
-constexpr const char* kMissedAllQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X' ";
-constexpr const char* kMissedChapterQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?";
+constexpr const char* kMissedAllQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ORDER BY rowid";
+constexpr const char* kMissedChapterQuery =
+    "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid";
 
 constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print One Chapter At A Time";
 

@@ -74,10 +74,14 @@ void ReturnToContents(Main& w, const std::string& message) {
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
 
 // The selects, each for the chapter key (bound upper-cased) and for the whole bank.
-const char* const kUnansweredChapter = "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  And UPPER(Chapter) = ?";
-const char* const kUnansweredBank = "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  ";
-const char* const kMissedChapter = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ?";
-const char* const kElephantChapter = "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  And UPPER(Chapter) = ?";
+// Each in table order, which no index of the bank (another program's
+// included) may change.
+const char* const kUnansweredChapter =
+    "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'  And UPPER(Chapter) = ? ORDER BY rowid";
+const char* const kUnansweredBank = "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'   ORDER BY rowid";
+const char* const kMissedChapter = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid";
+const char* const kElephantChapter =
+    "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid";
 
 // A drill of the table of contents over the window's chapter key, or over
 // the whole bank. The window was opened for it: when the drill finds nothing
@@ -123,7 +127,7 @@ void frmMain::DrillUnanswered() {
 
 void frmMain::DrillMissed() {
   if (!DraftMayLeave()) return;
-  Drill(*this, HubHasAll(*this), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ", kNoIncorrect);
+  Drill(*this, HubHasAll(*this), kMissedChapter, "SELECT * FROM Questions WHERE UPPER(X) = 'X'   ORDER BY rowid", kNoIncorrect);
 }
 
 // An empty Elephant memory is no dead end: the whole chapter (or bank) is
@@ -131,7 +135,7 @@ void frmMain::DrillMissed() {
 void frmMain::DrillElephant() {
   if (!DraftMayLeave()) return;
   const bool all = HubHasAll(*this);
-  const bool loaded = all ? Load(*this, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'  ")
+  const bool loaded = all ? Load(*this, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'   ORDER BY rowid")
                           : Load(*this, kElephantChapter, {Upper(txtK().Text())});
   if (!loaded || !ShowsNothing(*this)) return;
   platform::MsgBox("You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting.");
@@ -150,9 +154,9 @@ void LoadFromBank(Main& w, const char* sql) {
   if (platform::RecordSetPtr found = Select(w, sql)) w.LoadDrillList(found, w.txtK().Text(), 1, kAll);
 }
 }  // namespace
-void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%'"); }
-void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%'"); }
-void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%'"); }
+void frmMain::FindNew() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%NTQ%' ORDER BY rowid"); }
+void frmMain::FindChange() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%CodeRQ%' ORDER BY rowid"); }
+void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  (Memo) Like '%SCQ%' ORDER BY rowid"); }
 
 // The hidden button's way: by the text the table of contents handed over.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
@@ -196,7 +200,7 @@ bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() 
 
 bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(X) = 'X'", kNoIncorrect);
+  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid", kNoIncorrect);
   return false;
 }
 
@@ -208,21 +212,21 @@ bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
 
 bool frmMain::_QuestionsAllElephant_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X'", kNoIncorrect);
+  Filter(*this, true, nullptr, "SELECT * FROM Questions WHERE UPPER(Elephant) = 'X' ORDER BY rowid", kNoIncorrect);
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ?",
-         "SELECT * FROM Questions WHERE UPPER(FF) = '1'", "THERE ARE NO LEVEL 1 QUESTIONS.");
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '1'  And UPPER(Chapter) = ? ORDER BY rowid",
+         "SELECT * FROM Questions WHERE UPPER(FF) = '1' ORDER BY rowid", "THERE ARE NO LEVEL 1 QUESTIONS.");
   return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
   if (!DraftMayLeave()) return false;
-  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ?",
-         "SELECT * FROM Questions WHERE UPPER(FF) = '2'", "THERE ARE NO LEVEL 2 QUESTIONS.");
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "SELECT * FROM Questions WHERE UPPER(FF) = '2'  And UPPER(Chapter) = ? ORDER BY rowid",
+         "SELECT * FROM Questions WHERE UPPER(FF) = '2' ORDER BY rowid", "THERE ARE NO LEVEL 2 QUESTIONS.");
   return false;
 }
 
@@ -235,16 +239,16 @@ bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
 bool frmMain::_QuestionsOrderQuestions_Action() {
   if (!DraftMayLeave()) return false;
   const std::string bank = std::string(drill::kWholeBankQuery) + " ";
-  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ?", bank.c_str(), nullptr);
+  Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ? ORDER BY rowid", bank.c_str(),
+         nullptr);
   return false;
 }
 
 // Every question of the chapter (or bank) once, in random order.
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   if (!DraftMayLeave()) return false;
-  const std::string bank = std::string(drill::kWholeBankQuery) + " order by random() ";
   Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
-         bank.c_str(), nullptr);
+         drill::kWholeBankShuffled, nullptr);
   return false;
 }
 

@@ -24,11 +24,11 @@ inline constexpr const char* kNoRecordSet = "Error: Record Set returns NIL";
 // table's), and a column added to it is added here too.
 inline constexpr const char* kSavedRows =
     "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
-    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone";
+    "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX from Clone ORDER BY rowid";
 inline constexpr const char* kSavedRowsWithResume =
     "select Date, Time, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, Page, FF, "
     "Elephant, Snoop, Clone, Right, Wrong, Bookmark, Total,  Score, D_Strip1, Video, Teach, Remember, XX, MarkLast "
-    "from Clone";
+    "from Clone ORDER BY rowid";
 
 // A text as UPPER(...) in SQLite compares it.
 inline std::string Upper(const std::string& text) { return platform::UpperASCII(text); }

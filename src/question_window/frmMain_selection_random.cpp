@@ -83,7 +83,7 @@ void frmMain::cmdLoadList_Action(platform::PushButton&) {
   List11().DeleteAllRows();
   std::set<std::string> chosen;
   for (int row = 0; row < List12().ListCount(); ++row) chosen.insert(Upper(platform::Trim(List12().List(row))));
-  if (platform::RecordSetPtr chapters = Select(*this, "select ID, Chapter, Line from Chapters")) {
+  if (platform::RecordSetPtr chapters = Select(*this, "select ID, Chapter, Line from Chapters ORDER BY rowid")) {
     for (chapters->MoveFirst(); !chapters->AtEnd(); chapters->MoveNext())
       if (!chosen.count(Upper(platform::Trim(chapters->Field("Chapter"))))) List11().AddRow(chapters->Field("Chapter"));
   }
@@ -230,7 +230,7 @@ bool frmMain::txtInput_KeyDown(platform::TextField&, EventArgs& key) {
   platform::RecordSetPtr found =
       Select(*this,
              "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) Like ? Or  (D) "
-             "Like ? Or (Memo) Like ?",
+             "Like ? Or (Memo) Like ? ORDER BY rowid",
              {pattern, pattern, pattern, pattern, pattern, pattern});
   if (!found) return true;
   txtInput().SetText("");

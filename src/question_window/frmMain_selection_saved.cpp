@@ -210,7 +210,7 @@ void frmMain::cmdLoad_Action(platform::PushButton&) {
   // own answers, and the list is read after that.
   const bool continued = Session::Current().Continue(*this, [this]() -> std::optional<Session::Continuation> {
     platform::RecordSetPtr list =
-        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ?", {Upper(txtID().Text())});
+        Select(*this, "SELECT * FROM Clone WHERE UPPER(Bookmark) = ? ORDER BY rowid", {Upper(txtID().Text())});
     if (!list) return std::nullopt;
     list->MoveFirst();
     const std::string right = list->Field("Right"), wrong = list->Field("Wrong");

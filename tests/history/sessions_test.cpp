@@ -76,11 +76,15 @@ TEST(SessionFigures, AChaptersSessionsAreReadAloneOrWithEveryChapterAlike) {
   testing_support::TempDocuments docs("history");
   platform::ConnectionPtr db = app::OpenBank();
   ASSERT_TRUE(db);
-  // Read alone first; then, once every chapter's are kept, taken from those.
-  for (bool every : {false, true}) {
+  // Read alone first; then, once every chapter's are kept, taken from those;
+  // then alone again once another program made an index that holds the
+  // sessions in another order (the newest are the last in table order).
+  for (int pass = 0; pass < 3; ++pass) {
+    const bool every = pass == 1;
     if (every) {
       ASSERT_TRUE(history::SessionsOfEveryChapter(*db));
     }
+    if (pass == 2) docs.Exec("CREATE INDEX OtherSessions ON Remember (UPPER(Chapter), Score DESC)");
     for (const SessionsCase& c : kSessions) {
       SCOPED_TRACE(std::string(c.chapter) + (every ? " with every chapter" : " alone"));
       const auto s = history::SessionsOf(*db, c.chapter);

@@ -2,9 +2,12 @@
 // contents or chosen from the Questions menu, their empty results, the
 // Elephant fallback, the marked groups and the walk to a chosen question.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "bank/keys.h"
+#include "bank/questions.h"
 #include "selection_support.h"
 
 namespace selection_test {
@@ -57,6 +60,85 @@ TEST_F(Selection, EachDrillLoadsItsQuestionsAndShowsTheFirst) {
     EXPECT_TRUE(F().messages.shown.empty());
     w.Close();
     DoEvents();
+  }
+}
+
+// Another program may make indexes of its own at any time, and drop the
+// program's. Each of these holds a column a list is selected by, then the
+// question's text backwards: a read that leaves its order to SQLite comes
+// in that order. Every list stays in table order all the same.
+const char* const kAnotherProgramsIndexes =
+    "DROP INDEX QuestionsByChapter; DROP INDEX QuestionsCountedByChapter; DROP INDEX QuestionsMissed; "
+    "DROP INDEX QuestionsCounted; "
+    "CREATE INDEX OtherByChapter ON Questions (UPPER(Chapter), Question DESC); "
+    "CREATE INDEX OtherByMissed ON Questions (UPPER(X), Question DESC); "
+    "CREATE INDEX OtherByAnswered ON Questions (UPPER(Remember), Question DESC); "
+    "CREATE INDEX OtherByElephant ON Questions (UPPER(Elephant), Question DESC); "
+    "CREATE INDEX OtherByLevel ON Questions (UPPER(FF), Question DESC); "
+    "CREATE INDEX OtherChapters ON Chapters (Chapter DESC, ID, Line);";
+
+TEST_F(Selection, EveryListKeepsTableOrderWhateverIndexesAnotherProgramMakes) {
+  docs.Exec(kAnotherProgramsIndexes);
+  // The indexes do reorder a read that says no order.
+  ASSERT_NE(docs.Value("SELECT group_concat(Call) FROM Questions WHERE UPPER(Chapter) = 'PUMPS'"), "1,3,5,7");
+  ASSERT_NE(docs.Value("SELECT group_concat(Call) FROM Questions WHERE UPPER(X) = 'X'"), "3,6,7");
+  ASSERT_NE(docs.Value("SELECT group_concat(Chapter) FROM (SELECT ID, Chapter, Line FROM Chapters)"),
+            docs.Value("SELECT group_concat(Chapter) FROM (SELECT Chapter FROM Chapters ORDER BY rowid)"));
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.action) + " on " + c.key);
+    Main& w = Open(c.key);
+    Act(w, c.action);
+    EXPECT_EQ(Calls(w), c.calls);
+    w.Close();
+    DoEvents();
+  }
+
+  // The question window's chapter list, behind its placeholder row.
+  Main& w = Open("Pumps");
+  Strings chapters;
+  for (int row = 1; row < w.cmb1().ListCount(); ++row) chapters.push_back(w.cmb1().List(row));
+  EXPECT_EQ(chapters, (Strings{"Pumps", "Hose", "Driver's Ed", "Empty"}));
+  // Resume: the stored chapter from its first question, at the one stored.
+  F().messages.Answer(true);
+  w.cmdResume2().Push();
+  EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
+  EXPECT_EQ(w.txtCall().Text(), "5");
+  EXPECT_EQ(w.txtSet().Text(), "3");
+  // A chapter read whole by the bank layer (a deletion's reload).
+  Strings read;
+  platform::RecordSetPtr pumps = bank::ChapterQuestions(w.TQS8D, "pumps");
+  ASSERT_TRUE(pumps);
+  for (pumps->MoveFirst(); !pumps->AtEnd(); pumps->MoveNext()) read.push_back(pumps->Field("Call"));
+  EXPECT_EQ(read, (Strings{"1", "3", "5", "7"}));
+}
+
+// The statements a connection runs, as SQLite is given them.
+int Traced(unsigned, void* context, void*, void* sql) {
+  static_cast<Strings*>(context)->push_back(static_cast<const char*>(sql));
+  return 0;
+}
+
+// The bank's size and a chapter's come from the figures kept while the bank
+// is unchanged: choosing a chapter in the window counts no list and not the
+// whole bank, whose size the table of contents counted; a chapter once.
+TEST_F(Selection, AChapterChosenInTheWindowCountsNeitherItsListNorTheBank) {
+  Main& w = Open("Pumps");
+  EXPECT_EQ(w.txtSqlCall().Text(), "9");
+  Strings run;
+  sqlite3_trace_v2(w.TQS8D->handle(), SQLITE_TRACE_STMT, Traced, &run);
+  auto choose = [&w](const std::string& chapter) {
+    for (int i = 0; i < w.cmb1().ListCount(); ++i)
+      if (w.cmb1().List(i) == chapter) return w.cmb1().SetListIndex(i);
+    ADD_FAILURE() << chapter;
+  };
+  choose("Pumps");
+  EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
+  EXPECT_EQ(w.txtSqlCall().Text(), "9");
+  EXPECT_EQ(w.txtCount().Text(), "4");
+  sqlite3_trace_v2(w.TQS8D->handle(), 0, nullptr, nullptr);
+  for (const std::string& sql : run) {
+    const std::string upper = platform::UpperASCII(sql);
+    EXPECT_TRUE(upper.find("COUNT(") == std::string::npos || upper.find("QUESTIONS") == std::string::npos) << sql;
   }
 }
 

@@ -155,6 +155,23 @@ TEST_F(Saved, TheEmptyRowOfAnEmptyTableLoadsNothing) {
   EXPECT_EQ(Calls(w), (Strings{"2", "6", "8"}));
 }
 
+// Another program's index that holds the copies in another order changes
+// neither the panel nor the list loaded: the copies are keyed by position.
+TEST_F(Saved, ASavedListLoadsInItsStoredOrderWhateverIndexAnotherProgramMakes) {
+  Main& w = Open("Pumps");
+  Save(w);
+  docs.Exec("CREATE INDEX OtherSaved ON Clone (UPPER(Bookmark), Question DESC)");
+  ASSERT_NE(docs.Value("SELECT group_concat(Call) FROM Clone WHERE UPPER(Bookmark) = '1'"), "1,3,5,7");
+  w.Close();
+  DoEvents();
+  Main& again = Open("Hose");
+  again.cmdRecall().Push();
+  ChooseList(again, "1");
+  F().messages.Answer(true);
+  again.List2().Fire("DoubleClick");
+  EXPECT_EQ(Calls(again), (Strings{"1", "3", "5", "7"}));
+}
+
 // A list saved in random order at its second question loads in that order,
 // at that question, with the results it was saved with; answers then mark
 // the copies and leave the bank alone.

@@ -1,0 +1,50 @@
+#pragma once
+// A statement that builds part of a bank's schema (an index of it) run
+// apart from the program: on a connection of its own, on a thread of its
+// own, so that no piece of the program's thread waits for it however large
+// the bank. It touches nothing of the program's state and reports only how
+// it ended.
+//
+// Such a statement holds the bank's write lock for its whole length. The
+// program's own writes never wait for it: a connection of the program that
+// finds the bank locked asks the build to give way (GiveWayToTheProgram,
+// from the busy handler), and the build stops and is rolled back at once,
+// letting go of the lock; it is taken up again later by whoever started it.
+// Nothing else stops it: the program's reads do not wait for it (the bank is
+// in the log's mode, or it is not built apart at all).
+
+#include <functional>
+#include <string>
+
+#include "connection.h"
+
+namespace platform {
+
+enum class BuiltApart {
+  Done,      // committed
+  GaveWay,   // stopped for a write of the program's own, rolled back
+  Locked,    // another program was writing the bank
+  NotInLog,  // the bank is not in the log's mode: its readers would wait
+  Failed,    // any other failure (`why` says it)
+  Stopped,   // the program's end
+};
+
+// Runs `sql` on the database file at `path` apart; `done` is called on the
+// program's thread, from its event loop, with how it ended and, for a
+// failure, what kind it was and SQLite's message. False (and nothing runs)
+// while another runs or once the program is ending.
+using BuiltApartTold = std::function<void(BuiltApart, Connection::Failure, const std::string& why)>;
+bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done);
+
+// Whether a build runs apart now.
+bool BuildingApart();
+
+// A connection of the program found the bank locked: a build running apart
+// stops and lets go of the lock. Returns once it has (at most a few
+// milliseconds), at once when none runs; true when one gave way.
+bool GiveWayToTheProgram();
+
+// The program's end: a build running apart is stopped and waited for.
+void StopBuildingApart();
+
+}  // namespace platform
