@@ -56,7 +56,8 @@ std::string frmMain::LoadedText(platform::TextField& field) {
   return field.Text();
 }
 
-// While locked nothing can be typed (the level check's "1" is no typing).
+// While locked no road changes the texts: the fields are read-only, Spell
+// Check is refused and the level is not checked.
 bool frmMain::DraftHasTyping() {
   if (Mode() == EditorMode::Locked) return false;
   return FieldTexts(*this) != draft_.loaded;
