@@ -82,7 +82,9 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "keys that change nothing, then Lock Questions",
                                  "keys that change nothing, then another chapter",
                                  "keys that change nothing, then >Next>",
-                                 "keys that change nothing, then Exit"};
+                                 "keys that change nothing, then Exit",
+                                 "question window: an answer with the answer letter retyped",
+                                 "question window: Spell Check while locked"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;
