@@ -2,8 +2,8 @@
 // the answer box holds another letter, typed and not stored, which must be
 // judged by the letter the bank holds; and Spell Check while the editor is
 // locked, which must change no text of the question (nothing could store
-// it). Both end on a way off the question, so that the step's checks see the
-// typing asked about and the ways out open again.
+// it). Each ends on a way off the question or out of the editor, which asks
+// about the typing.
 
 #include "walk.h"
 
@@ -95,7 +95,8 @@ RandomWalk::Plan RandomWalk::AnswerWithLetterRetyped() {
                  retyped->letter + "\" typed) was judged \"" + verdict + "\", its mark X reads \"" + x + "\"");
         return Leg::Done;
       },
-      [this] { return RoadPush("frmMain", "cmdNext"); },
+      // The typing closed the moves: the lock asks about it.
+      [this] { return RoadMenu("frmMain", "QuestionsLockQuestions"); },
   };
 }
 
