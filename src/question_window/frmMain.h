@@ -410,6 +410,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // (frmMain_editing_draft.h); the status label shows the mode.
   EditorMode Mode() const { return draft_.mode; }
   const Draft& draft() const { return draft_; }
+  // What a question field held as loaded: the stored question's text (a new
+  // question's as "New" preset it), whatever has been typed over it since.
+  // Answers are judged, the light set, the verdict spoken and the question
+  // read aloud from these, never from typing not yet stored.
+  std::string LoadedText(platform::TextField& field);
   // Sets the controls of a table (frmMain_control_states.h) in its order; the
   // window's opening leaves the rows marked for a chosen mode only.
   void ApplyControlStates(control_states::Table rows, bool opening = false);

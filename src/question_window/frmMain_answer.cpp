@@ -59,7 +59,8 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   // one transaction: the answer button's mark joins it and commits it.
   BeginAnswerWrites();
   rs->Edit();
-  if (!platform::EqualsIgnoreCase(txtAnswer().Text(), letter)) {
+  // Judged by the letter stored, not one typed into the answer box since.
+  if (!platform::EqualsIgnoreCase(LoadedText(txtAnswer()), letter)) {
     txtSA().SetText("Incorrect");
     txtX().SetText("X");
     txtElephant().SetText("X");
@@ -189,10 +190,10 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   if (!Is(lblX().Text(), "X") && !verdict_.empty() && session.HeldBy(*this)) {
     session.Count(AnswerKey(rs->Field("ID"), txtSet().Text()), rs->Field("Chapter"), Is(verdict_, "Correct"));
   }
-  // The verdict concerns the question answered, also after a step has
-  // brought the next one on screen.
-  const std::string letter = txtAnswer().Text();
-  const std::string a = txtA().Text(), b = txtB().Text(), c = txtC().Text(), d = txtD().Text();
+  // The verdict concerns the question answered, as stored, also after a
+  // step has brought the next one on screen.
+  const std::string letter = LoadedText(txtAnswer());
+  const std::string a = LoadedText(txtA()), b = LoadedText(txtB()), c = LoadedText(txtC()), d = LoadedText(txtD());
   // Without a choice the position stays unanswered: a later choice counts.
   if (!verdict_.empty()) UpDateMark();
   if (Is(mode, kTurboAnswer)) {
@@ -239,7 +240,7 @@ void frmMain::UpDateMark() {
 void frmMain::GetLights() {
   const std::string snoop = txtSnoop().Text();
   platform::PicturePtr light;
-  if (platform::EqualsIgnoreCase(snoop, txtAnswer().Text())) light = app::green_glass();
+  if (platform::EqualsIgnoreCase(snoop, LoadedText(txtAnswer()))) light = app::green_glass();
   else if (snoop.empty()) light = app::blue_glass();
   else light = app::red_glass();
   Light1().SetSourcePicture(light);

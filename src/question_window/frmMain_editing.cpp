@@ -189,11 +189,37 @@ void MarkOnFocus(platform::SpellCheckTextArea& area) {
   platform::SpellChecker::MarkFields();
 }
 
-// The dialog's replacements are set by code, which raises no text change:
-// the ways off the question are derived again from what the fields now hold.
+constexpr const char* kSpellingLocked =
+    "The questions are locked, so Spell Check can not correct them.  Please choose \"Unlock Questions\" from the "
+    "Questions menu first.";
+
+// Locked, the texts are the stored question's and nothing changes them: the
+// check is refused before a correction is made, since no save or update is
+// offered to store one. Unlocked or new, the dialog's replacements are set
+// by code, which raises no text change: the ways off the question are
+// derived again from what the fields now hold, and a correction is typing.
 void SpellCheckQuestion(class frmMain& w) {
+  if (w.Mode() == EditorMode::Locked) {
+    platform::MsgBox(kSpellingLocked);
+    return;
+  }
   platform::RunSpellCheckDialog(editing::FieldsFor(w, bank::kSpelled));
   w.FollowDraft();
+}
+
+// A level typed that is not 1 or 2 is refused and becomes "1".
+void CheckTypedLevel(class frmMain& w) {
+  const char* refusal = nullptr;
+  if (!platform::IsNumeric(w.txtLevel().Text())) {
+    refusal = "You must enter either 1 or 2";
+  } else {
+    // A fraction between the two is no level either.
+    const double level = platform::Val(w.txtLevel().Text());
+    if (level < 1 || level > 2 || (level > 1 && level < 2)) refusal = "You must enter a level of either 1 or 2.";
+  }
+  if (!refusal) return;
+  platform::MsgBox(refusal);
+  w.txtLevel().SetText("1");
 }
 
 }  // namespace
@@ -273,30 +299,15 @@ void frmMain::txtLevel_TextChange(platform::TextField&) { FollowDraft(); }
 bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
 bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
 
-// The level is 1 or 2. A refused text becomes "1"; it is stored with the
-// next save or update only, which check it once more (a text such as "1."
-// passes while it is typed).
+// The level typed is 1 or 2. A refused text becomes "1"; it is stored with
+// the next save or update only, which check it once more (a text such as
+// "1." passes while it is typed). Locked, the field holds the stored level,
+// which no key changes: nothing is checked, and a stored level other than 1
+// or 2 is not rewritten. Whatever the branch, the ways off the question
+// follow what the fields now hold: the "1" is set by code, which raises no
+// change, and may undo the typing that closed them.
 void frmMain::txtLevel_KeyUp(platform::TextField&, EventArgs&) {
-  if (!platform::IsNumeric(txtLevel().Text())) {
-    platform::MsgBox("You must enter either 1 or 2");
-    txtLevel().SetText("1");
-    return;
-  }
-  if (platform::Val(txtLevel().Text()) < 1) {
-    platform::MsgBox("You must enter a level of either 1 or 2.");
-    txtLevel().SetText("1");
-  }
-  if (platform::Val(txtLevel().Text()) > 2) {
-    platform::MsgBox("You must enter a level of either 1 or 2.");
-    txtLevel().SetText("1");
-  }
-  // A fraction between the two is no level either.
-  const double level = platform::Val(txtLevel().Text());
-  if (level > 1 && level < 2) {
-    platform::MsgBox("You must enter a level of either 1 or 2.");
-    txtLevel().SetText("1");
-  }
-  // The "1" put in is set by code, which raises no change.
+  if (Mode() != EditorMode::Locked) CheckTypedLevel(*this);
   FollowDraft();
 }
 
@@ -318,7 +329,7 @@ bool frmMain::txtNotes_SpellChecker_ConstructContextualMenu(platform::SpellCheck
   return true;
 }
 
-// In every lock state; corrections stay in the fields until a save stores them.
+// Corrections stay in the fields until a save or an update stores them.
 void frmMain::cmdSpell_Action(platform::PushButton&) { SpellCheckQuestion(*this); }
 
 bool frmMain::_SpellCheck_Action() {

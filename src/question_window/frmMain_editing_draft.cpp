@@ -48,7 +48,16 @@ void frmMain::DraftIsNew(const std::string& chapter) {
   draft_.loaded = FieldTexts(*this);
 }
 
-// While locked nothing can be typed (the level check's "1" is no typing).
+// A field the editor does not type into holds its loaded text still.
+std::string frmMain::LoadedText(platform::TextField& field) {
+  const std::vector<platform::TextField*> fields = editing::EditableFields(*this);
+  for (size_t i = 0; i < fields.size() && i < draft_.loaded.size(); ++i)
+    if (fields[i] == &field) return draft_.loaded[i];
+  return field.Text();
+}
+
+// While locked no road changes the texts: the fields are read-only, Spell
+// Check is refused and the level is not checked.
 bool frmMain::DraftHasTyping() {
   if (Mode() == EditorMode::Locked) return false;
   return FieldTexts(*this) != draft_.loaded;

@@ -180,36 +180,34 @@ void frmMain::cmdTeach2_Action(platform::PushButton&) {
 
 // ---------------------------------------------------------------- reading aloud
 
+// The question as stored is read, not typing over it not yet stored.
 void frmMain::cmdRead_Action(platform::PushButton&) {
   auto say = [](const std::string& t) { platform::Speak(t, false); };
+  const std::string question = LoadedText(txtQuestion());
+  const std::string choices[] = {LoadedText(txtA()), LoadedText(txtB()), LoadedText(txtC()), LoadedText(txtD())};
   if (Is(txtOption().Text(), kShowOnlyCorrect)) {
     // Only the question and its correct answer, after whatever is being said.
-    say(txtQuestion().Text());
-    const std::string letter = txtAnswer().Text();
-    if (platform::EqualsIgnoreCase(letter, "A")) say(txtA().Text() + ".");
-    else if (platform::EqualsIgnoreCase(letter, "B")) say(txtB().Text() + ".");
-    else if (platform::EqualsIgnoreCase(letter, "C")) say(txtC().Text() + ".");
+    say(question);
+    const std::string letter = LoadedText(txtAnswer());
+    if (platform::EqualsIgnoreCase(letter, "A")) say(choices[0] + ".");
+    else if (platform::EqualsIgnoreCase(letter, "B")) say(choices[1] + ".");
+    else if (platform::EqualsIgnoreCase(letter, "C")) say(choices[2] + ".");
     else if (platform::EqualsIgnoreCase(letter, "D")) {
-      if (Is(txtD().Text(), "All the above.")) {
-        for (platform::TextField* f : {static_cast<platform::TextField*>(&txtA()), static_cast<platform::TextField*>(&txtB()),
-                                       static_cast<platform::TextField*>(&txtC()), static_cast<platform::TextField*>(&txtD())})
-          say(f->Text() + ".");
+      if (Is(choices[3], "All the above.")) {
+        for (const std::string& choice : choices) say(choice + ".");
       } else {
-        say(txtD().Text() + ".");
+        say(choices[3] + ".");
       }
     }
     return;
   }
   platform::Speak(" ", true);
-  say(txtQuestion().Text());
-  say("A!");
-  say(txtA().Text() + ".");
-  say("B!");
-  say(txtB().Text() + ".");
-  say("C!");
-  say(txtC().Text() + ".");
-  say("D!");
-  say(txtD().Text() + ".");
+  say(question);
+  const char* letters[] = {"A!", "B!", "C!", "D!"};
+  for (int i = 0; i < 4; ++i) {
+    say(letters[i]);
+    say(choices[i] + ".");
+  }
 }
 
 void frmMain::cmdStop_Action(platform::PushButton&) { platform::Speak(" ", true); }

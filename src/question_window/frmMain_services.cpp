@@ -15,8 +15,9 @@ namespace ui {
 void frmMain::UpdateDisplay() {
   ShowRowTexts();
   CallFonts();
-  GetLights();
   DraftShowsStored();
+  // The light compares with the letter as loaded, taken just now.
+  GetLights();
 }
 
 void frmMain::ShowRowTexts() {

@@ -213,6 +213,7 @@ TEST_F(Drill, PressingTheLetterAAnswersAOnce) {
 
 TEST_F(Drill, TheAnswerLightShowsTheLastChoiceOfTheQuestionOnScreen) {
   ASSERT_TRUE(app::green_glass() && app::red_glass() && app::blue_glass());
+  docs.Exec("UPDATE Questions SET Answer = '' WHERE ID = '7'");
   auto& w = Open("Pumps", kBypass);
   auto light = [&] { return w.Light1().SourcePicture(); };
   EXPECT_EQ(light(), app::blue_glass());  // never answered
@@ -223,10 +224,8 @@ TEST_F(Drill, TheAnswerLightShowsTheLastChoiceOfTheQuestionOnScreen) {
   Settle();
   w.optC().SetValue(true);
   EXPECT_EQ(light(), app::green_glass());  // C against "c"
-  // Both empty count as equal.
-  w.txtSnoop().SetText("");
-  w.txtAnswer().SetText("");
-  w.GetLights();
+  // Both empty count as equal (the last question, never answered, stores no letter).
+  w.cmdLast().Push();
   EXPECT_EQ(light(), app::green_glass());
 }
 

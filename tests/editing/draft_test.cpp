@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/menubars.h"
+#include "app/pictures.h"
 #include "editing_support.h"
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -227,6 +228,64 @@ TEST_F(Draft, NoAnswerIsJudgedWhileComposing) {
   ASSERT_EQ(w.txtQuestion().Text(), "Draft question");
   w.cmdAnswer2().Push();
   EXPECT_EQ(w.txtCount1().Text() + "/" + w.txtCorrect().Text(), "0/0");
+}
+
+// The first Pumps question is stored with the answer A and was missed. The
+// answer box retyped to "B", the question and choice A typed over, nothing
+// stored: each choice is judged against the stored A, and the verdict
+// spoken, the light and the question read aloud are the stored question's.
+// The box keeps what was typed, and >Next> asks about it; thrown away, the
+// bank keeps the judgement of the stored letter.
+TEST_F(Draft, AnAnswerIsJudgedByTheStoredLetterNotTheTypedOne) {
+  ASSERT_TRUE(app::green_glass() && app::red_glass());
+  struct Case {
+    const char* choice;
+    const char* verdict;
+    const char* x;  // the bank's "missed" mark after the answer
+    std::vector<std::string> spoken;
+  };
+  const Case cases[] = {
+      {"B", "Incorrect", "X", {"! ", "Incorrect!", "The Correct Answer was A! ", "compound gauge"}},
+      {"A", "Correct", "", {"! ", "Correct!"}},
+  };
+  auto spoken = [] {
+    std::vector<std::string> out;
+    for (const auto& c : F().speech.calls) out.push_back((c.interrupt ? "!" : "") + c.text);
+    F().speech.calls.clear();
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    docs.Exec("UPDATE Questions SET X = 'X', Snoop = 'B' WHERE ID = '1'");
+    docs.Exec("UPDATE Mark SET XX = ''");
+    Main& w = OpenUnlocked("Pumps");
+    w.RunMenuHandler("mnuBipassAnswerButton");
+    w.chkSpeak().SetValue(true);
+    Retype(w.txtAnswer(), "B");
+    Retype(w.txtQuestion(), "Typed over the question");
+    Retype(w.txtA(), "typed over choice A");
+    spoken();
+    (std::string(c.choice) == "A" ? w.optA() : w.optB()).SetValue(true);
+    EXPECT_EQ(w.txtSA().Text(), c.verdict);
+    EXPECT_EQ(Q(1, "X"), c.x);
+    EXPECT_EQ(Q(1, "Snoop"), c.choice);
+    EXPECT_EQ(w.txtCorrect().Text() + "/" + w.txtIncorrect().Text(), *c.x ? "0/1" : "1/0");
+    EXPECT_EQ(spoken(), c.spoken);
+    EXPECT_EQ(w.Light1().SourcePicture(), *c.x ? app::red_glass() : app::green_glass());
+    EXPECT_EQ(w.txtAnswer().Text(), "B") << "the box keeps the typing";
+
+    w.cmdRead().Push();
+    EXPECT_EQ(spoken(), (std::vector<std::string>{"! ", kPumps1, "A!", "compound gauge.", "B!", "discharge gauge.", "C!",
+                                                  "flow meter.", "D!", "tachometer."}));
+    F().messages.Answer(false);
+    w.cmdNext().Push();
+    EXPECT_EQ(F().messages.asked, std::vector<std::string>{kSaveChanges});
+    EXPECT_EQ(Q(1, "Answer") + "|" + Q(1, "A"), "A|compound gauge");
+    EXPECT_EQ(Q(1, "X"), c.x);
+    w.cmdFirst().Push();
+    EXPECT_EQ(w.Light1().SourcePicture(), *c.x ? app::red_glass() : app::green_glass());
+    Reset();
+  }
 }
 
 // New and a move before the first key: the new question is given up, the

@@ -277,6 +277,7 @@ struct LevelCase {
   const char* typed;
   const char* message;  // "" for none
   const char* after;
+  bool pending;  // the field then differs from the stored level "1"
 };
 
 // "Show Only Correct Answer" shows the drilled question's correct choice
@@ -318,13 +319,15 @@ TEST_F(Editing, ShowOnlyCorrectAnswerShowsEveryChoiceWhileEditing) {
   EXPECT_EQ(shown(), "1000");
 }
 
+// A refused level becomes "1", which is the level stored: whichever check
+// refused it, nothing is pending then, and every way off the question is open.
 TEST_F(Editing, TheLevelIsOneOrTwo) {
   const LevelCase cases[] = {
-      {"3", "You must enter a level of either 1 or 2.", "1"},
-      {"0", "You must enter a level of either 1 or 2.", "1"},
-      {"x", "You must enter either 1 or 2", "1"},
-      {"1.5", "You must enter a level of either 1 or 2.", "1"},
-      {"2", "", "2"},
+      {"3", "You must enter a level of either 1 or 2.", "1", false},
+      {"0", "You must enter a level of either 1 or 2.", "1", false},
+      {"x", "You must enter either 1 or 2", "1", false},
+      {"1.5", "You must enter a level of either 1 or 2.", "1", false},
+      {"2", "", "2", true},
   };
   Main& w = OpenUnlocked("Pumps");
   for (const LevelCase& c : cases) {
@@ -334,20 +337,68 @@ TEST_F(Editing, TheLevelIsOneOrTwo) {
     EXPECT_EQ(w.txtLevel().Text(), c.after);
     if (*c.message) EXPECT_EQ(F().messages.shown, std::vector<std::string>{c.message});
     else EXPECT_TRUE(F().messages.shown.empty());
+    EXPECT_EQ(w.DraftHasTyping(), c.pending);
+    EXPECT_EQ(w.cmdExit().Enabled(), !c.pending);
+    EXPECT_EQ(w.cmdFirst().Enabled(), !c.pending);
   }
   EXPECT_EQ(Q(1, "FF"), "1") << "only the next save stores the level";
 }
 
-// The check runs on every key release, locked too; it corrects the field only.
-TEST_F(Editing, ALockedLevelFieldIsCheckedToo) {
+// Locked, the field holds the stored level and no key changes it: a stored
+// level other than 1 or 2 is neither refused nor rewritten, and the unlock
+// finds nothing typed. Unlocked, a key refuses it, and the "1" is typing.
+TEST_F(Editing, ALockedLevelIsNeitherCheckedNorRewritten) {
   docs.Exec("UPDATE Questions SET FF = '7' WHERE ID = '1'");
   Main& w = Open("Pumps");
   ASSERT_EQ(w.txtLevel().Text(), "7");
   Type(w.txtLevel(), "1");
+  EXPECT_TRUE(F().messages.shown.empty());
+  EXPECT_EQ(w.txtLevel().Text(), "7");
+  PressState(w);
+  ASSERT_EQ(w.lblState().Text(), "Unlocked");
+  EXPECT_FALSE(w.DraftHasTyping());
+  EXPECT_TRUE(w.cmdExit().Enabled());
+
+  w.txtLevel().SetFocus();
+  QTest::keyClick(w.txtLevel().widget(), Qt::Key_End);
   EXPECT_EQ(F().messages.shown, std::vector<std::string>{"You must enter a level of either 1 or 2."});
   EXPECT_EQ(w.txtLevel().Text(), "1");
+  EXPECT_TRUE(w.DraftHasTyping());
+  EXPECT_FALSE(w.cmdExit().Enabled());
+  F().messages.Answer(false);
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.asked.size(), 1u);
   EXPECT_EQ(Q(1, "FF"), "7");
-  EXPECT_EQ(w.lblState().Text(), "Locked");
+}
+
+// Locked, the texts are the stored question's and nothing could store a
+// correction: Spell Check is refused before it changes anything, and >Next>
+// leaves nothing behind. Unlocked, a correction is typing like any other.
+TEST_F(Editing, SpellCheckCorrectsOnlyWhereACorrectionCanBeStored) {
+  namespace sc = platform::SpellChecker;
+  sc::Initialize(platform::Child(platform::Child(F().folders.application, "base dictionary"), sc::kWordListFile));
+  docs.Exec("UPDATE Questions SET Memo = 'Check the presure first.' WHERE ID = '1'");
+  Main& w = Open("Pumps");
+  w.SpellCheck().Invoke();
+  EXPECT_EQ(F().messages.shown,
+            std::vector<std::string>{"The questions are locked, so Spell Check can not correct them.  Please choose "
+                                     "\"Unlock Questions\" from the Questions menu first."});
+  EXPECT_EQ(F().system.spellDialogs, 0);
+  EXPECT_EQ(w.txtNotes().Text(), "Check the presure first.");
+  w.cmdNext().Push();
+  EXPECT_EQ(w.txtSet().Text(), "2");
+  EXPECT_TRUE(F().messages.asked.empty());
+
+  w.cmdFirst().Push();
+  PressState(w);
+  F().system.spellSteps = {{"Change", "pressure"}};
+  w.SpellCheck().Invoke();
+  EXPECT_EQ(w.txtNotes().Text(), "Check the pressure first.");
+  EXPECT_FALSE(w.cmdExit().Enabled());
+  F().messages.Answer(true);
+  w.cmdNext().Push();
+  EXPECT_EQ(F().messages.asked.size(), 1u);
+  EXPECT_EQ(Q(1, "Memo"), "Check the pressure first.");
 }
 
 // Four of the areas join the checker's list when they gain the focus, and

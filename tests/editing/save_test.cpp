@@ -358,14 +358,14 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
 }
 
 // The menu command and the Spell button check the question, the choices and
-// the notes, in that order, in every lock state; corrections are not stored.
+// the notes, in that order; corrections stay in the fields until stored.
 TEST_F(Editing, SpellCheckWalksTheQuestionTheChoicesAndTheNotes) {
   namespace sc = platform::SpellChecker;
   sc::Initialize(platform::Child(platform::Child(F().folders.application, "base dictionary"), sc::kWordListFile));
   docs.Exec(
       "UPDATE Questions SET Question = 'Which gauje shows the pressure?', D = 'tachometr', "
       "Memo = 'Check the presure first.' WHERE ID = '1'");
-  Main& w = Open("Pumps");
+  Main& w = OpenUnlocked("Pumps");
   F().system.spellSteps = {{"Ignore", ""}, {"Ignore", ""}, {"Change", "pressure"}};
   ASSERT_TRUE(w.SpellCheck().Available());
   w.SpellCheck().Invoke();
@@ -373,7 +373,6 @@ TEST_F(Editing, SpellCheckWalksTheQuestionTheChoicesAndTheNotes) {
   EXPECT_EQ(w.txtNotes().Text(), "Check the pressure first.");
   EXPECT_EQ(Q(1, "Memo"), "Check the presure first.");
 
-  PressState(w);
   F().system.spellWords.clear();
   F().system.spellSteps = {{"Cancel", ""}};
   w.cmdSpell().Push();

@@ -94,7 +94,9 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "hub: Load Unanswered Questions Only of a chapter named after the whole bank",
                                  "hub: Load Questions From Elephant Memory of a chapter named after the whole bank",
                                  "hub: Load Incorrect Questions Only of a chapter named after the whole bank",
-                                 "hub: missed question of a chapter named after the whole bank"};
+                                 "hub: missed question of a chapter named after the whole bank",
+                                 "question window: an answer with the answer letter retyped",
+                                 "question window: Spell Check while locked"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

@@ -2,8 +2,9 @@
 // The random walk's state, shared by its files: the walk's steps and what
 // they all use (walk.cpp), its actions (walk_actions.cpp), the roads that
 // leave a running drill (walk_roads.cpp), the checks after each step
-// (walk_checks.cpp), its own record of the session (walk_record.cpp) and
-// the road of the side windows typed into (walk_side_windows.cpp).
+// (walk_checks.cpp), its own record of the session (walk_record.cpp), the
+// road of the side windows typed into (walk_side_windows.cpp) and the roads
+// of the editor's fields beside the drill (walk_editor_roads.cpp).
 // The test that runs it is random_actions_test.cpp.
 
 #include <QMainWindow>
@@ -154,6 +155,11 @@ class RandomWalk {
   // The editor unlocked, keys that change nothing pressed in a field, then
   // a way off the question or out of the editor.
   Plan KeysThatChangeNothing();
+  // The answer box retyped to another letter, then a choice: judged by the
+  // stored letter (walk_editor_roads.cpp).
+  Plan AnswerWithLetterRetyped();
+  // The editor locked, then Spell Check: no text of the question changes.
+  Plan SpellCheckWhileLocked();
   bool TakeRoad();
 
   // ---------------------------------------------------------------- the checks after each step

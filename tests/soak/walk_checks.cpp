@@ -16,6 +16,7 @@
 
 #include "platform/text.h"
 #include "question_window/frmImage.h"
+#include "question_window/frmMain_editing.h"
 #include "question_window/frmTeach.h"
 #include "soak_support.h"
 #include "support/fakes.h"
@@ -108,6 +109,17 @@ void RandomWalk::CheckDrill() {
     if (found->cmdExit().Enabled() == typing || found->cmdFirst().Enabled() == typing)
       Broken(std::string("the ways off the question are ") + (typing ? "open" : "closed") + " with " +
              (typing ? "typing pending" : "nothing pending") + " (" + ui::ModeCaption(found->Mode()) + ")");
+    // Locked, no road changes the question's texts (nothing could store
+    // them): the fields hold the question as loaded.
+    if (found->Mode() == ui::EditorMode::Locked) {
+      for (platform::TextField* f : ui::editing::EditableFields(*found)) {
+        const std::string loaded = found->LoadedText(*f);
+        if (f->Text() == loaded) continue;
+        Broken("locked, " + f->Name() + " reads \"" + f->Text().substr(0, 60) + "\" where the question as loaded reads \"" +
+               loaded.substr(0, 60) + "\"");
+        break;
+      }
+    }
   }
   if (found->Mode() == ui::EditorMode::New) return;
   Main& w = *found;

@@ -678,6 +678,8 @@ bool RandomWalk::TakeRoad() {
   roads.push_back({"side windows on a saved list's copy", SideWindowsOnACopy()});
   roads.push_back({"side store with typing in the editor", SideStoreWithTyping()});
   roads.push_back({"keys that change nothing", KeysThatChangeNothing()});
+  roads.push_back({"an answer with the answer letter retyped", AnswerWithLetterRetyped()});
+  roads.push_back({"Spell Check while locked", SpellCheckWhileLocked()});
   auto& chosen = roads[Pick(int(roads.size()))];
   road_ = chosen.first;
   plan_ = std::move(chosen.second);
