@@ -554,8 +554,8 @@ platform::Connection* Builder() {
   }
   if (!indexBuilder) {
     if (BankNameLeadsElsewhere()) {
-      indexesWantedFor.clear();
-      return true;
+      NoIndexesWanted();
+      return nullptr;
     }
     indexBuilder = platform::Connection::New();
     indexBuilder->SetDatabaseFile(BankPath());

@@ -71,6 +71,17 @@ class Kept {
       return subject == subject_ ? FindIn<T>(subjectKept_, name) : nullptr;
     }
 
+    // Keeps `value` under `name` for `subject` in place of what was kept
+    // (work counted in pieces keeps how far it got).
+    template <class T>
+    void PutOf(const std::string& subject, const std::string& name, T value) {
+      if (subject != subject_) {
+        subjectKept_.clear();
+        subject_ = subject;
+      }
+      subjectKept_[name] = std::make_shared<const T>(std::move(value));
+    }
+
    private:
     friend class Kept;
     using Figures = std::unordered_map<std::string, std::shared_ptr<const void>>;
