@@ -56,6 +56,10 @@ void RandomWalk::Run() {
   testing_support::TempDocuments docs("");
   bank_ = docs.BankPath();
   ASSERT_TRUE(soak::CopySampleBank(bank_)) << "no sample bank to copy";
+  // Every tenth seed walks a bank as another program may leave it: questions
+  // anywhere between the rowids' 64-bit ends, at 0 and below it, and no
+  // Recall row.
+  if (seed_ % 10 == 0) docs.Exec(testing_support::QuestionsAtTheRowidEnds("Fire Behavior", 900000) + "DELETE FROM Recall");
 
   // Dialogs nobody scripted are answered at random; a file dialog may pick
   // a picture, a movie, a sound, a file that is not there, or cancel.
