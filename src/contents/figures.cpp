@@ -204,14 +204,14 @@ bool CountedInAPass(platform::Connection& db, bool wholeBank) {
   return app::ChapterCountIndex(db).empty() && app::ChapterIndex(db).empty();
 }
 
-// The next piece of the subject's pass (`upper`, the chapter's name upper-
-// cased; empty for the whole bank); false when the bank could not be read.
-bool CountNextPiece(platform::Connection& db, const std::string& upper, Pass& pass) {
+// The next piece of the subject's pass (`chapter`, its name upper-cased;
+// none for the whole bank); false when the bank could not be read.
+bool CountNextPiece(platform::Connection& db, const std::optional<std::string>& chapter, Pass& pass) {
   // The piece's rows grouped by whether they are the chapter's and by their
   // two markers. No arithmetic on rowids: the next piece starts after the
   // largest rowid read.
   const std::string after = pass.last ? " WHERE rowid > ?2" : "";
-  const SqlParams params{upper.empty() ? platform::SqlValue(nullptr) : platform::SqlValue(upper),
+  const SqlParams params{chapter ? platform::SqlValue(*chapter) : platform::SqlValue(nullptr),
                          pass.last.value_or(0), int64_t(kRowsPerPiece)};
   int64_t rows = 0;
   std::optional<int64_t> last;
@@ -232,15 +232,15 @@ bool CountNextPiece(platform::Connection& db, const std::string& upper, Pass& pa
   if (!read) return false;
   // The subject's missed questions among the piece's rows while the first
   // page is not full: a range of rowids the piece has just read.
-  const int missedHere = upper.empty() ? whole.counts.missed : piece.counts.missed;
+  const int missedHere = chapter ? piece.counts.missed : whole.counts.missed;
   const int wanted = kMissedPage - int(pass.missed.questions.size());
   if (last && wanted > 0 && missedHere > 0) {
     SqlParams range{pass.last.value_or(0), *last, int64_t(wanted)};
-    if (!upper.empty()) range.push_back(upper);
+    if (chapter) range.push_back(*chapter);
     std::optional<MissedQuestions> found = MissedRead(
         db,
         "SELECT rowid, ID, Question FROM Questions WHERE" + std::string(pass.last ? " rowid > ?1 AND" : "") +
-            " rowid <= ?2 AND UPPER(X) = 'X'" + (upper.empty() ? "" : " AND UPPER(Chapter) = ?4") +
+            " rowid <= ?2 AND UPPER(X) = 'X'" + (chapter ? " AND UPPER(Chapter) = ?4" : "") +
             " ORDER BY rowid LIMIT ?3",
         range);
     if (!found) return false;
@@ -278,7 +278,7 @@ bool PassKept(Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
 bool CountNextPieceOf(platform::Connection& db, Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
   std::shared_ptr<const Pass> begun = kept.FindOf<Pass>(subject, "counted so far");
   Pass pass = begun ? *begun : Pass{};
-  if (!CountNextPiece(db, wholeBank ? std::string() : subject, pass)) return false;
+  if (!CountNextPiece(db, wholeBank ? std::nullopt : std::optional<std::string>(subject), pass)) return false;
   if (!pass.done) {
     kept.PutOf(subject, "counted so far", std::move(pass));
     return true;

@@ -175,7 +175,7 @@ constexpr int kMissedPage = 25;
 // On a bank without the program's counting indexes the figures are counted
 // in one pass over the table, in pieces of this many rows each (a few
 // milliseconds, however large the bank and wherever its rowids lie).
-constexpr int kRowsPerPiece = 4'000;
+constexpr int kRowsPerPiece = 2'000;
 
 struct Figures {
   Counts counts;

@@ -378,17 +378,24 @@ TEST_F(BrokenBank, TheBankChosenInAFileDialogIsRefused) {
 // ---------------------------------------------------------------- odd content
 
 // Rows and values the program never writes itself: no settings row, NULLs
-// and words where numbers belong. The road runs to its end; whatever cannot
-// be stored is told in plain words, never in the database layer's.
+// and words where numbers belong, questions anywhere between the rowids'
+// 64-bit ends (with and without the program's indexes, the whole bank
+// counted at Launch). The road runs to its end; whatever cannot be stored is
+// told in plain words, never in the database layer's.
 TEST_F(BrokenBank, OddValuesAndAMissingSettingsRowDoNotBreakTheRoad) {
   struct Case {
     const char* name;
-    const char* sql;
+    std::string sql;
     Strings messages;
   };
+  const std::string anywhere =
+      testing_support::QuestionsAtTheRowidEnds("Ladders", 100) + "UPDATE Settings1 SET Chapter = 'All';";
   const Case cases[] = {
       {"no Settings1 row", "DELETE FROM Settings1",
        {"This session could not be saved: its row is missing from the question bank."}},
+      {"no Recall row", "DELETE FROM Recall", {}},
+      {"questions at the rowids' ends, 0 and below, far apart", anywhere, {}},
+      {"the same without the program's indexes", anywhere + testing_support::kDropQuestionIndexes, {}},
       {"NULLs in numeric columns",
        "UPDATE Chapters SET Line = NULL, Hours = NULL, Minutes = NULL;"
        "UPDATE Settings1 SET fontbold = NULL, fontItal = NULL, fontColor = NULL, backcolor = NULL, Correct = NULL,"

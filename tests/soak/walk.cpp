@@ -74,6 +74,10 @@ void RandomWalk::Run() {
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK);
   }
+  // Every tenth seed walks a bank as another program may leave it: questions
+  // anywhere between the rowids' 64-bit ends, at 0 and below it, and no
+  // Recall row.
+  if (seed_ % 10 == 0) docs.Exec(testing_support::QuestionsAtTheRowidEnds("Fire Behavior", 900000) + "DELETE FROM Recall");
 
   // Dialogs nobody scripted are answered at random; a file dialog may pick
   // a picture, a movie, a sound, a file that is not there, or cancel.

@@ -94,4 +94,22 @@ int TempDocuments::Count(const std::string& table) const {
   return std::stoi("0" + Value("SELECT count(*) FROM " + table));
 }
 
+std::string QuestionsAtTheRowidEnds(const std::string& chapter, int first) {
+  const char* const rowids[] = {"-9223372036854775808", "-1099511627776", "-1", "0",
+                                "1099511627776", "1125899906842624", "9223372036854775807"};
+  std::string sql;
+  int n = first;
+  for (const char* rowid : rowids) {
+    const std::string id = std::to_string(n);
+    const std::string missed = (n - first) % 2 ? "" : "X";
+    sql += "INSERT INTO Questions (rowid, ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
+           "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX) VALUES (" +
+           std::string(rowid) + ", '" + id + "', 'The question kept at rowid " + rowid + " is', 'A', '" + id +
+           "', 'here', 'there', 'nowhere', 'gone', '" + chapter + "', '', '" + id + "', '" + missed + "', '', '" +
+           missed + "', '', '1', '" + missed + "', '', '', '', '', '', '" + (missed.empty() ? "R" : "X") + "', '');";
+    ++n;
+  }
+  return sql;
+}
+
 }  // namespace testing_support

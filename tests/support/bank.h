@@ -48,6 +48,16 @@ struct ReadOnlyConnections {
 inline constexpr const char* kBankDeletedUnderneath =
     "The question bank can no longer be used: the question bank was deleted while the program was using it.";
 
+// SQL adding questions of `chapter` where a bank made by another program
+// may hold them: at both 64-bit ends of the rowids, at 0 and below it, and
+// far apart, every other one missed. Their IDs and Calls count from `first`,
+// shared with no other question.
+std::string QuestionsAtTheRowidEnds(const std::string& chapter, int first);
+// SQL dropping the program's indexes of the questions, as another program may.
+inline constexpr const char* kDropQuestionIndexes =
+    "DROP INDEX IF EXISTS QuestionsByChapter; DROP INDEX IF EXISTS QuestionsMissed;"
+    "DROP INDEX IF EXISTS QuestionsCounted; DROP INDEX IF EXISTS QuestionsCountedByChapter";
+
 std::string SourceFile(const std::string& relative);
 std::string ReadFile(const std::string& path);
 
