@@ -61,7 +61,15 @@ const SideWindow kWindows[] = {
     {"frmRemember",
      Opened<class ui::frmRemember>(ui::frmRemember, [](auto& w) { w.txtCoach().SetText("Pumps needs work."); }),
      "cmdRead", "cmdExit"},
-    {"frmTeach", Opened<class ui::frmTeach>(ui::frmTeach, [](auto& w) { w.txtTeach().SetText("Prime it first."); }),
+    // Opened by "Teach" on the question shown, so that its text is typing
+    // for a question of the bank, which its close box asks about.
+    {"frmTeach", Opened<class ui::frmTeach>(ui::frmTeach,
+                                            [](auto& w) {
+                                              auto& q = ui::frmMain();
+                                              q.RunMenuHandler("QuestionsUnlockQuestions");
+                                              q.cmdTeach().Push();
+                                              w.txtTeach().SetText("Prime it first.");
+                                            }),
      "cmdRead", "cmdCancel"},
     {"frmNR", Opened<class ui::frmNR>(ui::frmNR, [](auto& w) { w.txtRead().SetText("About this test."); }), "cmdRead",
      "cmdExit"},
@@ -110,7 +118,10 @@ TEST_P(WindowSpeech, AClosingWindowStopsItsOwnSpeechOnly) {
   F().speech.stops.clear();
   const std::type_info& type = typeid(w);
   // The teaching text holds typing: its close box asks first, and No gives it up.
-  if (byCloseBox && std::string(side.name) == "frmTeach") F().messages.Answer(false);
+  if (byCloseBox && std::string(side.name) == "frmTeach") {
+    ASSERT_TRUE(static_cast<class ui::frmTeach&>(w).HasTyping());
+    F().messages.Answer(false);
+  }
   if (byCloseBox) w.host()->close();
   else w.Get<platform::PushButton>(side.exit).Push();
   platform::DoEvents();
