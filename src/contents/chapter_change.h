@@ -30,6 +30,7 @@
 // the bank.
 
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 
@@ -47,7 +48,7 @@ enum class Operation { Add, Rename, Merge, Copy, Delete, ResetStats };
 struct Subject {
   std::string chapter{};  // as stored ("" for Add; for a reset, the key, "All" for the whole bank)
   std::string shown{};    // as the hub shows it, for the messages
-  int64_t row = 0;      // its row in Chapters, where the name alone might not find it
+  std::optional<int64_t> row{};  // its row in Chapters, where the name alone might not find it (any rowid)
   std::string to{};       // the name written: the new chapter, the new name, the destination
   bool wholeBank = false;  // a reset of the whole bank, not of the chapter that bears the name
 };

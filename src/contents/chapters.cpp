@@ -166,7 +166,7 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
   });
 }
 
-Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, int64_t chapterRow) {
+Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, std::optional<int64_t> chapterRow) {
   return InOneTransaction(db, [&] {
     const platform::SqlParams name = {UpperASCII(chapter)};
     // The history under the whole bank's name is the whole bank's.
@@ -174,12 +174,15 @@ Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, int64_
       return Of(Outcome::Failed);
     if (!db->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
     const int64_t questions = db->Changes();
-    int64_t rowid = chapterRow;
-    if (rowid <= 0) {
-      Result row = FirstRow(db, chapter, rowid);
+    // A bank made elsewhere may hold the row at any rowid, 0 and below included.
+    std::optional<int64_t> rowid = chapterRow;
+    if (!rowid) {
+      int64_t found = 0;
+      Result row = FirstRow(db, chapter, found);
       if (row.outcome == Outcome::Failed) return row;
+      if (row.outcome == Outcome::Done) rowid = found;
     }
-    if (rowid > 0 && !db->SQLExecute("DELETE FROM Chapters WHERE rowid = ?", {rowid})) return Of(Outcome::Failed);
+    if (rowid && !db->SQLExecute("DELETE FROM Chapters WHERE rowid = ?", {*rowid})) return Of(Outcome::Failed);
     return Of(Outcome::Done, chapter, questions);
   });
 }

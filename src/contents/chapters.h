@@ -20,6 +20,7 @@
 // row, never Remember, Settings1 or Clone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/database.h"
@@ -78,7 +79,8 @@ Result CopyChapter(const platform::ConnectionPtr& db, const std::string& from, c
 // the name; a chapter without a row still loses its questions and history.
 // The saved lists keep their copies, and the last session in Settings1
 // stays as it was stored: it is the record of a session that took place.
-Result DeleteChapter(const platform::ConnectionPtr& db, const std::string& chapter, int64_t chapterRow = 0);
+Result DeleteChapter(const platform::ConnectionPtr& db, const std::string& chapter,
+                     std::optional<int64_t> chapterRow = std::nullopt);
 
 // "Reset Stats": every question of the chapter (of the bank for "All", in
 // any case) is no longer missed (X empty) nor answered (Remember "R").

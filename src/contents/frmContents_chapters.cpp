@@ -44,10 +44,10 @@ bool SourceChosen(class frmContents& w) {
 // would name no chapter. The name shown when the row no longer matches.
 struct Source {
   std::string name;
-  int64_t row = 0;
+  std::optional<int64_t> row;  // none when the name alone finds it
 };
 Source ChosenSource(class frmContents& w) {
-  Source source{w.txtNewChapter().Text(), 0};
+  Source source{w.txtNewChapter().Text(), std::nullopt};
   const int chosen = w.List1().ListIndex();
   std::string stored;
   int64_t rowid = 0;

@@ -513,6 +513,25 @@ TEST_F(Chapters, EachOperationWritesEveryTableThatNamesTheChapterAndNoOther) {
        {{"Questions", "2:Officer's Duties 4:Ladders 6:OFFICER'S DUTIES"},
         {"Chapters", "Officer's Duties:75:2:5 Ladders:E:: Empty:E::"},
         {"Remember", "Officer's Duties:70 officer's duties:65 Ladders:90"}}},
+      // A bank made elsewhere may hold a chapter's row at 0 or below.
+      {"delete of a chapter row at rowid 0, found by its name",
+       [](auto& db) {
+         db->SQLExecute("UPDATE Chapters SET rowid = 0 WHERE Chapter = 'Ladders'");
+         return chapters::DeleteChapter(db, "Ladders");
+       },
+       Outcome::Done, "Ladders", 1,
+       {{"Questions", "1:Pumps 2:Officer's Duties 3:Pumps 5:Pumps 6:OFFICER'S DUTIES"},
+        {"Chapters", "Pumps:60:1:50 Officer's Duties:75:2:5 Empty:E::"},
+        {"Remember", "Pumps:80 Officer's Duties:70 officer's duties:65"}}},
+      {"delete of a chapter row at a negative rowid, given",
+       [](auto& db) {
+         db->SQLExecute("UPDATE Chapters SET rowid = -7 WHERE Chapter = 'Ladders'");
+         return chapters::DeleteChapter(db, "Ladders", -7);
+       },
+       Outcome::Done, "Ladders", 1,
+       {{"Questions", "1:Pumps 2:Officer's Duties 3:Pumps 5:Pumps 6:OFFICER'S DUTIES"},
+        {"Chapters", "Pumps:60:1:50 Officer's Duties:75:2:5 Empty:E::"},
+        {"Remember", "Pumps:80 Officer's Duties:70 officer's duties:65"}}},
       {"rename to a name taken", [](auto& db) { return chapters::RenameChapter(db, "Pumps", " ladders"); },
        Outcome::Taken, "Ladders", 0, {}},
       {"rename to its own name in capitals", [](auto& db) { return chapters::RenameChapter(db, "Pumps", "PUMPS"); },
