@@ -537,6 +537,9 @@ platform::ConnectionPtr& indexBuilder = *new platform::ConnectionPtr;
 // the indexes wait for the next run.
 int indexBuildsLocked = 0;
 constexpr int kIndexBuildsLockedAtMost = 3;
+// Counts the program's ends (LetTheIndexesWait): the end of a build begun
+// before one is told after it, from the event loop, and asks for nothing.
+int indexRun = 0;
 
 void NoIndexesWanted() {
   indexesWantedFor.clear();
@@ -595,9 +598,10 @@ std::string BuildFailureReason(platform::Connection::Failure failure, const std:
 }
 
 // How the build of `statement` apart ended, on the program's thread.
-void IndexBuiltApart(const std::string& statement, platform::BuiltApart how, platform::Connection::Failure failure,
-                     const std::string& why) {
+void IndexBuiltApart(int run, const std::string& statement, platform::BuiltApart how,
+                     platform::Connection::Failure failure, const std::string& why) {
   using B = platform::BuiltApart;
+  if (run != indexRun) return;
   switch (how) {
     case B::Done:
       // The next one at once: nothing of the user's waits for it.
@@ -645,8 +649,10 @@ bool BeginNextIndex() {
     return true;
   }
   if (!platform::BuildApart(BankPath(), statement,
-                            [statement](platform::BuiltApart how, platform::Connection::Failure failure,
-                                        const std::string& why) { IndexBuiltApart(statement, how, failure, why); }))
+                            [run = indexRun, statement](platform::BuiltApart how, platform::Connection::Failure failure,
+                                                        const std::string& why) {
+                              IndexBuiltApart(run, statement, how, failure, why);
+                            }))
     NoIndexesWanted();
   return true;
 }
@@ -698,7 +704,8 @@ void BuildMissingIndexes() {
 
 void LetTheIndexesWait() {
   platform::StopBuildingApart();
-  indexBuilder.reset();
+  ++indexRun;
+  NoIndexesWanted();
 }
 
 std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }

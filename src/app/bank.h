@@ -126,8 +126,9 @@ void BuildMissingIndexesWhenIdle(int quietMs = kIndexQuietMs);
 // All of them built now (where no user waits).
 void BuildMissingIndexes();
 // The indexes not built yet wait for the next run: a build under way is
-// stopped and waited for, and the builder's connection
-// is closed (the program's end).
+// stopped and waited for, the builder's connection is closed, and the end
+// of a build told after this asks for no next one (the program's end).
+// The bank's next opening asks for them again.
 void LetTheIndexesWait();
 
 // Telling the user that a write failed. Each failed write is reported in one
