@@ -117,7 +117,7 @@ void frmMain::MarkSessionAnswers() {
   int rowsInTable = 0;
   platform::RecordSetPtr marks =
       TQS8D->SQLSelect("select rowid AS MarkRow, XX from Mark ORDER BY rowid LIMIT ?", {int64_t(markAt.size())});
-  int64_t lastRow = INT64_MIN;
+  std::optional<int64_t> lastRow;  // none read yet: a Mark row may lie at any rowid
   if (marks) {
     for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext(), ++rowsInTable) {
       const bool want = markAt[size_t(rowsInTable)];
@@ -130,7 +130,7 @@ void frmMain::MarkSessionAnswers() {
                                        : nullptr;
   if (later)
     for (later->MoveFirst(); !later->AtEnd(); later->MoveNext())
-      if (later->IntField("MarkRow") > lastRow && Is(later->Field("XX"), "X"))
+      if ((!lastRow || later->IntField("MarkRow") > *lastRow) && Is(later->Field("XX"), "X"))
         changes.push_back({later, later->Position(), false});
   if (!changes.empty()) {
     bank::Transaction transaction(TQS8D);
