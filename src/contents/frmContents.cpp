@@ -10,6 +10,7 @@
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
+#include "question_window/session.h"
 
 namespace ui {
 
@@ -101,6 +102,13 @@ void frmContents::Event_Open() {
   TQS8D = app::TakeHandedOverBank();
   if (!TQS8D) TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
+  // A session stored on any road (another chapter or a saved list chosen in
+  // the question window among them) is the last session shown here: the one
+  // "Resume Test" goes on with.
+  drill::Session::Current().WhenStored([] {
+    if (platform::Window* hub = platform::Registry::Find(typeid(class frmContents)))
+      static_cast<class frmContents*>(hub)->ShowLastSession();
+  });
 
   grpExamforge().SetVisible(true);
   txtWz().SetText("1");

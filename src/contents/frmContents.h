@@ -295,6 +295,8 @@ class frmContents : public platform::ScalingWindow {
   // stored one (drill::Stored), reads the figures and shows.
   void SessionEnded(const std::string& key, bool newHighScore);
   void GetScore();
+  // The last session's panel, as the bank holds it now.
+  void ShowLastSession();
   void GetLastScore();
   // The chapter's high score shown is the session's just stored.
   void ShowNewHighScore();

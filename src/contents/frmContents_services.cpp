@@ -48,6 +48,15 @@ void frmContents::GetTotalTime() {
 // The last session from the settings row. Its chapter is not made the
 // selection here: the roads that want it selected pass it to Select.
 void frmContents::GetScore() {
+  ShowLastSession();
+  platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select skin, First, User from Settings1") : nullptr;
+  if (s) s->MoveFirst();
+  auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
+  txtSkin().SetText(field("skin"));
+  txtUser().SetText(field("First") + " " + field("User"));
+}
+
+void frmContents::ShowLastSession() {
   const bank::LastSession last = (TQS8D ? bank::ReadLastSession(*TQS8D) : std::nullopt).value_or(bank::LastSession{});
   // The last session's figures, as every stored number is read.
   txtCorrect().SetText(platform::StoredFigure(last.correct));
@@ -59,11 +68,6 @@ void frmContents::GetScore() {
   txtTime().SetText(last.stopwatch);
   txtDate().SetText(last.date);
   txtTime2().SetText(last.time);
-  platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select skin, First, User from Settings1") : nullptr;
-  if (s) s->MoveFirst();
-  auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
-  txtSkin().SetText(field("skin"));
-  txtUser().SetText(field("First") + " " + field("User"));
 
   // Captions and values line beside line; "Last Question Answered -" stands
   // beside the number of questions answered.

@@ -270,9 +270,11 @@ bool frmMain::ResumeLastSession() {
 
 namespace {
 // What tells one stored last session from another: when it started, and
-// (for two started within the same second) its counts.
+// for two started within the same second (two drills of different chapters
+// among them) everything else it stored.
 std::string StampOf(const bank::LastSession& s) {
-  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count;
+  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count + '\n' + s.chapter + '\n' +
+         s.stopwatch + '\n' + s.shown;
 }
 }  // namespace
 

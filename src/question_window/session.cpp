@@ -210,6 +210,7 @@ Stored Session::End(IfRefused ifRefused) {
   // end the user asked for stays running.
   const bool keptBefore = !kept_.empty();
   bool ok = StoreKept(db);
+  const bool storedKept = keptBefore && kept_.empty();
   if (ok && ending) {
     ok = Store(db, *ending, stored);
     if (ok) window_ = nullptr;
@@ -258,6 +259,7 @@ Stored Session::End(IfRefused ifRefused) {
     });
   // The file alone now holds what was stored: it may be copied once a session ends.
   app::WriteBackBank(db);
+  if ((storedKept || (ok && ending)) && whenStored_) whenStored_();
   return stored;
 }
 

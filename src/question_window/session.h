@@ -157,6 +157,10 @@ class Session {
   Stored End(IfRefused ifRefused = IfRefused::KeepForLater);
   // Sessions the bank refused that are kept for the next chance.
   size_t Kept() const { return kept_.size(); }
+  // Called after every end that stored a session (a kept one included),
+  // whichever road ended it: the table of contents shows the last session
+  // the bank now holds, which is the one Resume goes on with.
+  void WhenStored(std::function<void()> told) { whenStored_ = std::move(told); }
   // The window is going away without a road that ends the session (the
   // program's end after its last chance to store it): nothing is recorded.
   void Release(const SessionWindow& w) {
@@ -204,6 +208,7 @@ class Session {
   int64_t started_ = 0;
   std::string startDate_, startTime_;
   std::vector<Ended> kept_;  // refused by the bank, stored at the next chance
+  std::function<void()> whenStored_;
 };
 
 }  // namespace ui::drill

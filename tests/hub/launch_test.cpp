@@ -327,6 +327,51 @@ TEST_F(HubTest, ResumeGoesOnWithTheSessionTheHubShows) {
   EXPECT_EQ(docs.Value("SELECT group_concat(Chapter, ' ') FROM Remember"), "Officer's Duties Hose Hose");
 }
 
+// A session ended in the question window (another chapter chosen there) is
+// the last session the hub shows beside it, and the one Resume goes on with.
+// Two stored sessions that started within the same second with the same
+// counts are still told apart: Resume pressed during the continuation of
+// one goes on with the other when the hub shows the other.
+TEST_F(HubTest, ResumeGoesOnWithASessionStoredInTheQuestionWindow) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  Hub& w = Open();
+  auto shown = [&] { return w.txtChapterLook().Text() + " " + w.txtCorrect().Text() + "/" + w.txtIncorrect().Text(); };
+  auto drilled = [](Main& q) { return q.txtK().Text() + " " + q.txtCorrect().Text() + "/" + q.txtIncorrect().Text(); };
+  auto answer = [](Main& q, bool a = true) {
+    (a ? q.optA() : q.optB()).SetValue(true);
+    q.cmdNext().Push();
+  };
+  auto resume = [&] {
+    F().messages.Answer(true);
+    w.cmdReLoad().Push();
+  };
+  Choose(w, "Officer's Duties");
+  w.cmdMistakes().Push();
+  Main& q = ui::frmMain();
+  ASSERT_TRUE(q.Visible() && w.Visible());
+  answer(q);
+  const std::string officers = drilled(q);
+  ASSERT_EQ(officers, "Officer's Duties 0/1");
+
+  for (int i = 0; i < q.cmb1().ListCount(); ++i)
+    if (q.cmb1().List(i) == "Ladders") q.cmb1().SetListIndex(i);
+  ASSERT_EQ(q.txtK().Text(), "Ladders");
+  EXPECT_EQ(shown(), officers);
+  answer(q, false);
+  const std::string ladders = drilled(q);
+  ASSERT_EQ(ladders, "Ladders 0/1");  // the same counts, in the same second
+
+  resume();
+  EXPECT_EQ(drilled(q), officers);
+  EXPECT_EQ(shown(), ladders);
+  answer(q);
+  ASSERT_NE(drilled(q), officers);
+  resume();
+  EXPECT_EQ(drilled(q), ladders);
+  EXPECT_EQ(docs.Value("SELECT group_concat(Chapter, ' ') FROM Remember"),
+            "Officer's Duties Ladders Officer's Duties");
+}
+
 // On a bank without the program's indexes the hub's first frame comes
 // before its figures. Every handler that reads the figures shown reads them
 // first: the prints' closing page holds the statistics, "Print Test

@@ -174,7 +174,8 @@ namespace {
 std::string LastSessionRow(const std::string& bank) {
   return soak::Value(bank,
                      "SELECT coalesce(Date1,'') || '|' || coalesce(Time1,'') || '|' || coalesce(Correct,'') || '|' || "
-                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') FROM Settings1 LIMIT 1");
+                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') || '|' || coalesce(Chapter,'') || '|' || "
+                     "coalesce(balloon,'') || '|' || coalesce(Total,'') FROM Settings1 LIMIT 1");
 }
 }  // namespace
 
