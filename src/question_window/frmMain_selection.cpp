@@ -270,11 +270,12 @@ bool frmMain::ResumeLastSession() {
 
 namespace {
 // What tells one stored last session from another: when it started, and
-// for two started within the same second (two drills of different chapters
-// among them) everything else it stored.
+// for two started within the same second everything else it stored but its
+// chapter, which a rename changes under a running continuation (the chapter
+// is matched with the running session's key, which follows the rename).
 std::string StampOf(const bank::LastSession& s) {
-  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count + '\n' + s.chapter + '\n' +
-         s.stopwatch + '\n' + s.shown;
+  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count + '\n' + s.stopwatch + '\n' +
+         s.shown;
 }
 }  // namespace
 
@@ -294,7 +295,7 @@ bool frmMain::ContinueLastSession() {
     GoOnAfterAFailedContinue();
     return false;
   }
-  const bool again = Session::Current().Continues(StampOf(*chosen));
+  const bool again = Session::Current().Continues(StampOf(*chosen), chosen->chapter);
   const bool continued = Session::Current().Continue(*this, [&]() -> std::optional<Session::Continuation> {
     const std::optional<bank::LastSession> last = again ? read() : chosen;
     if (!last) return std::nullopt;

@@ -45,6 +45,10 @@ namespace {
 std::string KeyOf(const std::string& key) { return bank::IsWholeBankKey(key) ? std::string(kAll) : key; }
 }  // namespace
 
+bool Session::Continues(const std::string& stamp, const std::string& chapter) const {
+  return !stamp.empty() && stamp == continues_ && Drills(chapter);
+}
+
 bool Session::Drills(const std::string& key) const {
   return Running() && platform::EqualsIgnoreCase(key_, KeyOf(key));
 }

@@ -97,8 +97,10 @@ class Session {
     std::string stamp;
   };
   // Whether the running session is the continuation of the stored last
-  // session with this stamp (Resume pressed again during it).
-  bool Continues(const std::string& stamp) const { return Running() && !stamp.empty() && stamp == continues_; }
+  // session with this stamp and chapter (Resume pressed again during it).
+  // The chapter is matched with the running session's key, which follows a
+  // rename of it, as the stored last session's chapter does.
+  bool Continues(const std::string& stamp, const std::string& chapter) const;
   // The one way a stored session goes on, in the window w. The caller has
   // read what is continued before calling: what the user chose, before the
   // running session stores itself over it. The running session ends first,

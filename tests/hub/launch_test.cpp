@@ -325,6 +325,19 @@ TEST_F(HubTest, ResumeGoesOnWithTheSessionTheHubShows) {
   EXPECT_EQ(drilled(q), more);
   EXPECT_EQ(shown(), more);
   EXPECT_EQ(docs.Value("SELECT group_concat(Chapter, ' ') FROM Remember"), "Officer's Duties Hose Hose");
+
+  // The chapter renamed beside its continuation: Resume again still goes on
+  // with every answer given so far, under the new name.
+  answer(q);
+  Choose(w, "Hose");
+  w.cmdInput().Push();
+  w.txtRename().SetText("Hoses");
+  F().messages.Answer(true);
+  w.cmdRename().Push();
+  const std::string renamed = drilled(q);
+  ASSERT_EQ(renamed.rfind("Hoses ", 0), 0u) << renamed;
+  resume();
+  EXPECT_EQ(drilled(q), renamed);
 }
 
 // A session ended in the question window (another chapter chosen there) is

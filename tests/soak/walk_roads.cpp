@@ -170,11 +170,12 @@ RandomWalk::Leg RandomWalk::WholeBankRefused(const std::string& windowClass, con
 }
 
 namespace {
-// What tells one stored last session from another, as the bank holds it.
+// What tells one stored last session from another, as the bank holds it,
+// but its chapter, which a rename changes under a running continuation.
 std::string LastSessionRow(const std::string& bank) {
   return soak::Value(bank,
                      "SELECT coalesce(Date1,'') || '|' || coalesce(Time1,'') || '|' || coalesce(Correct,'') || '|' || "
-                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') || '|' || coalesce(Chapter,'') || '|' || "
+                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') || '|' || "
                      "coalesce(balloon,'') || '|' || coalesce(Total,'') FROM Settings1 LIMIT 1");
 }
 }  // namespace
@@ -191,7 +192,11 @@ RandomWalk::Leg RandomWalk::RoadResume(bool yes, const char* road) {
   const std::string stored = LastSessionRow(bank_);
   const ui::drill::Session& session = ui::drill::Session::Current();
   Main* q = QuestionWindow();
-  const bool own = session.Running() && session.Started() == resumedSession_ && stored == resumedFrom_;
+  const std::string storedChapter = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1");
+  const bool own = session.Running() && session.Started() == resumedSession_ && stored == resumedFrom_ &&
+                   platform::EqualsIgnoreCase(session.Key(), bank::IsWholeBankKey(storedChapter)
+                                                                 ? std::string(bank::kWholeBank)
+                                                                 : storedChapter);
   const std::string runningCounts =
       q ? std::to_string(Whole(q->txtCorrect().Text())) + "/" + std::to_string(Whole(q->txtIncorrect().Text())) : "";
   const int64_t startedBefore = session.Started();
