@@ -317,6 +317,28 @@ platform::ConnectionPtr OpenBankOrQuit() {
   return nullptr;
 }
 
+namespace {
+// The words for a write refused in one of the ways a connection tells a
+// refusal; `otherwise` for any other.
+std::string ReasonOf(platform::Connection::Failure failure, const std::string& otherwise) {
+  using F = platform::Connection::Failure;
+  switch (failure) {
+    case F::ReadOnly:
+      return "the question bank is read-only";
+    case F::Locked:
+      return "another program is using the question bank";
+    case F::DiskFull:
+      return "the disk is full";
+    case F::DiskError:
+      return "the disk reported an error as the question bank was written";
+    case F::NoRow:
+      return "its row is missing from the question bank";
+    default:
+      return otherwise;
+  }
+}
+}  // namespace
+
 std::string WriteFailureReason(const platform::Connection* db) {
   using F = platform::Connection::Failure;
   if (!db) return "the question bank is not open";
@@ -329,20 +351,7 @@ std::string WriteFailureReason(const platform::Connection* db) {
       break;
   }
   if (!db->Connected()) return "the question bank is not open";
-  switch (db->LastFailure()) {
-    case F::ReadOnly:
-      return "the question bank is read-only";
-    case F::Locked:
-      return "another program is using the question bank";
-    case F::DiskFull:
-      return "the disk is full";
-    case F::DiskError:
-      return "the disk reported an error as the question bank was written";
-    case F::NoRow:
-      return "its row is missing from the question bank";
-    default:
-      return "the question bank refused the change";
-  }
+  return ReasonOf(db->LastFailure(), "the question bank refused the change");
 }
 
 bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
@@ -582,21 +591,6 @@ std::string NextIndexStatement(platform::Connection& db) {
   return "";
 }
 
-// Why a build apart failed, in the words WriteFailureReason uses.
-std::string BuildFailureReason(platform::Connection::Failure failure, const std::string& why) {
-  using F = platform::Connection::Failure;
-  switch (failure) {
-    case F::ReadOnly:
-      return "the question bank is read-only";
-    case F::DiskFull:
-      return "the disk is full";
-    case F::DiskError:
-      return "the disk reported an error as the question bank was written";
-    default:
-      return why;
-  }
-}
-
 // How the build of `statement` apart ended, on the program's thread.
 void IndexBuiltApart(int run, const std::string& statement, platform::BuiltApart how,
                      platform::Connection::Failure failure, const std::string& why) {
@@ -632,7 +626,7 @@ void IndexBuiltApart(int run, const std::string& statement, platform::BuiltApart
     return;
   }
   if (db && FirstReportOfAction())
-    platform::MsgBox("The question bank's indexes could not be added: " + BuildFailureReason(failure, why) + ".");
+    platform::MsgBox("The question bank's indexes could not be added: " + ReasonOf(failure, why) + ".");
   NoIndexesWanted();
 }
 

@@ -317,7 +317,8 @@ bool frmMain::_OptionShowCorrect_Action() {
 }
 
 void frmMain::CallAnswerShow() {
-  const std::string letter = txtAnswer().Text();
+  // The stored answer, as every judgement reads it, never typing not yet stored.
+  const std::string letter = LoadedText(txtAnswer());
   platform::TextField* fields[] = {&txtA(), &txtB(), &txtC(), &txtD()};
   int shown = -1;
   if (platform::EqualsIgnoreCase(letter, "A")) shown = 0;
@@ -326,7 +327,8 @@ void frmMain::CallAnswerShow() {
   else if (platform::EqualsIgnoreCase(letter, "D")) shown = 3;
   else return;
   // "All the above." points at the other choices, so they stay in view.
-  if (shown == 3 && (Is(txtD().Text(), "All the above.") || Is(txtD().Text(), "All of the above"))) {
+  const std::string d = LoadedText(txtD());
+  if (shown == 3 && (Is(d, "All the above.") || Is(d, "All of the above"))) {
     ShowAllChoices();
     return;
   }
