@@ -176,7 +176,7 @@ std::string LastSessionRow(const std::string& bank) {
   return soak::Value(bank,
                      "SELECT coalesce(Date1,'') || '|' || coalesce(Time1,'') || '|' || coalesce(Correct,'') || '|' || "
                      "coalesce(Incorrect,'') || '|' || coalesce(Count,'') || '|' || "
-                     "coalesce(balloon,'') || '|' || coalesce(Total,'') FROM Settings1 LIMIT 1");
+                     "coalesce(balloon,'') || '|' || coalesce(Total,'') FROM Settings1 ORDER BY rowid LIMIT 1");
 }
 }  // namespace
 
@@ -192,7 +192,7 @@ RandomWalk::Leg RandomWalk::RoadResume(bool yes, const char* road) {
   const std::string stored = LastSessionRow(bank_);
   const ui::drill::Session& session = ui::drill::Session::Current();
   Main* q = QuestionWindow();
-  const std::string storedChapter = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 LIMIT 1");
+  const std::string storedChapter = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 ORDER BY rowid LIMIT 1");
   const bool own = session.Running() && session.Started() == resumedSession_ && stored == resumedFrom_ &&
                    platform::EqualsIgnoreCase(session.Key(), bank::IsWholeBankKey(storedChapter)
                                                                  ? std::string(bank::kWholeBank)
