@@ -36,6 +36,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -608,6 +609,93 @@ struct Place {
   int left, top, width, height;
 };
 
+TopWindow Hub() { return TopSized(kHubW, kHubH); }
+TopWindow QuestionWindow() { return Top(kMainW); }
+
+// `answers` answers clicked in the question window, in turn, each handled
+// and painted before the next.
+void AnswerQuestions(pid_t pid, int answers) {
+  const int tops[] = {201, 298, 397, 500};
+  for (int i = 0; i < answers; ++i) {
+    if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
+    Click(QuestionWindow(), kMainH, 39, tops[i % 4], 21, 28);
+    Settle(pid, Clock::now(), false, nullptr, 30);
+  }
+}
+
+// The program's message box: a window of its own, smaller than any of the
+// program's windows, that the window manager places.
+TopWindow MessageBox() {
+  return TopWhere([](const XWindowAttributes& a) { return !a.override_redirect && a.width < 700 && a.height < 300; });
+}
+
+// The message box answered with its default button ("Yes", "OK"): a click
+// on it makes it the active window (there is no window manager), and Return
+// pushes the default.
+void AcceptMessage(pid_t pid) {
+  Settle(pid, Clock::now(), true, [] { return MessageBox().id != 0; });
+  const TopWindow box = MessageBox();
+  Click(box, box.height, 4, 4, 2, 2);
+  Settle(pid, Clock::now(), false, nullptr, 30);
+  Key(XK_Return);
+  Settle(pid, Clock::now(), false, [] { return MessageBox().id == 0; });
+}
+
+// The letters and blanks of `text` typed into the focused field.
+void Type(const std::string& text) {
+  for (char c : text) Key(c == ' ' ? XK_space : KeySym(XStringToKeysym(std::string(1, c).c_str())));
+}
+
+// The chapter of the hub's list at its fourth row chosen and renamed to
+// `name` (lower-case letters and blanks) as a user does: "Rename", the new
+// name typed, "Commit", the question answered "Yes".
+void RenameChapter(pid_t pid, const std::string& name) {
+  Click(Hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
+  Settle(pid, Clock::now(), false);
+  Click(Hub(), kHubH, 20, 720, 68, 20);  // Rename
+  Settle(pid, Clock::now(), false);
+  Click(Hub(), kHubH, 27, 650, 327, 24);  // the new name's field
+  Settle(pid, Clock::now(), false, nullptr, 30);
+  Type(name);
+  Click(Hub(), kHubH, 223, 719, 73, 20);  // Commit
+  AcceptMessage(pid);
+  Settle(pid, Clock::now(), false);
+}
+
+// The time the program's threads but its main one have run so far, in ns.
+int64_t OtherThreadsNs(pid_t pid) {
+  int64_t total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  if (DIR* d = ::opendir(tasks.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const pid_t tid = std::atoi(e->d_name);
+      if (tid <= 0 || tid == pid) continue;
+      std::ifstream sched(tasks + e->d_name + "/schedstat");
+      int64_t ns = 0;
+      if (sched >> ns) total += ns;
+    }
+    ::closedir(d);
+  }
+  return total;
+}
+
+// Whether a thread of the program other than its main one is at work: it
+// ran for most of the last 20 ms. On an idle program after its quiet second
+// that is the index build, which runs on a thread of its own.
+bool BuildUnderWay(pid_t pid) {
+  const int64_t before = OtherThreadsNs(pid);
+  ::usleep(20000);
+  return OtherThreadsNs(pid) - before > 10'000'000;
+}
+
+// Waits, up to five seconds, for the build of an index the bank lacks to be
+// under way (the first after a second without input); whether it came.
+bool WaitForIndexBuild(pid_t pid) {
+  for (auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;)
+    if (BuildUnderWay(pid)) return true;
+  return false;
+}
+
 // A whole session as a user has one, every window a user can open from the
 // table of contents and the question window opened once and closed, 2,000
 // answers in all:
@@ -670,8 +758,8 @@ double Session(const Program& p) {
     Click(TopSized(w, h), h, at.left, at.top, at.width, at.height);
     settle(what, gone(w, h));
   };
-  auto hub = [] { return TopSized(kHubW, kHubH); };
-  auto question = [] { return Top(kMainW); };
+  auto hub = Hub;
+  auto question = QuestionWindow;
 
   settle("splash", Shows(kSplashW));
   Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
@@ -699,13 +787,7 @@ double Session(const Program& p) {
   }
 
   auto answer = [&](int answers) {
-    const int tops[] = {201, 298, 397, 500};
-    for (int i = 0; i < answers; ++i) {
-      if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
-      Click(question(), kMainH, 39, tops[i % 4], 21, 28);
-      // Each answer handled and painted before the next; no wait beyond.
-      Settle(p.pid, Clock::now(), false, nullptr, 30);
-    }
+    AnswerQuestions(p.pid, answers);
     settle("answered");
   };
   auto exitDrill = [&] {
@@ -732,7 +814,7 @@ double Session(const Program& p) {
     settle("question window active");
   }
   Key(XK_r, true);  // Create Random Test - Current Chapter
-  settle("random test", shown(kInputW, kInputH));
+  first("random test", settle("random test", shown(kInputW, kInputH)));
   closeBy("random test cancelled", kInputW, kInputH, {225, 141, 73, 20});  // Cancel
   Click(question(), kMainH, 1114, 732, 65, 16);  // "Locked": the editor
   settle("unlocked");
@@ -803,9 +885,11 @@ StartRun StartAndLaunchAtOnce(const Program& p, Clock::time_point started) {
 }
 
 // The program's end: from the close request of its last window (the table
-// of contents) to the process gone. With `second`, another start is made
-// at once, as a user who starts the program again does: `started` says
-// whether its splash came (not refused as a second copy) within ten seconds.
+// of contents) to the process gone. With `second`, another start is made at once, as a user who starts
+// the program again does: `started` says whether it was accepted, its
+// "Launch Program" clicked as soon as its splash showed and its table of
+// contents painted, each within ten seconds (a second copy refused, or one
+// that never answers, is not).
 struct EndRun {
   double endMs = 0;
   bool started = false;
@@ -820,6 +904,8 @@ EndRun EndAndStartAgain(const Program& p, const std::string& program, const std:
     int status = 0;
     if (::waitpid(p.pid, &status, WNOHANG) == p.pid || !Alive(p.pid)) break;
     if (Clock::now() - t0 > std::chrono::seconds(10)) {
+      std::fprintf(stderr, "bench_user: the program did not end within 10 s of its windows' close; shown:\n");
+      ListWindows();
       Stop(p);
       break;
     }
@@ -827,15 +913,30 @@ EndRun EndAndStartAgain(const Program& p, const std::string& program, const std:
   }
   r.endMs = Ms(Clock::now() - t0);
   if (!second) return r;
-  for (auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until && Alive(next.pid);) {
+  // The new copy's splash, then its Launch to the table of contents' first
+  // frame (the old copy has gone: what shows is the new one's).
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  bool splash = false;
+  while (Clock::now() < until && Alive(next.pid) && !(splash = Top(kSplashW).id != 0)) {
     Drain();
-    if (Top(kSplashW).id) {
-      r.started = true;
-      break;
-    }
     ::usleep(5000);
   }
-  Stop(next);
+  if (splash) {
+    Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);  // Launch Program
+    int shownAt = -1;
+    while (Clock::now() < until && Alive(next.pid)) {
+      const int drawn = x.damages;
+      Drain();
+      if (shownAt < 0 && Top(kHubW).id && !Top(kSplashW).id) shownAt = drawn;
+      if (shownAt >= 0 && x.damages > shownAt) {
+        r.started = true;
+        break;
+      }
+      ::usleep(5000);
+    }
+  }
+  if (Alive(next.pid)) Stop(next);
+  else ::waitpid(next.pid, nullptr, 0);
   return r;
 }
 
@@ -985,10 +1086,15 @@ int main(int argc, char** argv) {
     const Starts onceNoIndexes = atOnce(false, std::max(runs / 2, 1), "without-indexes");
     BankState(benchSpeed, home, "indexes");
 
-    // The end, from the last window closed to the process gone, on the bank as
-    // it is and on a bank without the program's indexes; and a start made
-    // during the end.
-    auto ends = [&](const char* state, bool second) {
+    // The end, from the last window closed to the process gone: on the bank
+    // as it is and on a bank without the program's indexes, just after the
+    // Launch; after a drill of 300 answers, the question window open; after
+    // a chapter renamed; while the index the bank lacks is built after the
+    // user's quiet second (`build` counts the ends that found it under way);
+    // and a start made during the end.
+    enum class Before { Launch, StartAgain, Drill, Rename, IndexBuild };
+    int renamed = 0;
+    auto ends = [&](const char* state, Before before, int* build = nullptr) {
       std::vector<double> out;
       int refused = 0;
       for (int i = 0; i < std::max(runs / 2, 1); ++i) {
@@ -996,15 +1102,55 @@ int main(int argc, char** argv) {
         Ready();
         const Program p = Start(program, home, "");
         StartAndLaunch(p, Clock::now(), bank);
-        const EndRun r = EndAndStartAgain(p, program, home, second);
+        if (before == Before::Drill) {
+          Click(Hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
+          Settle(p.pid, Clock::now(), false);
+          Click(Hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
+          Settle(p.pid, Clock::now(), true, Shows(kMainW));
+          AnswerQuestions(p.pid, 300);
+          // The question window has no close box: its Exit back to the hub.
+          Click(QuestionWindow(), kMainH, 1205, 686, 55, 20);
+          Settle(p.pid, Clock::now(), true, [] { return !Top(kMainW).id && Top(kHubW).id; });
+        } else if (before == Before::Rename) {
+          RenameChapter(p.pid, "renamed " + std::string(1, char('a' + renamed++ % 26)));
+        } else if (before == Before::IndexBuild && WaitForIndexBuild(p.pid)) {
+          ++*build;
+        }
+        const EndRun r = EndAndStartAgain(p, program, home, before == Before::StartAgain);
         out.push_back(r.endMs);
         refused += r.started ? 0 : 1;
       }
       return std::make_pair(out, refused);
     };
-    const auto endKept = ends(nullptr, false), endNoIndexes = ends("without-indexes", false);
+    const auto endKept = ends(nullptr, Before::Launch), endNoIndexes = ends("without-indexes", Before::Launch);
     BankState(benchSpeed, home, "indexes");
-    const auto endAgain = ends(nullptr, true);
+    const auto endAgain = ends(nullptr, Before::StartAgain);
+    const auto endDrill = ends(nullptr, Before::Drill);
+    const auto endRename = ends(nullptr, Before::Rename);
+    int builds = 0;
+    const auto endBuild = ends("without-indexes", Before::IndexBuild, &builds);
+    BankState(benchSpeed, home, "indexes");
+
+    // A chapter clicked while the bank's chapter counting index is built
+    // (the one a bank of an earlier version lacks), to its last frame.
+    std::vector<double> duringClick, duringClickFirst;
+    int clicksDuring = 0;
+    for (int i = 0; i < runs; ++i) {
+      BankState(benchSpeed, home, "without-new-index");
+      Ready();
+      const Program p = Start(program, home, "");
+      StartAndLaunch(p, Clock::now(), bank);
+      if (WaitForIndexBuild(p.pid)) {
+        const auto click = Clock::now();
+        Click(Hub(), kHubH, 20, 80 + 40 * (1 + i % 4), 349, 20);  // a chapter of the list
+        // Still under way once the click is answered: the click came during it.
+        const auto last = Settle(p.pid, click, true, nullptr, 100);
+        clicksDuring += BuildUnderWay(p.pid) ? 1 : 0;
+        duringClick.push_back(Ms(last - click));
+        duringClickFirst.push_back(Ms(g_firstFrame - click));
+      }
+      Stop(p);
+    }
     BankState(benchSpeed, home, "indexes");
 
     // A cold line says how much of the program's files stayed cached anyway.
@@ -1022,7 +1168,18 @@ int main(int argc, char** argv) {
     line("end-to-gone", endKept.first, {});
     line("end-to-gone-without-indexes", endNoIndexes.first, {});
     line("end-with-a-start-during-it", endAgain.first, {});
-    std::printf("bench start-during-end %d refused=%d\n", questions, endAgain.second);
+    std::printf("bench start-during-end %d refused=%d (each start launched to its table of contents)\n", questions,
+                endAgain.second);
+    line("end-to-gone-after-drill", endDrill.first, {});
+    line("end-to-gone-after-rename", endRename.first, {});
+    std::printf("bench end-to-gone-during-index-build %d program_ms=%.2f worst_ms=%.2f build_under_way=%d/%zu\n",
+                questions, Median(endBuild.first), *std::max_element(endBuild.first.begin(), endBuild.first.end()),
+                builds, endBuild.first.size());
+    if (!duringClick.empty())
+      std::printf("bench click-during-index-build %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f "
+                  "still_under_way=%d/%zu\n",
+                  questions, Median(duringClick), *std::max_element(duringClick.begin(), duringClick.end()),
+                  Median(duringClickFirst), clicksDuring, duringClick.size());
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
     // Without the indexes the figures are passes over the whole bank, which
@@ -1043,6 +1200,13 @@ int main(int argc, char** argv) {
     bench::Target("end-to-gone", questions, Median(endKept.first));
     bench::Target("end-to-gone-without-indexes", questions, Median(endNoIndexes.first));
     bench::Target("start-during-end", questions, endAgain.second);
+    bench::Target("end-to-gone-after-drill", questions, Median(endDrill.first));
+    bench::Target("end-to-gone-after-rename", questions, Median(endRename.first));
+    // Judged only where an end found the build under way.
+    if (builds > 0) bench::Target("end-to-gone-during-index-build", questions, Median(endBuild.first));
+    else bench::TargetUnknown("end-to-gone-during-index-build", questions, "no build seen under way");
+    if (!duringClick.empty()) bench::Target("click-during-index-build-painted", questions, Median(duringClick));
+    else bench::TargetUnknown("click-during-index-build-painted", questions, "no build seen under way");
   };
   if (std::getenv("BENCH_USER_NEW_LINES")) {
     const Starts warm = starts(false, runs);
@@ -1101,6 +1265,13 @@ int main(int argc, char** argv) {
     std::string name = what;
     std::replace(name.begin(), name.end(), ' ', '-');
     std::printf("bench first-opening-%s %d program_ms=%.2f\n", name.c_str(), questions, ms);
+  }
+  // Each window's first opening after the start, as every window's: a
+  // single run each (a window opened again is the bench_speed lines').
+  for (const auto& [what, ms] : g_firstOpenings) {
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    bench::Target("first-opening-" + name, questions, ms);
   }
 
   bench::Target("memory", questions, peak);
