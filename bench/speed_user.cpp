@@ -527,6 +527,10 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
     if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
     if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
+    if (now - since > std::chrono::milliseconds(timeoutMs)) {
+      std::fprintf(stderr, "bench_user: shown:\n");
+      ListWindows();
+    }
     if (now - since > std::chrono::milliseconds(timeoutMs))
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
            std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
@@ -633,12 +637,23 @@ TopWindow MessageBox() {
 // on it makes it the active window (there is no window manager), and Return
 // pushes the default.
 void AcceptMessage(pid_t pid) {
-  Settle(pid, Clock::now(), true, [] { return MessageBox().id != 0; });
+  Settle(pid, Clock::now(), false, [] { return MessageBox().id != 0; });
   const TopWindow box = MessageBox();
   Click(box, box.height, 4, 4, 2, 2);
   Settle(pid, Clock::now(), false, nullptr, 30);
   Key(XK_Return);
-  Settle(pid, Clock::now(), false, [] { return MessageBox().id == 0; });
+  // Gone, or another one in its place (the next question).
+  Settle(pid, Clock::now(), false, [id = box.id] { return MessageBox().id != id; });
+}
+
+// Every message box that comes within the settling time answered with its
+// default button, one after the other (an operation may ask, then tell).
+void AcceptMessages(pid_t pid) {
+  for (int i = 0; i < 8; ++i) {
+    Settle(pid, Clock::now(), false);
+    if (!MessageBox().id) return;
+    AcceptMessage(pid);
+  }
 }
 
 // The letters and blanks of `text` typed into the focused field.
@@ -719,7 +734,7 @@ bool WaitForIndexBuild(pid_t pid) {
 // within the settling time ends the bench). Returns the program's peak
 // memory in MB, the highest of the readings after each step;
 // BENCH_USER_MEMORY prints them, each step named.
-double Session(const Program& p) {
+double Session(const Program& p, int questions) {
   int step = 0;
   // The kernel keeps the peak loosely (the resident count it reads is
   // approximate, and the peak is recorded when memory is given back), so
@@ -827,6 +842,10 @@ double Session(const Program& p) {
   exitDrill();
 
   open("terminology", hub(), kHubH, {1038, 722, 105, 21}, kTermsW, kTermsH);
+  Click(TopSized(kTermsW, kTermsH), kTermsH, 351, 135, 282, 16);  // the list's first term
+  settle("term");
+  Key(XK_End);
+  settle("terms at their end");
   open("vocabulary", TopSized(kTermsW, kTermsH), kTermsH, {415, 483, 155, 21}, kVocabW,
        kVocabH);                                                         // Create Custom Test
   closeBy("vocabulary closed", kVocabW, kVocabH, {574, 432, 57, 21});   // Exit
@@ -839,10 +858,70 @@ double Session(const Program& p) {
   open("simulated exam", hub(), kHubH, {752, 748, 229, 20}, kNRW, kNRH);
   closeBy("simulated exam closed", kNRW, kNRH, {887, 327, 61, 20});  // Exit
 
+  // Each chapter operation, the bank's questions as they were at the end: a
+  // chapter copied to a new one, which is renamed, merged into another new
+  // one, and both deleted. Chosen on the list's second row, or at its end
+  // (End on the list), where new chapters go.
+  {
+    auto choose = [&](bool last) {
+      Click(hub(), kHubH, 20, 80 + 16, 349, 16);
+      settle("chapter");
+      if (!last) return;
+      Key(XK_End);
+      settle("last chapter");
+    };
+    auto operation = [&](const char* what, bool last, Place button, const char* destination) {
+      choose(last);
+      Click(hub(), kHubH, button.left, button.top, button.width, button.height);
+      settle(what);
+      if (destination) {
+        Click(hub(), kHubH, 27, 650, 327, 24);  // the destination's field
+        settle("destination field", nullptr, 30);
+        Type(destination);
+        Click(hub(), kHubH, 223, 719, 73, 20);  // Commit
+      }
+      AcceptMessages(p.pid);
+      settle((std::string(what) + " done").c_str());
+    };
+    const Place copy{163, 720, 55, 20}, rename{20, 720, 68, 20}, merge{94, 720, 64, 20}, remove{246, 686, 114, 20};
+    // Copied as often as makes a chapter of at least 2,000 questions (a
+    // sixtieth of the bank each time), which is loaded, and a random test of
+    // 2,000 of its questions reviewed whole (review mode takes one chapter).
+    for (int i = 0; i * questions < 2000 * 60; ++i) operation("chapter copy", false, copy, "copied chapter");
+    choose(true);
+    Click(hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
+    settle("load copied chapter", Shows(kMainW));
+    Key(XK_r, true);  // Create Random Test - Current Chapter
+    settle("random test", shown(kInputW, kInputH));
+    Click(TopSized(kInputW, kInputH), kInputH, 179, 84, 62, 20);  // the number
+    settle("random test number", nullptr, 30);
+    Key(XK_End);
+    for (int i = 0; i < 6; ++i) Key(XK_BackSpace);
+    Type("2000");
+    closeBy("random test made", kInputW, kInputH, {123, 141, 73, 20});  // OK
+    AcceptMessages(p.pid);
+    Click(question(), kMainH, 835, 686, 64, 20);  // Review
+    settle("review of 2,000", shown(kReadW, kReadH));
+    closeBox("review of 2,000 closed", kReadW, kReadH);
+    exitDrill();
+    operation("chapter rename", true, rename, "renamed copy");
+    operation("chapter merge", true, merge, "merged copy");
+    operation("chapter delete", true, remove, nullptr);
+    operation("chapter delete", true, remove, nullptr);
+  }
+
   Click(hub(), kHubH, 556, 586, 127, 20);  // Load All Chapters
   settle("load all", Shows(kMainW));
   answer(1800);
   exitDrill();
+
+  // The missed questions of "All" on the hub, scrolled to their end.
+  Click(hub(), kHubH, 312, 24, 57, 15);  // Find All
+  settle("find all");
+  Click(hub(), kHubH, 725, 228, 519, 16);  // the missed list's first row
+  settle("missed question");
+  Key(XK_End);
+  settle("missed list at its end");
 
   Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
   first("score history", settle("score history", Shows(kMainW)));
@@ -969,7 +1048,7 @@ int main(int argc, char** argv) {
   if (runs == 0) {
     Ready();
     const Program p = Start(program, home, "");
-    const double peak = Session(p);
+    const double peak = Session(p, questions);
     Stop(p);
     std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
     bench::Target("memory", questions, peak);
@@ -1133,16 +1212,23 @@ int main(int argc, char** argv) {
 
     // A chapter clicked while the bank's chapter counting index is built
     // (the one a bank of an earlier version lacks), to its last frame.
-    std::vector<double> duringClick, duringClickFirst;
+    // Beside it, for the diagnosis, another chapter clicked on the same bank
+    // before the build begins (within the quiet second after the Launch).
+    std::vector<double> duringClick, duringClickFirst, beforeClick;
     int clicksDuring = 0;
     for (int i = 0; i < runs; ++i) {
       BankState(benchSpeed, home, "without-new-index");
       Ready();
       const Program p = Start(program, home, "");
       StartAndLaunch(p, Clock::now(), bank);
+      {
+        const auto click = Clock::now();
+        Click(Hub(), kHubH, 20, 80 + 16 * (5 + i % 4), 349, 16);
+        beforeClick.push_back(Ms(Settle(p.pid, click, true, nullptr, 100) - click));
+      }
       if (WaitForIndexBuild(p.pid)) {
         const auto click = Clock::now();
-        Click(Hub(), kHubH, 20, 80 + 40 * (1 + i % 4), 349, 20);  // a chapter of the list
+        Click(Hub(), kHubH, 20, 80 + 16 * (1 + i % 4), 349, 16);  // a chapter of the list
         // Still under way once the click is answered: the click came during it.
         const auto last = Settle(p.pid, click, true, nullptr, 100);
         clicksDuring += BuildUnderWay(p.pid) ? 1 : 0;
@@ -1180,6 +1266,7 @@ int main(int argc, char** argv) {
                   "still_under_way=%d/%zu\n",
                   questions, Median(duringClick), *std::max_element(duringClick.begin(), duringClick.end()),
                   Median(duringClickFirst), clicksDuring, duringClick.size());
+    std::printf("diagnosis click-before-index-build %d median_ms=%.2f\n", questions, Median(beforeClick));
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
     // Without the indexes the figures are passes over the whole bank, which
@@ -1220,7 +1307,7 @@ int main(int argc, char** argv) {
   {
     Ready();
     const Program p = Start(program, home, "");
-    peak = Session(p);
+    peak = Session(p, questions);
     Stop(p);
   }
   // The last session on all chapters: the hub lists the whole bank's missed
