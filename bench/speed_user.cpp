@@ -734,7 +734,7 @@ bool WaitForIndexBuild(pid_t pid) {
 // within the settling time ends the bench). Returns the program's peak
 // memory in MB, the highest of the readings after each step;
 // BENCH_USER_MEMORY prints them, each step named.
-double Session(const Program& p, int questions) {
+double Session(const Program& p, int questions, const std::string& home) {
   int step = 0;
   // The kernel keeps the peak loosely (the resident count it reads is
   // approximate, and the peak is recorded when memory is given back), so
@@ -818,6 +818,30 @@ double Session(const Program& p, int questions) {
   open("review", question(), kMainH, {835, 686, 64, 20}, kReadW, kReadH);  // Review
   closeBox("review closed", kReadW, kReadH);
   open("print", question(), kMainH, {903, 686, 69, 20}, kBuildW, kBuildH);  // Print
+  // A test of the chapter printed with its answers: the printer dialog (with
+  // no printer, Qt's offers a PDF file in the home folder) printed by Return.
+  {
+    const std::string pdf = home + "/print.pdf";
+    ::unlink(pdf.c_str());
+    Click(TopSized(kBuildW, kBuildH), kBuildH, 45, 87, 230, 24);  // Print Test With Answers
+    settle("print with answers");
+    Click(TopSized(kBuildW, kBuildH), kBuildH, 109, 195, 127, 21);  // Build Test
+    auto dialog = [] {
+      return TopWhere([](const XWindowAttributes& a) {
+        return !a.override_redirect && a.width != kBuildW && a.width != kMainW && a.width < 1000;
+      });
+    };
+    settle("printer dialog", [&] { return dialog().id != 0; });
+    const TopWindow d = dialog();
+    Click(d, d.height, 4, 4, 2, 2);
+    settle("printer dialog active", nullptr, 30);
+    Key(XK_Return);
+    settle("test printed", [&] {
+      struct stat st {};
+      return dialog().id == 0 && ::stat(pdf.c_str(), &st) == 0 && st.st_size > 0;
+    });
+    ::unlink(pdf.c_str());
+  }
   closeBox("print closed", kBuildW, kBuildH);
   // A shortcut works in the active window only, and a window closed leaves
   // none active (there is no window manager): a click on the empty right end
@@ -1048,7 +1072,7 @@ int main(int argc, char** argv) {
   if (runs == 0) {
     Ready();
     const Program p = Start(program, home, "");
-    const double peak = Session(p, questions);
+    const double peak = Session(p, questions, home);
     Stop(p);
     std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
     bench::Target("memory", questions, peak);
@@ -1307,7 +1331,7 @@ int main(int argc, char** argv) {
   {
     Ready();
     const Program p = Start(program, home, "");
-    peak = Session(p, questions);
+    peak = Session(p, questions, home);
     Stop(p);
   }
   // The last session on all chapters: the hub lists the whole bank's missed
