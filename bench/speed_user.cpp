@@ -528,14 +528,13 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
     if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
     if (now - since > std::chrono::milliseconds(timeoutMs)) {
-      std::fprintf(stderr, "bench_user: shown:\n");
+      std::fprintf(stderr, "bench_user: the windows shown:\n");
       ListWindows();
-    }
-    if (now - since > std::chrono::milliseconds(timeoutMs))
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
            std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
            std::to_string(int(ran)) + " ms of the last " + std::to_string(quietMs) + ", ready " +
            std::to_string(!ready || ready()) + ")");
+    }
   }
 }
 
@@ -628,7 +627,7 @@ void AnswerQuestions(pid_t pid, int answers) {
 }
 
 // The program's message box: a window of its own, smaller than any of the
-// program's windows, that the window manager places.
+// program's windows.
 TopWindow MessageBox() {
   return TopWhere([](const XWindowAttributes& a) { return !a.override_redirect && a.width < 700 && a.height < 300; });
 }
