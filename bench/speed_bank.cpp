@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace speed {
 
@@ -87,16 +88,55 @@ std::string Repeat(const std::string& unit, size_t length) {
   return s;
 }
 
+// The schema's statements, its tables apart from its indexes.
+struct Schema {
+  std::vector<std::string> tables, indexes;
+};
+Schema SplitSchema(const std::string& text) {
+  Schema out;
+  size_t from = 0;
+  for (size_t end = text.find(';'); end != std::string::npos; end = text.find(';', end + 1)) {
+    // A statement ends at a semicolon outside strings and comments.
+    std::string statement = text.substr(from, end + 1 - from);
+    if (!sqlite3_complete(statement.c_str())) continue;
+    from = end + 1;
+    size_t at = 0;
+    for (;;) {
+      at = statement.find_first_not_of(" \t\r\n", at);
+      if (at == std::string::npos) break;
+      if (statement.compare(at, 2, "--") == 0) at = statement.find('\n', at);
+      else if (statement.compare(at, 2, "/*") == 0) at = statement.find("*/", at) + 2;
+      else break;
+    }
+    std::string head = at == std::string::npos ? "" : statement.substr(at, 20);
+    std::transform(head.begin(), head.end(), head.begin(), ::toupper);
+    const bool index = head.rfind("CREATE INDEX", 0) == 0 || head.rfind("CREATE UNIQUE INDEX", 0) == 0;
+    (index ? out.indexes : out.tables).push_back(statement);
+  }
+  return out;
+}
+
+void Exec(sqlite3* db, const std::string& sql, const char* what) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(what, db);
+}
+
 }  // namespace
 
+// The rows go in as one transaction into tables without indexes, and the
+// program's indexes are made after them, each one sort of the table, not
+// kept up row by row: a bank of 2,000,000 questions in minutes, not hours.
+// No journal is kept and nothing waits for the disk: a bank half made is
+// made again.
 void BuildBank(const std::string& path, int questions, bool oneLarge) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Fail("create bank", db);
-  const std::string schema = ReadFile(std::string(DRILLMATE_SOURCE_DIR) + "/data/schema.sql");
-  if (schema.empty()) Fail("read schema");
-  // With every index of the program, as the shipped bank has them.
-  if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("schema", db);
-  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("begin", db);
+  const std::string text = ReadFile(std::string(DRILLMATE_SOURCE_DIR) + "/data/schema.sql");
+  if (text.empty()) Fail("read schema");
+  Exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -131072", "pragmas");
+  // With every index of the program, as the shipped bank has them, made last.
+  const Schema schema = SplitSchema(text);
+  for (const std::string& table : schema.tables) Exec(db, table, "schema");
+  Exec(db, "BEGIN", "begin");
 
   // Texts and extras in the sample bank's proportions: questions of 29 to
   // 170 characters (76 on average), choices of about 22, notes on half of
@@ -193,9 +233,10 @@ void BuildBank(const std::string& path, int questions, bool oneLarge) {
       "'Turbo-Answer', '2', '1', '66', '3', '3', '" +
       ChapterName(kChapterMeasured) +
       "', 'Sunday, December 13, 2026', '1:05:09 PM', '02:30', 'Alex', 'Morgan');"
-      "INSERT INTO Recall (ID, Chapter, Count, Time) VALUES ('1', 'Alex', 'Normal', '');"
-      "COMMIT;";
-  if (sqlite3_exec(db, rest.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("settings", db);
+      "INSERT INTO Recall (ID, Chapter, Count, Time) VALUES ('1', 'Alex', 'Normal', '');";
+  Exec(db, rest, "settings");
+  for (const std::string& index : schema.indexes) Exec(db, index, "index");
+  Exec(db, "COMMIT", "commit");
   sqlite3_close(db);
 }
 

@@ -53,6 +53,55 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone", "median_ms", 300},
       {"end-to-gone-without-indexes", "median_ms", 300},
       {"start-during-end", "refused", 0},
+      // bench_user's further lines: the end after a drill of 300 answers,
+      // after a chapter renamed, and while an index is built after the
+      // user's idle second; a chapter clicked while it is built; each
+      // window's first opening after a start (a single run each).
+      {"end-to-gone-after-drill", "median_ms", 300},
+      {"end-to-gone-after-rename", "median_ms", 300},
+      {"end-to-gone-during-index-build", "median_ms", 300},
+      {"click-during-index-build-painted", "median_ms", 16},
+      {"first-opening-about", "ms", 100},
+      {"first-opening-review", "ms", 100},
+      {"first-opening-print", "ms", 100},
+      {"first-opening-random-test", "ms", 100},
+      {"first-opening-teach", "ms", 100},
+      {"first-opening-images", "ms", 100},
+      {"first-opening-terminology", "ms", 100},
+      {"first-opening-vocabulary", "ms", 100},
+      {"first-opening-skill-sheets", "ms", 100},
+      {"first-opening-simulated-exam", "ms", 100},
+      {"first-opening-score-history", "ms", 100},
+      {"first-opening-worst-chapters", "ms", 100},
+      // Above 200,000 questions (scripts/bench's third size): Launch, a
+      // chapter click, Load Chapter, Terminology, the score history with its
+      // figures, the end and a click during the index build keep their
+      // limits where the least SQL itself is within them, and otherwise hold
+      // within twice the least SQL. A line with no least SQL beside it
+      // (bench_user's) keeps its limit.
+      {"launch-to-hub-warm-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-cold-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-all-warm-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-all-cold-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-without-new-index-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-without-indexes-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-at-first-frame-warm-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-at-first-frame-cold-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-at-first-frame-all-warm-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-at-first-frame-all-cold-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-at-first-frame-without-indexes-painted", "median_ms", 100, 200000, 0, 2},
+      {"stats-chapter-painted", "median_ms", 16, 200000, 0, 2},
+      {"stats-chapter-painted-worst", "worst_ms", 16, 200000, 0, 2},
+      {"open-chapter-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-chapter-after-launch-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-terms-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-history-painted", "median_ms", 100, 200000, 0, 2},
+      {"end-to-gone", "median_ms", 300, 200000, 0, 2},
+      {"end-to-gone-without-indexes", "median_ms", 300, 200000, 0, 2},
+      {"end-to-gone-after-drill", "median_ms", 300, 200000, 0, 2},
+      {"end-to-gone-after-rename", "median_ms", 300, 200000, 0, 2},
+      {"end-to-gone-during-index-build", "median_ms", 300, 200000, 0, 2},
+      {"click-during-index-build-painted", "median_ms", 16, 200000, 0, 2},
       // Against the least SQL, in instructions.
       {"history-refresh-instructions", "ratio", 2},
       // A long chapter's review and printing.
@@ -95,11 +144,17 @@ const Limit* LimitOf(const std::string& operation, int questions) {
   return found;
 }
 
-void Target(const std::string& operation, int questions, double value) {
+void Target(const std::string& operation, int questions, double value, double bare) {
   const Limit* l = LimitOf(operation, questions);
   if (!l) {
     std::fprintf(stderr, "bench: no limit for the target %s at %d questions\n", operation.c_str(), questions);
     std::exit(1);
+  }
+  if (l->orTimesBare > 0 && bare > l->limit) {
+    const double limit = l->orTimesBare * bare;
+    std::printf("target %s %d %s=%.2f limit=%g holds=%s (%g times the least SQL's %.2f)\n", operation.c_str(),
+                questions, l->figure, value, limit, value <= limit ? "yes" : "no", l->orTimesBare, bare);
+    return;
   }
   std::printf("target %s %d %s=%.2f limit=%g holds=%s\n", operation.c_str(), questions, l->figure, value, l->limit,
               value <= l->limit ? "yes" : "no");

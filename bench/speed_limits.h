@@ -18,6 +18,9 @@ struct Limit {
   int above = 0;
   // And for banks of at most this many (0: any size).
   int upTo = 0;
+  // Where the least SQL itself takes longer than the limit, the figure holds
+  // within this many times the least SQL's instead (0: the limit alone).
+  double orTimesBare = 0;
 };
 
 const std::vector<Limit>& Limits();
@@ -25,7 +28,10 @@ const std::vector<Limit>& Limits();
 // Prints "target <operation> <questions> <figure>=<value> limit=<limit>
 // holds=<yes|no>" with the figure and limit of the operation's row; an
 // operation without a row stops the bench, so no target goes unjudged.
-void Target(const std::string& operation, int questions, double value);
+// `bare`, the least SQL's figure where the caller measures one (else
+// negative), moves the limit of a row with `orTimesBare` when the least SQL
+// exceeds it.
+void Target(const std::string& operation, int questions, double value, double bare = -1);
 
 // The line of a target whose figure this run could not measure.
 void TargetUnknown(const std::string& operation, int questions, const char* why);

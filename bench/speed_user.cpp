@@ -36,6 +36,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -526,11 +527,14 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
     if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
     if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
-    if (now - since > std::chrono::milliseconds(timeoutMs))
+    if (now - since > std::chrono::milliseconds(timeoutMs)) {
+      std::fprintf(stderr, "bench_user: the windows shown:\n");
+      ListWindows();
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
            std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
            std::to_string(int(ran)) + " ms of the last " + std::to_string(quietMs) + ", ready " +
            std::to_string(!ready || ready()) + ")");
+    }
   }
 }
 
@@ -608,6 +612,104 @@ struct Place {
   int left, top, width, height;
 };
 
+TopWindow Hub() { return TopSized(kHubW, kHubH); }
+TopWindow QuestionWindow() { return Top(kMainW); }
+
+// `answers` answers clicked in the question window, in turn, each handled
+// and painted before the next.
+void AnswerQuestions(pid_t pid, int answers) {
+  const int tops[] = {201, 298, 397, 500};
+  for (int i = 0; i < answers; ++i) {
+    if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
+    Click(QuestionWindow(), kMainH, 39, tops[i % 4], 21, 28);
+    Settle(pid, Clock::now(), false, nullptr, 30);
+  }
+}
+
+// The program's message box: a window of its own, smaller than any of the
+// program's windows.
+TopWindow MessageBox() {
+  return TopWhere([](const XWindowAttributes& a) { return !a.override_redirect && a.width < 700 && a.height < 300; });
+}
+
+// The message box answered with its default button ("Yes", "OK"): a click
+// on it makes it the active window (there is no window manager), and Return
+// pushes the default.
+void AcceptMessage(pid_t pid) {
+  Settle(pid, Clock::now(), false, [] { return MessageBox().id != 0; });
+  const TopWindow box = MessageBox();
+  Click(box, box.height, 4, 4, 2, 2);
+  Settle(pid, Clock::now(), false, nullptr, 30);
+  Key(XK_Return);
+  // Gone, or another one in its place (the next question).
+  Settle(pid, Clock::now(), false, [id = box.id] { return MessageBox().id != id; });
+}
+
+// Every message box that comes within the settling time answered with its
+// default button, one after the other (an operation may ask, then tell).
+void AcceptMessages(pid_t pid) {
+  for (int i = 0; i < 8; ++i) {
+    Settle(pid, Clock::now(), false);
+    if (!MessageBox().id) return;
+    AcceptMessage(pid);
+  }
+}
+
+// The letters and blanks of `text` typed into the focused field.
+void Type(const std::string& text) {
+  for (char c : text) Key(c == ' ' ? XK_space : KeySym(XStringToKeysym(std::string(1, c).c_str())));
+}
+
+// The chapter of the hub's list at its fourth row chosen and renamed to
+// `name` (lower-case letters and blanks) as a user does: "Rename", the new
+// name typed, "Commit", the question answered "Yes".
+void RenameChapter(pid_t pid, const std::string& name) {
+  Click(Hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
+  Settle(pid, Clock::now(), false);
+  Click(Hub(), kHubH, 20, 720, 68, 20);  // Rename
+  Settle(pid, Clock::now(), false);
+  Click(Hub(), kHubH, 27, 650, 327, 24);  // the new name's field
+  Settle(pid, Clock::now(), false, nullptr, 30);
+  Type(name);
+  Click(Hub(), kHubH, 223, 719, 73, 20);  // Commit
+  AcceptMessage(pid);
+  Settle(pid, Clock::now(), false);
+}
+
+// The time the program's threads but its main one have run so far, in ns.
+int64_t OtherThreadsNs(pid_t pid) {
+  int64_t total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  if (DIR* d = ::opendir(tasks.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const pid_t tid = std::atoi(e->d_name);
+      if (tid <= 0 || tid == pid) continue;
+      std::ifstream sched(tasks + e->d_name + "/schedstat");
+      int64_t ns = 0;
+      if (sched >> ns) total += ns;
+    }
+    ::closedir(d);
+  }
+  return total;
+}
+
+// Whether a thread of the program other than its main one is at work: it
+// ran for most of the last 20 ms. On an idle program after its quiet second
+// that is the index build, which runs on a thread of its own.
+bool BuildUnderWay(pid_t pid) {
+  const int64_t before = OtherThreadsNs(pid);
+  ::usleep(20000);
+  return OtherThreadsNs(pid) - before > 10'000'000;
+}
+
+// Waits, up to five seconds, for the build of an index the bank lacks to be
+// under way (the first after a second without input); whether it came.
+bool WaitForIndexBuild(pid_t pid) {
+  for (auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;)
+    if (BuildUnderWay(pid)) return true;
+  return false;
+}
+
 // A whole session as a user has one, every window a user can open from the
 // table of contents and the question window opened once and closed, 2,000
 // answers in all:
@@ -631,7 +733,7 @@ struct Place {
 // within the settling time ends the bench). Returns the program's peak
 // memory in MB, the highest of the readings after each step;
 // BENCH_USER_MEMORY prints them, each step named.
-double Session(const Program& p) {
+double Session(const Program& p, int questions, const std::string& home) {
   int step = 0;
   // The kernel keeps the peak loosely (the resident count it reads is
   // approximate, and the peak is recorded when memory is given back), so
@@ -670,8 +772,8 @@ double Session(const Program& p) {
     Click(TopSized(w, h), h, at.left, at.top, at.width, at.height);
     settle(what, gone(w, h));
   };
-  auto hub = [] { return TopSized(kHubW, kHubH); };
-  auto question = [] { return Top(kMainW); };
+  auto hub = Hub;
+  auto question = QuestionWindow;
 
   settle("splash", Shows(kSplashW));
   Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
@@ -699,13 +801,7 @@ double Session(const Program& p) {
   }
 
   auto answer = [&](int answers) {
-    const int tops[] = {201, 298, 397, 500};
-    for (int i = 0; i < answers; ++i) {
-      if (g_trace) std::fprintf(stderr, "answer %d\n", i + 1);
-      Click(question(), kMainH, 39, tops[i % 4], 21, 28);
-      // Each answer handled and painted before the next; no wait beyond.
-      Settle(p.pid, Clock::now(), false, nullptr, 30);
-    }
+    AnswerQuestions(p.pid, answers);
     settle("answered");
   };
   auto exitDrill = [&] {
@@ -721,6 +817,30 @@ double Session(const Program& p) {
   open("review", question(), kMainH, {835, 686, 64, 20}, kReadW, kReadH);  // Review
   closeBox("review closed", kReadW, kReadH);
   open("print", question(), kMainH, {903, 686, 69, 20}, kBuildW, kBuildH);  // Print
+  // A test of the chapter printed with its answers: the printer dialog (with
+  // no printer, Qt's offers a PDF file in the home folder) printed by Return.
+  {
+    const std::string pdf = home + "/print.pdf";
+    ::unlink(pdf.c_str());
+    Click(TopSized(kBuildW, kBuildH), kBuildH, 45, 87, 230, 24);  // Print Test With Answers
+    settle("print with answers");
+    Click(TopSized(kBuildW, kBuildH), kBuildH, 109, 195, 127, 21);  // Build Test
+    auto dialog = [] {
+      return TopWhere([](const XWindowAttributes& a) {
+        return !a.override_redirect && a.width != kBuildW && a.width != kMainW && a.width < 1000;
+      });
+    };
+    settle("printer dialog", [&] { return dialog().id != 0; });
+    const TopWindow d = dialog();
+    Click(d, d.height, 4, 4, 2, 2);
+    settle("printer dialog active", nullptr, 30);
+    Key(XK_Return);
+    settle("test printed", [&] {
+      struct stat st {};
+      return dialog().id == 0 && ::stat(pdf.c_str(), &st) == 0 && st.st_size > 0;
+    });
+    ::unlink(pdf.c_str());
+  }
   closeBox("print closed", kBuildW, kBuildH);
   // A shortcut works in the active window only, and a window closed leaves
   // none active (there is no window manager): a click on the empty right end
@@ -732,7 +852,7 @@ double Session(const Program& p) {
     settle("question window active");
   }
   Key(XK_r, true);  // Create Random Test - Current Chapter
-  settle("random test", shown(kInputW, kInputH));
+  first("random test", settle("random test", shown(kInputW, kInputH)));
   closeBy("random test cancelled", kInputW, kInputH, {225, 141, 73, 20});  // Cancel
   Click(question(), kMainH, 1114, 732, 65, 16);  // "Locked": the editor
   settle("unlocked");
@@ -745,6 +865,10 @@ double Session(const Program& p) {
   exitDrill();
 
   open("terminology", hub(), kHubH, {1038, 722, 105, 21}, kTermsW, kTermsH);
+  Click(TopSized(kTermsW, kTermsH), kTermsH, 351, 135, 282, 16);  // the list's first term
+  settle("term");
+  Key(XK_End);
+  settle("terms at their end");
   open("vocabulary", TopSized(kTermsW, kTermsH), kTermsH, {415, 483, 155, 21}, kVocabW,
        kVocabH);                                                         // Create Custom Test
   closeBy("vocabulary closed", kVocabW, kVocabH, {574, 432, 57, 21});   // Exit
@@ -757,10 +881,70 @@ double Session(const Program& p) {
   open("simulated exam", hub(), kHubH, {752, 748, 229, 20}, kNRW, kNRH);
   closeBy("simulated exam closed", kNRW, kNRH, {887, 327, 61, 20});  // Exit
 
+  // Each chapter operation, the bank's questions as they were at the end: a
+  // chapter copied to a new one, which is renamed, merged into another new
+  // one, and both deleted. Chosen on the list's second row, or at its end
+  // (End on the list), where new chapters go.
+  {
+    auto choose = [&](bool last) {
+      Click(hub(), kHubH, 20, 80 + 16, 349, 16);
+      settle("chapter");
+      if (!last) return;
+      Key(XK_End);
+      settle("last chapter");
+    };
+    auto operation = [&](const char* what, bool last, Place button, const char* destination) {
+      choose(last);
+      Click(hub(), kHubH, button.left, button.top, button.width, button.height);
+      settle(what);
+      if (destination) {
+        Click(hub(), kHubH, 27, 650, 327, 24);  // the destination's field
+        settle("destination field", nullptr, 30);
+        Type(destination);
+        Click(hub(), kHubH, 223, 719, 73, 20);  // Commit
+      }
+      AcceptMessages(p.pid);
+      settle((std::string(what) + " done").c_str());
+    };
+    const Place copy{163, 720, 55, 20}, rename{20, 720, 68, 20}, merge{94, 720, 64, 20}, remove{246, 686, 114, 20};
+    // Copied as often as makes a chapter of at least 2,000 questions (a
+    // sixtieth of the bank each time), which is loaded, and a random test of
+    // 2,000 of its questions reviewed whole (review mode takes one chapter).
+    for (int i = 0; i * questions < 2000 * 60; ++i) operation("chapter copy", false, copy, "copied chapter");
+    choose(true);
+    Click(hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
+    settle("load copied chapter", Shows(kMainW));
+    Key(XK_r, true);  // Create Random Test - Current Chapter
+    settle("random test", shown(kInputW, kInputH));
+    Click(TopSized(kInputW, kInputH), kInputH, 179, 84, 62, 20);  // the number
+    settle("random test number", nullptr, 30);
+    Key(XK_End);
+    for (int i = 0; i < 6; ++i) Key(XK_BackSpace);
+    Type("2000");
+    closeBy("random test made", kInputW, kInputH, {123, 141, 73, 20});  // OK
+    AcceptMessages(p.pid);
+    Click(question(), kMainH, 835, 686, 64, 20);  // Review
+    settle("review of 2,000", shown(kReadW, kReadH));
+    closeBox("review of 2,000 closed", kReadW, kReadH);
+    exitDrill();
+    operation("chapter rename", true, rename, "renamed copy");
+    operation("chapter merge", true, merge, "merged copy");
+    operation("chapter delete", true, remove, nullptr);
+    operation("chapter delete", true, remove, nullptr);
+  }
+
   Click(hub(), kHubH, 556, 586, 127, 20);  // Load All Chapters
   settle("load all", Shows(kMainW));
   answer(1800);
   exitDrill();
+
+  // The missed questions of "All" on the hub, scrolled to their end.
+  Click(hub(), kHubH, 312, 24, 57, 15);  // Find All
+  settle("find all");
+  Click(hub(), kHubH, 725, 228, 519, 16);  // the missed list's first row
+  settle("missed question");
+  Key(XK_End);
+  settle("missed list at its end");
 
   Click(hub(), kHubH, 470, 487, 167, 20);  // Tell Me How I'm Doing
   first("score history", settle("score history", Shows(kMainW)));
@@ -803,9 +987,11 @@ StartRun StartAndLaunchAtOnce(const Program& p, Clock::time_point started) {
 }
 
 // The program's end: from the close request of its last window (the table
-// of contents) to the process gone. With `second`, another start is made
-// at once, as a user who starts the program again does: `started` says
-// whether its splash came (not refused as a second copy) within ten seconds.
+// of contents) to the process gone. With `second`, another start is made at once, as a user who starts
+// the program again does: `started` says whether it was accepted, its
+// "Launch Program" clicked as soon as its splash showed and its table of
+// contents painted, each within ten seconds (a second copy refused, or one
+// that never answers, is not).
 struct EndRun {
   double endMs = 0;
   bool started = false;
@@ -820,6 +1006,8 @@ EndRun EndAndStartAgain(const Program& p, const std::string& program, const std:
     int status = 0;
     if (::waitpid(p.pid, &status, WNOHANG) == p.pid || !Alive(p.pid)) break;
     if (Clock::now() - t0 > std::chrono::seconds(10)) {
+      std::fprintf(stderr, "bench_user: the program did not end within 10 s of its windows' close; shown:\n");
+      ListWindows();
       Stop(p);
       break;
     }
@@ -827,15 +1015,30 @@ EndRun EndAndStartAgain(const Program& p, const std::string& program, const std:
   }
   r.endMs = Ms(Clock::now() - t0);
   if (!second) return r;
-  for (auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until && Alive(next.pid);) {
+  // The new copy's splash, then its Launch to the table of contents' first
+  // frame (the old copy has gone: what shows is the new one's).
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  bool splash = false;
+  while (Clock::now() < until && Alive(next.pid) && !(splash = Top(kSplashW).id != 0)) {
     Drain();
-    if (Top(kSplashW).id) {
-      r.started = true;
-      break;
-    }
     ::usleep(5000);
   }
-  Stop(next);
+  if (splash) {
+    Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);  // Launch Program
+    int shownAt = -1;
+    while (Clock::now() < until && Alive(next.pid)) {
+      const int drawn = x.damages;
+      Drain();
+      if (shownAt < 0 && Top(kHubW).id && !Top(kSplashW).id) shownAt = drawn;
+      if (shownAt >= 0 && x.damages > shownAt) {
+        r.started = true;
+        break;
+      }
+      ::usleep(5000);
+    }
+  }
+  if (Alive(next.pid)) Stop(next);
+  else ::waitpid(next.pid, nullptr, 0);
   return r;
 }
 
@@ -868,7 +1071,7 @@ int main(int argc, char** argv) {
   if (runs == 0) {
     Ready();
     const Program p = Start(program, home, "");
-    const double peak = Session(p);
+    const double peak = Session(p, questions, home);
     Stop(p);
     std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
     bench::Target("memory", questions, peak);
@@ -985,10 +1188,15 @@ int main(int argc, char** argv) {
     const Starts onceNoIndexes = atOnce(false, std::max(runs / 2, 1), "without-indexes");
     BankState(benchSpeed, home, "indexes");
 
-    // The end, from the last window closed to the process gone, on the bank as
-    // it is and on a bank without the program's indexes; and a start made
-    // during the end.
-    auto ends = [&](const char* state, bool second) {
+    // The end, from the last window closed to the process gone: on the bank
+    // as it is and on a bank without the program's indexes, just after the
+    // Launch; after a drill of 300 answers, the question window open; after
+    // a chapter renamed; while the index the bank lacks is built after the
+    // user's quiet second (`build` counts the ends that found it under way);
+    // and a start made during the end.
+    enum class Before { Launch, StartAgain, Drill, Rename, IndexBuild };
+    int renamed = 0;
+    auto ends = [&](const char* state, Before before, int* build = nullptr) {
       std::vector<double> out;
       int refused = 0;
       for (int i = 0; i < std::max(runs / 2, 1); ++i) {
@@ -996,15 +1204,62 @@ int main(int argc, char** argv) {
         Ready();
         const Program p = Start(program, home, "");
         StartAndLaunch(p, Clock::now(), bank);
-        const EndRun r = EndAndStartAgain(p, program, home, second);
+        if (before == Before::Drill) {
+          Click(Hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
+          Settle(p.pid, Clock::now(), false);
+          Click(Hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
+          Settle(p.pid, Clock::now(), true, Shows(kMainW));
+          AnswerQuestions(p.pid, 300);
+          // The question window has no close box: its Exit back to the hub.
+          Click(QuestionWindow(), kMainH, 1205, 686, 55, 20);
+          Settle(p.pid, Clock::now(), true, [] { return !Top(kMainW).id && Top(kHubW).id; });
+        } else if (before == Before::Rename) {
+          RenameChapter(p.pid, "renamed " + std::string(1, char('a' + renamed++ % 26)));
+        } else if (before == Before::IndexBuild && WaitForIndexBuild(p.pid)) {
+          ++*build;
+        }
+        const EndRun r = EndAndStartAgain(p, program, home, before == Before::StartAgain);
         out.push_back(r.endMs);
         refused += r.started ? 0 : 1;
       }
       return std::make_pair(out, refused);
     };
-    const auto endKept = ends(nullptr, false), endNoIndexes = ends("without-indexes", false);
+    const auto endKept = ends(nullptr, Before::Launch), endNoIndexes = ends("without-indexes", Before::Launch);
     BankState(benchSpeed, home, "indexes");
-    const auto endAgain = ends(nullptr, true);
+    const auto endAgain = ends(nullptr, Before::StartAgain);
+    const auto endDrill = ends(nullptr, Before::Drill);
+    const auto endRename = ends(nullptr, Before::Rename);
+    int builds = 0;
+    const auto endBuild = ends("without-indexes", Before::IndexBuild, &builds);
+    BankState(benchSpeed, home, "indexes");
+
+    // A chapter clicked while the bank's chapter counting index is built
+    // (the one a bank of an earlier version lacks), to its last frame.
+    // Beside it, for the diagnosis, another chapter clicked on the same bank
+    // before the build begins (within the quiet second after the Launch).
+    std::vector<double> duringClick, duringClickFirst, beforeClick;
+    int clicksDuring = 0;
+    for (int i = 0; i < runs; ++i) {
+      BankState(benchSpeed, home, "without-new-index");
+      Ready();
+      const Program p = Start(program, home, "");
+      StartAndLaunch(p, Clock::now(), bank);
+      {
+        const auto click = Clock::now();
+        Click(Hub(), kHubH, 20, 80 + 16 * (5 + i % 4), 349, 16);
+        beforeClick.push_back(Ms(Settle(p.pid, click, true, nullptr, 100) - click));
+      }
+      if (WaitForIndexBuild(p.pid)) {
+        const auto click = Clock::now();
+        Click(Hub(), kHubH, 20, 80 + 16 * (1 + i % 4), 349, 16);  // a chapter of the list
+        // Still under way once the click is answered: the click came during it.
+        const auto last = Settle(p.pid, click, true, nullptr, 100);
+        clicksDuring += BuildUnderWay(p.pid) ? 1 : 0;
+        duringClick.push_back(Ms(last - click));
+        duringClickFirst.push_back(Ms(g_firstFrame - click));
+      }
+      Stop(p);
+    }
     BankState(benchSpeed, home, "indexes");
 
     // A cold line says how much of the program's files stayed cached anyway.
@@ -1022,7 +1277,19 @@ int main(int argc, char** argv) {
     line("end-to-gone", endKept.first, {});
     line("end-to-gone-without-indexes", endNoIndexes.first, {});
     line("end-with-a-start-during-it", endAgain.first, {});
-    std::printf("bench start-during-end %d refused=%d\n", questions, endAgain.second);
+    std::printf("bench start-during-end %d refused=%d (each start launched to its table of contents)\n", questions,
+                endAgain.second);
+    line("end-to-gone-after-drill", endDrill.first, {});
+    line("end-to-gone-after-rename", endRename.first, {});
+    std::printf("bench end-to-gone-during-index-build %d program_ms=%.2f worst_ms=%.2f build_under_way=%d/%zu\n",
+                questions, Median(endBuild.first), *std::max_element(endBuild.first.begin(), endBuild.first.end()),
+                builds, endBuild.first.size());
+    if (!duringClick.empty())
+      std::printf("bench click-during-index-build %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f "
+                  "still_under_way=%d/%zu\n",
+                  questions, Median(duringClick), *std::max_element(duringClick.begin(), duringClick.end()),
+                  Median(duringClickFirst), clicksDuring, duringClick.size());
+    std::printf("diagnosis click-before-index-build %d median_ms=%.2f\n", questions, Median(beforeClick));
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
     // Without the indexes the figures are passes over the whole bank, which
@@ -1043,6 +1310,13 @@ int main(int argc, char** argv) {
     bench::Target("end-to-gone", questions, Median(endKept.first));
     bench::Target("end-to-gone-without-indexes", questions, Median(endNoIndexes.first));
     bench::Target("start-during-end", questions, endAgain.second);
+    bench::Target("end-to-gone-after-drill", questions, Median(endDrill.first));
+    bench::Target("end-to-gone-after-rename", questions, Median(endRename.first));
+    // Judged only where an end found the build under way.
+    if (builds > 0) bench::Target("end-to-gone-during-index-build", questions, Median(endBuild.first));
+    else bench::TargetUnknown("end-to-gone-during-index-build", questions, "no build seen under way");
+    if (!duringClick.empty()) bench::Target("click-during-index-build-painted", questions, Median(duringClick));
+    else bench::TargetUnknown("click-during-index-build-painted", questions, "no build seen under way");
   };
   if (std::getenv("BENCH_USER_NEW_LINES")) {
     const Starts warm = starts(false, runs);
@@ -1056,7 +1330,7 @@ int main(int argc, char** argv) {
   {
     Ready();
     const Program p = Start(program, home, "");
-    peak = Session(p);
+    peak = Session(p, questions, home);
     Stop(p);
   }
   // The last session on all chapters: the hub lists the whole bank's missed
@@ -1101,6 +1375,13 @@ int main(int argc, char** argv) {
     std::string name = what;
     std::replace(name.begin(), name.end(), ' ', '-');
     std::printf("bench first-opening-%s %d program_ms=%.2f\n", name.c_str(), questions, ms);
+  }
+  // Each window's first opening after the start, as every window's: a
+  // single run each (a window opened again is the bench_speed lines').
+  for (const auto& [what, ms] : g_firstOpenings) {
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    bench::Target("first-opening-" + name, questions, ms);
   }
 
   bench::Target("memory", questions, peak);
