@@ -132,7 +132,9 @@ pid_t Start(const std::string& program, const std::string& home, const std::stri
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
-    if (v.rfind("HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+    if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_CONFIG_HOME=", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0 ||
+        v.rfind("XDG_CACHE_HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0)
+      continue;
     env.push_back(v);
   }
   env.push_back("HOME=" + home);
@@ -155,11 +157,19 @@ pid_t Start(const std::string& program, const std::string& home, const std::stri
   }
   tracer = 0;
   if (trace.empty()) return pid;
+  // strace's first children are its own tests of the system: the program is
+  // the child that runs its executable.
   tracer = pid;
+  char* real = ::realpath(program.c_str(), nullptr);
+  const std::string executable = real ? real : program;
+  std::free(real);
   for (auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until;) {
     std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    pid_t child = 0;
-    if (children >> child) return child;
+    for (pid_t child = 0; children >> child;) {
+      char link[4096];
+      const ssize_t n = ::readlink(("/proc/" + std::to_string(child) + "/exe").c_str(), link, sizeof link - 1);
+      if (n > 0 && std::string(link, size_t(n)) == executable) return child;
+    }
     ::usleep(1000);
   }
   Fail("the program did not start under strace");
@@ -207,8 +217,9 @@ int main(int argc, char** argv) {
   auto hang = [&](const char* what) {
     result = what;
     if (g_tracer) {
-      // strace lets go of the program as it ends, so that gdb can take it.
-      ::kill(g_tracer, SIGTERM);
+      // strace ended lets go of the program, so that gdb can take it (a
+      // strace asked to end may wait for ever to let go of a thread).
+      ::kill(g_tracer, SIGKILL);
       ::waitpid(g_tracer, nullptr, 0);
       g_tracer = 0;
       ::usleep(200000);
