@@ -18,11 +18,16 @@ std::unique_ptr<MediaSeam> MakeQtMedia();
 // as silence.
 std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse();
 
-// What the loading thread does: loads the media library and makes its
-// engine ready, returning the maker of its seam (nullptr without one). Tests
-// give a load of their own (one that waits, as a slow machine's does).
+// What the loading thread does: loads the media library (`load`, whose
+// answer holds the maker of its seam, nullptr without one, and what makes its
+// engine ready, if anything). Tests give a load of their own (one that waits,
+// as a slow machine's does).
 using MediaMaker = MediaSeam* (*)();
-std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse(std::function<MediaMaker()> load);
+struct LoadedMedia {
+  MediaMaker make = nullptr;
+  void (*prepare)() = nullptr;
+};
+std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse(std::function<LoadedMedia()> load);
 
 }  // namespace platform
 

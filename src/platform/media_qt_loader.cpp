@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,22 +28,25 @@ namespace {
 // new user) take longer than everything else at start-up, so both are done on
 // a thread of their own at the first play: they touch none of the program's
 // state. What is asked meanwhile waits for it, the latest play per player;
-// once the library is there and the program is idle, the players are made
-// and played on the program's thread, where a player belongs. The program's
-// end never waits for that thread: the process ends without its libraries'
-// teardown (`EndProcess`), and the thread touches nothing of this seam's.
+// once the library is there, its engine ready and the program idle, the
+// players are made and played on the program's thread, where a player
+// belongs. The program's end waits for the library's own load (short, and
+// Qt's), never for its engine's start: the process ends without its
+// libraries' teardown (`EndProcess`), and the thread touches nothing of this
+// seam's.
 // Why this way: docs/speed.md, "The multimedia library loaded on first use, on a thread of its own".
 class MediaOnFirstUse : public MediaSeam {
  public:
-  explicit MediaOnFirstUse(std::function<MediaMaker()> load) : load_(std::move(load)) {}
+  explicit MediaOnFirstUse(std::function<LoadedMedia()> load) : load_(std::move(load)) {}
   ~MediaOnFirstUse() override {
     {
-      std::lock_guard<std::mutex> lock(loading_->mutex);
+      std::unique_lock<std::mutex> lock(loading_->mutex);
       loading_->ownerGone = true;
+      if (started_) loading_->changed.wait(lock, [this] { return loading_->libraryThere; });
     }
     if (!loader_.joinable()) return;
     if (loading_->done) loader_.join();
-    else loader_.detach();  // still loading: it ends with the process
+    else loader_.detach();  // the engine still starting: it ends with the process
   }
 
   void Play(int id, const std::string& path, QWidget* surface, bool sound) override {
@@ -93,7 +97,9 @@ class MediaOnFirstUse : public MediaSeam {
   // What the thread and the seam share; it outlives whichever ends first.
   struct Loading {
     std::mutex mutex;
-    bool ownerGone = false;  // under the mutex: the seam is gone
+    std::condition_variable changed;
+    bool ownerGone = false;     // under the mutex: the seam is gone
+    bool libraryThere = false;  // under the mutex: the library's load has ended
     std::atomic<bool> done = false;
     MediaMaker make = nullptr;  // written by the thread before `done`
   };
@@ -102,7 +108,14 @@ class MediaOnFirstUse : public MediaSeam {
     if (started_) return;
     started_ = true;
     loader_ = std::thread([load = load_, loading = loading_, context = &context_, this] {
-      loading->make = load ? load() : nullptr;
+      const LoadedMedia loaded = load ? load() : LoadedMedia{};
+      loading->make = loaded.make;
+      {
+        std::lock_guard<std::mutex> lock(loading->mutex);
+        loading->libraryThere = true;
+      }
+      loading->changed.notify_all();
+      if (loaded.make && loaded.prepare) loaded.prepare();
       loading->done = true;
       // Back on the program's thread; dropped if this seam is gone by then
       // (its context's posted calls go with it).
@@ -136,23 +149,22 @@ class MediaOnFirstUse : public MediaSeam {
     }
   }
 
-  // The media library beside the program, loaded and its engine made ready.
-  // Never unloaded: Qt keeps plugins and types from it until the end.
-  static MediaMaker LoadLibraryBesideTheProgram(const QString& file) {
+  // The media library beside the program. Never unloaded: Qt keeps plugins
+  // and types from it until the end.
+  static LoadedMedia LoadLibraryBesideTheProgram(const QString& file) {
     QLibrary library(file);
-    const auto make = reinterpret_cast<MediaMaker>(library.resolve("DrillmateMakeMedia"));
-    if (const auto prepare = reinterpret_cast<void (*)()>(library.resolve("DrillmatePrepareMedia"))) prepare();
-    return make;
+    return {reinterpret_cast<MediaMaker>(library.resolve("DrillmateMakeMedia")),
+            reinterpret_cast<void (*)()>(library.resolve("DrillmatePrepareMedia"))};
   }
 
  public:
-  static std::function<MediaMaker()> LibraryBesideTheProgram() {
+  static std::function<LoadedMedia()> LibraryBesideTheProgram() {
     const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("libdrillmate_media.so");
     return [file] { return LoadLibraryBesideTheProgram(file); };
   }
 
  private:
-  std::function<MediaMaker()> load_;
+  std::function<LoadedMedia()> load_;
   std::shared_ptr<Loading> loading_ = std::make_shared<Loading>();
   QObject context_;  // receives the thread's word that the library is there
   std::thread loader_;
@@ -168,7 +180,7 @@ std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse() {
   return std::make_unique<MediaOnFirstUse>(MediaOnFirstUse::LibraryBesideTheProgram());
 }
 
-std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse(std::function<MediaMaker()> load) {
+std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse(std::function<LoadedMedia()> load) {
   return std::make_unique<MediaOnFirstUse>(std::move(load));
 }
 

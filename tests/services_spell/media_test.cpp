@@ -124,22 +124,30 @@ TEST(QtMedia, WithoutTheMediaLibraryEveryMovieIsSilence) {
 
 namespace {
 
-// A media library whose load waits until the test lets it go (as a first
-// run's GStreamer start waits for its scan of every plugin), and whose seam
-// records what it is asked.
+// A media library whose load, or whose engine's start, waits until the test
+// lets it go (as a first run's GStreamer start waits for its scan of every
+// plugin), and whose seam records what it is asked.
 struct SlowLibrary {
+  explicit SlowLibrary(bool slowLoad) : slowLoad(slowLoad) { current = this; }
+  ~SlowLibrary() { current = nullptr; }
+  const bool slowLoad;
   std::mutex mutex;
   std::condition_variable changed;
-  bool released = false, loaded = false;
+  bool released = false, ended = false;
   std::vector<std::string> played;
 
-  std::function<MediaMaker()> Load() {
-    return [this]() -> MediaMaker {
-      std::unique_lock<std::mutex> lock(mutex);
-      changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
-      loaded = true;
-      changed.notify_all();
-      return [] { return static_cast<MediaSeam*>(new Recorder); };
+  // The slow step waits for the release, then says it has ended.
+  void Step(bool slow) {
+    if (!slow) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+    ended = true;
+    changed.notify_all();
+  }
+  std::function<LoadedMedia()> Load() {
+    return [this] {
+      Step(slowLoad);
+      return LoadedMedia{[] { return static_cast<MediaSeam*>(new Recorder); }, [] { current->Step(!current->slowLoad); }};
     };
   }
   void Release() {
@@ -147,13 +155,13 @@ struct SlowLibrary {
     released = true;
     changed.notify_all();
   }
-  bool Loaded() {
+  bool Ended() {
     std::lock_guard<std::mutex> lock(mutex);
-    return loaded;
+    return ended;
   }
-  void WaitLoaded() {
+  void WaitEnded() {
     std::unique_lock<std::mutex> lock(mutex);
-    changed.wait_for(lock, std::chrono::seconds(10), [this] { return loaded; });
+    changed.wait_for(lock, std::chrono::seconds(10), [this] { return ended; });
   }
 
   static inline SlowLibrary* current = nullptr;
@@ -170,46 +178,47 @@ struct SlowLibrary {
 }  // namespace
 
 // The splash sizes its player to its sound as it opens and asks for the
-// sound when its work ahead is done: neither waits for the library's load,
-// which goes on on its own thread; what was asked plays once it is there and
-// the program is idle, unless it was stopped meanwhile (a Launch).
+// sound when its work ahead is done: neither waits for the library's load nor
+// for its engine's start, which go on on their own thread; what was asked
+// plays once both are done and the program is idle, unless it was stopped
+// meanwhile (a Launch).
 TEST(QtMedia, ASoundWaitsForNoLoadAndPlaysOnceTheLibraryIsThere) {
   const std::string sound = Child(F().folders.application, "splash1.aif");
   ASSERT_TRUE(Exists(sound));
-  for (const bool stoppedMeanwhile : {false, true}) {
-    SCOPED_TRACE(stoppedMeanwhile ? "stopped before the library was there" : "played");
-    SlowLibrary library;
-    SlowLibrary::current = &library;
-    auto media = MakeQtMediaOnFirstUse(library.Load());
-    int w = 0, h = 0;
-    EXPECT_FALSE(media->MovieSize(sound, w, h));
-    media->Play(4, sound, nullptr, true);
-    EXPECT_FALSE(library.Loaded()) << "the program's thread waited for the library";
-    if (stoppedMeanwhile) media->Stop(4);
-    library.Release();
-    library.WaitLoaded();
-    DoEvents(200);
-    EXPECT_EQ(library.played, stoppedMeanwhile ? std::vector<std::string>{}
-                                               : std::vector<std::string>{"4 " + sound});
-    SlowLibrary::current = nullptr;
-  }
+  for (const bool slowLoad : {true, false})
+    for (const bool stoppedMeanwhile : {false, true}) {
+      SCOPED_TRACE(std::string(slowLoad ? "slow load" : "slow engine") +
+                   (stoppedMeanwhile ? ", stopped before the library was there" : ", played"));
+      SlowLibrary library(slowLoad);
+      auto media = MakeQtMediaOnFirstUse(library.Load());
+      int w = 0, h = 0;
+      EXPECT_FALSE(media->MovieSize(sound, w, h));
+      media->Play(4, sound, nullptr, true);
+      DoEvents(50);
+      EXPECT_FALSE(library.Ended()) << "the program's thread waited for the library";
+      EXPECT_TRUE(library.played.empty()) << "played before the engine was ready";
+      if (stoppedMeanwhile) media->Stop(4);
+      library.Release();
+      library.WaitEnded();
+      DoEvents(200);
+      EXPECT_EQ(library.played, stoppedMeanwhile ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"4 " + sound});
+    }
 }
 
-// The program ends while the library is still loading (a first run's
-// GStreamer scan under way): its end does not wait for the load, and the load
-// ending later touches nothing of the seam that is gone.
-TEST(QtMedia, TheEndDoesNotWaitForALoadUnderWay) {
-  SlowLibrary library;
-  SlowLibrary::current = &library;
+// The program ends while the library's engine is still starting (a first
+// run's GStreamer scan under way): its end does not wait for it, and the
+// start ending later touches nothing of the seam that is gone.
+TEST(QtMedia, TheEndDoesNotWaitForTheEnginesStart) {
+  SlowLibrary library(false);
   auto media = MakeQtMediaOnFirstUse(library.Load());
   media->Play(4, Child(F().folders.application, "splash1.aif"), nullptr, true);
   media.reset();
-  EXPECT_FALSE(library.Loaded()) << "the end waited for the library";
+  EXPECT_FALSE(library.Ended()) << "the end waited for the engine";
   library.Release();
-  library.WaitLoaded();
+  library.WaitEnded();
   DoEvents(200);
   EXPECT_TRUE(library.played.empty());
-  SlowLibrary::current = nullptr;
 }
 
 // The media library makes GStreamer ready on the thread that loads it, so
