@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLayout>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -193,3 +194,21 @@ std::unique_ptr<MediaSeam> MakeQtMedia() { return std::make_unique<QtMedia>(); }
 }  // namespace platform
 
 extern "C" platform::MediaSeam* DrillmateMakeMedia() { return platform::MakeQtMedia().release(); }
+
+// Run on the loading thread. Qt Multimedia's GStreamer backend starts
+// GStreamer as the first player is made, on the program's thread; GStreamer's
+// start brings its record of the machine's plugins up to date, which where
+// there is none yet (a first run under a new user, or after plugins changed)
+// scans every plugin in a helper process: seconds, more on a loaded machine,
+// in which no click was handled and no window closed. Started here first
+// (GStreamer's start may be called from any thread, once or many times),
+// the player's start finds it done. Another backend needs nothing of this.
+// Nothing of the program's waits for it: the seam's end leaves it running.
+extern "C" void DrillmatePrepareMedia() {
+  const QByteArray backend = qgetenv("QT_MEDIA_BACKEND");
+  if (!backend.isEmpty() && backend != "gstreamer") return;
+  // Kept loaded: the backend's plugin links the same library.
+  QLibrary gstreamer("gstreamer-1.0", 0);
+  using Start = int (*)(int*, char***, void**);
+  if (const auto start = reinterpret_cast<Start>(gstreamer.resolve("gst_init_check"))) start(nullptr, nullptr, nullptr);
+}

@@ -2,6 +2,7 @@
 // The running program's movie and sound playback through Qt Multimedia.
 // The application object installs it as the default media seam.
 
+#include <functional>
 #include <memory>
 
 #include "media.h"
@@ -12,11 +13,25 @@ namespace platform {
 std::unique_ptr<MediaSeam> MakeQtMedia();
 
 // The program's media: the media library beside the program, loaded at the
-// first call, so that start-up loads none of the multimedia libraries. When
-// the library cannot be loaded, every movie and sound plays as silence.
+// first play or movie size, so that start-up loads none of the multimedia
+// libraries. When the library cannot be loaded, every movie and sound plays
+// as silence.
 std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse();
+
+// What the loading thread does: loads the media library (`load`, whose
+// answer holds the maker of its seam, nullptr without one, and what makes its
+// engine ready, if anything). Tests give a load of their own (one that waits,
+// as a slow machine's does).
+using MediaMaker = MediaSeam* (*)();
+struct LoadedMedia {
+  MediaMaker make = nullptr;
+  void (*prepare)() = nullptr;
+};
+std::unique_ptr<MediaSeam> MakeQtMediaOnFirstUse(std::function<LoadedMedia()> load);
 
 }  // namespace platform
 
-// The media library's entry point, looked up by name once it is loaded.
+// The media library's entry points, looked up by name once it is loaded: the
+// maker of its seam, and what makes its engine ready off the program's thread.
 extern "C" platform::MediaSeam* DrillmateMakeMedia();
+extern "C" void DrillmatePrepareMedia();

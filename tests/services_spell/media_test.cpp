@@ -1,11 +1,19 @@
 // Movie playback: the player control over the media seam, and the Qt
 // Multimedia implementation on files (nothing is played aloud here).
 
+#include <QLibrary>
 #include <QMediaFormat>
 #include <QWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/application.h"
 #include "platform/control.h"
 #include "platform/folders.h"
 #include "platform/media_qt.h"
@@ -112,4 +120,120 @@ TEST(QtMedia, WithoutTheMediaLibraryEveryMovieIsSilence) {
   media->Step(3, 1);
   media->Stop(3);
   media->Release(3);
+}
+
+namespace {
+
+// A media library whose load, or whose engine's start, waits until the test
+// lets it go (as a first run's GStreamer start waits for its scan of every
+// plugin), and whose seam records what it is asked.
+struct SlowLibrary {
+  explicit SlowLibrary(bool slowLoad) : slowLoad(slowLoad) { current = this; }
+  ~SlowLibrary() { current = nullptr; }
+  const bool slowLoad;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false, ended = false;
+  std::vector<std::string> played;
+
+  // The slow step waits for the release, then says it has ended.
+  void Step(bool slow) {
+    if (!slow) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+    ended = true;
+    changed.notify_all();
+  }
+  std::function<LoadedMedia()> Load() {
+    return [this] {
+      Step(slowLoad);
+      return LoadedMedia{[] { return static_cast<MediaSeam*>(new Recorder); }, [] { current->Step(!current->slowLoad); }};
+    };
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+  bool Ended() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return ended;
+  }
+  void WaitEnded() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10), [this] { return ended; });
+  }
+
+  static inline SlowLibrary* current = nullptr;
+  struct Recorder : MediaSeam {
+    void Play(int id, const std::string& path, QWidget*, bool) override {
+      current->played.push_back(std::to_string(id) + " " + path);
+    }
+    void Stop(int) override {}
+    void Release(int) override {}
+    bool MovieSize(const std::string&, int&, int&) override { return false; }
+  };
+};
+
+}  // namespace
+
+// The splash sizes its player to its sound as it opens and asks for the
+// sound when its work ahead is done: neither waits for the library's load nor
+// for its engine's start, which go on on their own thread; what was asked
+// plays once both are done and the program is idle, unless it was stopped
+// meanwhile (a Launch).
+TEST(QtMedia, ASoundWaitsForNoLoadAndPlaysOnceTheLibraryIsThere) {
+  const std::string sound = Child(F().folders.application, "splash1.aif");
+  ASSERT_TRUE(Exists(sound));
+  for (const bool slowLoad : {true, false})
+    for (const bool stoppedMeanwhile : {false, true}) {
+      SCOPED_TRACE(std::string(slowLoad ? "slow load" : "slow engine") +
+                   (stoppedMeanwhile ? ", stopped before the library was there" : ", played"));
+      SlowLibrary library(slowLoad);
+      auto media = MakeQtMediaOnFirstUse(library.Load());
+      int w = 0, h = 0;
+      EXPECT_FALSE(media->MovieSize(sound, w, h));
+      media->Play(4, sound, nullptr, true);
+      DoEvents(50);
+      EXPECT_FALSE(library.Ended()) << "the program's thread waited for the library";
+      EXPECT_TRUE(library.played.empty()) << "played before the engine was ready";
+      if (stoppedMeanwhile) media->Stop(4);
+      library.Release();
+      library.WaitEnded();
+      DoEvents(200);
+      EXPECT_EQ(library.played, stoppedMeanwhile ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"4 " + sound});
+    }
+}
+
+// The program ends while the library's engine is still starting (a first
+// run's GStreamer scan under way): its end does not wait for it, and the
+// start ending later touches nothing of the seam that is gone.
+TEST(QtMedia, TheEndDoesNotWaitForTheEnginesStart) {
+  SlowLibrary library(false);
+  auto media = MakeQtMediaOnFirstUse(library.Load());
+  media->Play(4, Child(F().folders.application, "splash1.aif"), nullptr, true);
+  media.reset();
+  EXPECT_FALSE(library.Ended()) << "the end waited for the engine";
+  library.Release();
+  library.WaitEnded();
+  DoEvents(200);
+  EXPECT_TRUE(library.played.empty());
+}
+
+// The media library makes GStreamer ready on the thread that loads it, so
+// that the first player, made on the program's thread, finds it started. In
+// a process of its own, where nothing has started GStreamer yet.
+TEST(QtMedia, TheLibraryStartsGStreamerOnTheLoadingThread) {
+  using Started = int (*)();
+  if (!QLibrary("gstreamer-1.0", 0).resolve("gst_is_initialized")) GTEST_SKIP() << "no GStreamer on this machine";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const auto started = reinterpret_cast<Started>(QLibrary("gstreamer-1.0", 0).resolve("gst_is_initialized"));
+        const bool before = started();
+        std::thread([] { DrillmatePrepareMedia(); }).join();
+        std::_Exit(!before && started() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
