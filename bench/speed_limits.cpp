@@ -53,8 +53,10 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone", "median_ms", 300},
       {"end-to-gone-without-indexes", "median_ms", 300},
       {"start-during-end", "refused", 0},
-      // Against the least SQL, in instructions.
-      {"history-refresh-instructions", "ratio", 2},
+      // Against the least SQL, in instructions: the score history refreshed
+      // after another connection changed the bank, both sides counting (with
+      // the bank unchanged the least SQL reads only whether it changed).
+      {"history-refresh-uncached-instructions", "ratio", 2},
       // A long chapter's review and printing.
       {"review-chapter", "ms", 2000},
       {"print-test", "ms", 2000},
