@@ -323,6 +323,9 @@ std::string g_only;  // measure only this operation (for profiling); the others 
 bool g_instructions = false;
 const char* const kCounted[] = {"open-chapter", "open-all",     "launch-in-process", "history-refresh-uncached",
                                 "stats-chapter", "open-terms",  "open-history",      "open-review", "open-print-centre"};
+// Counted operations whose window shows first and completes its figures
+// after its first frame: "<op>-first-frame" is the span to that frame too.
+const char* const kFirstFrame[] = {"open-history"};
 // The program's side of each counted operation, in instructions.
 std::map<std::string, double> g_programInstructions;
 bool Counted(const std::string& op) {
@@ -363,16 +366,20 @@ enum class Begin { AfterPause, AsPrepared };
 // Runs `program` and `bare` `runs` times each, alternating; `prepare` runs
 // before each program run outside the measurement. The program's time ends
 // with the last frame of what it changed, and of the work the user waits for
-// after it (UntilDone). An operation the others add is printed too.
+// after it (UntilDone); for a window that completes its figures after its
+// first frame (`firstFrameOf` gives it), "<operation>-first-frame" is the
+// span to that frame. An operation the others add is printed too.
 //
-// Under callgrind the counted window runs from the click to that end, with
-// no idle work of the program's inside it but what the user waits for: the
-// pause before it leaves none waiting, and the window ends before the
-// program's quiet spell does (Hold).
+// Under callgrind the counted window runs from the click to that end; what a
+// timer runs once nothing more is awaited (Qt laying out a long text past
+// its first screen, idle work, a closed window's deletion) is left out of
+// the count (speed_paint.cpp), so that the count does not depend on how much
+// of it falls inside the window.
 void Measure(const std::string& operation, int runs, const std::function<void()>& prepare,
              const std::function<void()>& program, const std::function<void()>& bare,
-             const std::function<void()>& after = nullptr, Begin begin = Begin::AfterPause) {
-  std::vector<double> p, b, area;
+             const std::function<void()>& after = nullptr, Begin begin = Begin::AfterPause,
+             const std::function<const QWidget*()>& firstFrameOf = nullptr) {
+  std::vector<double> p, b, area, first;
   if (!g_only.empty() && g_only != operation) runs = 1;
   if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
@@ -386,13 +393,19 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
     // profiled operation is collected.
     const bool profiled = g_only == operation || (g_instructions && Counted(operation) && i == runs - 1);
     if (profiled) Collect(true);
+    // The dump's name must outlive the request (the macro keeps only its pointer).
+    const std::string programDump = "program " + operation, bareDump = "bare " + operation,
+                      firstDump = "program " + operation + "-first-frame";
     auto t0 = Clock::now();
     program();
+    if (firstFrameOf) {
+      first.push_back(Ms(speed::UntilFrameDone(firstFrameOf()) - t0));
+      // The count to the first frame; the next dump holds the rest.
+      if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(firstDump.c_str());
+    }
     p.push_back(Ms(UntilDone() - t0));
     if (profiled) Collect(false);
     area.push_back(speed::LargestPaintedArea());
-    // The dump's name must outlive the request (the macro keeps only its pointer).
-    const std::string programDump = "program " + operation, bareDump = "bare " + operation;
     if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(programDump.c_str());
     if (after) after();
     if (profiled && g_instructions) Collect(true);
@@ -409,8 +422,11 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
     for (double v : p) std::fprintf(stderr, " %.2f", v);
     std::fprintf(stderr, "\n");
   }
-  if (g_only.empty() || g_only == operation)
+  if (g_only.empty() || g_only == operation) {
     g_results.push_back({operation, Median(p), Median(b), *std::max_element(p.begin(), p.end()), Median(area)});
+    if (!first.empty())
+      g_results.push_back({operation + "-first-frame", Median(first), 0, *std::max_element(first.begin(), first.end()), 0});
+  }
 }
 
 const Result* Find(const std::string& op) {
@@ -914,6 +930,11 @@ std::map<std::string, double> CountInstructions(const std::string& self, int que
     }
     if (!name.empty()) counts[name] = total;
   }
+  for (const char* op : kFirstFrame) {
+    const double f = counts["program " + std::string(op) + "-first-frame"];
+    if (f > 0) g_programInstructions[std::string(op) + "-first-frame"] = f;
+    counts["program " + std::string(op)] += f;
+  }
   for (const char* op : kCounted) {
     const double p = counts["program " + std::string(op)], b = counts["bare " + std::string(op)];
     if (p > 0) g_programInstructions[op] = p;
@@ -1003,7 +1024,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
                          "history-refresh-uncached", "open-chapter", "exit-chapter", "open-chapter-after-exit",
                          "open-chapter-after-launch", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
-                         "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
+                         "click-after-launch", "open-terms", "open-history", "open-history-first-frame", "open-review",
+                         "open-print-centre",
                          "delete-question", "renumber-chapter", "chapter-rename", "chapter-merge", "chapter-copy",
                          "chapter-delete"};
   std::vector<const Result*> printed;
@@ -1023,7 +1045,7 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   // paints and its instructions against the least SQL are a diagnosis.
   for (const char* op : {"open-chapter", "launch-in-process"})
     if (const Result* r = Find(op)) std::printf("diagnosis %s-painted-area %d windows=%.2f\n", op, questions, r->area);
-  for (const char* op : {"open-chapter", "launch-in-process"}) {
+  for (const char* op : {"open-chapter", "launch-in-process", "open-history"}) {
     auto it = instructions.find(op);
     if (it != instructions.end()) std::printf("diagnosis %s-instructions %d ratio=%.2f\n", op, questions, it->second);
   }
@@ -1352,7 +1374,8 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
         Check(!ui::frmRemember().WholeBankFollows() &&
                   ui::frmRemember().lblTitle().Text().find('%') != std::string::npos,
               "the score history's headline did not get the whole bank's score");
-      });
+      },
+      Begin::AfterPause, [] { return static_cast<const QWidget*>(ui::frmRemember().host()); });
   CloseIfOpen<class ui::frmRemember>();
 
   OpenOn(chapter);

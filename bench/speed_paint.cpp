@@ -284,6 +284,11 @@ void UntilTaken() {
 
 }  // namespace
 
+Clock::time_point UntilFrameDone(const QWidget* window) {
+  ProcessUntil([window] { return watch->windows[window].shown; }, 2);
+  return watch->frameEnd;
+}
+
 Clock::time_point UntilFirstFrame(const QWidget* window) {
   ProcessUntil([window] { return watch->windows[window].shown; }, 2);
   const auto frame = watch->frameEnd;

@@ -46,5 +46,8 @@ double LargestPaintedArea();
 // ResetPaintedArea and the display has taken it (the soonest a user can see
 // the window and click it); returns when that frame was done.
 std::chrono::steady_clock::time_point UntilFirstFrame(const QWidget* window);
+// The same without waiting for the display: returns as soon as the frame is
+// done, before the program goes on with anything else.
+std::chrono::steady_clock::time_point UntilFrameDone(const QWidget* window);
 
 }  // namespace speed
