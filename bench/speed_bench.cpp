@@ -370,11 +370,11 @@ enum class Begin { AfterPause, AsPrepared };
 // first frame (`firstFrameOf` gives it), "<operation>-first-frame" is the
 // span to that frame. An operation the others add is printed too.
 //
-// Under callgrind the counted window runs from the click to that end; what a
-// timer runs once nothing more is awaited (Qt laying out a long text past
-// its first screen, idle work, a closed window's deletion) is left out of
-// the count (speed_paint.cpp), so that the count does not depend on how much
-// of it falls inside the window.
+// Under callgrind the counted window runs from the click to that end; work
+// put off to a timer (Qt laying out a long text past its first screen, idle
+// work, a closed window's deletion) is left out of the count once nothing
+// more is awaited (speed_paint.cpp), so that the count does not depend on
+// how much of it falls inside the window.
 void Measure(const std::string& operation, int runs, const std::function<void()>& prepare,
              const std::function<void()>& program, const std::function<void()>& bare,
              const std::function<void()>& after = nullptr, Begin begin = Begin::AfterPause,

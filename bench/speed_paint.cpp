@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -63,6 +64,19 @@ struct WindowWatch {
   bool shown = false;  // a frame done since ResetPaintedArea
 };
 
+// Whether a timer event to `o` runs work put off for later rather than the
+// rest of what was just asked (an item view's layout of its new rows, say):
+// the program's timers (its idle work, its Timer controls, the settling of a
+// resize), a single shot after a delay (a closed window's deletion), Qt
+// laying out a long text past its first screen a step at a time, and a text
+// cursor's blinking.
+bool RunsLater(QObject* o) {
+  if (qobject_cast<QTimer*>(o)) return true;
+  const char* name = o->metaObject()->className();
+  return std::strcmp(name, "QSingleShotTimer") == 0 || std::strcmp(name, "QWidgetTextControl") == 0 ||
+         std::strcmp(name, "QWidgetLineControl") == 0 || o->inherits("QAbstractTextDocumentLayout");
+}
+
 // Counts paint events and what they painted. A widget's paint event runs
 // inside its window's backing-store sync, which flushes the frame before the
 // event that caused it returns: the frame is done at the first event of
@@ -71,12 +85,10 @@ class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type type = e->type();
-    // Under callgrind, work a timer runs once nothing is awaited any more
-    // (Qt laying out a long text past its first screen a step at a time,
-    // the idle work, a closed window's deletion) is run here outside the
-    // count: how much of it falls before the window's end depends on the
-    // machine, and the user does not wait for it.
-    if (type == QEvent::Timer && collecting && !awaiting) {
+    // Under callgrind, work a timer runs later once nothing is awaited any
+    // more is run here outside the count: how much of it falls before the
+    // window's end depends on the machine, and the user does not wait for it.
+    if (type == QEvent::Timer && collecting && !awaiting && RunsLater(o)) {
       NotCounted off;
       o->event(e);
       return true;
