@@ -30,7 +30,10 @@
 // A measurement that did not do its work (a count that does not match the
 // generated bank, a message shown) stops the program with an error instead.
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QFile>
 #include <QTemporaryDir>
@@ -318,8 +321,11 @@ std::string g_only;  // measure only this operation (for profiling); the others 
 // Under callgrind for the instruction counts: these operations run twice and
 // the second run of each side is counted and dumped on its own.
 bool g_instructions = false;
-const char* const kCounted[] = {"open-chapter", "open-all",     "launch-in-process", "history-refresh", "stats-chapter",
-                                "open-terms",   "open-history", "open-review",       "open-print-centre"};
+const char* const kCounted[] = {"open-chapter", "open-all",     "launch-in-process", "history-refresh-uncached",
+                                "stats-chapter", "open-terms",  "open-history",      "open-review", "open-print-centre"};
+// Counted operations whose window shows first and completes its figures
+// after its first frame: "<op>-first-frame" is the span to that frame too.
+const char* const kFirstFrame[] = {"open-history"};
 // The program's side of each counted operation, in instructions.
 std::map<std::string, double> g_programInstructions;
 bool Counted(const std::string& op) {
@@ -331,43 +337,75 @@ void Collect(bool on) {
   speed::SetCollecting(on);
 }
 
-// The spares the program makes when it is idle (the question window's after
-// the table of contents is painted and after each close), made before the
-// next measurement: an opening is measured as a user finds it after a pause.
-void SparesMade() {
+// Whether the work the user waits for that the program does after its first
+// frames is done: the table of contents' figures, read a piece at a time on
+// a bank without indexes, and the score history's whole-bank score. A line
+// ends only when it is, and is painted.
+bool NothingAwaited() {
+  if (platform::Registry::Find(typeid(class ui::frmContents)) && ui::frmContents().StatisticsFollow()) return false;
+  if (platform::Registry::Find(typeid(class ui::frmRemember)) && ui::frmRemember().WholeBankFollows()) return false;
+  return true;
+}
+
+// Until the operation's result, and whatever the user waits for after its
+// first frames, is on screen.
+Clock::time_point UntilDone() { return speed::UntilPainted(NothingAwaited); }
+
+// A pause before a click: the program does the idle work it has to do (the
+// spare question window after the table of contents is painted and after
+// each close), as it does while the user stops a moment. Nothing the user
+// waits for is left to it: each line ends once that is done (UntilDone).
+void Pause() {
   for (int i = 0; i < 1000 && platform::Spares::Pending(); ++i) platform::DoEvents(2);
 }
 
+// How a measured run begins: after a pause, as most lines are measured, or
+// at once from the state `prepare` left (the line says what that is).
+enum class Begin { AfterPause, AsPrepared };
+
 // Runs `program` and `bare` `runs` times each, alternating; `prepare` runs
 // before each program run outside the measurement. The program's time ends
-// with the last frame of what it changed, or with the first frame of the
-// window `firstFrameOf` gives, for a window that shows first and completes
-// its figures after that frame (what follows is not measured). An operation
-// the others add is printed too.
+// with the last frame of what it changed, and of the work the user waits for
+// after it (UntilDone); for a window that completes its figures after its
+// first frame (`firstFrameOf` gives it), "<operation>-first-frame" is the
+// span to that frame. An operation the others add is printed too.
+//
+// Under callgrind the counted window runs from the click to that end; work
+// put off to a timer (Qt laying out a long text past its first screen, idle
+// work, a closed window's deletion) is left out of the count once nothing
+// more is awaited (speed_paint.cpp), so that the count does not depend on
+// how much of it falls inside the window.
 void Measure(const std::string& operation, int runs, const std::function<void()>& prepare,
              const std::function<void()>& program, const std::function<void()>& bare,
-             const std::function<void()>& after = nullptr,
+             const std::function<void()>& after = nullptr, Begin begin = Begin::AfterPause,
              const std::function<const QWidget*()>& firstFrameOf = nullptr) {
-  std::vector<double> p, b, area;
+  std::vector<double> p, b, area, first;
   if (!g_only.empty() && g_only != operation) runs = 1;
   if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
-    SparesMade();
-    speed::UntilPainted();
+    if (begin == Begin::AfterPause) {
+      Pause();
+      speed::UntilPainted();
+    }
     speed::ResetPaintedArea();
     // Under callgrind (--collect-atstart=no) only the program's side of the
     // profiled operation is collected.
     const bool profiled = g_only == operation || (g_instructions && Counted(operation) && i == runs - 1);
     if (profiled) Collect(true);
+    // The dump's name must outlive the request (the macro keeps only its pointer).
+    const std::string programDump = "program " + operation, bareDump = "bare " + operation,
+                      firstDump = "program " + operation + "-first-frame";
     auto t0 = Clock::now();
     program();
-    p.push_back(Ms((firstFrameOf ? speed::UntilFrameDone(firstFrameOf()) : speed::UntilPainted()) - t0));
+    if (firstFrameOf) {
+      first.push_back(Ms(speed::UntilFrameDone(firstFrameOf()) - t0));
+      // The count to the first frame; the next dump holds the rest.
+      if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(firstDump.c_str());
+    }
+    p.push_back(Ms(UntilDone() - t0));
     if (profiled) Collect(false);
-    if (firstFrameOf) speed::UntilPainted();
     area.push_back(speed::LargestPaintedArea());
-    // The dump's name must outlive the request (the macro keeps only its pointer).
-    const std::string programDump = "program " + operation, bareDump = "bare " + operation;
     if (profiled && g_instructions) CALLGRIND_DUMP_STATS_AT(programDump.c_str());
     if (after) after();
     if (profiled && g_instructions) Collect(true);
@@ -384,8 +422,11 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
     for (double v : p) std::fprintf(stderr, " %.2f", v);
     std::fprintf(stderr, "\n");
   }
-  if (g_only.empty() || g_only == operation)
+  if (g_only.empty() || g_only == operation) {
     g_results.push_back({operation, Median(p), Median(b), *std::max_element(p.begin(), p.end()), Median(area)});
+    if (!first.empty())
+      g_results.push_back({operation + "-first-frame", Median(first), 0, *std::max_element(first.begin(), first.end()), 0});
+  }
 }
 
 const Result* Find(const std::string& op) {
@@ -435,7 +476,7 @@ void CloseQuestionWindow() {
   if (platform::Window* w = platform::Registry::Find(typeid(class ui::frmMain))) w->Close();
   ui::frmContents().Show();
   platform::DoEvents();
-  SparesMade();
+  Pause();
 }
 
 // Rowids of a chapter's questions and of the marks, in table order, for the
@@ -465,6 +506,33 @@ void Choose(const std::string& chapter) {
   Fail("no chapter row " + chapter);
 }
 
+// A chapter's row of the hub's list clicked as a user clicks it: the mouse
+// pressed and released on the row, through the application's event delivery
+// (the list takes the focus, selects the row and the program's handler runs
+// as it does for the user's click). The row is brought into view first, as
+// a user scrolls to it before clicking.
+void Click(const std::string& chapter) {
+  platform::ListBox& list = ui::frmContents().List1();
+  auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+  Check(view && view->model(), "the hub's list is no view");
+  int row = -1;
+  for (int i = 0; i < list.ListCount() && row < 0; ++i)
+    if (list.List(i) == chapter) row = i;
+  Check(row >= 0, "no chapter row " + chapter);
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  const QRect r = view->visualRect(index);
+  Check(r.isValid() && r.center().y() < view->viewport()->height(), "the chapter row cannot be clicked");
+  const QPoint at(std::min(r.center().x(), view->viewport()->width() - 2), r.center().y());
+  const QPoint global = view->viewport()->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(global), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &e);
+  }
+  Check(list.ListIndex() == row, "the click did not choose " + chapter);
+}
+
 // The chapter's line, minutes and hours the hub shows beside its statistics.
 void BareChapterLine(sqlite3* db, const std::string& chapter) {
   Query(db, "SELECT Line, Minutes, Hours FROM Chapters WHERE UPPER(Chapter) = ?", {Upper(chapter)});
@@ -480,7 +548,7 @@ void Statistics(int questions, sqlite3* bare) {
         "the chapter's line; whether the bank changed; the chapter's entries of the counting index, "
         "grouped by their markers; its missed questions' rows");
   Measure(
-      "stats-chapter", 21, [&] { Choose(other); }, [&] { Choose(measured); },
+      "stats-chapter", 21, [&] { Choose(other); }, [&] { Click(measured); },
       [&] {
         BareChapterLine(bare, measured);
         got = BareStatistics(bare, measured, false);
@@ -498,15 +566,24 @@ void Statistics(int questions, sqlite3* bare) {
     h.txtK().SetText("All");
     h.cmdGet().Push();
   };
+  // "All" chosen after a chapter, counted: another connection changed the
+  // bank since (as a drill does), so the program counts what it shows.
   Reads("stats-all",
         "the bank's size and five index ranges (unanswered, answered, answered and missed, missed); the first page "
         "of missed questions; the chapters' study times");
   Measure(
-      "stats-all", 11, [&] { Choose(measured); }, all, [&] { got = BareStatistics(bare, ""); });
+      "stats-all", 11,
+      [&] {
+        Choose(measured);
+        ChangeBank(bare, ui::frmContents().TQS8D);
+      },
+      all, [&] { got = BareStatistics(bare, ""); });
   CheckStatistics(questions, 0);
   CheckBare(got, questions, 0);
+  // The same with the bank unchanged since "All" was last counted: the
+  // figures kept.
   Reads("stats-all-cached", "whether the bank changed");
-  Measure("stats-all-cached", 11, nullptr, all, [&] { BareUnchanged(bare); });
+  Measure("stats-all-cached", 11, [&] { Choose(measured); }, all, [&] { BareUnchanged(bare); });
   CheckStatistics(questions, 0);
   Choose(measured);
 }
@@ -539,20 +616,30 @@ void StartAfreshAndLaunch() {
 
 void Launch(int questions) {
   Reads("launch-in-process",
-        "the chapters, the settings and the last session; the chapter's line; the bank's size; the chapter's "
-        "entries of the counting index; its missed questions' rows");
+        "the bank opened; the chapters, the settings and the last session; the chapter's line; the bank's size; "
+        "the chapter's entries of the counting index; its missed questions' rows");
+  // "Launch Program" clicked on the splash's first frame, to the table of
+  // contents' figures painted: the program started afresh (no window, spare
+  // or idle work of the run before), nothing of the work ahead of Launch done
+  // untimed, so Launch does all of it as a user meets it who clicks at once.
   Measure(
       "launch-in-process", 9,
       [] {
         CloseAllWindows();
+        platform::Registry::CloseAll();
+        platform::DoEvents();
+        Pause();
+        speed::ResetPaintedArea();
         app::Startup();
+        speed::UntilFirstFrame(ui::frmSplash().host());
       },
       [] { ui::frmSplash().cmdLaunch().Push(); },
       [&] {
         sqlite3* db = OpenBare();
         BareLaunch(db);
         CloseBare(db);
-      });
+      },
+      nullptr, Begin::AsPrepared);
   CheckStatistics(questions, kChapterMeasured);
 
   // A click on a chapter as soon as the table of contents shows: what the
@@ -565,8 +652,8 @@ void Launch(int questions) {
   for (int i = 0; i < 9; ++i) {
     StartAfreshAndLaunch();
     const auto t0 = Clock::now();
-    Choose(i % 2 ? ChapterName(kChapterMeasured) : other);
-    click.push_back(Ms(speed::UntilPainted() - t0));
+    Click(i % 2 ? ChapterName(kChapterMeasured) : other);
+    click.push_back(Ms(UntilDone() - t0));
   }
   g_results.push_back({"click-after-launch", Median(click), 0, *std::max_element(click.begin(), click.end()), 0});
   Choose(ChapterName(kChapterMeasured));
@@ -625,13 +712,13 @@ void Opening(int questions, sqlite3* bare) {
     for (int i = 0; i < 7; ++i) {
       CloseQuestionWindow();
       answerAFew(OpenOn(drilled));
-      SparesMade();
+      Pause();
       speed::UntilPainted();
       ui::frmMain().cmdExit().Push();
-      speed::UntilPainted();
+      UntilDone();
       const auto t0 = Clock::now();
       OpenOn(drilled);
-      times.push_back(Ms(speed::UntilPainted() - t0));
+      times.push_back(Ms(UntilDone() - t0));
       chapterLoaded();
     }
     g_results.push_back({"open-chapter-after-exit", Median(times), 0, *std::max_element(times.begin(), times.end()), 0});
@@ -643,7 +730,7 @@ void Opening(int questions, sqlite3* bare) {
       StartAfreshAndLaunch();
       const auto t0 = Clock::now();
       OpenOn(drilled);
-      times.push_back(Ms(speed::UntilPainted() - t0));
+      times.push_back(Ms(UntilDone() - t0));
       chapterLoaded();
     }
     g_results.push_back(
@@ -682,16 +769,16 @@ void Opening(int questions, sqlite3* bare) {
 
 // The score history's overview rebuilt ("Show Me My Worst Chapters"): every
 // listed chapter's figures from its sessions, and the whole bank's
-// statistics, kept while the bank is unchanged, and counted after a change.
+// statistics, kept while the bank is unchanged (the least SQL then reads
+// only whether it changed), and counted after a change.
 void History(sqlite3* bare) {
   ui::frmRemember();
   Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
-  Reads("history-refresh", "the sessions in one pass; the chapters' lines; whether the bank changed");
+  Reads("history-refresh", "whether the bank changed");
   Reads("history-refresh-uncached",
         "the sessions in one pass; the chapters' lines; the bank's size and five index ranges");
   Measure(
-      "history-refresh", 7, nullptr, [] { ui::frmRemember().cmdWorst().Push(); },
-      [&] { BareHistory(bare, false); });
+      "history-refresh", 7, nullptr, [] { ui::frmRemember().cmdWorst().Push(); }, [&] { BareUnchanged(bare); });
   Measure(
       "history-refresh-uncached", 7, [&] { ChangeBank(bare, ui::frmRemember().TQS8D); }, [] { ui::frmRemember().cmdWorst().Push(); },
       [&] { BareHistory(bare, true); });
@@ -843,6 +930,11 @@ std::map<std::string, double> CountInstructions(const std::string& self, int que
     }
     if (!name.empty()) counts[name] = total;
   }
+  for (const char* op : kFirstFrame) {
+    const double f = counts["program " + std::string(op) + "-first-frame"];
+    if (f > 0) g_programInstructions[std::string(op) + "-first-frame"] = f;
+    counts["program " + std::string(op)] += f;
+  }
   for (const char* op : kCounted) {
     const double p = counts["program " + std::string(op)], b = counts["bare " + std::string(op)];
     if (p > 0) g_programInstructions[op] = p;
@@ -876,9 +968,9 @@ void Targets(int questions, const std::map<std::string, double>& instructions) {
     } else if (EndsWith(name, "-ratio")) {
       if (const Result* r = Find(base("-ratio")); r && r->bare > 0) bench::Target(name, questions, r->program / r->bare);
     } else if (EndsWith(name, "-painted-worst")) {
-      if (const Result* r = Find(base("-painted-worst"))) bench::Target(name, questions, r->worst);
+      if (const Result* r = Find(base("-painted-worst"))) bench::Target(name, questions, r->worst, r->bare);
     } else if (EndsWith(name, "-painted")) {
-      if (const Result* r = Find(base("-painted"))) bench::Target(name, questions, r->program);
+      if (const Result* r = Find(base("-painted"))) bench::Target(name, questions, r->program, r->bare);
     } else if (const Result* r = Find(name)) {
       bench::Target(name, questions, r->program);
     }
@@ -932,7 +1024,8 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
                          "history-refresh-uncached", "open-chapter", "exit-chapter", "open-chapter-after-exit",
                          "open-chapter-after-launch", "open-all", "open-all-uncached",
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
-                         "click-after-launch", "open-terms", "open-history", "open-review", "open-print-centre",
+                         "click-after-launch", "open-terms", "open-history", "open-history-first-frame", "open-review",
+                         "open-print-centre",
                          "delete-question", "renumber-chapter", "chapter-rename", "chapter-merge", "chapter-copy",
                          "chapter-delete"};
   std::vector<const Result*> printed;
@@ -952,7 +1045,7 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
   // paints and its instructions against the least SQL are a diagnosis.
   for (const char* op : {"open-chapter", "launch-in-process"})
     if (const Result* r = Find(op)) std::printf("diagnosis %s-painted-area %d windows=%.2f\n", op, questions, r->area);
-  for (const char* op : {"open-chapter", "launch-in-process"}) {
+  for (const char* op : {"open-chapter", "launch-in-process", "open-history"}) {
     auto it = instructions.find(op);
     if (it != instructions.end()) std::printf("diagnosis %s-instructions %d ratio=%.2f\n", op, questions, it->second);
   }
@@ -1237,7 +1330,7 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   Reads("open-terms", "the count of terms; a screen of them (40) sorted without regard to case; the first term's row");
   Reads("open-history",
         "the sessions in one pass; the chapters' lines; the bank's size and five index ranges (the program counts "
-        "them after its first frame, which is its line)");
+        "them after its first frame; its line ends when their score is painted)");
   Reads("open-review", "the chapter's texts through the chapter index");
   Reads("open-print-centre", "the print settings; the chapter's count, which it shows, through the chapter index");
   Reads("delete-question",
@@ -1267,8 +1360,8 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
   CloseIfOpen<class ui::frmTerms>();
 
   // The score history as a user opens it after a drill: the bank changed.
-  // Its whole-bank figures are counted anew after its first frame, which
-  // ends its line; the floor counts them.
+  // Its whole-bank figures are counted anew after its first frame; its line
+  // ends when their score is painted in its headline. The floor counts them.
   Measure(
       "open-history", 5,
       [&] {
@@ -1282,7 +1375,7 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
                   ui::frmRemember().lblTitle().Text().find('%') != std::string::npos,
               "the score history's headline did not get the whole bank's score");
       },
-      [] { return static_cast<const QWidget*>(ui::frmRemember().host()); });
+      Begin::AfterPause, [] { return static_cast<const QWidget*>(ui::frmRemember().host()); });
   CloseIfOpen<class ui::frmRemember>();
 
   OpenOn(chapter);

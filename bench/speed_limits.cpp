@@ -102,8 +102,10 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone-after-rename", "median_ms", 300, 200000, 0, 2},
       {"end-to-gone-during-index-build", "median_ms", 300, 200000, 0, 2},
       {"click-during-index-build-painted", "median_ms", 16, 200000, 0, 2},
-      // Against the least SQL, in instructions.
-      {"history-refresh-instructions", "ratio", 2},
+      // Against the least SQL, in instructions: the score history refreshed
+      // after another connection changed the bank, both sides counting (with
+      // the bank unchanged the least SQL reads only whether it changed).
+      {"history-refresh-uncached-instructions", "ratio", 2},
       // A long chapter's review and printing.
       {"review-chapter", "ms", 2000},
       {"print-test", "ms", 2000},
@@ -125,8 +127,11 @@ const std::vector<Limit>& Limits() {
       {"stats-chapter-instructions-growth", "ratio", 1.5},
       {"open-terms-painted-growth", "ratio", 1.5},
       {"open-terms-instructions-growth", "ratio", 1.5},
-      {"open-history-painted-growth", "ratio", 1.5},
-      {"open-history-instructions-growth", "ratio", 1.5},
+      // The score history to its first frame: its whole-bank score after it
+      // is a count of the bank, whose least SQL grows with it (5.9 times from
+      // 20,000 to 200,000), judged by open-history-painted.
+      {"open-history-first-frame-painted-growth", "ratio", 1.5},
+      {"open-history-first-frame-instructions-growth", "ratio", 1.5},
       {"open-review-painted-growth", "ratio", 1.5},
       {"open-review-instructions-growth", "ratio", 1.5},
       {"open-print-centre-painted-growth", "ratio", 1.5},

@@ -20,8 +20,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -33,13 +35,21 @@ using Clock = std::chrono::steady_clock;
 
 bool collecting = false;
 
-// Keeps the watch's own instructions out of callgrind's count.
+// Keeps the watch's own instructions, and what it runs outside the count,
+// out of callgrind's count; nested, the outermost switches.
 struct NotCounted {
+  const bool was = collecting;
   NotCounted() {
-    if (collecting) CALLGRIND_TOGGLE_COLLECT;
+    if (was) {
+      CALLGRIND_TOGGLE_COLLECT;
+      collecting = false;
+    }
   }
   ~NotCounted() {
-    if (collecting) CALLGRIND_TOGGLE_COLLECT;
+    if (was) {
+      collecting = true;
+      CALLGRIND_TOGGLE_COLLECT;
+    }
   }
 };
 
@@ -54,6 +64,19 @@ struct WindowWatch {
   bool shown = false;  // a frame done since ResetPaintedArea
 };
 
+// Whether a timer event to `o` runs work put off for later rather than the
+// rest of what was just asked (an item view's layout of its new rows, say):
+// the program's timers (its idle work, its Timer controls, the settling of a
+// resize), a single shot after a delay (a closed window's deletion), Qt
+// laying out a long text past its first screen a step at a time, and a text
+// cursor's blinking.
+bool RunsLater(QObject* o) {
+  if (qobject_cast<QTimer*>(o)) return true;
+  const char* name = o->metaObject()->className();
+  return std::strcmp(name, "QSingleShotTimer") == 0 || std::strcmp(name, "QWidgetTextControl") == 0 ||
+         std::strcmp(name, "QWidgetLineControl") == 0 || o->inherits("QAbstractTextDocumentLayout");
+}
+
 // Counts paint events and what they painted. A widget's paint event runs
 // inside its window's backing-store sync, which flushes the frame before the
 // event that caused it returns: the frame is done at the first event of
@@ -62,6 +85,14 @@ class PaintWatch : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type type = e->type();
+    // Under callgrind, work a timer runs later once nothing is awaited any
+    // more is run here outside the count: how much of it falls before the
+    // window's end depends on the machine, and the user does not wait for it.
+    if (type == QEvent::Timer && collecting && !awaiting && RunsLater(o)) {
+      NotCounted off;
+      o->event(e);
+      return true;
+    }
     if (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Expose && !inFrame) return false;
     NotCounted off;
     if (type == QEvent::Paint && o->isWidgetType()) {
@@ -117,6 +148,8 @@ class PaintWatch : public QObject {
 
   int paints = 0;
   bool inFrame = false;
+  // Whether UntilPainted still waits for work the user waits for.
+  bool awaiting = false;
   Clock::time_point frameEnd;
   std::map<const QWidget*, WindowWatch> windows;
   std::set<QWidget*> framed;
@@ -157,12 +190,15 @@ void InstallPaintWatch() {
 
 void SetCollecting(bool on) { collecting = on; }
 
-Clock::time_point UntilPainted() {
+Clock::time_point UntilPainted(const std::function<bool()>& awaited) {
   const auto start = Clock::now();
   const int first = watch->paints;
   watch->busyEnd = start;
   watch->awake = start;
   Clock::time_point last = start;  // the end of the last frame
+  // When what the user waits for was first seen done (the end at the latest
+  // where it paints nothing new); unset while it is not.
+  std::optional<Clock::time_point> done;
   static const bool debug = qEnvironmentVariableIsSet("BENCH_PAINTS");
   QTimer wake;
   wake.setSingleShot(true);
@@ -171,16 +207,27 @@ Clock::time_point UntilPainted() {
     {
       NotCounted off;
       if (watch->paints != first && !watch->inFrame) last = std::max(last, watch->frameEnd);
+      // Looked at between events, never inside a handler: the work it
+      // waits for is done once its handler has returned.
+      if (!done && (!awaited || awaited())) {
+        done = Clock::now();
+        if (awaited) last = std::max(last, *done);
+      }
+      watch->awaiting = !done;
       deadline = std::max(last, watch->busyEnd) + kQuiet;
       const auto now = Clock::now();
-      if (now >= deadline && !watch->inFrame && watch->AllExposed()) {
+      if (done && now >= deadline && !watch->inFrame && watch->AllExposed()) {
+        watch->awaiting = false;
         if (debug)
-          std::fprintf(stderr, "paints %d in %.2f ms\n", watch->paints - first,
-                       std::chrono::duration<double, std::milli>(last - start).count());
+          std::fprintf(stderr, "paints %d in %.2f ms, awaited done at %.2f ms\n", watch->paints - first,
+                       std::chrono::duration<double, std::milli>(last - start).count(),
+                       std::chrono::duration<double, std::milli>(*done - start).count());
         return last;
       }
       if (now - start > std::chrono::milliseconds(kTimeoutMs)) {
-        std::fprintf(stderr, "bench: the windows did not settle within %d ms\n", kTimeoutMs);
+        std::fprintf(stderr, "bench: %s within %d ms\n",
+                     done ? "the windows did not settle" : "what the user waits for was not done", kTimeoutMs);
+        watch->awaiting = false;
         return last;
       }
       const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -19,15 +20,19 @@ namespace speed {
 void InstallPaintWatch();
 
 // Whether callgrind is collecting now: the watch then keeps its own work out
-// of the count.
+// of the count, and the work timers run while UntilPainted waits for nothing
+// more of what the user waits for.
 void SetCollecting(bool collecting);
 
 // Processes events until what the last operation changed is on screen: every
-// shown window is exposed, and neither a paint nor a handler of any length
-// has run for a quiet period after the event loop last went idle. Returns
-// when the last frame was done: the time the user waited for ends there. An
-// operation whose result was already on screen ends when it is called.
-std::chrono::steady_clock::time_point UntilPainted();
+// shown window is exposed, `awaited` holds (the work the user waits for that
+// the program does after its first frames, such as figures counted a piece at
+// a time, is done), and neither a paint nor a handler of any length has run
+// for a quiet period after that. Returns when the last frame was done, or
+// when `awaited` was first seen to hold if no frame came after it: the time
+// the user waited for ends there. An operation whose result was already on
+// screen ends when it is called.
+std::chrono::steady_clock::time_point UntilPainted(const std::function<bool()>& awaited = nullptr);
 
 // The area painted since the last ResetPaintedArea in `window` (the regions
 // of its widgets' paint events, a widget under another counted too), as a

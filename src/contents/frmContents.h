@@ -289,6 +289,8 @@ class frmContents : public platform::ScalingWindow {
   // window's first frame on a bank without the program's indexes): every
   // reader of the figures shown calls it first.
   void StatisticsNow();
+  // Whether the statistics shown still wait for their figures.
+  bool StatisticsFollow() const { return statisticsDue_; }
   // A drill's session has ended in the question window and is stored: the
   // hub chooses its chapter (or "All") with the high score and study time
   // the bank now holds, tells of a new high score when the session's end
