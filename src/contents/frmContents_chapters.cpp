@@ -246,7 +246,9 @@ void frmContents::SetChapterGroup(ChapterGroup group) {
   if (state.save != Sets::Leaves) cmdSave().SetEnabled(state.save == Sets::On);
   if (state.destination != Sets::Leaves)
     for (const char* control : kDestination) Get<platform::Control>(control).SetVisible(state.destination == Sets::On);
-  chapterGroup_ = group;
+  // The mode "Commit" carries out goes with the destination: adding a
+  // chapter leaves it.
+  if (state.destination != Sets::Leaves) chapterGroup_ = group;
   if (state.destination == Sets::On) cmdRename().SetEnabled(true);
   if (state.destination == Sets::Off) txtRename().SetText("");
   switch (state.focus) {
@@ -272,9 +274,9 @@ void frmContents::cmdRename_Action(platform::PushButton&) {
     case ChapterGroup::Copy: Copy(*this); break;
     case ChapterGroup::Rename: Rename(*this); break;
     case ChapterGroup::Merge: Merge(*this); break;
-    case ChapterGroup::Rest:  // "Commit" is hidden at rest
+    case ChapterGroup::Rest: break;  // "Commit" is hidden at rest
     case ChapterGroup::Adding:
-    case ChapterGroup::Added: break;
+    case ChapterGroup::Added: break;  // never the mode: they leave it
   }
 }
 
