@@ -2,12 +2,14 @@
 
 #include "contents/chapter_change.h"
 
+#include <cassert>
 #include <iterator>
 #include <typeinfo>
 
 #include "app/bank.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
+#include "history/frmRemember.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -24,6 +26,9 @@ using chapters::Result;
 using drill::Session;
 using platform::EqualsIgnoreCase;
 
+// The window whose operation it is: the one that runs it, on its connection.
+enum class Runs { FromTheHub, FromTheQuestionWindow, FromTheScoreHistory };
+
 // Whose unsaved typing is asked about before the transaction.
 enum class Asks {
   Nobody,
@@ -35,6 +40,8 @@ enum class Asks {
   WindowHoldingItOrItsCopies,
   // the question window's draft whenever the window is open
   OpenWindow,
+  // the draft of the question window that runs the operation
+  TheWindowRunningIt,
 };
 
 // What closes.
@@ -60,7 +67,11 @@ enum class HubFollows {
   ChoosesTheNewName,  // the list read again, the chapter chosen under its new name, the last session shown anew
   ChoosesNone,        // the list read again, nothing chosen
   ReadsItsFigures,    // the chapter chosen stays; its figures are read again
+  Nothing,            // an operation of another window: the hub shows the new figures once it is read again
 };
+
+// A reset of the question window that the bank refused; the reason follows.
+constexpr const char* kMemoryNotReset = "The memory could not be reset";
 
 struct Rule {
   Operation operation;
@@ -71,9 +82,10 @@ struct Rule {
   bool readsItsListAgain;     // the question window, when it held the chapter
   bool listsChaptersAgain;    // the question window's chapter list
   HubFollows hub;
-  bool waitCursor;            // the hub shows the wait cursor over the transaction
+  bool waitCursor;            // the window running it shows the wait cursor over the transaction
   const char* failure;        // the message of a failed write; "%" is the chapter as shown
   Result (*bank)(const platform::ConnectionPtr& db, const Subject& s);
+  Runs from = Runs::FromTheHub;
 };
 
 constexpr Rule kRules[] = {
@@ -103,15 +115,79 @@ constexpr Rule kRules[] = {
        return s.wholeBank ? chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank))
                           : chapters::ClearChapterMemory(db, s.chapter);
      }},
+    // The question window's resets leave its list as it is; the window that
+    // runs them stays open and says what to do next.
+    {Operation::ClearSnoop, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
+     false, false, HubFollows::Nothing, true, kMemoryNotReset,
+     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearSnoopMemory(db); },
+     Runs::FromTheQuestionWindow},
+    {Operation::ClearMemoryAndScores, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing,
+     KeyFollows::Stays, false, false, HubFollows::Nothing, true, kMemoryNotReset,
+     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearQuestionMemoryAndHighScores(db); },
+     Runs::FromTheQuestionWindow},
+    {Operation::ClearMemory, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
+     false, false, HubFollows::Nothing, true, kMemoryNotReset,
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearQuestionMemory(db, s.chapter); },
+     Runs::FromTheQuestionWindow},
+    {Operation::ClearElephant, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
+     false, false, HubFollows::Nothing, true, kMemoryNotReset,
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearElephantMemory(db, s.chapter); },
+     Runs::FromTheQuestionWindow},
+    // Its caller goes on with a drill of the whole bank in the window.
+    {Operation::ClearMarkers, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
+     false, false, HubFollows::Nothing, true, kMemoryNotReset,
+     [](const platform::ConnectionPtr& db, const Subject&) {
+       return chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank));
+     },
+     Runs::FromTheQuestionWindow},
+    // The score history's window lists the record anew itself.
+    {Operation::EraseHistory, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, false,
+     HubFollows::Nothing, false, "Your session records could not be erased",
+     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::EraseHistory(db); },
+     Runs::FromTheScoreHistory},
+    {Operation::ClearChapterHistory, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
+     false, false, HubFollows::Nothing, false, "The study results of chapter % could not be cleared",
+     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearChapterHistory(db, s.chapter); },
+     Runs::FromTheScoreHistory},
 };
 
 // One row per operation, in the order of Operation.
 constexpr bool OneRowEach() {
   for (size_t i = 0; i < std::size(kRules); ++i)
     if (size_t(kRules[i].operation) != i) return false;
-  return std::size(kRules) == size_t(Operation::ResetStats) + 1;
+  return std::size(kRules) == size_t(Operation::ClearChapterHistory) + 1;
 }
 static_assert(OneRowEach(), "each chapter operation has its row, in the order of Operation");
+
+// Only the hub's operations close the question window or tell the hub: an
+// operation of the question window runs in it, and one of the score history
+// leaves the drill alone. Only the question window's ask its own draft.
+constexpr bool OthersTellOnlyThemselves() {
+  for (const Rule& rule : kRules) {
+    if ((rule.from == Runs::FromTheQuestionWindow) != (rule.asks == Asks::TheWindowRunningIt)) return false;
+    if (rule.from == Runs::FromTheHub) {
+      if (rule.hub == HubFollows::Nothing) return false;
+      continue;
+    }
+    if (rule.closes != Closes::Nothing || rule.session != SessionFollows::Nothing || rule.key != KeyFollows::Stays ||
+        rule.readsItsListAgain || rule.listsChaptersAgain || rule.hub != HubFollows::Nothing ||
+        (rule.asks != Asks::Nobody && rule.asks != Asks::TheWindowRunningIt))
+      return false;
+  }
+  return true;
+}
+static_assert(OthersTellOnlyThemselves(), "only the hub's operations close the question window or tell the hub");
+
+// Where an operation runs: the window whose operation it is (under the wait
+// cursor, where its row shows one), the connection it writes through, and
+// that window as the hub or the question window.
+struct Where {
+  Runs from;
+  platform::Window& window;
+  const platform::ConnectionPtr& db;
+  class frmContents* hub = nullptr;
+  class frmMain* questions = nullptr;
+};
 
 class frmMain* OpenQuestionWindow() {
   platform::Window* open = platform::Registry::Find(typeid(class frmMain));
@@ -134,11 +210,10 @@ std::string FailureMessage(const Rule& rule, const Subject& subject) {
   return message;
 }
 
-}  // namespace
-
-Result Run(class frmContents& hub, Operation operation, const Subject& subject,
-           const std::function<bool()>& confirm) {
+// Runs the operation's row from where it is.
+Result RunRow(const Where& where, Operation operation, const Subject& subject, const std::function<bool()>& confirm) {
   const Rule& rule = kRules[size_t(operation)];
+  assert(rule.from == where.from && "an operation runs from the window whose row it is");
   Session& session = Session::Current();
   const std::string& from = subject.chapter;
   class frmMain* q = OpenQuestionWindow();
@@ -148,11 +223,13 @@ Result Run(class frmContents& hub, Operation operation, const Subject& subject,
   if (holds && !q->DraftMayLeave()) return Result{Outcome::Cancelled, {}, 0};
   if (rule.asks == Asks::OpenWindow && !question_window::DraftMayLeaveIfOpen())
     return Result{Outcome::Cancelled, {}, 0};
+  if (rule.asks == Asks::TheWindowRunningIt && !where.questions->DraftMayLeave())
+    return Result{Outcome::Cancelled, {}, 0};
 
   // Nothing of the drill would be left to show: it ends before its chapter
   // goes, and its results go with the chapter's history.
   if (rule.closes == Closes::DrillOfTheChapterFirst && session.Drills(from)) {
-    hub.CloseQuestionWindow();
+    where.hub->CloseQuestionWindow();
     q = nullptr;
   }
   // A drill of the merged chapter's questions goes on where they go; a saved
@@ -166,10 +243,10 @@ Result Run(class frmContents& hub, Operation operation, const Subject& subject,
   // 2. and 3. what the user confirms, and the transaction
   Result result{Outcome::Cancelled, {}, 0};
   if (!confirm || confirm()) {
-    if (rule.waitCursor) hub.SetMouseCursor(1);
-    result = rule.bank(hub.TQS8D, subject);
-    if (rule.waitCursor) hub.SetMouseCursor(0);
-    if (result.outcome == Outcome::Failed) app::ReportFailedWrite(FailureMessage(rule, subject), hub.TQS8D.get());
+    if (rule.waitCursor) where.window.SetMouseCursor(1);
+    result = rule.bank(where.db, subject);
+    if (rule.waitCursor) where.window.SetMouseCursor(0);
+    if (result.outcome == Outcome::Failed) app::ReportFailedWrite(FailureMessage(rule, subject), where.db.get());
   }
   if (!result.Done() && rule.closes != Closes::OpenWindowWhateverTheOutcome) return result;
 
@@ -192,24 +269,43 @@ Result Run(class frmContents& hub, Operation operation, const Subject& subject,
   // Only a window that is open is closed; none is built for it. A shown one
   // ends its session now, the time the question stood open included; one
   // built hidden holds none and records nothing.
-  if (rule.closes == Closes::OpenWindowWhateverTheOutcome) hub.CloseQuestionWindow();
+  if (rule.closes == Closes::OpenWindowWhateverTheOutcome) where.hub->CloseQuestionWindow();
 
   // 6. the hub's selection
   switch (rule.hub) {
-    case HubFollows::ListsTheNewChapter: hub.List1().AddRow(result.name); break;
+    case HubFollows::ListsTheNewChapter: where.hub->List1().AddRow(result.name); break;
     case HubFollows::ChoosesTheNewName:
       // The last session shown names it as the bank now does.
-      hub.LoadList();
-      hub.ChooseChapter(result.name);
-      hub.ReadSessionsAgain();
+      where.hub->LoadList();
+      where.hub->ChooseChapter(result.name);
+      where.hub->ReadSessionsAgain();
       break;
     case HubFollows::ChoosesNone:
-      hub.LoadList();
-      hub.ChooseChapter("");
+      where.hub->LoadList();
+      where.hub->ChooseChapter("");
       break;
-    case HubFollows::ReadsItsFigures: hub.ShowStatistics(); break;
+    case HubFollows::ReadsItsFigures: where.hub->ShowStatistics(); break;
+    case HubFollows::Nothing: break;
   }
   return result;
+}
+
+}  // namespace
+
+Result Run(class frmContents& hub, Operation operation, const Subject& subject,
+           const std::function<bool()>& confirm) {
+  return RunRow({Runs::FromTheHub, hub, hub.TQS8D, &hub, nullptr}, operation, subject, confirm);
+}
+
+Result Run(class frmMain& questions, Operation operation, const Subject& subject,
+           const std::function<bool()>& confirm) {
+  return RunRow({Runs::FromTheQuestionWindow, questions, questions.TQS8D, nullptr, &questions}, operation, subject,
+                confirm);
+}
+
+Result Run(class frmRemember& history, Operation operation, const Subject& subject,
+           const std::function<bool()>& confirm) {
+  return RunRow({Runs::FromTheScoreHistory, history, history.TQS8D}, operation, subject, confirm);
 }
 
 }  // namespace ui::chapter_change

@@ -188,12 +188,14 @@ Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, std::o
 }
 
 namespace {
-Result ClearMemory(const ConnectionPtr& db, const std::string& key, bool wholeBank) {
+// The questions of the chapter, or of the whole bank, get the columns set
+// (a constant of this file, never a value given).
+Result ClearMemory(const ConnectionPtr& db, const std::string& key, bool wholeBank,
+                   const std::string& set = "X = '', Remember = 'R'") {
   return InOneTransaction(db, [&] {
-    const bool cleared = wholeBank
-                             ? db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R'")
-                             : db->SQLExecute("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?",
-                                              {UpperASCII(key)});
+    const bool cleared = wholeBank ? db->SQLExecute("UPDATE Questions SET " + set)
+                                   : db->SQLExecute("UPDATE Questions SET " + set + " WHERE UPPER(Chapter) = ?",
+                                                    {UpperASCII(key)});
     if (!cleared) return Of(Outcome::Failed);
     return Of(Outcome::Done, key, db->Changes());
   });
@@ -206,6 +208,51 @@ Result ClearQuestionMemory(const ConnectionPtr& db, const std::string& key) {
 
 Result ClearChapterMemory(const ConnectionPtr& db, const std::string& chapter) {
   return ClearMemory(db, chapter, false);
+}
+
+Result ClearSnoopMemory(const ConnectionPtr& db) {
+  return ClearMemory(db, bank::kWholeBank, true, "Snoop = ''");
+}
+
+Result ClearElephantMemory(const ConnectionPtr& db, const std::string& key) {
+  return ClearMemory(db, key, bank::IsWholeBankKey(key), "Elephant = ''");
+}
+
+Result ClearQuestionMemoryAndHighScores(const ConnectionPtr& db) {
+  return InOneTransaction(db, [&] {
+    if (!db->SQLExecute("UPDATE Questions SET X = ''")) return Of(Outcome::Failed);
+    const int64_t questions = db->Changes();
+    if (!db->SQLExecute("UPDATE Chapters SET Line = ?", {bank::kHighScoreReset}) ||
+        !db->SQLExecute("UPDATE Questions SET Remember = 'R'"))
+      return Of(Outcome::Failed);
+    return Of(Outcome::Done, bank::kWholeBank, questions);
+  });
+}
+
+// The sessions first, then the chapters' marks. Result::questions counts the
+// sessions.
+Result EraseHistory(const ConnectionPtr& db) {
+  return InOneTransaction(db, [&] {
+    if (!db->SQLExecute("DELETE FROM Remember")) return Of(Outcome::Failed);
+    const int64_t sessions = db->Changes();
+    if (!db->SQLExecute("UPDATE Chapters SET Line = ?", {bank::kNoResult})) return Of(Outcome::Failed);
+    return Of(Outcome::Done, bank::kWholeBank, sessions);
+  });
+}
+
+// The chapter's mark first, then its sessions. Result::questions counts the
+// sessions.
+Result ClearChapterHistory(const ConnectionPtr& db, const std::string& chapter) {
+  return InOneTransaction(db, [&] {
+    int64_t rowid = 0;
+    const Result row = FirstRow(db, chapter, rowid);
+    if (row.outcome == Outcome::Failed) return row;
+    if (row.Done() && !db->SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {bank::kNoResult, rowid}))
+      return Of(Outcome::Failed);
+    if (!db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", {UpperASCII(chapter)}))
+      return Of(Outcome::Failed);
+    return Of(Outcome::Done, chapter, db->Changes());
+  });
 }
 
 }  // namespace ui::chapters

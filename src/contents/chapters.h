@@ -1,7 +1,7 @@
 #pragma once
 // The chapter operations of the question bank: adding, renaming, merging,
-// copying and deleting a chapter, and clearing the question memory of a
-// chapter or of the whole bank. They know no window: each takes the
+// copying and deleting a chapter, clearing the memories of a chapter or of
+// the whole bank, and clearing the score history. They know no window: each takes the
 // connection and the names, runs as one transaction (the bank holds all of
 // its writes or none, under a failed write as under a kill) and says what it
 // did or why it did nothing. Telling the windows (the editor's draft, the
@@ -89,5 +89,30 @@ Result ClearQuestionMemory(const platform::ConnectionPtr& db, const std::string&
 // "Reset Stats" of the chapter that bears this name, whatever the name: for
 // a chapter named "All" by another program, its questions only.
 Result ClearChapterMemory(const platform::ConnectionPtr& db, const std::string& chapter);
+
+// The question window's memory resets and the score history's clears. Each
+// writes only the columns it names; the saved lists (Clone) and the E column
+// keep theirs. The key is a chapter, or the whole bank for "All" in any case.
+
+// Every question's Snoop (the last choice made) emptied.
+Result ClearSnoopMemory(const platform::ConnectionPtr& db);
+
+// Every question's Elephant mark (ever missed) emptied, of the chapter or of
+// the bank.
+Result ClearElephantMemory(const platform::ConnectionPtr& db, const std::string& key);
+
+// The whole bank's question memory (X emptied, Remember "R") and every
+// chapter's high score (Line emptied, kHighScoreReset): the memory panel's
+// "Clear" beside "Question Memory/High Scores".
+Result ClearQuestionMemoryAndHighScores(const platform::ConnectionPtr& db);
+
+// The score history starts over: no session is left, and every chapter is
+// without results (Line kNoResult).
+Result EraseHistory(const platform::ConnectionPtr& db);
+
+// The chapter's sessions leave the score history, and the first chapter row
+// bearing the name is without results; a chapter without a row loses its
+// sessions all the same.
+Result ClearChapterHistory(const platform::ConnectionPtr& db, const std::string& chapter);
 
 }  // namespace ui::chapters

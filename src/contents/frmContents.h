@@ -335,8 +335,9 @@ class frmContents : public platform::ScalingWindow {
   size_t AddChapterRows();
   // The chapter group's mode, which lblSelect shows: at rest, or waiting for
   // the destination of a copy, a rename or a merge, which "Commit"
-  // (cmdRename) then carries out.
-  enum class ChapterGroup { Rest, Copy, Rename, Merge };
+  // (cmdRename) then carries out; or a new chapter's name being typed for
+  // "Save", and the chapter saved.
+  enum class ChapterGroup { Rest, Copy, Rename, Merge, Adding, Added };
 
  private:
   void AddMenuHandlers();

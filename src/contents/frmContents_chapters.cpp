@@ -8,6 +8,8 @@
 // group's mode, which lblSelect shows, is frmContents::ChapterGroup, and
 // what each mode shows is one table.
 
+#include <iterator>
+
 #include "app/bank.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"
@@ -189,41 +191,75 @@ namespace {
 // What the group shows in each mode: lblSelect names it and lblSource says
 // what the chosen chapter is. At rest the buttons that start something are
 // enabled and the destination (its field, its label, "Commit") is hidden; in
-// a mode the starters wait and the destination is asked for.
+// a mode the starters wait and the destination is asked for. While a new
+// chapter is named, "Add New Chapter" and "Delete Chapter" wait and "Save"
+// is offered; once it is saved they are back and "Save" waits. A row leaves
+// what it does not name (nullptr, Leaves) as it was: a chapter being added
+// can still be saved after Cancel.
+enum class Sets { Leaves, On, Off };  // enabled, for buttons; shown, for the destination
+enum class Focus { Stays, List, Destination, NewChapterName };
 struct GroupState {
   frmContents::ChapterGroup group;
   const char* select;
   const char* source;
+  Sets addAndDelete;  // kAddAndDelete enabled
+  Sets modes;         // kModes enabled
+  Sets save;          // cmdSave enabled
+  Sets destination;   // kDestination shown (and "Commit" enabled with it); hidden, the name typed is cleared
+  Focus focus;        // the new chapter's name is emptied and enabled before it takes the focus
 };
+using Group = frmContents::ChapterGroup;
 constexpr GroupState kGroupStates[] = {
-    {frmContents::ChapterGroup::Rest, "", "Source"},
-    {frmContents::ChapterGroup::Copy, "Copy", "Source Chapter"},
-    {frmContents::ChapterGroup::Rename, "Rename", "Source Chapter"},
-    {frmContents::ChapterGroup::Merge, "Merge", "Source Chapter"},
+    {Group::Rest, "", "Source", Sets::On, Sets::On, Sets::Leaves, Sets::Off, Focus::List},
+    {Group::Copy, "Copy", "Source Chapter", Sets::Off, Sets::Off, Sets::Leaves, Sets::On, Focus::Destination},
+    {Group::Rename, "Rename", "Source Chapter", Sets::Off, Sets::Off, Sets::Leaves, Sets::On, Focus::Destination},
+    {Group::Merge, "Merge", "Source Chapter", Sets::Off, Sets::Off, Sets::Leaves, Sets::On, Focus::Destination},
+    {Group::Adding, nullptr, "Enter New Chapter Name Below", Sets::Off, Sets::Leaves, Sets::On, Sets::Leaves,
+     Focus::NewChapterName},
+    {Group::Added, nullptr, nullptr, Sets::On, Sets::Leaves, Sets::Off, Sets::Leaves, Focus::Stays},
 };
-constexpr const char* kStarters[] = {"cmdNew", "cmdDelete", "cmdInput", "cmdMerge", "cmdCopy"};
+constexpr const char* kAddAndDelete[] = {"cmdNew", "cmdDelete"};
+constexpr const char* kModes[] = {"cmdInput", "cmdMerge", "cmdCopy"};
 constexpr const char* kDestination[] = {"txtRename", "lblDes", "cmdRename"};
+
+// One row per mode, in the order of ChapterGroup.
+constexpr bool OneStateEach() {
+  for (size_t i = 0; i < std::size(kGroupStates); ++i)
+    if (size_t(kGroupStates[i].group) != i) return false;
+  return std::size(kGroupStates) == size_t(Group::Added) + 1;
+}
+static_assert(OneStateEach(), "each mode of the chapter group has its row, in the order of ChapterGroup");
 
 }  // namespace
 
-// The mode's row of the table; at rest the destination typed is cleared (a
-// chapter being added can still be saved).
+// The mode's row of the table.
 void frmContents::SetChapterGroup(ChapterGroup group) {
-  const bool rest = group == ChapterGroup::Rest;
-  for (const GroupState& state : kGroupStates) {
-    if (state.group != group) continue;
-    lblSelect().SetText(state.select);
-    lblSource().SetText(state.source);
-  }
-  for (const char* starter : kStarters) Get<platform::PushButton>(starter).SetEnabled(rest);
-  for (const char* control : kDestination) Get<platform::Control>(control).SetVisible(!rest);
-  chapterGroup_ = group;
-  if (rest) {
-    txtRename().SetText("");
-    List1().SetFocus();
-  } else {
-    cmdRename().SetEnabled(true);
-    txtRename().SetFocus();
+  const GroupState& state = kGroupStates[size_t(group)];
+  if (state.select) lblSelect().SetText(state.select);
+  if (state.source) lblSource().SetText(state.source);
+  auto enable = [this](const auto& buttons, Sets sets) {
+    if (sets != Sets::Leaves)
+      for (const char* button : buttons) Get<platform::PushButton>(button).SetEnabled(sets == Sets::On);
+  };
+  enable(kAddAndDelete, state.addAndDelete);
+  enable(kModes, state.modes);
+  if (state.save != Sets::Leaves) cmdSave().SetEnabled(state.save == Sets::On);
+  if (state.destination != Sets::Leaves)
+    for (const char* control : kDestination) Get<platform::Control>(control).SetVisible(state.destination == Sets::On);
+  // The mode "Commit" carries out goes with the destination: adding a
+  // chapter leaves it.
+  if (state.destination != Sets::Leaves) chapterGroup_ = group;
+  if (state.destination == Sets::On) cmdRename().SetEnabled(true);
+  if (state.destination == Sets::Off) txtRename().SetText("");
+  switch (state.focus) {
+    case Focus::List: List1().SetFocus(); break;
+    case Focus::Destination: txtRename().SetFocus(); break;
+    case Focus::NewChapterName:
+      txtNewChapter().SetText("");
+      txtNewChapter().SetEnabled(true);
+      txtNewChapter().SetFocus();
+      break;
+    case Focus::Stays: break;
   }
 }
 
@@ -239,6 +275,8 @@ void frmContents::cmdRename_Action(platform::PushButton&) {
     case ChapterGroup::Rename: Rename(*this); break;
     case ChapterGroup::Merge: Merge(*this); break;
     case ChapterGroup::Rest: break;  // "Commit" is hidden at rest
+    case ChapterGroup::Adding:
+    case ChapterGroup::Added: break;  // never the mode: they leave it
   }
 }
 
@@ -259,15 +297,7 @@ size_t frmContents::AddChapterRows() {
 
 // ---------------------------------------------------------------- add and delete
 
-void frmContents::cmdNew_Action(platform::PushButton&) {
-  txtNewChapter().SetText("");
-  txtNewChapter().SetEnabled(true);
-  cmdNew().SetEnabled(false);
-  cmdSave().SetEnabled(true);
-  cmdDelete().SetEnabled(false);
-  txtNewChapter().SetFocus();
-  lblSource().SetText("Enter New Chapter Name Below");
-}
+void frmContents::cmdNew_Action(platform::PushButton&) { SetChapterGroup(ChapterGroup::Adding); }
 
 // Return or Enter in the new chapter's name saves the chapter while a new one
 // is being named. The key ends here: passed on, it would push the window's
@@ -297,9 +327,7 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
   }
   if (!added.Done()) return;
   txtNewChapter().SetText(added.name);
-  cmdSave().SetEnabled(false);
-  cmdNew().SetEnabled(true);
-  cmdDelete().SetEnabled(true);
+  SetChapterGroup(ChapterGroup::Added);
 }
 
 // The chapter chosen, its questions and its score history; names match

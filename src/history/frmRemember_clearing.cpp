@@ -1,10 +1,11 @@
 // Starting the record over, for every chapter or the chosen one, and
 // changing the first name the window addresses the user by. Each clearing is
-// one transaction: a failed write or a kill leaves the record as it was.
+// a chapter operation of this window (contents/chapter_change.h), one
+// transaction: a failed write or a kill leaves the record as it was.
 
 #include "app/bank.h"
-#include "bank/questions.h"
-#include "bank/transaction.h"
+#include "bank/keys.h"
+#include "contents/chapter_change.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/seams.h"
@@ -16,8 +17,6 @@ namespace ui {
 namespace {
 
 std::string Name() { return frmContents().txtEnterName().Text(); }
-
-const char* const kNotErased = "Your session records could not be erased";
 
 }  // namespace
 
@@ -34,18 +33,8 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     return;
   }
   // The sessions and the chapters' high scores go together, or neither.
-  const bool erased = bank::AllOrNothing(TQS8D, kNotErased, [this] {
-    if (!TQS8D->SQLExecute("DELETE from Remember")) return false;
-    rm = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
-    if (!rm) return false;
-    for (; !rm->AtEnd(); rm->MoveNext()) {
-      rm->Edit();
-      rm->SetField("Line", bank::kNoResult);
-      if (!rm->Update()) return false;
-    }
-    return true;
-  });
-  if (!erased) return;
+  const std::string all = bank::kWholeBank;
+  if (!chapter_change::Run(*this, chapter_change::Operation::EraseHistory, {all, all}).Done()) return;
   List2().DeleteAllRows();
   List1().DeleteAllRows();
   platform::MsgBox(
@@ -66,25 +55,9 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
                           " ?  This process cannot be undone."))
     return;
   txtNum().SetText(platform::Format(platform::Val(txtNum().Text()) - 1, "0"));
-  const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
-  const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared";
-  // The chapter's mark and its sessions go together, or neither.
-  bank::AllOrNothing(TQS8D, failed, [this, &key] {
-    rs = bank::ChapterRow(TQS8D, txtK().Text());
-    if (!rs) return false;
-    // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
-    if (!rs->AtEnd()) {
-      rs->Edit();
-      rs->SetField("Line", bank::kNoResult);
-      if (!rs->Update()) return false;
-    }
-    rm = TQS8D->SQLSelect("SELECT * FROM Remember WHERE UPPER(Chapter) = ? ORDER BY rowid", key);
-    if (!rm) return false;
-    // Each delete makes the next row the current one.
-    for (rm->MoveFirst(); !rm->AtEnd();)
-      if (!rm->DeleteRecord()) return false;
-    return true;
-  });
+  // The chapter's mark and its sessions go together, or neither; only the
+  // first matching chapter row is marked, and a chapter gone meanwhile has none.
+  chapter_change::Run(*this, chapter_change::Operation::ClearChapterHistory, {txtK().Text(), txtK().Text()});
 }
 
 void frmRemember::cmdChangeName_Action(platform::PushButton&) {

@@ -64,6 +64,10 @@ TEST_F(Chapters, AddNewChapterStoresTheTrimmedName) {
   EXPECT_TRUE(h.cmdNew().Enabled());
   EXPECT_TRUE(h.cmdDelete().Enabled());
   EXPECT_EQ(h.txtNewChapter().Text(), "Rope Rescue");
+  // The group's other buttons and its labels are left as adding found them.
+  EXPECT_EQ(h.lblSource().Text(), "Enter New Chapter Name Below");
+  EXPECT_EQ(h.lblSelect().Text(), "");
+  for (PushButton* b : {&h.cmdInput(), &h.cmdMerge(), &h.cmdCopy()}) EXPECT_TRUE(b->Enabled()) << b->Name();
 
   // Listed as stored, the new chapter is the one its row deletes.
   Choose(h, "Rope Rescue");
@@ -214,6 +218,16 @@ TEST_F(Chapters, AModeShowsTheDestinationAndCancelReturnsToRest) {
     h.cmdCancel().Push();
     ExpectAtRest(h);
   }
+  // A chapter being named can still be saved after Cancel.
+  h.cmdNew().Push();
+  Type(h.txtNewChapter(), "Rope Rescue");
+  h.cmdCancel().Push();
+  ExpectAtRest(h);
+  EXPECT_TRUE(h.cmdSave().Enabled());
+  EXPECT_EQ(h.txtNewChapter().Text(), "Rope Rescue");
+  h.cmdSave().Push();
+  EXPECT_EQ(Table("SELECT Line FROM Chapters WHERE Chapter = 'Rope Rescue'"), "E");
+  EXPECT_FALSE(h.cmdSave().Enabled());
 }
 
 // The questions, the chapter row and the score history take the new name,

@@ -91,6 +91,9 @@ TEST_F(Selection, EachResetAsksAndChangesOnlyItsMemory) {
     EXPECT_EQ(Column("E"), kE);
     EXPECT_EQ(docs.Value("SELECT X || Elephant || Snoop || Remember FROM Clone"), "XXAX");
     EXPECT_EQ(w.MouseCursor(), 0);
+    // The window that runs a reset stays open, drilling on.
+    EXPECT_FALSE(w.IsClosed());
+    EXPECT_TRUE(ui::drill::Session::Current().HeldBy(w));
     w.Close();
     DoEvents();
   }
