@@ -249,6 +249,10 @@ Result ClearChapterHistory(const ConnectionPtr& db, const std::string& chapter) 
     if (row.outcome == Outcome::Failed) return row;
     if (row.Done() && !db->SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {bank::kNoResult, rowid}))
       return Of(Outcome::Failed);
+    // The history under the whole bank's name is the whole bank's, as the
+    // delete keeps it: a chapter named so (a bank made elsewhere) loses only
+    // its mark.
+    if (bank::IsWholeBankKey(chapter)) return Of(Outcome::Done, chapter, 0);
     if (!db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", {UpperASCII(chapter)}))
       return Of(Outcome::Failed);
     return Of(Outcome::Done, chapter, db->Changes());

@@ -112,7 +112,8 @@ Result EraseHistory(const platform::ConnectionPtr& db);
 
 // The chapter's sessions leave the score history, and the first chapter row
 // bearing the name is without results; a chapter without a row loses its
-// sessions all the same.
+// sessions all the same. A chapter named after the whole bank keeps the
+// sessions under that name, which are the whole bank's.
 Result ClearChapterHistory(const platform::ConnectionPtr& db, const std::string& chapter);
 
 }  // namespace ui::chapters

@@ -124,6 +124,8 @@ TEST_F(WholeBankName, AChapterAlreadyNamedAllChangesOnlyItsQuestionsAndItsRow) {
        {{"Questions", "1:Pumps:XX 3:Pumps:X"}, {"Chapters", "Pumps:60"}}},
       {"reset", [](auto& db, auto& n) { return chapters::ClearChapterMemory(db, n); }, Outcome::Done,
        {{"Questions", "1:Pumps:XX 2:@:R 3:Pumps:X 4:@:R"}}},
+      {"clear its history", [](auto& db, auto& n) { return chapters::ClearChapterHistory(db, n); },
+       Outcome::Done, {{"Chapters", "Pumps:60 @:E"}}},
       {"merge away", [](auto& db, auto& n) { return chapters::MergeChapter(db, n, "pumps"); }, Outcome::Done,
        {{"Questions", "1:Pumps:XX 2:pumps:XX 3:Pumps:X 4:pumps:R"}}},
       {"merge into it", [](auto& db, auto& n) { return chapters::MergeChapter(db, "Pumps", n); },
