@@ -433,8 +433,9 @@ bool ChapterRowsNextPiece(platform::Connection& db, const std::string& upper, Wa
 }
 
 // The next piece of the whole bank's counts through the markers' index, kept
-// once the last is counted; false when the bank could not be read.
-bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept) {
+// once the last is counted (for a chapter, only the bank's size, as
+// FiguresOf keeps it); false when the bank could not be read.
+bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, bool counts) {
   std::shared_ptr<const Walk> begun = kept.Find<Walk>("whole bank walked so far");
   Walk w = begun ? *begun : Walk{};
   if (!WalkNextPiece(db, app::CountedIndex(db), std::nullopt, w)) return false;
@@ -442,7 +443,7 @@ bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept) {
     kept.Put("whole bank walked so far", std::move(w));
     return true;
   }
-  kept.Put("whole bank's counts", Finished(w.counted.counts));
+  if (counts) kept.Put("whole bank's counts", Finished(w.counted.counts));
   kept.Put("bank size", w.counted.counts.questions);
   return true;
 }
@@ -720,7 +721,7 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
     // Without the markers' index, the next piece of the pass.
     if (CountedInAPass(db, true))
       return PassKept(kept, WholeBankShelf(), true) || !CountNextPieceOf(db, kept, WholeBankShelf(), true);
-    if (!kept.Find<Counts>("whole bank's counts")) return !BankCountsNextPiece(db, kept);
+    if (!kept.Find<Counts>("whole bank's counts")) return !BankCountsNextPiece(db, kept, true);
     kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, std::nullopt); });
     return true;
   }
@@ -732,7 +733,7 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
     return PassKept(kept, upper, false) || !CountNextPieceOf(db, kept, upper, false);
   auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
   if (!markers) return !ChapterCountsNextPiece(db, kept, upper);
-  if (!kept.Find<int>("bank size")) return !BankCountsNextPiece(db, kept);
+  if (!kept.Find<int>("bank size")) return !BankCountsNextPiece(db, kept, false);
   kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   return true;
 }
