@@ -178,7 +178,8 @@ constexpr int kMissedPage = 25;
 constexpr int kRowsPerPiece = 2'000;
 
 // With the program's indexes a figure ahead of the user is read in pieces of
-// at most this many index entries each (about a millisecond).
+// at most this many index entries each (a few milliseconds on a loaded
+// machine, at any bank size).
 constexpr int kEntriesPerPiece = 20'000;
 // A window opening reads the figures left a piece at a time for at most
 // this long before its first frame; the rest follow it.
