@@ -441,6 +441,8 @@ void Check(bool ok, const std::string& what) {
 
 void CheckStatistics(int questions, int chapter) {
   auto& hub = ui::frmContents();
+  // An opening hub's figures left by the work ahead follow its first frame.
+  hub.StatisticsNow();
   const Counts e = Expected(questions, chapter);
   Check(hub.txtDTotalQuestions().Text() == std::to_string(questions) &&
             hub.txtCC().Text() == std::to_string(e.answered) && hub.txtN().Text() == std::to_string(e.missed) &&
@@ -1370,6 +1372,8 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
       },
       [] { ui::frmContents().cmdCharts().Push(); }, [&] { BareHistory(bare, true); },
       [] {
+        // The whole bank's figures follow the first frame a piece at a time.
+        for (int i = 0; i < 1000 && ui::frmRemember().WholeBankFollows(); ++i) platform::DoEvents(5);
         Check(ui::frmRemember().List1().ListCount() == kChapters - kChapters / 10, "the score history lists no chapters");
         Check(!ui::frmRemember().WholeBankFollows() &&
                   ui::frmRemember().lblTitle().Text().find('%') != std::string::npos,

@@ -298,6 +298,173 @@ bool CountTheRestOf(platform::Connection& db, Kept::Shelf& kept, const std::stri
   return true;
 }
 
+// With the program's indexes each figure is one statement, but a statement
+// over a whole index grows with the bank (the markers' index at 2,000,000
+// questions, a chapter of a bank with few chapters): work done ahead of the
+// user (the splash's, the hub's and the score history's first figures) reads
+// them in pieces of at most kEntriesPerPiece entries each instead. A piece
+// counts the entries of one group of markers after the last rowid counted
+// (the entries of a group come in rowid order), and the next group is the
+// first entry after the last group in the index's order, so no piece reads
+// more than its share of entries however many the bank holds. How far the
+// walk got is kept with the figures: a change to the bank empties both.
+// Why this way: docs/speed.md, "Every piece of work ahead of the user bounded, with the indexes too".
+struct Walk {
+  std::optional<std::pair<StoredMarker, StoredMarker>> group;  // the group counted; none before the first
+  std::optional<int64_t> last;  // the last rowid counted in it
+  int inGroup = 0;              // its entries counted so far
+  bool done = false;
+  ChapterMarkers counted;  // the groups done
+};
+
+// `column` after a marker as stored, in the index's order (NULL, then texts
+// by their bytes, then blobs), its bytes bound as the next parameter.
+bool After(const char* column, const StoredMarker& marker, SqlParams& params, std::string& where) {
+  where += std::string(" AND ") + column;
+  if (marker.type == "null") {
+    where += " IS NOT NULL";
+    return true;
+  }
+  if (marker.type != "text" && marker.type != "blob") return false;
+  params.push_back(marker.bytes);
+  const std::string value = "?" + std::to_string(params.size());
+  where += std::string(" > ") + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
+  return true;
+}
+
+// The first group of `through`'s entries (of the chapter `upper`, or all)
+// after `after` (from the first without one); none past the last. False when
+// the bank could not be read, or holds a marker no TEXT column holds.
+bool NextGroup(platform::Connection& db, const std::string& through, const std::optional<std::string>& upper,
+               const std::optional<std::pair<StoredMarker, StoredMarker>>& after,
+               std::optional<std::pair<StoredMarker, StoredMarker>>& next) {
+  next.reset();
+  const auto first = [&](const std::string& where, const SqlParams& params) {
+    return db.ReadRows(std::string("SELECT ") + kGroupMarkers + " INDEXED BY " + through + " WHERE " +
+                           (upper ? "UPPER(Chapter) = ?1" : "1") + where + " ORDER BY Remember, X LIMIT 1",
+                       params, [&next](const platform::Connection::Row& row) { next = MarkersIn(row, 1); });
+  };
+  const SqlParams start = upper ? SqlParams{*upper} : SqlParams{};
+  if (!after) return first("", start);
+  // The same Remember, a later X; else a later Remember.
+  SqlParams params = start;
+  std::string where;
+  if (!Compared("Remember", after->first, params, where) || !After("X", after->second, params, where) ||
+      !first(where, params))
+    return false;
+  if (next) return true;
+  params = start;
+  where.clear();
+  return After("Remember", after->first, params, where) && first(where, params);
+}
+
+// The next piece of a walk over `through`'s entries (of the chapter `upper`,
+// or all); false when the bank could not be read.
+bool WalkNextPiece(platform::Connection& db, const std::string& through, const std::optional<std::string>& upper,
+                   Walk& w) {
+  w.counted.index = through;
+  if (!w.group) {
+    if (!NextGroup(db, through, upper, std::nullopt, w.group)) return false;
+    w.done = !w.group;
+  }
+  for (int left = kEntriesPerPiece; !w.done && left > 0;) {
+    SqlParams params = upper ? SqlParams{*upper} : SqlParams{};
+    std::string where;
+    if (!Compared("Remember", w.group->first, params, where) || !Compared("X", w.group->second, params, where))
+      return false;
+    if (w.last) {
+      params.push_back(*w.last);
+      where += " AND rowid > ?" + std::to_string(params.size());
+    }
+    const int limit = left;
+    params.push_back(int64_t(limit));
+    int n = 0;
+    const bool read = db.ReadRows(
+        "SELECT count(*), max(rowid) FROM (SELECT rowid FROM Questions INDEXED BY " + through + " WHERE " +
+            (upper ? "UPPER(Chapter) = ?1" : "1") + where + " ORDER BY rowid LIMIT ?" +
+            std::to_string(params.size()) + ")",
+        params, [&](const platform::Connection::Row& row) {
+          n = CountIn(row, 1);
+          if (n > 0) w.last = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
+        });
+    if (!read) return false;
+    w.inGroup += n;
+    left -= n;
+    if (n == limit) continue;  // the piece's share read
+    // The group is done: the next one, found in a step or two of the index.
+    AddGroup(w.counted, *w.group, w.inGroup);
+    const auto done = w.group;
+    if (!NextGroup(db, through, upper, done, w.group)) return false;
+    w.last.reset();
+    w.inGroup = 0;
+    w.done = !w.group;
+    --left;
+  }
+  return true;
+}
+
+// A chapter through the chapter index alone (without its counting index), in
+// pieces of kRowsPerPiece of its rows in rowid order, as the table's pass
+// counts them.
+bool ChapterRowsNextPiece(platform::Connection& db, const std::string& upper, Walk& w) {
+  const std::string through = ThroughChapterIndex(db);
+  ChapterMarkers piece;
+  int64_t rows = 0;
+  const bool read = db.ReadRows(
+      std::string("SELECT count(*), max(Place), typeof(Remember), CAST(Remember AS TEXT), typeof(X), CAST(X AS TEXT) "
+                  "FROM (SELECT rowid AS Place, Remember, X FROM Questions") +
+          through + " WHERE UPPER(Chapter) = ?1" + (w.last ? " AND rowid > ?2" : "") +
+          " ORDER BY rowid LIMIT ?3) GROUP BY Remember, X",
+      {upper, w.last.value_or(0), int64_t(kRowsPerPiece)}, [&](const platform::Connection::Row& row) {
+        const int n = CountIn(row, 1);
+        const int64_t place = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
+        rows += n;
+        if (!w.last || place > *w.last) w.last = place;
+        AddGroup(piece, MarkersIn(row, 3), n);
+      });
+  if (!read) return false;
+  Add(w.counted.counts, piece.counts);
+  for (const auto& group : piece.missedGroups)
+    if (std::none_of(w.counted.missedGroups.begin(), w.counted.missedGroups.end(),
+                     [&](const auto& g) { return SameMarkers(g, group); }))
+      w.counted.missedGroups.push_back(group);
+  w.done = rows < kRowsPerPiece;
+  return true;
+}
+
+// The next piece of the whole bank's counts through the markers' index, kept
+// once the last is counted (for a chapter, only the bank's size, as
+// FiguresOf keeps it); false when the bank could not be read.
+bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, bool counts) {
+  std::shared_ptr<const Walk> begun = kept.Find<Walk>("whole bank walked so far");
+  Walk w = begun ? *begun : Walk{};
+  if (!WalkNextPiece(db, app::CountedIndex(db), std::nullopt, w)) return false;
+  if (!w.done) {
+    kept.Put("whole bank walked so far", std::move(w));
+    return true;
+  }
+  if (counts) kept.Put("whole bank's counts", Finished(w.counted.counts));
+  kept.Put("bank size", w.counted.counts.questions);
+  return true;
+}
+
+// The same for a chapter's counts, through its counting index, or through
+// the chapter index without it.
+bool ChapterCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, const std::string& upper) {
+  std::shared_ptr<const Walk> begun = kept.FindOf<Walk>(upper, "walked so far");
+  Walk w = begun ? *begun : Walk{};
+  const std::string byChapter = app::ChapterCountIndex(db);
+  if (!(byChapter.empty() ? ChapterRowsNextPiece(db, upper, w) : WalkNextPiece(db, byChapter, upper, w)))
+    return false;
+  if (!w.done) {
+    kept.PutOf(upper, "walked so far", std::move(w));
+    return true;
+  }
+  w.counted.index = byChapter;
+  kept.PutOf(upper, "markers", std::move(w.counted));
+  return true;
+}
+
 // Only with the markers' index: its entries grouped by their markers in one
 // pass, as a chapter's are (the entries come in the groups' order, so
 // nothing is sorted and no row of the table is read).
@@ -554,16 +721,19 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
     // Without the markers' index, the next piece of the pass.
     if (CountedInAPass(db, true))
       return PassKept(kept, WholeBankShelf(), true) || !CountNextPieceOf(db, kept, WholeBankShelf(), true);
-    if (!kept.Find<Counts>("whole bank's counts"))
-      return !kept.Get<Counts>("whole bank's counts", [&] { return BankCounts(db); });
+    if (!kept.Find<Counts>("whole bank's counts")) return !BankCountsNextPiece(db, kept, true);
     kept.GetOf<MissedQuestions>(WholeBankShelf(), "missed", [&] { return MissedPageOfBank(db, std::nullopt); });
     return true;
   }
   const std::string upper = platform::UpperASCII(key);
-  if (CountedInAPass(db, false)) return PassKept(kept, upper, false) || !CountNextPieceOf(db, kept, upper, false);
+  // Without an index of the chapters, or without the markers' index (the
+  // bank's size would be a pass over the table in any case), the next piece
+  // of the pass, which counts both.
+  if (CountedInAPass(db, false) || CountedInAPass(db, true))
+    return PassKept(kept, upper, false) || !CountNextPieceOf(db, kept, upper, false);
   auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
-  if (!markers) return !kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
-  if (!kept.Find<int>("bank size")) return !kept.Get<int>("bank size", [&] { return BankSize(db); });
+  if (!markers) return !ChapterCountsNextPiece(db, kept, upper);
+  if (!kept.Find<int>("bank size")) return !BankCountsNextPiece(db, kept, false);
   kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   return true;
 }

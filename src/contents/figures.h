@@ -177,6 +177,14 @@ constexpr int kMissedPage = 25;
 // milliseconds, however large the bank and wherever its rowids lie).
 constexpr int kRowsPerPiece = 2'000;
 
+// With the program's indexes a figure ahead of the user is read in pieces of
+// at most this many index entries each (a few milliseconds on a loaded
+// machine, at any bank size).
+constexpr int kEntriesPerPiece = 20'000;
+// A window opening reads the figures left a piece at a time for at most
+// this long before its first frame; the rest follow it.
+constexpr int kFirstFrameMs = 5;
+
 struct Figures {
   Counts counts;
   // The first page of the chapter's missed questions, or of the whole
@@ -190,8 +198,9 @@ struct Figures {
 std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed);
 
 // The next of the figures FiguresOf(db, key, true) reads that is not kept
-// yet, read and kept: one query or two, so that work done ahead of the user
-// can let input in between them. True when none is left to read (or one
+// yet, read and kept a piece at a time (at most kEntriesPerPiece entries of
+// an index, or kRowsPerPiece rows of the table, at any bank size), so that
+// work done ahead of the user can let input in between them. True when none is left to read (or one
 // could not be read, which FiguresOf then tries again).
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
 

@@ -369,6 +369,7 @@ class frmContents : public platform::ScalingWindow {
   bool opening_ = false;
   bool statisticsDue_ = false;
   void ShowStatisticsWhenRead();
+  bool FiguresReadForFirstFrame();
   void ListMissedQuestionsIfShown();
   // The missed questions List2 shows, and its revision when it was filled:
   // it is filled again only when it no longer shows the missed questions

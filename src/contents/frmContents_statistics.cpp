@@ -1,6 +1,7 @@
 // The statistics of the selection (cmdGet), its score light, and the
 // "Reset Stats" button that clears the question memory behind them.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -72,7 +73,7 @@ void frmContents::ShowStatistics() {
   // pass over all its rows: as the window opens (a Launch), it is shown
   // first, and its figures follow, a piece at a time while the user does
   // nothing.
-  if (opening_ && figures::ReadsEveryRow(*TQS8D, txtK().Text())) return ShowStatisticsWhenRead();
+  if (opening_ && !FiguresReadForFirstFrame()) return ShowStatisticsWhenRead();
   statisticsDue_ = false;
   // While "Load All" puts the question window in front of the hub, the
   // missed questions are counted but not read: the hub reads and lists them
@@ -126,6 +127,22 @@ void frmContents::ShowStatistics() {
   staCount().SetText(st.text);
 
   ScoreLight();
+}
+
+// As the window opens, the figures the work ahead (the splash's) left to
+// read are read a piece at a time while its first frame can wait for them,
+// a few milliseconds; the rest follow that frame (ShowStatisticsWhenRead),
+// from the piece where they stopped. On a bank without the program's indexes
+// none is read first: each is a pass over the whole table. False when some
+// are left.
+// Why this way: docs/speed.md, "Every piece of work ahead of the user bounded, with the indexes too".
+bool frmContents::FiguresReadForFirstFrame() {
+  const std::string key = txtK().Text();
+  if (figures::ReadsEveryRow(*TQS8D, key)) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(figures::kFirstFrameMs);
+  while (!figures::ReadNextFigureOf(*TQS8D, key))
+    if (std::chrono::steady_clock::now() >= end) return false;
+  return true;
 }
 
 // Why this way: docs/speed.md, "A click on the splash's first frame: the backdrop decoded on a thread, the bank's size over the smallest index, and a bank without indexes shown first".

@@ -47,32 +47,11 @@ std::string Text(sqlite3* db, const char* sql) {
   return value;
 }
 
-// The kind of a failure, as a connection of the program tells it.
-Connection::Failure FailureOf(int code) {
-  using F = Connection::Failure;
-  switch (code & 0xff) {
-    case SQLITE_OK:
-      return F::None;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return F::ReadOnly;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return F::Locked;
-    case SQLITE_FULL:
-      return F::DiskFull;
-    case SQLITE_IOERR:
-      return F::DiskError;
-    default:
-      return F::Other;
-  }
-}
-
 struct Ending {
   BuiltApart how = BuiltApart::Failed;
   int code = SQLITE_OK;
   std::string why;
+  bool opened = false;  // the code came once the file was open
 };
 
 Ending Run(Apart& a, const std::string& path, const std::string& sql) {
@@ -93,6 +72,7 @@ Ending Run(Apart& a, const std::string& path, const std::string& sql) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
   Ending e;
+  e.opened = true;
   // Outside the log's mode a writer keeps the readers out while it writes
   // its pages: the program's reads would wait for the whole build.
   if (Text(db, "PRAGMA journal_mode") != "wal") {
@@ -111,7 +91,7 @@ Ending Run(Apart& a, const std::string& path, const std::string& sql) {
     }
     else if (rc == SQLITE_INTERRUPT) e.how = a.stop ? BuiltApart::Stopped : BuiltApart::GaveWay;
     else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) e.how = BuiltApart::Locked;
-    else e = {BuiltApart::Failed, rc, err ? err : sqlite3_errstr(rc)};
+    else e = {BuiltApart::Failed, rc, err ? err : sqlite3_errstr(rc), true};
     sqlite3_free(err);
   }
   std::lock_guard<std::mutex> lock(a.mutex);
@@ -150,7 +130,9 @@ bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold 
     // program ends.
     if (e.how != BuiltApart::Stopped && QCoreApplication::instance())
       QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [done = std::move(done), e] { done(e.how, FailureOf(e.code), e.why); },
+          QCoreApplication::instance(), [done = std::move(done), e, path] {
+            done(e.how, Connection::FailureOfCode(e.code, path, e.opened), e.why);
+          },
           Qt::QueuedConnection);
   });
   return true;

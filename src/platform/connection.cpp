@@ -65,9 +65,11 @@ void Connection::SetSqliteError(const std::string& context, const SqliteError& e
   SetError(error.code, context.empty() ? error.message : context + ": " + error.message);
 }
 
-Connection::Failure Connection::LastFailure() const {
-  if (errorCode_ == SQLITE_READONLY_DBMOVED) return PlaceOf(path_).exists ? Failure::Replaced : Failure::Deleted;
-  switch (errorCode_ & 0xff) {
+Connection::Failure Connection::LastFailure() const { return FailureOfCode(errorCode_, path_, db_ != nullptr); }
+
+Connection::Failure Connection::FailureOfCode(int code, const std::string& path, bool opened) {
+  if (code == SQLITE_READONLY_DBMOVED) return PlaceOf(path).exists ? Failure::Replaced : Failure::Deleted;
+  switch (code & 0xff) {
     case SQLITE_OK:
       return Failure::None;
     case SQLITE_READONLY:
@@ -77,7 +79,7 @@ Connection::Failure Connection::LastFailure() const {
     case SQLITE_CANTOPEN:
       // Once connected, a file that cannot be opened is the journal beside
       // the bank: its folder may not be written.
-      return db_ ? Failure::ReadOnly : Failure::Other;
+      return opened ? Failure::ReadOnly : Failure::Other;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return Failure::Locked;
@@ -111,6 +113,18 @@ std::set<Connection*>& LiveConnections() {
   return live;
 }
 }  // namespace database_internal
+
+int64_t Connection::PagesFetchedByAll() {
+  int64_t pages = 0;
+  for (Connection* c : database_internal::LiveConnections()) {
+    if (!c->db_) continue;
+    for (int op : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+      int now = 0, highest = 0;
+      if (sqlite3_db_status(c->db_, op, &now, &highest, 0) == SQLITE_OK) pages += now;
+    }
+  }
+  return pages;
+}
 
 void Connection::SetDatabaseFile(const std::string& path) { path_ = RealPath(path); }
 

@@ -128,6 +128,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Why this way: docs/reliability.md, "A write refused as it is committed is told with its own cause".
   enum class Failure { None, ReadOnly, Locked, DiskFull, DiskError, NoRow, Deleted, Replaced, Other };
   Failure LastFailure() const;
+  // What a SQLite result code tells, as LastFailure tells it for every
+  // connection to the bank, the program's and the index builder's alike:
+  // `path` the file (one moved while open is told deleted or replaced by
+  // what is at its name now), `opened` whether the code came once the file
+  // was open (a file that cannot be opened then is the journal beside it,
+  // whose folder may not be written).
+  static Failure FailureOfCode(int code, const std::string& path, bool opened);
+  // The pages the program's open connections have fetched so far, from
+  // SQLite's cache or the file: how much of the bank a piece of work went
+  // through, whatever the machine's load.
+  static int64_t PagesFetchedByAll();
   // Records an error found above this layer (a bad column name, a missing
   // row), so that callers see it like a failed statement's.
   void SetError(int code, const std::string& message);

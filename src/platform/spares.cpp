@@ -5,12 +5,15 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "connection.h"
 #include "window_core.h"
 
 namespace platform {
@@ -43,6 +46,18 @@ SpareEntry* EntryOf(const std::type_info& type) {
 std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>>& ReadyClasses() {
   static std::vector<std::pair<const std::type_info*, std::function<std::unique_ptr<Window>()>>> r;
   return r;
+}
+
+std::function<void(std::chrono::nanoseconds, int64_t)>& PieceWatch() {
+  static std::function<void(std::chrono::nanoseconds, int64_t)> watch;
+  return watch;
+}
+
+// The processor time the calling thread has taken so far.
+std::chrono::nanoseconds ThreadTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // No frame and no input for this long: the program is idle (a user's next
@@ -153,7 +168,11 @@ class IdleMaker : public QObject {
       IdleJob job = std::move(*next);
       wanted_.erase(next);
       const bool work = !job.spare;
+      const bool watched = bool(PieceWatch());
+      const std::chrono::nanoseconds began = watched ? ThreadTime() : std::chrono::nanoseconds(0);
+      const int64_t fetched = watched ? Connection::PagesFetchedByAll() : 0;
       const bool done = work ? job.work() : MakeSome(*job.spare, end, job.make);
+      if (watched && PieceWatch()) PieceWatch()(ThreadTime() - began, Connection::PagesFetchedByAll() - fetched);
       if (!done) wanted_.insert(wanted_.begin() + std::min<ptrdiff_t>(at, ptrdiff_t(wanted_.size())), std::move(job));
       // A piece of work is one piece however long it took: input comes next.
       if (work || std::chrono::steady_clock::now() >= end) break;
@@ -252,6 +271,8 @@ void WhenIdle(std::function<bool()> piece, int quietMs) {
   if (QCoreApplication::closingDown()) return;
   Maker().Do(std::move(piece), quietMs);
 }
+
+void WatchIdlePieces(std::function<void(std::chrono::nanoseconds, int64_t)> watch) { PieceWatch() = std::move(watch); }
 
 bool Spares::Has(const std::type_info& type) {
   const SpareEntry* e = EntryOf(type);

@@ -1,6 +1,8 @@
 #pragma once
 // Windows made ahead, while the program is idle (see spares.cpp).
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -56,5 +58,12 @@ class Spares {
 // take no more than a few milliseconds. Work asked for earlier goes first.
 // Nothing runs once the application is closing down.
 void WhenIdle(std::function<bool()> piece, int quietMs = 0);
+
+// Told of each piece of idle work (and each slice of a spare) as it ends,
+// with the processor time it took on the program's thread and the bank's
+// pages the program's connections fetched meanwhile: what a piece holds the
+// thread for, whatever else the machine runs. Nothing is told when empty
+// (the default).
+void WatchIdlePieces(std::function<void(std::chrono::nanoseconds, int64_t pages)> watch);
 
 }  // namespace platform

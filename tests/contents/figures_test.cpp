@@ -120,11 +120,13 @@ TEST_F(FiguresTest, FiguresAreKeptUntilTheBankChanges) {
 }
 
 // Without the markers' index the whole bank is counted a bounded number of
-// rows per piece of the splash's idle work. The figures are those counted
-// through the index, with markers in either case, as blobs, numbers or NULL,
-// and rowids apart; a change to the bank between two pieces starts the count
+// rows per piece of the splash's idle work; with the indexes, the whole bank
+// and a large chapter are walked through them a bounded number of entries
+// per piece. The figures are those counted through the index in one
+// statement, with markers in either case, as blobs, numbers or NULL, and
+// rowids apart; a change to the bank between two pieces starts the count
 // again.
-TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
+TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
   ASSERT_TRUE(db);
   docs.Exec(
       "INSERT INTO Questions (rowid, ID, Question, Chapter, Remember, X) "
@@ -182,6 +184,31 @@ TEST_F(FiguresTest, WithoutTheMarkersIndexTheWholeBankIsCountedInPieces) {
   const std::vector<int> restarted = counts();
   EXPECT_EQ(restarted, throughTheIndex());
   EXPECT_EQ(restarted[1], atOnce[1] + 1);  // the question answered in between is unanswered now
+
+  // With the indexes: the first page of missed questions and the counts, as
+  // one statement over each index reads them, in a piece per share of
+  // entries (and one for the missed questions).
+  docs.Exec("CREATE INDEX QuestionsCounted ON Questions (Remember, X)");
+  ASSERT_NE(app::ChapterCountIndex(*db), "");
+  for (const char* key : {"All", "Bulk"}) {
+    SCOPED_TRACE(key);
+    const auto figures = [&] {
+      const std::optional<Figures> f = FiguresOf(*db, key, true);
+      return f && f->missed ? std::make_pair(std::vector<int>{f->counts.questions, f->counts.unanswered,
+                                                              f->counts.answered, f->counts.correct,
+                                                              f->counts.missed, f->counts.bankQuestions},
+                                             f->missed->questions)
+                            : std::make_pair(std::vector<int>{}, Strings{});
+    };
+    const auto inOneStatement = figures();
+    docs.Exec("UPDATE Questions SET Remember = Remember WHERE rowid = 103");  // nothing kept
+    int pieces = 0;
+    while (!ReadNextFigureOf(*db, key) && pieces <= 100) ++pieces;
+    // The whole bank's 60,007 entries, and for the chapter its 60,000 first.
+    EXPECT_GE(pieces, (key == std::string("All") ? 1 : 2) * (60'000 / kEntriesPerPiece));
+    EXPECT_LE(pieces, (key == std::string("All") ? 1 : 2) * (60'007 / kEntriesPerPiece + 1));
+    EXPECT_EQ(figures(), inOneStatement);
+  }
 }
 
 // The missed questions' texts of `where` in table order, as another program

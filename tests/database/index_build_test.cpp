@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <time.h>
 
 #include "app/bank.h"
+#include "contents/figures.h"
+#include "contents/frmContents.h"
 #include "platform/application.h"
 #include "platform/build_apart.h"
+#include "platform/spares.h"
 #include "platform/window.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -33,14 +38,14 @@ constexpr qint64 kWriteMs = 60;
 
 const char* const kIndexes = "SELECT count(*) FROM sqlite_master WHERE type = 'index'";
 
-void GenerateWithoutIndexes(const TempDocuments& docs) {
+void GenerateWithoutIndexes(const TempDocuments& docs, int questions = kQuestions) {
   std::string drop;
   for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
                             app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
     drop += std::string("DROP INDEX IF EXISTS ") + index + ";";
   docs.Exec(drop + "DELETE FROM Questions;" +
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-            std::to_string(kQuestions) +
+            std::to_string(questions) +
             ") INSERT INTO Questions (ID, Question, Chapter, X, Remember, QNUM, Call) "
             "SELECT i, 'Question ' || hex(randomblob(12)), 'Chapter ' || (i % 60), "
             "CASE WHEN i % 10 = 0 THEN 'X' ELSE '' END, CASE WHEN i % 3 = 0 THEN 'X' ELSE 'R' END, i / 60, i FROM n;");
@@ -115,6 +120,100 @@ TEST(IndexBuild, TheIndexesAreBuiltApartAndGiveWayToTheProgramsWrites) {
   EXPECT_EQ(docs.Count("Questions"), kQuestions);
   EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
   EXPECT_TRUE(F().messages.shown.empty());
+  platform::Registry::CloseAll();
+  app::LetTheIndexesWait();
+}
+
+// The processor time the calling thread has taken so far.
+std::chrono::nanoseconds ThreadTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// No piece of idle work holds the program's thread for a pass over the whole
+// bank, at 200,000 questions, while the indexes are built apart and the
+// splash's figures (the bank's opening, then a chapter's and the whole
+// bank's, as the hub and the score history read them) are read ahead, on
+// the bank without its indexes and again once it has them. Each piece is
+// measured in the processor time it took on the program's thread, which
+// another program's load does not stretch, against the cheapest pass over
+// the whole bank there is: one statement over its smallest index.
+TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
+  constexpr int kLargeBank = 200'000;
+  TempDocuments docs;
+  GenerateWithoutIndexes(docs, kLargeBank);
+  struct Piece {
+    std::chrono::nanoseconds took;
+    int64_t pages;
+  };
+  std::vector<Piece> pieces;
+  platform::WatchIdlePieces([&pieces](std::chrono::nanoseconds took, int64_t pages) { pieces.push_back({took, pages}); });
+  platform::ConnectionPtr db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+
+  // The splash's work ahead, a piece at a time while the user does nothing:
+  // the bank opened for the hub, then each figure of a chapter and of "All".
+  const auto readAhead = [&] {
+    platform::ConnectionPtr hub;
+    bool done = false;
+    platform::WhenIdle([&, step = 0]() mutable {
+      std::string key;
+      if (step == 0) hub = ui::OpenBankForContents(key);
+      if (!hub) return done = true;
+      if (step == 1 && ui::CountForContents(*hub, "Chapter 7")) ++step;
+      if (step == 2 && ui::CountForContents(*hub, "All")) done = true;
+      if (step == 0) step = 1;
+      return done;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 120'000) platform::DoEvents(10);
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(ui::figures::WholeBankCountsKept(*hub));
+  };
+  readAhead();
+  QElapsedTimer waited;
+  waited.start();
+  while (docs.Value(kIndexes) != std::to_string(kProgramsIndexes) && waited.elapsed() < 120'000)
+    platform::DoEvents(50);
+  ASSERT_EQ(docs.Value(kIndexes), std::to_string(kProgramsIndexes));
+  const size_t withoutIndexes = pieces.size();
+  readAhead();
+  platform::WatchIdlePieces(nullptr);
+
+  // The cheapest pass over the whole bank, on a connection of its own as
+  // the pieces' was, its schema read: over the table, as without the
+  // indexes, and over the smallest index.
+  const auto wholePass = [&](const std::string& sql) {
+    platform::ConnectionPtr own = app::OpenBank();
+    EXPECT_TRUE(own && own->ReadRows("SELECT count(*) FROM Questions WHERE rowid = 1", {}, [](const auto&) {}));
+    const std::chrono::nanoseconds began = ThreadTime();
+    const int64_t fetched = platform::Connection::PagesFetchedByAll();
+    EXPECT_TRUE(own && own->ReadRows(sql, {}, [](const platform::Connection::Row&) {}));
+    return Piece{ThreadTime() - began, platform::Connection::PagesFetchedByAll() - fetched};
+  };
+  const Piece overTheTable = wholePass("SELECT count(*), max(Remember), max(X) FROM Questions NOT INDEXED");
+  const Piece overTheIndex = wholePass("SELECT count(*) FROM Questions INDEXED BY QuestionsCounted GROUP BY Remember, X");
+  ASSERT_GT(withoutIndexes, size_t(kLargeBank / ui::figures::kRowsPerPiece));
+  ASSERT_GT(pieces.size(), withoutIndexes + kLargeBank / ui::figures::kEntriesPerPiece);
+  // Each piece goes through a small share of the pass over each: the pages
+  // fetched tell it whatever the machine's load (a piece's processor time
+  // grows several times over with a build running beside it), the time is
+  // told beside them.
+  const auto longest = [&](size_t from, size_t to) {
+    return *std::max_element(pieces.begin() + std::ptrdiff_t(from), pieces.begin() + std::ptrdiff_t(to),
+                             [](const Piece& a, const Piece& b) { return a.pages < b.pages; });
+  };
+  const auto told = [](const Piece& p) {
+    return std::to_string(p.pages) + " pages in " + std::to_string(p.took.count() / 1000) + " us";
+  };
+  const Piece without = longest(0, withoutIndexes), with = longest(withoutIndexes, pieces.size());
+  EXPECT_LT(without.pages * 5, overTheTable.pages)
+      << "without the indexes, a piece of " << told(without) << ", a pass of " << told(overTheTable);
+  EXPECT_LT(with.pages * 5, overTheIndex.pages)
+      << "with them, a piece of " << told(with) << ", a pass of " << told(overTheIndex);
+  db.reset();
   platform::Registry::CloseAll();
   app::LetTheIndexesWait();
 }
