@@ -5,7 +5,7 @@
 #include <iterator>
 #include <typeinfo>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "platform/text.h"
@@ -169,7 +169,7 @@ Result Run(class frmContents& hub, Operation operation, const Subject& subject,
     if (rule.waitCursor) hub.SetMouseCursor(1);
     result = rule.bank(hub.TQS8D, subject);
     if (rule.waitCursor) hub.SetMouseCursor(0);
-    if (result.outcome == Outcome::Failed) app::ReportFailedWrite(FailureMessage(rule, subject), hub.TQS8D.get());
+    if (result.outcome == Outcome::Failed) app::TellChangeRefused(FailureMessage(rule, subject), result.refusal);
   }
   if (!result.Done() && rule.closes != Closes::OpenWindowWhateverTheOutcome) return result;
 

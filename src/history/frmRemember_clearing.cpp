@@ -2,7 +2,7 @@
 // changing the first name the window addresses the user by. Each clearing is
 // one transaction: a failed write or a kill leaves the record as it was.
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
 #include "contents/frmContents.h"
@@ -34,7 +34,7 @@ void frmRemember::cmdErase_Action(platform::PushButton&) {
     return;
   }
   // The sessions and the chapters' high scores go together, or neither.
-  const bool erased = bank::AllOrNothing(TQS8D, kNotErased, [this] {
+  const bool erased = app::AllOrNothing(TQS8D, kNotErased, [this] {
     if (!TQS8D->SQLExecute("DELETE from Remember")) return false;
     rm = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
     if (!rm) return false;
@@ -69,7 +69,7 @@ void frmRemember::cmdClearChapter_Action(platform::PushButton&) {
   const platform::SqlParams key = {platform::UpperASCII(txtK().Text())};
   const std::string failed = "The study results of chapter " + txtK().Text() + " could not be cleared";
   // The chapter's mark and its sessions go together, or neither.
-  bank::AllOrNothing(TQS8D, failed, [this, &key] {
+  app::AllOrNothing(TQS8D, failed, [this, &key] {
     rs = bank::ChapterRow(TQS8D, txtK().Text());
     if (!rs) return false;
     // Only the first matching chapter row is marked; a chapter gone meanwhile has none.
@@ -100,7 +100,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
   frmContents().TakeName(name);
   // A bank without the first Recall row (one made elsewhere) gets none: the
   // name is shown for this run, and the user hears that it was not kept.
-  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");
+  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");
   txtChangeName().SetVisible(false);
   cmdWorst().Push();
   return false;

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
 #include "platform/seams.h"
@@ -65,7 +65,7 @@ bool RunAll(Main& w, std::initializer_list<const char*> statements, const platfo
 // A reset's closing message: done, or refused by the database.
 void Report(bool done, const platform::ConnectionPtr& db) {
   if (done) platform::MsgBox(kExitForChanges);
-  else app::ReportFailedWrite(kResetFailed, db.get());
+  else app::TellChangeRefused(kResetFailed, db.get());
 }
 
 void RunStatements(Main& w, std::initializer_list<const char*> statements) { Report(RunAll(w, statements), w.TQS8D); }

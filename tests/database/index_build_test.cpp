@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
+#include "bank/indexes.h"
 #include "platform/application.h"
 #include "platform/build_apart.h"
 #include "platform/window.h"
@@ -35,8 +36,8 @@ const char* const kIndexes = "SELECT count(*) FROM sqlite_master WHERE type = 'i
 
 void GenerateWithoutIndexes(const TempDocuments& docs) {
   std::string drop;
-  for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                            app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+  for (const char* index : {bank::kChapterIndex, bank::kMarkIndex, bank::kMissedIndex, "QuestionsCounted",
+                            bank::kChapterCountIndex, "TermsByText", "RememberByChapter"})
     drop += std::string("DROP INDEX IF EXISTS ") + index + ";";
   docs.Exec(drop + "DELETE FROM Questions;" +
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
