@@ -66,7 +66,7 @@
 #include "app/frmSplash.h"
 #include "app/start.h"
 #include "bench_seams.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "platform/application.h"

@@ -1,6 +1,6 @@
 #include "app/frmInput.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/random_test_host.h"
 #include "platform/seams.h"
 #include "platform/text.h"

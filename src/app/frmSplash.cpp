@@ -1,9 +1,9 @@
 #include "app/frmSplash.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/pictures.h"
 #include "bank/last_session.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "app/app_object.h"
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/frmSplash.h"
 #include "app/menubars.h"
 #include "platform/database.h"

@@ -7,8 +7,10 @@
 // a guard opened inside another joins it, and the outer one decides.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "bank/refusal.h"
 #include "platform/database.h"
 #include "platform/transaction.h"
 
@@ -18,10 +20,10 @@ using Transaction = platform::Transaction;
 
 // Runs the work in one transaction: the bank gets all of its writes or none.
 // The work returns false when a write failed, leaving the connection's error.
-// When the transaction cannot begin, the work fails or the commit fails,
-// nothing is changed and the user is told "<failure>: <reason>." (failure:
-// "Chapter Pumps was not renamed"). True when everything is stored.
+// Nothing when everything is stored; otherwise why nothing is (the
+// transaction could not begin, the work failed or the commit did), taken
+// while the connection still held the failure. The caller tells it.
 // Why this way: docs/reliability.md, "Every change of many rows".
-bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
+std::optional<Refusal> AllOrNothing(const platform::ConnectionPtr& db, const std::function<bool()>& work);
 
 }  // namespace bank

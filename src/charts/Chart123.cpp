@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "charts/NilObject.h"
 #include "charts/modThemeStyle.h"
 #include "platform/graphics.h"
@@ -225,7 +225,7 @@ bool Chart123::Print(const platform::PrinterSetup* setup, platform::Window* pare
   int copies = page->Copies();
   for (int i = 0; i <= copies - 1; ++i) page->DrawPicture(*picture, 0, 0);
   // A job that fails is told with its reason, as every other print is.
-  return app::Printed(*page, "The chart");
+  return app::PrintedOrTold(*page, "The chart");
 }
 
 }  // namespace charts

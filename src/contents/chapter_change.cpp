@@ -6,7 +6,7 @@
 #include <iterator>
 #include <typeinfo>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
@@ -246,7 +246,7 @@ Result RunRow(const Where& where, Operation operation, const Subject& subject, c
     if (rule.waitCursor) where.window.SetMouseCursor(1);
     result = rule.bank(where.db, subject);
     if (rule.waitCursor) where.window.SetMouseCursor(0);
-    if (result.outcome == Outcome::Failed) app::ReportFailedWrite(FailureMessage(rule, subject), where.db.get());
+    if (result.outcome == Outcome::Failed) app::TellChangeRefused(FailureMessage(rule, subject), result.refusal);
   }
   if (!result.Done() && rule.closes != Closes::OpenWindowWhateverTheOutcome) return result;
 

@@ -40,7 +40,7 @@
 #include <functional>
 #include <string>
 
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 
 namespace ui {
 class frmContents;

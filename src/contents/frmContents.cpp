@@ -1,6 +1,6 @@
 #include "contents/frmContents.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/menubars.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"
@@ -179,7 +179,7 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
   // list colours only once it holds the new name.
   txtSkin().SetText(chosen);
   // A store that fails is reported; the row keeps the previous name.
-  if (TQS8D) app::Saved(app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text())), TQS8D, "The skin");
+  if (TQS8D) app::StoredOrTold(app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text())), TQS8D, "The skin");
 
   List1().Refresh();
   List2().Refresh();

@@ -330,7 +330,7 @@ class frmContents : public platform::ScalingWindow {
 
   // Chapter management (frmContents_chapters.cpp): the chapter list refilled,
   // and a message nothing shows. The operations themselves are the bank's
-  // (contents/chapters.h), run through contents/chapter_change.h.
+  // (bank/chapters.h), run through contents/chapter_change.h.
   void LoadList();
   size_t AddChapterRows();
   // The chapter group's mode, which lblSelect shows: at rest, or waiting for

@@ -2,7 +2,7 @@
 // chapters, and the copy, rename and merge of the chapter chosen in the list
 // (the source) into the chapter typed in txtRename (the destination). The
 // handlers gather the user's choice and ask the user's questions; each
-// operation is the bank's (contents/chapters.h), one transaction, run with
+// operation is the bank's (bank/chapters.h), one transaction, run with
 // the editor's draft, the running session, the question window's list and
 // the hub's selection told around it (contents/chapter_change.h). The
 // group's mode, which lblSelect shows, is frmContents::ChapterGroup, and
@@ -10,10 +10,10 @@
 
 #include <iterator>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"

@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "bank/transaction.h"
@@ -81,7 +81,7 @@ void frmContents::EnableWindowSizeItems() {
 // without a row nothing is stored, the user is told, and the mode reads back
 // empty.
 void frmContents::SetWindowSizeMode(const std::string& mode) {
-  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Count", mode), TQS8D, "The window size");
+  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Count", mode), TQS8D, "The window size");
   txtDetect().SetText(TQS8D ? app::ReadRecallSetting(*TQS8D, "Count") : "");
   SetTitle("Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - " + txtDetect().Text());
   if (mode == "Max")
@@ -118,7 +118,7 @@ bool frmContents::_mnuDeleteStudyAllChapters_Action() {
           "Do you really want to reset the Study Time Timer For All Chapters?  This process cannot be undone."))
     return false;
   // Every chapter's time, or none.
-  bank::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
+  app::AllOrNothing(TQS8D, "The study time could not be saved", [this] {
     rs = TQS8D->SQLSelect("select * from Chapters ORDER BY rowid");
     if (!rs) return false;
     for (; !rs->AtEnd(); rs->MoveNext()) {
@@ -140,8 +140,7 @@ bool frmContents::_mnuResetTimeCurrentChapter_Action() {
     rs->Edit();
     rs->SetField("Minutes", "");
     rs->SetField("Hours", "");
-    app::Saved(rs->Update(), TQS8D, "The study time");
-    TQS8D->Commit();
+    app::StoredOrTold(rs->Update(), TQS8D, "The study time");
   }
   return false;
 }

@@ -3,10 +3,10 @@
 
 #include "contents/frmContents.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "platform/text.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 // leaves no room to read what is edited.
 
 #include "contents/frmContents.h"
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
 #include "history/frmRemember.h"
@@ -48,7 +48,7 @@ bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs
 void frmContents::cmdOK_Action(platform::PushButton&) {
   platform::Speak("Thank you " + txtEnterName().Text() + "_. I will make a note of that.", false);
   // Without the first Recall row the user hears that the name was not kept.
-  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Chapter", txtEnterName().Text()), TQS8D, "Your name");
+  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", txtEnterName().Text()), TQS8D, "Your name");
   cmdOK().SetVisible(false);
   txtEnterName().SetVisible(false);
   frmRemember().Show();

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/pictures.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
 #include "contents/chapter_change.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
@@ -62,7 +62,7 @@ bool CountForContents(platform::Connection& db, const std::string& key) {
 
 // Shows the figures of the selection (txtK: a chapter, or "All" for the whole
 // bank): the statistics text and fields, the missed-question list and the
-// light. They are computed over the bank (contents/figures.h) and kept until
+// light. They are computed over the bank (bank/figures.h) and kept until
 // the bank changes. Nothing is written to the bank.
 void frmContents::cmdGet_Action(platform::PushButton&) { ShowStatistics(); }
 

@@ -1,6 +1,6 @@
 #include "contents/frmNR.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"

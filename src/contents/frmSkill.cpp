@@ -1,6 +1,6 @@
 #include "contents/frmSkill.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "contents/frmContents.h"
 #include "platform/folders.h"
 #include "platform/graphics.h"
@@ -88,7 +88,7 @@ void frmSkill::cmdPrint_Action(platform::PushButton&) {
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   page->DrawPicture(*p, 0, 0, 1200, 700, 0, 0, 2000, 1200);
-  app::Printed(*page, "The skill sheet");
+  app::PrintedOrTold(*page, "The skill sheet");
 }
 
 void frmSkill::PushButton1_Action(platform::PushButton&) { Close(); }

@@ -6,13 +6,13 @@
 
 #include "history/frmRemember.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "app/menubars.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"

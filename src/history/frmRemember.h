@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "charts/Chart123Canvas.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "platform/control.h"
 #include "platform/database.h"
 #include "platform/menu.h"

@@ -6,7 +6,7 @@
 #include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 

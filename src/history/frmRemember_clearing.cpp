@@ -3,7 +3,7 @@
 // a chapter operation of this window (contents/chapter_change.h), one
 // transaction: a failed write or a kill leaves the record as it was.
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"
 #include "contents/frmContents.h"
@@ -73,7 +73,7 @@ bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArg
   frmContents().TakeName(name);
   // A bank without the first Recall row (one made elsewhere) gets none: the
   // name is shown for this run, and the user hears that it was not kept.
-  if (TQS8D) app::Saved(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");
+  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");
   txtChangeName().SetVisible(false);
   cmdWorst().Push();
   return false;

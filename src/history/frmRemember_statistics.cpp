@@ -1,6 +1,6 @@
 // A chapter's figures in the chapter table and the averages list, and the
 // averages list's chart. The figures are computed over the chapter's
-// sessions (history/sessions.h); the window shows them.
+// sessions (bank/score_history.h); the window shows them.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "charts/Chart123Data.h"
 #include "history/frmRemember.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "platform/text.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include "contents/frmContents.h"
 #include "history/coaching.h"
 #include "history/frmRemember.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"

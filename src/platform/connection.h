@@ -103,11 +103,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
   bool InsertRecord(const std::string& table, const DatabaseRecord& record);
-  // Writes are on disk when their statement returns; Commit is safe any time
-  // (it commits only a transaction that the program opened with BEGIN).
-  // While a Transaction is open on the connection, Commit leaves it open and
-  // returns true: its writes are committed, or not, with the transaction.
-  bool Commit();
+  // Writes are on disk when their statement returns (autocommit); writes
+  // that belong together go through a Transaction (platform/transaction.h),
+  // whose Commit commits them.
   int64_t LastRowID() const;
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int Changes() const;

@@ -361,14 +361,6 @@ bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& re
   return RunKept(sql, params);
 }
 
-bool Connection::Commit() {
-  if (!Ready()) return false;
-  if (transactions_ > 0) return true;  // the Transaction commits
-  if (!sqlite3_get_autocommit(db_)) return SQLExecute("COMMIT");
-  ClearError();
-  return true;
-}
-
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }

@@ -2,7 +2,7 @@
 
 #include "printing/frmBuild.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"

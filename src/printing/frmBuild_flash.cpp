@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -87,7 +87,7 @@ void frmBuild::PrintFlashCards(int side) {
         DrawCard(*page, text, kCardX, kFirstCardY + (slot - 1) * kCardStep);
       },
       false);
-  app::Printed(*page, "The flash cards");
+  app::PrintedOrTold(*page, "The flash cards");
 }
 
 // The directions queue behind whatever is being spoken, whether or not the

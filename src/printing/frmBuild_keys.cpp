@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
@@ -89,7 +89,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
     ++number;
     walk.Next();
   }
-  app::Printed(*page, answerKey ? "The answer key" : correctionKey ? "The correction key" : "The answer sheets");
+  app::PrintedOrTold(*page, answerKey ? "The answer key" : correctionKey ? "The correction key" : "The answer sheets");
 }
 
 }  // namespace ui

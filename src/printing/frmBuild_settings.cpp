@@ -3,7 +3,7 @@
 // fields, so what is typed prints at once; the settings row keeps typeface,
 // sizes and colours for the next time.
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "printing/frmBuild.h"
@@ -78,9 +78,9 @@ void frmBuild::StoreSettings(const std::vector<std::pair<std::string, std::strin
     rs->MoveFirst();
     rs->Edit();
     for (const auto& [column, value] : columns) rs->SetField(column, value);
-    stored = rs->Update() && TQS8D->Commit();
+    stored = rs->Update();
   }
-  app::Saved(stored, TQS8D, kPrintSettings);
+  app::StoredOrTold(stored, TQS8D, kPrintSettings);
 }
 
 // The picker starts on black, not on the swatch's colour; a cancel changes nothing.
@@ -97,9 +97,9 @@ void frmBuild::PickColor(platform::Rectangle& swatch, const char* column) {
   bool stored = false;
   if (rs) {
     rs->SetColorField(column, swatch.FillColor());
-    stored = rs->Update() && TQS8D->Commit();
+    stored = rs->Update();
   }
-  app::Saved(stored, TQS8D, kPrintSettings);
+  app::StoredOrTold(stored, TQS8D, kPrintSettings);
 }
 
 }  // namespace ui

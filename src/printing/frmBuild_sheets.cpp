@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/picture.h"
@@ -68,7 +68,7 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
     layout.DrawBody(question, 1);
     (this->*rest)(layout, q);
   });
-  app::Printed(*page, "The test");
+  app::PrintedOrTold(*page, "The test");
 }
 
 void frmBuild::ChoicesBlock(PrintPageLayout& layout, const QuestionTexts& q) {
@@ -129,7 +129,7 @@ void frmBuild::AnswerSheet() {
     page->SetTextSize(10);
     layout.DrawBody(line, 1);
   });
-  app::Printed(*page, "The answer sheet");
+  app::PrintedOrTold(*page, "The answer sheet");
 }
 
 // Each question with its choices and, when it names one, its picture at its
@@ -179,7 +179,7 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
       layout.SetY(layout.Y() + picture->Height() + 3 * page->TextHeight());
     }
   });
-  app::Printed(*page, "The test");
+  app::PrintedOrTold(*page, "The test");
 }
 
 }  // namespace ui

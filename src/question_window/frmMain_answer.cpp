@@ -3,7 +3,7 @@
 // scores it, the verdict is spoken and the answer light set. The five answer
 // modes decide what is shown and whether the window steps on by itself.
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/pictures.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -95,7 +95,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
 void frmMain::AnswerNotSaved() {
   if (answerRefusalTold_) return;
   answerRefusalTold_ = true;
-  app::Recorded(false, TQS8D, "Your answer");
+  app::RecordedOrTold(false, TQS8D, "Your answer");
 }
 
 // The letter labels: the picture marks follow the choice, then the radio
@@ -276,7 +276,7 @@ void frmMain::CallSpeak(const std::string& verdict, const std::string& letter, c
 void frmMain::ChooseMode(const std::string& mode) {
   txtOption().SetText(mode);
   if (!TQS8D) return;
-  if (app::Saved(app::SaveSetting(*TQS8D, "state", platform::Trim(mode)), TQS8D, "The answer mode"))
+  if (app::StoredOrTold(app::SaveSetting(*TQS8D, "state", platform::Trim(mode)), TQS8D, "The answer mode"))
     txtOption().SetText(app::ReadSetting(*TQS8D, "state"));
 }
 

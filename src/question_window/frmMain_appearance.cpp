@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/change_stamp.h"
@@ -82,7 +82,7 @@ std::string refusedTypeface;
 void ReportIfNotStored(bool stored, const platform::ConnectionPtr& db) {
   if (stored || reportedInThisAction) return;
   reportedInThisAction = true;
-  app::Saved(false, db, kAppearance);
+  app::StoredOrTold(false, db, kAppearance);
 }
 
 // The settings row as the display last read it (the window is a single
@@ -215,7 +215,7 @@ void frmMain::cmb2_Change(platform::ComboBox&) {
     rs2->Edit();
     rs2->SetField("fontmain", txtFont().Text());
     if (platform::IsReadableTextSize(platform::Val(txtFontSize().Text()))) rs2->SetField("fontbold", txtFontSize().Text());
-    stored = rs2->Update() && TQS8D->Commit();
+    stored = rs2->Update();
   }
   refusedTypeface = stored ? std::string() : txtFont().Text();
   ReportIfNotStored(stored, TQS8D);
@@ -284,7 +284,7 @@ void frmMain::cmdOk_Action(platform::PushButton&) {
     rs2->SetField("fontmain", txtFont().Text());
     rs2->SetField("fontbold", txtFontSize().Text());
     rs2->SetColorField("backcolor", recTextColor().FillColor());
-    stored = rs2->Update() && TQS8D->Commit();
+    stored = rs2->Update();
   }
   ReportIfNotStored(stored, TQS8D);
   reportedInThisAction = false;
@@ -300,7 +300,7 @@ void frmMain::cmdDefaults_Action(platform::PushButton&) {
     rs2->SetField("fontmain", "System");
     rs2->SetField("fontbold", "0");
     rs2->SetField("fontItal", "10");
-    ReportIfNotStored(rs2->Update() && TQS8D->Commit(), TQS8D);
+    ReportIfNotStored(rs2->Update(), TQS8D);
   } else if (TQS8D) {
     ReportIfNotStored(false, TQS8D);
   }
@@ -326,7 +326,7 @@ void frmMain::cmdColor_Action(platform::PushButton&) {
   if (rs2) {
     rs2->Edit();
     rs2->SetColorField("backcolor", recTextColor().FillColor());
-    stored = rs2->Update() && TQS8D->Commit();
+    stored = rs2->Update();
   }
   ReportIfNotStored(stored, TQS8D);
 }

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <typeinfo>
 
-#include "app/bank.h"
 #include "bank/question.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -36,11 +35,6 @@ std::vector<platform::TextField*> FieldsFor(class frmMain& w, bank::Use use) {
 }
 
 std::vector<platform::TextField*> EditableFields(class frmMain& w) { return FieldsFor(w, bank::kEditable); }
-
-bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db) {
-  if (ok) return true;
-  return app::ReportFailedWrite("The question bank could not be changed", db.get());
-}
 
 std::vector<std::string> StoredColumns(Store which) {
   return bank::ColumnsFor(which == Store::Update ? bank::kUpdate : bank::kHiddenUpdate);

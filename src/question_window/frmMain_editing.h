@@ -23,10 +23,9 @@ std::vector<platform::TextField*> FieldsFor(class frmMain& w, bank::Use use);
 // and notes.
 std::vector<platform::TextField*> EditableFields(class frmMain& w);
 
-// True when a write went through. Otherwise the user is told in a plain
-// sentence what was not stored and why, so that a change that failed never
-// looks stored; the database layer's own wording never reaches the user.
-bool StoredOrSaysWhy(bool ok, const platform::ConnectionPtr& db);
+// What the editor's refused stores tell (app::TellChangeRefused), so that a
+// change that failed never looks stored.
+inline constexpr const char* kBankNotChanged = "The question bank could not be changed";
 
 // Whether the list loaded is a saved question list: its rows are the Clone
 // copies, not the bank's questions, and the editor does not write them.

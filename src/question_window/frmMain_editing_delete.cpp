@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/bank_file.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
 #include "contents/frmContents.h"
@@ -168,7 +169,7 @@ bool frmMain::_RenumberQuestions_Action() {
   }
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
-  bank::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
+  app::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberChaptersOfList(*this); });
   ReloadNumberedList(1);
   return false;
 }
@@ -178,7 +179,7 @@ bool frmMain::_RenumberDatabase_Action() {
   if (editing::RefuseSavedList(*this)) return false;
   if (!DraftMayLeave()) return false;
   SetMouseCursor(1);
-  bank::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
+  app::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
   ReloadList("", 1);
   SetMouseCursor(0);
   return false;
@@ -194,7 +195,7 @@ bool frmMain::DeleteShownQuestion() {
   const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
   if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
   const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
-  const bool deleted = bank::AllOrNothing(TQS8D, "The question was not deleted", [&] {
+  const bool deleted = app::AllOrNothing(TQS8D, "The question was not deleted", [&] {
     KeptRow list(*this);
     return list->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });

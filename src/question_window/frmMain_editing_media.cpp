@@ -6,7 +6,7 @@
 
 #include <typeinfo>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -29,7 +29,7 @@ bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, con
     sql += std::string(" AND ifnull(") + column + ", '') = ?";
     params.emplace_back(*held);
   }
-  if (!db->SQLExecute(sql, params)) return app::Saved(false, db, what);
+  if (!db->SQLExecute(sql, params)) return app::StoredOrTold(false, db, what);
   if (db->Changes() == 0) {
     // The row is gone, or holds another question by now: as deleted.
     platform::RecordSetPtr there =
@@ -42,7 +42,6 @@ bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, con
       platform::MsgBox(what + " could not be stored: its question is no longer in the question bank.");
     return false;
   }
-  db->Commit();
   return true;
 }
 
@@ -50,7 +49,7 @@ bool WriteColumnWithoutQuestionWindow(const BankQuestion& q, const char* column,
                                       const std::string& what) {
   if (q.None()) return false;
   platform::ConnectionPtr db = app::OpenBank();
-  if (!db) return app::ReportFailedWrite(what + " could not be stored", nullptr);
+  if (!db) return app::TellChangeRefused(what + " could not be stored", nullptr);
   return WriteColumnOf(db, q, column, value, nullptr, what);
 }
 

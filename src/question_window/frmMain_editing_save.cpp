@@ -2,6 +2,7 @@
 // the list and the bank, "Save" inserts it, "Update" stores the question
 // shown. Other windows store the question shown by pushing "Update".
 
+#include "app/bank_file.h"
 #include "bank/question.h"
 #include "bank/questions.h"
 #include "platform/seams.h"
@@ -85,10 +86,9 @@ bool StoreFields(class frmMain& w, Store which) {
     if (w.TQS8D->LastFailure() == platform::Connection::Failure::NoRow)
       platform::MsgBox(kGone);
     else
-      StoredOrSaysWhy(false, w.TQS8D);
+      app::TellChangeRefused(kBankNotChanged, w.TQS8D.get());
     return false;
   }
-  w.TQS8D->Commit();
   return true;
 }
 
@@ -160,7 +160,7 @@ bool frmMain::SaveNewQuestion() {
   // Chapters row is in no chapter list.
   const std::string chapter = Trim(draft_.chapter);
   platform::RecordSetPtr row = bank::ChapterRow(TQS8D, chapter);
-  if (!row) return editing::StoredOrSaysWhy(false, TQS8D);
+  if (!row) return app::TellChangeRefused(editing::kBankNotChanged, TQS8D.get());
   if (row->AtEnd()) {
     platform::MsgBox("There is no chapter named " + chapter +
                      " in the question bank any more, so the new question cannot be saved there.  Please choose a "
@@ -181,8 +181,8 @@ bool frmMain::SaveNewQuestion() {
   for (const bank::QuestionColumn& c : bank::QuestionColumns())
     if (c.uses & bank::kSave) r.Column(c.column, editing::StoredFieldText(*this, c));
   // A failed insert keeps the new question on screen, still to be saved.
-  if (!editing::StoredOrSaysWhy(TQS8D && TQS8D->InsertRecord("Questions", r), TQS8D)) return false;
-  TQS8D->Commit();
+  if (!(TQS8D && TQS8D->InsertRecord("Questions", r)))
+    return app::TellChangeRefused(editing::kBankNotChanged, TQS8D.get());
   SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::NewEnds());
 

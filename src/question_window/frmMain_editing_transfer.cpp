@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/question.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -106,7 +106,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
       "SELECT count(*) AS Questions, max(CAST(QNUM AS INTEGER)) AS Top FROM Questions WHERE UPPER(Chapter) = ?",
       {platform::UpperASCII(platform::Trim(txtSelectChapter().Text()))});
   if (!numbers) {
-    app::ReportFailedWrite("The question was not copied", TQS8D.get());
+    app::TellChangeRefused("The question was not copied", TQS8D.get());
     return;
   }
   const int64_t questions = numbers->IntField("Questions");
@@ -145,7 +145,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                             std::string("it was not copied, and ") + editing::kChangesKept))
     return;
   bool stored = true;
-  const bool copied = bank::AllOrNothing(TQS8D, "The question was not copied", [&] {
+  const bool copied = app::AllOrNothing(TQS8D, "The question was not copied", [&] {
     if (!TQS8D->InsertRecord("Questions", r)) return false;
     // The rows of a saved list are copies themselves, and the bank's
     // question has nothing to store.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/bank.h"
-#include "contents/figures.h"
+#include "app/bank_file.h"
+#include "bank/figures.h"
 #include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <set>
 
-#include "app/bank.h"
-#include "contents/figures.h"
+#include "app/bank_file.h"
+#include "bank/figures.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -100,7 +100,7 @@ void frmMain::MarkSessionAnswers() {
   if (std::find(markAt.begin(), markAt.end(), true) == markAt.end()) {
     platform::RecordSetPtr marked = TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''");
     if (marked && marked->IntField("Marked") > 0)
-      app::Recorded(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
+      app::RecordedOrTold(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
     wq = TQS8D->SQLSelectPaged(kMarkQuery);
     return;
   }
@@ -142,7 +142,7 @@ void frmMain::MarkSessionAnswers() {
       change.rows->SetField("XX", change.mark ? "X" : "");
       ok = change.rows->Update();
     }
-    if (!(ok && transaction.Commit())) app::Saved(false, TQS8D, "The session marks");
+    if (!(ok && transaction.Commit())) app::StoredOrTold(false, TQS8D, "The session marks");
   }
   for (int p = rowsInTable; p < int(markAt.size()); ++p)
     if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
@@ -248,7 +248,7 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
     fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?)) ORDER BY rowid",
                              {JsonTexts(ids)});
     if (!fresh) {
-      app::Saved(false, TQS8D, "The question list");
+      app::StoredOrTold(false, TQS8D, "The question list");
       return;
     }
     found(fresh);
@@ -291,7 +291,7 @@ void frmMain::ReloadNumberedList(int position) {
   else
     fresh = TQS8D->SQLSelectPaged(query, params);
   if (!fresh) {
-    app::Saved(false, TQS8D, "The question list");
+    app::StoredOrTold(false, TQS8D, "The question list");
     return;
   }
   rs = std::move(fresh);
@@ -400,11 +400,8 @@ bool frmMain::StoreColumnOf(const editing::BankQuestion& q, const char* column, 
     }
     MoveTo(*rs, row);
     if (refused) return false;
-    if (stored) {
-      TQS8D->Commit();
-      return true;
-    }
-    if (held && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::Saved(false, TQS8D, what);
+    if (stored) return true;
+    if (held && TQS8D->LastFailure() != platform::Connection::Failure::NoRow) return app::StoredOrTold(false, TQS8D, what);
   }
   return editing::WriteColumnOf(TQS8D, q, column, value, held ? &heldValue : nullptr, what);
 }

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/last_session.h"
 #include "contents/frmContents.h"
 #include "platform/printing.h"
@@ -219,7 +219,7 @@ void frmMain::PrintLastSessionReport() {
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Chapter);
   if (frmContents().chkQuestions().Value()) report.Blocks(walk);
   report.ClosingPage(summary);
-  app::Printed(*page, kReportPrinted);
+  app::PrintedOrTold(*page, kReportPrinted);
 }
 
 // The missed questions of the key, each page titled with the key, and the
@@ -241,7 +241,7 @@ void frmMain::ReportMissedQuestions(const std::string& key) {
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
   report.Blocks(walk);
   report.ClosingPage(statistics);
-  app::Printed(*page, kReportPrinted);
+  app::PrintedOrTold(*page, kReportPrinted);
 }
 
 // ------------------------------------------------------------ chapter prints
@@ -305,7 +305,7 @@ void frmMain::cmdPrint_Action(platform::PushButton&) {
     if (!printer.Eof()) page->NextPage();
   }
   txtPrintBox().SetText("");
-  app::Printed(*page, kChapterPrinted);
+  app::PrintedOrTold(*page, kChapterPrinted);
 }
 
 // The list from the row on show to its end, each question with its notes,
@@ -337,7 +337,7 @@ void frmMain::PushButton2_Action(platform::PushButton&) {
     Step(*this, walk);
   }
   KeepLastNumber(*this, number);
-  app::Printed(*page, kChapterPrinted);
+  app::PrintedOrTold(*page, kChapterPrinted);
 }
 
 // The chapter through a fresh connection, without header or footer, in the
@@ -370,7 +370,7 @@ void frmMain::cmdPrint2_Action(platform::PushButton&) {
     Step(*this, walk);
   }
   KeepLastNumber(*this, number);
-  app::Printed(*page, kChapterPrinted);
+  app::PrintedOrTold(*page, kChapterPrinted);
 }
 
 }  // namespace ui

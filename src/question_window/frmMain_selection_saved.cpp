@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/question.h"
 #include "bank/transaction.h"
 #include "platform/return_key.h"
@@ -41,7 +41,7 @@ std::vector<std::string> PanelRow(const platform::RecordSet& saved) {
 // Deletes the rows of a selection, all of them or none (one transaction).
 // False when the database refused a row; the user has been told.
 bool DeleteRows(Main& w, const std::string& sql, const platform::SqlParams& params) {
-  return bank::AllOrNothing(w.TQS8D, kNotDeleted, [&w, &sql, &params] {
+  return app::AllOrNothing(w.TQS8D, kNotDeleted, [&w, &sql, &params] {
     platform::RecordSetPtr rows = Select(w, sql, params);
     if (!rows) return false;
     for (rows->MoveFirst(); !rows->AtEnd();)
@@ -108,7 +108,7 @@ void frmMain::cmdClone_Action(platform::PushButton&) {
   auto field = [](platform::TextField& f) { return platform::Trim(f.Text()); };
   // The whole list or nothing of it: a list cut short is never left behind
   // as if it were saved.
-  const bool saved = bank::AllOrNothing(TQS8D, kNotSaved, [&] {
+  const bool saved = app::AllOrNothing(TQS8D, kNotSaved, [&] {
     BorrowedList walk(*this);
     for (walk.First(); !walk.AtEnd(); walk.Next()) {
       // The question as its row holds it; the list's own figures as the

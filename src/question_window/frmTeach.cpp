@@ -1,6 +1,6 @@
 #include "question_window/frmTeach.h"
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"

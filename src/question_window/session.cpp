@@ -1,15 +1,14 @@
-// The drill session and its end: the one place where a session's results
-// reach the bank.
+// The drill session and its end: what it stores, and the rules it stores
+// by, are the bank's (bank/session_record.h); here it is kept, told and
+// handed on.
 
 #include "question_window/session.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/bank.h"
-#include "bank/last_session.h"
-#include "bank/questions.h"
-#include "bank/transaction.h"
+#include "app/bank_file.h"
+#include "bank/keys.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/system_end.h"
@@ -22,15 +21,6 @@ namespace ui::drill {
 namespace {
 
 const char* const kWhat = "This session";
-
-// A stored high score is beaten by a better one; "E" and the empty text (no
-// result yet) are beaten by any, 0 included, so that the chapter's first
-// session is listed with its score.
-bool Beats(int64_t score, const std::string& stored) {
-  const std::string line = platform::Trim(stored);
-  if (line == bank::kHighScoreReset || Is(line, bank::kNoResult)) return true;
-  return platform::Val(line) < double(score);
-}
 
 }  // namespace
 
@@ -143,31 +133,10 @@ void Session::MoveChapter(const std::string& from, const std::string& to, bool k
     if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
 }
 
-namespace {
-// Whole numbers: 97 of 97 is 100 (a division in floating point gives 99).
-int64_t Percent(int64_t right, int64_t all) { return all > 0 ? 100 * right / all : 0; }
-
-template <class Map>
-int64_t RightOf(const Map& answered, int64_t base) {
-  for (const auto& [id, a] : answered) base += a.right;
-  return base;
-}
-template <class Map>
-int64_t WrongOf(const Map& answered, int64_t base) {
-  for (const auto& [id, a] : answered) base += a.wrong;
-  return base;
-}
-// The score of the answers given since the session began or was continued.
-template <class Map>
-int64_t ScoreHereOf(const Map& answered) {
-  return Percent(RightOf(answered, 0), RightOf(answered, 0) + WrongOf(answered, 0));
-}
-}  // namespace
-
-int64_t Session::Right() const { return RightOf(answered_, baseRight_); }
-int64_t Session::Wrong() const { return WrongOf(answered_, baseWrong_); }
-int64_t Session::Score() const { return Percent(Right(), Answered()); }
-int64_t Session::ScoreHere() const { return ScoreHereOf(answered_); }
+int64_t Session::Right() const { return bank::RightOf(answered_, baseRight_); }
+int64_t Session::Wrong() const { return bank::WrongOf(answered_, baseWrong_); }
+int64_t Session::Score() const { return bank::Percent(Right(), Answered()); }
+int64_t Session::ScoreHere() const { return bank::ScoreOf(answered_); }
 
 namespace {
 const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";
@@ -213,39 +182,40 @@ Stored Session::End(IfRefused ifRefused) {
   // Ended from here on when it is stored, or kept for later; only a refused
   // end the user asked for stays running.
   const bool keptBefore = !kept_.empty();
-  bool ok = StoreKept(db);
+  std::optional<bank::Refusal> refused = StoreKept(db);
   const bool storedKept = keptBefore && kept_.empty();
-  if (ok && ending) {
-    ok = Store(db, *ending, stored);
-    if (ok) window_ = nullptr;
+  if (!refused && ending) {
+    refused = bank::StoreSession(db, *ending, stored);
+    if (!refused) window_ = nullptr;
   }
+  const bool ok = !refused;
   stored.ok = ok;
-  if (!ok) {
+  if (refused) {
     stored = Stored{.ok = false, .key = stored.key};
     // A bank already reported read-only never takes it: given up, silently.
     // One that became read-only, was deleted or replaced, or lost its
     // settings row, never takes it either (nothing is written to the file that
     // now lies there): told, and given up, so that the user can leave.
     using Failure = platform::Connection::Failure;
-    const Failure failure = db->LastFailure();
-    if (app::RefusalToldBefore(db)) {
+    const Failure failure = refused->failure;
+    if (app::RefusalToldBefore(*refused)) {
       kept_.clear();
       window_ = nullptr;
     } else if (failure == Failure::ReadOnly || failure == Failure::Deleted || failure == Failure::Replaced ||
                failure == Failure::NoRow) {
-      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier);
+      app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier);
       kept_.clear();
       window_ = nullptr;
     } else if (platform::EndAskedBySystem()) {
       // The system ends the program now: there is no later chance in this
       // run, and the next start hears what was lost.
-      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier, kEndedBySystem);
+      app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier, kEndedBySystem);
       kept_.clear();
       window_ = nullptr;
     } else {
       const bool stays = ifRefused == IfRefused::StayOpen;
-      app::Recorded(false, db, ending || !keptBefore ? kWhat : kEarlier,
-                    !stays ? kKeptForLater : ending ? kStaysOpen : kProgramStays);
+      app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier,
+                          !stays ? kKeptForLater : ending ? kStaysOpen : kProgramStays);
       if (ending && !stays) {
         kept_.push_back(std::move(*ending));
         window_ = nullptr;
@@ -267,129 +237,13 @@ Stored Session::End(IfRefused ifRefused) {
   return stored;
 }
 
-bool Session::StoreKept(const platform::ConnectionPtr& db) {
+std::optional<bank::Refusal> Session::StoreKept(const platform::ConnectionPtr& db) {
   while (!kept_.empty()) {
     Stored ignored;
-    if (!Store(db, kept_.front(), ignored)) return false;
+    if (auto refused = bank::StoreSession(db, kept_.front(), ignored)) return refused;
     kept_.erase(kept_.begin());
   }
-  return true;
-}
-
-bool Session::Store(const platform::ConnectionPtr& db, const Ended& e, Stored& stored) {
-  bank::Transaction t(db);
-  Stored s{.key = e.key};
-  if (!(t.Began() && Record(*db, e, s) && t.Commit())) return false;
-  stored = s;
-  return true;
-}
-
-// Inside the transaction: false at the first write refused.
-// Why this way: docs/speed.md, "A session's end writes only the marked positions".
-bool Session::Record(platform::Connection& db, const Ended& e, Stored& stored) {
-  // No position of the next list counts as answered. Only the marked rows
-  // are written (through the index of marked rows): a session that marked
-  // nothing leaves the bank, and every figure counted from it, unchanged.
-  if (!db.SQLExecute("update Mark set XX='' where XX is not ''")) return false;
-
-  // A session in which nothing was answered (a continued one included)
-  // leaves the stored results as they are.
-  const bool all = bank::IsWholeBankKey(e.key);
-  if (!e.answered.empty()) {
-    const int64_t right = RightOf(e.answered, e.baseRight), wrong = WrongOf(e.answered, e.baseWrong);
-    // The last session, under its key, for Resume and the hub's report, in
-    // the settings row, which the program never creates.
-    const bank::LastSession last{platform::Str(right),         platform::Str(wrong),
-                                 platform::Str(Percent(right, right + wrong)),
-                                 platform::Str(right + wrong), platform::Trim(e.stopwatch),
-                                 e.startDate,                  e.startTime,
-                                 platform::Trim(e.shown),      e.key};
-    if (!bank::WriteLastSession(db, last)) return false;
-
-    // The score history and the high score: the answers given in this
-    // session, since it was continued. A continued session's earlier answers
-    // are in the row of the session that gave them.
-    stored.scored = true;
-    stored.score = ScoreHereOf(e.answered);
-    const std::string here = platform::Str(stored.score);
-    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", {here, e.key, e.endDate}))
-      return false;
-
-    // The chapter's high score; "All" is no chapter and has none.
-    if (!all) {
-      platform::RecordSetPtr row = bank::ChapterRow(db, e.key);
-      if (!row) return false;
-      if (!row->AtEnd() && Beats(stored.score, row->Field("Line"))) {
-        if (!db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {here, int64_t(row->IntField("ChapterRow"))}))
-          return false;
-        stored.newHighScore = true;
-      }
-    }
-  }
-
-  // The study time in whole minutes, the seconds dropped, goes to the
-  // chapter drilled; a session over the whole bank shares it among the
-  // chapters whose questions were answered.
-  stored.minutes = e.seconds / 60;
-  return all ? ShareStudyTime(db, e, stored.minutes) : AddStudyTime(db, e.key, stored.minutes);
-}
-
-// In proportion to their answers, by the largest remainders: the shares are
-// whole minutes and add up to the session's. A chapter gone meanwhile (a
-// saved list's copies keep their old chapter) takes no share.
-bool Session::ShareStudyTime(platform::Connection& db, const Ended& e, int64_t minutes) {
-  std::map<std::string, int64_t> perChapter;  // answers by chapter, upper-cased
-  for (const auto& [id, a] : e.answered) perChapter[platform::UpperASCII(a.chapter)] += a.right + a.wrong;
-  struct Share {
-    std::string chapter;
-    int64_t answers = 0, minutes = 0, remainder = 0;
-  };
-  std::vector<Share> shares;
-  int64_t answers = 0;
-  for (const auto& [chapter, n] : perChapter) {
-    platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
-    if (!row) return false;
-    if (row->AtEnd()) continue;
-    shares.push_back({chapter, n});
-    answers += n;
-  }
-  if (answers == 0 || minutes == 0) return true;
-  int64_t given = 0;
-  for (Share& s : shares) {
-    s.minutes = minutes * s.answers / answers;
-    s.remainder = minutes * s.answers % answers;
-    given += s.minutes;
-  }
-  // The minutes left over, one each, to the largest remainders; among equal
-  // ones to the chapter with more answers, then in the chapters' order.
-  std::vector<Share*> order;
-  for (Share& s : shares) order.push_back(&s);
-  std::stable_sort(order.begin(), order.end(), [](const Share* a, const Share* b) {
-    return a->remainder != b->remainder ? a->remainder > b->remainder : a->answers > b->answers;
-  });
-  for (size_t i = 0; given < minutes && i < order.size(); ++i, ++given) ++order[i]->minutes;
-  for (const Share& s : shares)
-    if (!AddStudyTime(db, s.chapter, s.minutes)) return false;
-  return true;
-}
-
-// Whole hours and further minutes, added to the chapter's; a sum of exactly
-// 60 minutes stays 60, only 61 and more carry an hour. Less than a minute
-// changes nothing.
-bool Session::AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes) {
-  const int64_t newHours = minutes / 60, newMinutes = minutes % 60;
-  if (newHours == 0 && newMinutes == 0) return true;
-  platform::RecordSetPtr row = bank::ChapterRow(db, chapter);
-  if (!row) return false;
-  if (row->AtEnd()) return true;  // the chapter is gone
-  int64_t stored = platform::StoredNumber(row->Field("Minutes")) + newMinutes;
-  int64_t hours = platform::StoredNumber(row->Field("Hours")) + newHours;
-  if (stored > 60) {
-    stored -= 60;
-    ++hours;
-  }
-  return db.SQLExecute("UPDATE Chapters SET Minutes = ?, Hours = ? WHERE rowid = ?",
-                       {platform::Str(stored), platform::Str(hours), int64_t(row->IntField("ChapterRow"))});
+  return std::nullopt;
 }
 
 }  // namespace ui::drill

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/session_record.h"
 #include "platform/database.h"
 
 namespace ui::drill {
@@ -43,19 +44,8 @@ class SessionWindow {
   virtual void SessionStarted() = 0;
 };
 
-// What a session's end stored, for the windows that tell it: the hub's "New
-// High Score" and the figures it shows come from here, never from comparing
-// the bank before and after.
-struct Stored {
-  // False when the bank refused the end's writes: the user has been told,
-  // nothing of it is in the bank, and the session still runs or is kept.
-  bool ok = true;
-  std::string key;            // the key the session drilled ("" when none ran)
-  bool scored = false;        // answers were stored: a last session and a history row
-  int64_t score = 0;          // the history row's score
-  bool newHighScore = false;  // the chapter's high score is now that score
-  int64_t minutes = 0;        // the study time credited, whole minutes
-};
+// What a session's end stored (bank/session_record.h).
+using Stored = bank::StoredSession;
 
 // What a session the bank refused becomes.
 enum class IfRefused {
@@ -171,32 +161,19 @@ class Session {
   }
 
  private:
-  struct Answers {
-    std::string chapter;
-    int64_t right = 0, wrong = 0;
-  };
+  using Answers = bank::SessionAnswers;
   // Everything a session's end writes, taken as it ends: kept as it is when
-  // the bank refuses it.
-  struct Ended {
-    std::string key;
-    std::map<std::string, Answers> answered;
-    int64_t baseRight = 0, baseWrong = 0;
-    int64_t seconds = 0;
-    std::string stopwatch, shown, startDate, startTime, endDate;
+  // the bank refuses it, with the connection it is to be stored on.
+  struct Ended : bank::EndedSession {
     platform::ConnectionPtr bank;
   };
-  // Stores one ended session in a transaction of its own.
-  static bool Store(const platform::ConnectionPtr& db, const Ended& e, Stored& stored);
-  static bool Record(platform::Connection& db, const Ended& e, Stored& stored);
-  static bool AddStudyTime(platform::Connection& db, const std::string& chapter, int64_t minutes);
-  static bool ShareStudyTime(platform::Connection& db, const Ended& e, int64_t minutes);
-  // The kept sessions, oldest first, on db: false at the first refused.
-  bool StoreKept(const platform::ConnectionPtr& db);
+  // The kept sessions, oldest first, on db: why the first refused was.
+  std::optional<bank::Refusal> StoreKept(const platform::ConnectionPtr& db);
   void TakeUp(const Continuation& c);
 
   SessionWindow* window_ = nullptr;
   std::string key_;
-  std::map<std::string, Answers> answered_;  // by question ID
+  bank::AnswersByQuestion answered_;  // by question ID
   int64_t baseRight_ = 0, baseWrong_ = 0;     // counts of a continued session
   // A continuation loaded into a window not yet shown, taken up when the
   // window starts its session under the continuation's key.

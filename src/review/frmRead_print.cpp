@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/PrintPageLayout.h"
@@ -66,7 +66,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
     AnswerLines(layout, shown);
     layout.DrawBody("Notes) " + shown.notes, 1);
   });
-  app::Printed(*page, "The review sheet");
+  app::PrintedOrTold(*page, "The review sheet");
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/return_key.h"
@@ -200,7 +200,7 @@ bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
   row.Column("Chapter", platform::Trim(OneLine(txtTerm().Text())));
   row.Column("Time", platform::Trim(txtDef().Text()));
-  if (!app::Saved(TQS8D->InsertRecord("Recall", row) && TQS8D->Commit(), TQS8D, kEntry)) return false;
+  if (!app::StoredOrTold(TQS8D->InsertRecord("Recall", row), TQS8D, kEntry)) return false;
   const int64_t id = TQS8D->LastRowID();
   List1().AddRow(OneLine(txtTerm().Text()));
   rows_.push_back(id);
@@ -232,7 +232,7 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
   if (!settings) rs->SetField("Chapter", title);
   rs->SetField("Time", platform::Trim(txtDef().Text()));
   // A refused change leaves Update enabled, to store what was typed again.
-  if (!app::Saved(rs->Update() && TQS8D->Commit(), TQS8D, kEntry)) return;
+  if (!app::StoredOrTold(rs->Update(), TQS8D, kEntry)) return;
   SetEditing(true, false, true);
   if (retitled) {
     txtTerm().SetText(rs->Field("Chapter"));
@@ -252,8 +252,8 @@ void frmReview::cmdDelete_Action(platform::PushButton&) {
   }
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("Chapter") + "? ")) return;
   const int64_t row = ShownRow();
-  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
-    app::ReportFailedWrite(kNotDeleted, TQS8D.get());
+  if (!rs->DeleteRecord()) {
+    app::TellChangeRefused(kNotDeleted, TQS8D.get());
     return;
   }
   const int listRow = ListRowOf(row);

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/pictures.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"

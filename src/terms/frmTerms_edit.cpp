@@ -1,7 +1,7 @@
 // The terminology library's editing: typing into the two fields, New, Update
 // and Delete. Texts are stored trimmed; the list shows what was typed.
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "terms/frmTerms.h"
@@ -66,7 +66,7 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     row.Column("Def", def);
     // A refused insert lists nothing and stays in new-entry mode, with what
     // was typed on screen and Update enabled to try again.
-    if (!app::Saved(TQS8D->InsertRecord("Terms", row) && TQS8D->Commit(), TQS8D, kTerm)) return;
+    if (!app::StoredOrTold(TQS8D->InsertRecord("Terms", row), TQS8D, kTerm)) return;
     // Listed at the end, not in its sorted place, until the window opens again.
     List1().AddRow(txtTerm().Text(), TQS8D->LastRowID());
     // The new row becomes the shown one, so that a further Update changes
@@ -83,7 +83,7 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     rs->Edit();
     rs->SetField("Terms", term);
     rs->SetField("Def", def);
-    if (!app::Saved(rs->Update() && TQS8D->Commit(), TQS8D, kTerm)) return;
+    if (!app::StoredOrTold(rs->Update(), TQS8D, kTerm)) return;
   }
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);
@@ -99,8 +99,8 @@ void frmTerms::cmdDelete_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("terms") + "? ")) return;
   // The row's place in the list is found while the row is still stored.
   const int listRow = List1().RowOf(rs->IntField("TermRow"), rs->Field("terms"));
-  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
-    app::ReportFailedWrite("The term could not be deleted", TQS8D.get());
+  if (!rs->DeleteRecord()) {
+    app::TellChangeRefused("The term could not be deleted", TQS8D.get());
     return;
   }
   if (listRow >= 0) List1().RemoveRow(listRow);

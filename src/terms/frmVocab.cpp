@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -120,14 +120,10 @@ void frmVocab::List1_DoubleClick(platform::PagedList&) {
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
   if (!TQS8D->InsertRecord("Vocab", row)) {
-    app::ReportFailedWrite("The word could not be added to your vocabulary test", TQS8D.get());
+    app::TellChangeRefused("The word could not be added to your vocabulary test", TQS8D.get());
     return;
   }
   const int64_t added = TQS8D->LastRowID();
-  if (!TQS8D->Commit()) {
-    app::ReportFailedWrite("The word could not be added to your vocabulary test", TQS8D.get());
-    return;
-  }
   List2().AddRow(txtTerms2().Text());
   vocabRows_.push_back(added);
   List1().RemoveRow(index);
@@ -149,8 +145,8 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   // A removal that took no row out of Vocab moves no list row and leaves the
   // count alone; one the bank refused is told.
   if (!rs || rs->AtEnd()) return;
-  if (!rs->DeleteRecord() || !TQS8D->Commit()) {
-    app::ReportFailedWrite("The word could not be removed from your vocabulary test", TQS8D.get());
+  if (!rs->DeleteRecord()) {
+    app::TellChangeRefused("The word could not be removed from your vocabulary test", TQS8D.get());
     return;
   }
 
@@ -173,7 +169,7 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
 void frmVocab::cmdClear_Action(platform::PushButton&) {
   if (!platform::AskYesNo("Do you really want to delete this vocabulary test ?  This process cannot be undone.")) return;
   if (!TQS8D) return;
-  const bool cleared = bank::AllOrNothing(TQS8D, "Your vocabulary test could not be cleared", [this] {
+  const bool cleared = app::AllOrNothing(TQS8D, "Your vocabulary test could not be cleared", [this] {
     rs = TQS8D->SQLSelect("select ID, Terms, Def, Extra from Vocab");
     if (!rs) return false;
     for (rs->MoveFirst(); !rs->AtEnd();)

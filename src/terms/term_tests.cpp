@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/frmInput.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
@@ -137,7 +137,7 @@ void PrintTermTest(class ui::frmBuild& w, TermTest test) {
       layout.SetY(layout.Y() + page->StringHeight(kAnswerLineMeasure, kAnswerLineWrap) + page->TextHeight());
     }
   }
-  app::Printed(*page, "The term test");
+  app::PrintedOrTold(*page, "The term test");
 }
 
 }  // namespace terms

@@ -25,7 +25,8 @@
 #include <functional>
 #include <thread>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
+#include "bank/indexes.h"
 #include "app/start.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
@@ -397,7 +398,7 @@ TEST(SingleCopy, ABankNameMadeToLeadElsewhereIsNotFollowed) {
   const std::string first = elsewhere.path().toStdString() + "/first.rsd";
   const std::string second = elsewhere.path().toStdString() + "/second.rsd";
   // Both banks lack an index of the program's, which the program would build.
-  docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterIndex);
+  docs.Exec(std::string("DROP INDEX IF EXISTS ") + bank::kChapterIndex);
   ASSERT_TRUE(QFile::copy(QString::fromStdString(docs.BankPath()), QString::fromStdString(second)));
   ASSERT_EQ(::rename(docs.BankPath().c_str(), first.c_str()), 0);
   ASSERT_EQ(::symlink(first.c_str(), docs.BankPath().c_str()), 0);
@@ -453,7 +454,6 @@ void MakeAnotherCopysLog(const std::string& bank) {
     other->SetDatabaseFile(bank);
     ASSERT_TRUE(other->Connect());
     ASSERT_TRUE(other->SQLExecute("DELETE FROM Questions WHERE rowid % 2 = 0"));
-    ASSERT_TRUE(other->Commit());
   }
   platform::CloseAllConnections();
   for (const char* side : {"-wal", "-shm", "-logowner"}) copy(kept + side, bank + side);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "appearance_support.h"
 
 namespace appearance_test {

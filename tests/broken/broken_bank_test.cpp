@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/frmSplash.h"
 #include "contents/frmContents.h"
 #include "platform/application.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"
 #include "road.h"

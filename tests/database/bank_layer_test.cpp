@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
@@ -105,7 +105,7 @@ TEST(BankLayer, LastSessionIsWrittenAndReadAsOne) {
 TEST(BankLayer, AllOrNothingKeepsNoneOfAFailedOperation) {
   TempDocuments docs;
   auto db = docs.Connect();
-  const bool done = bank::AllOrNothing(db, "The chapter was not renamed", [&] {
+  const bool done = app::AllOrNothing(db, "The chapter was not renamed", [&] {
     return db->SQLExecute("UPDATE Chapters SET Line = '1'") && db->SQLExecute("UPDATE NoSuchTable SET x = 1");
   });
   EXPECT_FALSE(done);
@@ -114,7 +114,7 @@ TEST(BankLayer, AllOrNothingKeepsNoneOfAFailedOperation) {
   EXPECT_EQ(F().messages.shown[0].rfind("The chapter was not renamed: ", 0), 0u) << F().messages.shown[0];
 
   // A guard opened inside joins the outer one, which decides.
-  EXPECT_TRUE(bank::AllOrNothing(db, "not stored", [&] {
+  EXPECT_TRUE(app::AllOrNothing(db, "not stored", [&] {
     bank::Transaction inner(db);
     return inner.Began() && db->SQLExecute("UPDATE Chapters SET Line = '2'") && inner.Commit();
   }));

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "support/bank.h"
 
 using platform::Color;

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/file_identity.h"
 #include "platform/log_owner.h"
 #include "support/bank.h"

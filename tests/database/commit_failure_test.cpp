@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "platform/transaction.h"
 #include "support/bank.h"
 #include "support/failing_vfs.h"

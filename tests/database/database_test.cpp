@@ -67,8 +67,6 @@ TEST(Connection, TwoConnectionsWriteInTurn) {
         << a->ErrorMessage();
     ASSERT_TRUE(b->SQLExecute("UPDATE Chapters SET Hours = ? WHERE Chapter = ?", {std::to_string(i), std::string("Hose")}))
         << b->ErrorMessage();
-    a->Commit();
-    b->Commit();
   }
   EXPECT_EQ(docs.Value("SELECT Line || '/' || Hours FROM Chapters WHERE Chapter = 'Hose'"), "19/19");
 
@@ -121,22 +119,19 @@ TEST(Connection, WritingBackAnEmptyLogChangesNothing) {
   EXPECT_EQ(line->Field("Line"), "55");
 }
 
-TEST(Connection, CommitIsSafeAnyTime) {
+// Autocommit: a write is in the bank, for every other connection, when its
+// statement returns; there is nothing left to commit.
+TEST(Connection, AWriteIsStoredWhenItsStatementReturns) {
   TempDocuments docs;
   auto db = docs.Connect();
-  EXPECT_TRUE(db->Commit());
-  EXPECT_TRUE(db->Commit());
-  EXPECT_FALSE(db->Error());
-  ASSERT_TRUE(db->SQLExecute("BEGIN"));
   ASSERT_TRUE(db->SQLExecute("UPDATE Recall SET Count = 'Max'"));
-  EXPECT_TRUE(db->Commit());
   EXPECT_EQ(docs.Value("SELECT Count FROM Recall"), "Max");
+  EXPECT_FALSE(db->Error());
 }
 
 // A transaction keeps every write or none: its Commit keeps them, a guard
-// left without Commit (an early return, a failure) rolls them back, the
-// per-row Commit calls inside it commit nothing, and a guard opened inside
-// another joins it, its failure failing the whole.
+// left without Commit (an early return, a failure) rolls them back, and a
+// guard opened inside another joins it, its failure failing the whole.
 TEST(Transaction, AllOrNothing) {
   TempDocuments docs;
   auto db = docs.Connect();
@@ -146,7 +141,6 @@ TEST(Transaction, AllOrNothing) {
     platform::Transaction t(db);
     ASSERT_TRUE(t.Began()) << db->ErrorMessage();
     ASSERT_TRUE(db->SQLExecute("UPDATE Chapters SET Minutes = '7'"));
-    EXPECT_TRUE(db->Commit());  // commits nothing yet
     EXPECT_EQ(minutes(), before) << "another connection sees nothing before the end";
   }
   EXPECT_EQ(minutes(), before) << "rolled back without Commit";
@@ -209,7 +203,6 @@ TEST(RecordSet, UpdateChangesOnlyThatCloneRow) {
   rs->SetField("Snoop", "C");
   rs->SetField("Right", "2");
   ASSERT_TRUE(rs->Update()) << db->ErrorMessage();
-  EXPECT_TRUE(db->Commit());
   EXPECT_EQ(rs->Field("snoop"), "C");  // the row in memory follows
   EXPECT_EQ(docs.Value("SELECT Snoop || '/' || Right FROM Clone WHERE QNUM = '2'"), "C/2");
   EXPECT_EQ(docs.Value("SELECT Snoop || '/' || Right FROM Clone WHERE QNUM = '1'"), "/1");

@@ -11,8 +11,9 @@
 #include <string>
 #include <time.h>
 
-#include "app/bank.h"
-#include "contents/figures.h"
+#include "app/bank_file.h"
+#include "bank/figures.h"
+#include "bank/indexes.h"
 #include "contents/frmContents.h"
 #include "platform/application.h"
 #include "platform/build_apart.h"
@@ -40,8 +41,8 @@ const char* const kIndexes = "SELECT count(*) FROM sqlite_master WHERE type = 'i
 
 void GenerateWithoutIndexes(const TempDocuments& docs, int questions = kQuestions) {
   std::string drop;
-  for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                            app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+  for (const char* index : {bank::kChapterIndex, bank::kMarkIndex, bank::kMissedIndex, "QuestionsCounted",
+                            bank::kChapterCountIndex, "TermsByText", "RememberByChapter"})
     drop += std::string("DROP INDEX IF EXISTS ") + index + ";";
   docs.Exec(drop + "DELETE FROM Questions;" +
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +

@@ -9,6 +9,7 @@
 
 #include "drill_support.h"
 #include "support/failing_vfs.h"
+#include "support/session_window.h"
 #include "platform/application.h"
 
 namespace drill_test {
@@ -76,6 +77,19 @@ TEST_F(SessionOwner, TheEndStoresTheSessionToTheChapterDrilled) {
     EXPECT_EQ(Chapters(), c.chapters);
     platform::DoEvents();
   }
+}
+
+// A session ends once: a second end stores nothing more.
+TEST_F(SessionOwner, ASessionEndsOnce) {
+  docs.Exec("DELETE FROM Remember");
+  ui::drill::Session& s = ui::drill::Session::Current();
+  testing_support::FakeSessionWindow w(docs.Connect());
+  s.Start("Pumps", w);
+  s.Count("1", "Pumps", true);
+  ASSERT_TRUE(s.End().ok);
+  EXPECT_FALSE(s.Running());
+  EXPECT_TRUE(s.End().ok);
+  EXPECT_EQ(History(), "Pumps:100");
 }
 
 // The bank refuses one of the end's writes: none of them is kept, and the

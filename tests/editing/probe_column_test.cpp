@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bank/question.h"
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 #include "editing_support.h"
 #include "platform/folders.h"
 #include "platform/layout.h"

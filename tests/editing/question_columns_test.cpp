@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bank/question.h"
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 #include "editing_support.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain_place.h"

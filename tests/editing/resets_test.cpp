@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 #include "editing_support.h"
 
 namespace editing_test {

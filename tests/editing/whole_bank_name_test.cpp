@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "app/bank.h"
-#include "contents/chapters.h"
+#include "app/bank_file.h"
+#include "bank/chapters.h"
 #include "editing_support.h"
 #include "history/frmRemember.h"
 #include "platform/application.h"

@@ -10,8 +10,9 @@
 #include <QMainWindow>
 #include <random>
 
-#include "app/bank.h"
-#include "contents/figures.h"
+#include "app/bank_file.h"
+#include "bank/indexes.h"
+#include "bank/figures.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -78,8 +79,8 @@ class GeneratedBankTest : public HubTest {
   }
 
   void DropAllIndexes() {
-    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+    for (const char* index : {bank::kChapterIndex, bank::kMarkIndex, bank::kMissedIndex, "QuestionsCounted",
+                              bank::kChapterCountIndex, "TermsByText", "RememberByChapter"})
       docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
   }
 
@@ -143,7 +144,7 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   ExpectStatistics(w, "No Such Chapter");
   // A bank without the chapters' counting index (one that could not be
   // written) counts the same through the chapter index.
-  docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
+  docs.Exec(std::string("DROP INDEX ") + bank::kChapterCountIndex);
   for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
   EXPECT_TRUE(F().messages.shown.empty());
 }
@@ -157,7 +158,7 @@ TEST_F(GeneratedBankTest, AChaptersMissedQuestionsAreListedAPageAtATimeInTableOr
   Hub& w = Open();
   for (const char* through : {"the counting index", "the chapter index"}) {
     SCOPED_TRACE(through);
-    if (through == std::string("the chapter index")) docs.Exec(std::string("DROP INDEX ") + app::kChapterCountIndex);
+    if (through == std::string("the chapter index")) docs.Exec(std::string("DROP INDEX ") + bank::kChapterCountIndex);
     for (const std::string& chapter : {std::string("Hose"), std::string("Fire Behavior")}) {
       SCOPED_TRACE(chapter);
       const int missed = Count(chapter).missed;
@@ -202,10 +203,10 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileThe
   for (int i = 0; i < 800 && docs.Value(indexes) != "7"; ++i) platform::DoEvents(10);
   EXPECT_EQ(docs.Value(indexes), "7");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
-                       app::kChapterIndex + "'"),
+                       bank::kChapterIndex + "'"),
             "1");
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%WHERE XX IS NOT ''''%' FROM sqlite_master WHERE name = '") +
-                       app::kMarkIndex + "'"),
+                       bank::kMarkIndex + "'"),
             "1");
   ExpectStatistics(w, "Hose");
   ExpectStatistics(w, "All");
@@ -270,18 +271,18 @@ TEST_F(GeneratedBankTest, AnIndexMadeOtherwiseUnderTheCountingIndexsNameIsNotCou
   Hub& w = Open();
   for (const char* other : others) {
     SCOPED_TRACE(other);
-    docs.Exec(std::string("DROP INDEX IF EXISTS ") + app::kChapterCountIndex + "; DROP INDEX IF EXISTS " +
-              app::kChapterCountIndex + "2; CREATE INDEX " + app::kChapterCountIndex + " " + other);
+    docs.Exec(std::string("DROP INDEX IF EXISTS ") + bank::kChapterCountIndex + "; DROP INDEX IF EXISTS " +
+              bank::kChapterCountIndex + "2; CREATE INDEX " + bank::kChapterCountIndex + " " + other);
     ExpectStatistics(w, "Hose");
     ExpectStatistics(w, "Ladders");
     ASSERT_NE(app::OpenBank(), nullptr);
     app::BuildMissingIndexes();
-    EXPECT_EQ(docs.Value("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(app::kChapterCountIndex) +
+    EXPECT_EQ(docs.Value("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(bank::kChapterCountIndex) +
                          "2' AND sql LIKE '%ON Questions (UPPER(Chapter), Remember, X)'"),
               "1");
     auto db = app::OpenBank();
     ASSERT_NE(db, nullptr);
-    EXPECT_EQ(app::ChapterCountIndex(*db), std::string(app::kChapterCountIndex) + "2");
+    EXPECT_EQ(bank::ChapterCountIndex(*db), std::string(bank::kChapterCountIndex) + "2");
     ExpectStatistics(w, "Hose");
     ExpectStatistics(w, "Pump Operations");
   }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <set>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
+#include "bank/indexes.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -417,8 +418,8 @@ TEST_F(HubTest, EveryReaderOfTheFiguresShownReadsThemFirst) {
   };
   for (const Reader& reader : readers) {
     SCOPED_TRACE(reader.name);
-    for (const char* index : {app::kChapterIndex, app::kMarkIndex, app::kMissedIndex, "QuestionsCounted",
-                              app::kChapterCountIndex, "TermsByText", "RememberByChapter"})
+    for (const char* index : {bank::kChapterIndex, bank::kMarkIndex, bank::kMissedIndex, "QuestionsCounted",
+                              bank::kChapterCountIndex, "TermsByText", "RememberByChapter"})
       docs.Exec(std::string("DROP INDEX IF EXISTS ") + index);
     Hub& w = Open();
     ASSERT_EQ(w.txtK().Text(), "Hose");

@@ -35,7 +35,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "contents/frmContents.h"
 #include "kill_child.h"
 #include "platform/application.h"

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "kill_child.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"

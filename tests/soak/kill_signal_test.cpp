@@ -31,7 +31,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/bank.h"
+#include "app/bank_file.h"
 #include "app/frmSplash.h"
 #include "app/start.h"
 #include "contents/frmContents.h"

@@ -3,9 +3,11 @@
 // settings rows. The program never creates the folder, the file, a table or
 // a row of Settings1; saving a setting updates the row that is there.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bank/refusal.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"
 
@@ -54,52 +56,6 @@ platform::ConnectionPtr OpenBankAhead();
 void HandOverBank(platform::ConnectionPtr db);
 platform::ConnectionPtr TakeHandedOverBank();
 
-// Every chapter query and the statistics select by UPPER(Chapter) = ?: on a
-// large bank this index spares a scan of the whole table for each. It holds
-// that expression alone, so that a chapter's rows still come in table order
-// (an index with more columns would hand them over in its own order). The
-// shipped bank has it; a writable bank without it gets it while the user does
-// nothing (BuildMissingIndexesWhenIdle). An index is no table and changes no row; a bank
-// without it (until then, or read-only) is used as it is, only slower.
-inline constexpr const char* kChapterIndex = "QuestionsByChapter";
-
-// The question window clears the session marks left behind when it opens
-// ("... where XX is not ''"): the Mark table has a row per position, as many
-// as the bank's largest list, and only a few ever hold a mark. This partial
-// index holds just those rows, so the clearing reads them alone instead of
-// the whole table. Made like the chapter index: shipped, or added to a
-// writable bank that lacks it, never required.
-// Why this way: docs/speed.md, "A session's end writes only the marked positions".
-inline constexpr const char* kMarkIndex = "MarksHeld";
-
-// The statistics list the missed questions (UPPER(X) = 'X'), of the bank or
-// of a chapter, at every refresh: this partial index holds those rows alone,
-// under one key, so that they still come in table order. Made like the
-// chapter index.
-inline constexpr const char* kMissedIndex = "QuestionsMissed";
-
-// A chapter's statistics count its questions by their markers (Remember, X):
-// this index holds both after the chapter's key, so that the count reads the
-// chapter's index entries alone, not a page of the table per question, and
-// its missed questions are found there before their rows are read. Only the
-// statistics name it (INDEXED BY, their rows put in table order): the
-// narrower chapter index stays the cheaper one for every other chapter
-// query, whose rows come in its order. Made like the chapter index.
-// Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
-inline constexpr const char* kChapterCountIndex = "QuestionsCountedByChapter";
-// The name of that index in the bank open on this connection: the index
-// made as the program makes it (on Questions, of those columns, not partial),
-// whatever its name (another index may hold the name, and the program's is
-// then made under a name that is free); "" when the bank has none, and the
-// statistics count without it.
-// Why this way: docs/reliability.md, "The statistics count a chapter through the program's counting index".
-std::string ChapterCountIndex(platform::Connection& db);
-// The same for the chapter index; a bank without the chapters' counting
-// index finds a chapter's missed questions through it.
-std::string ChapterIndex(platform::Connection& db);
-// The same for the markers' index, through which the whole bank's figures
-// are counted as index ranges.
-std::string CountedIndex(platform::Connection& db);
 
 // The program's indexes that the bank lacks (one from an older version of
 // the program, or one another tool rebuilt), when the first opening of the
@@ -131,27 +87,33 @@ void BuildMissingIndexes();
 // The bank's next opening asks for them again.
 void LetTheIndexesWait();
 
-// Telling the user that a write failed. Each failed write is reported in one
-// message box per user action (the first failure of the action is the one
-// told; the action's later ones are not), in plain words, never the database
-// layer's own text. Code run outside any event handler (tests that drive a
-// window directly) belongs to no action, and each of its failures is told.
+// Telling the user that a write failed: one reporter per kind of failure.
+// Bank work tells nothing itself; it returns why it failed (bank::Refusal,
+// or the connection still holding its failure), and the window tells it
+// through one of these. Each failed write is reported in one message box per
+// user action (the first failure of the action is the one told; the
+// action's later ones are not), in plain words, never the database layer's
+// own text. Code run outside any event handler (tests that drive a window
+// directly) belongs to no action, and each of its failures is told.
 //
 // The reason, as the end of a sentence: "the question bank is read-only",
 // "another program is using the question bank", "the question bank was
 // deleted while the program was using it", ...
 std::string WriteFailureReason(const platform::Connection* db);
-// True when ok. Otherwise, unless this action has reported a failed write
-// already: "<what> could not be saved: <reason>." (what: "Your answer").
-// A sentence after it says what becomes of what was refused.
-bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
-// The same for a write the program makes by itself as the student drills
-// (an answer, the session marks, the session's results): on a bank the user
-// was told at its opening is read-only, its refusal is not told again.
-bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
-// Whether db's last refusal is the read-only bank the user was told of:
-// nothing written there is ever stored, and nothing is told again.
-bool RefusalToldBefore(const platform::ConnectionPtr& db);
+std::string WriteFailureReason(const bank::Refusal& refusal);
+// A store the user asked for (Update, a setting, a review entry): true when
+// ok; otherwise "<what> could not be saved: <reason>." (what: "The
+// appearance"), a sentence after it saying what becomes of what was refused.
+bool StoredOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
+// A write the program makes by itself as the student drills (an answer, the
+// session marks, the session's results): told as StoredOrTold tells it,
+// except on a bank the user was told at its opening is read-only, where its
+// refusal is not told again.
+bool RecordedOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
+bool RecordedOrTold(const bank::Refusal& refusal, const std::string& what, const std::string& then = "");
+// Whether the refusal is the read-only bank the user was told of: nothing
+// written there is ever stored, and nothing is told again.
+bool RefusalToldBefore(const bank::Refusal& refusal);
 // Once per bank file and run, at its first opening read-only, the user hears
 // that nothing will be stored (kBankIsReadOnly). A copy that told the user
 // already why it opens the bank read-only says so here, so that the bank
@@ -164,14 +126,19 @@ void TellReadOnlyStart(const std::string& why);
 inline constexpr const char* kBankIsReadOnly =
     "The question bank is read-only, so nothing you do will be stored: your answers, scores and study time "
     "are not saved.";
-// A failed write that the program describes itself: "<message>: <reason>."
-// (message: "The question bank could not be changed"), once per action like
-// Saved. Always false.
-bool ReportFailedWrite(const std::string& message, const platform::Connection* db);
-// Ends a print job. True when it went through; otherwise, once per action
-// like Saved: "<what> could not be printed: <reason>." (what: "The test"),
-// the reason being the page's own ("the disk is full").
-bool Printed(platform::PrintPage& page, const std::string& what);
+// A change that the program names itself refused (a chapter operation, a
+// delete, a renumbering): "<message>: <reason>." (message: "Chapter Pumps
+// was not renamed"). Always false.
+bool TellChangeRefused(const std::string& message, const platform::Connection* db);
+bool TellChangeRefused(const std::string& message, const bank::Refusal& refusal);
+// Runs the work as bank::AllOrNothing does, and tells its refusal as
+// TellChangeRefused does (failure: the message). True when everything is
+// stored.
+bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
+// A print job ended: true when it went through; otherwise "<what> could not
+// be printed: <reason>." (what: "The test"), the reason being the page's own
+// ("the disk is full").
+bool PrintedOrTold(platform::PrintPage& page, const std::string& what);
 
 // Writes the bank's log back into the file, so that the file alone holds
 // every finished session: at a session's end. It never waits: while another
@@ -230,8 +197,5 @@ bool SaveRecallSetting(platform::Connection& db, const std::string& column, cons
 std::string ReadSetting(platform::Connection& db, const std::string& column);
 platform::Color ReadColorSetting(platform::Connection& db, const std::string& column);
 std::string ReadRecallSetting(platform::Connection& db, const std::string& column);
-
-// Letters, digits and "_", not starting with a digit.
-bool IsPlainIdentifier(const std::string& name);
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/bank.h"
+#include "app/bank_file.h"
 
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "bank/indexes.h"
+#include "bank/transaction.h"
 #include "platform/build_apart.h"
 #include "platform/file_identity.h"
 #include "platform/folders.h"
@@ -28,7 +30,7 @@ namespace {
 
 bool SaveInFirstRow(platform::Connection& db, const std::string& table, const std::string& column,
                     const platform::SqlValue& value) {
-  if (!IsPlainIdentifier(column)) {
+  if (!bank::IsPlainIdentifier(column)) {
     db.SetError(1, "Not a column name: " + column);
     return false;
   }
@@ -41,11 +43,11 @@ bool SaveInFirstRow(platform::Connection& db, const std::string& table, const st
     db.SetError(12, "There is no " + table + " row");  // SQLITE_NOTFOUND
     return false;
   }
-  return db.Commit();
+  return true;
 }
 
 platform::RecordSetPtr FirstRow(platform::Connection& db, const std::string& table, const std::string& column) {
-  if (!IsPlainIdentifier(column)) {
+  if (!bank::IsPlainIdentifier(column)) {
     db.SetError(1, "Not a column name: " + column);
     return nullptr;
   }
@@ -71,45 +73,6 @@ bool HoldsTheProgramsTables(platform::Connection& db) {
   return true;
 }
 
-// The score history reads a chapter's sessions by UPPER(Chapter) = ?, once
-// per listed chapter: with years of sessions each read was a scan of the
-// whole Remember table. Made like the chapter index (shipped, or added to a
-// writable bank that lacks it, never required); a chapter's sessions still
-// come in table order.
-constexpr const char* kRememberIndex = "RememberByChapter";
-
-// The statistics of the whole bank count its questions by their two markers,
-// answered (Remember) and missed (X): this index holds both columns, so that
-// the count is one pass over it, a small part of the bank's pages, not a read
-// of every question. Plain columns, so that the count reads the index alone;
-// no query selects rows by them, so no list comes in its order. Made like the
-// chapter index.
-constexpr const char* kCountedIndex = "QuestionsCounted";
-
-constexpr const char* kChapterCountDefinition = "ON Questions (UPPER(Chapter), Remember, X)";
-
-// The terminology library and the vocabulary list read the terms' texts in
-// their lists' order, a page at a time: without this index every page is a
-// sort of the whole Terms table, read a page per term with its definition;
-// the index holds the texts alone, in that order (texts that compare alike
-// by rowid). Made like the chapter index.
-// Why this way: docs/speed.md, "Terminology's rows made as the terms are read, from an index of the terms' texts".
-constexpr const char* kTermsIndex = "TermsByText";
-
-// Every index the program makes, by the name it takes and what it is.
-struct ProgramIndex {
-  const char* name;
-  const char* definition;
-};
-constexpr ProgramIndex kIndexes[] = {
-    {kChapterIndex, "ON Questions (UPPER(Chapter))"},
-    {kMarkIndex, "ON Mark (XX) WHERE XX IS NOT ''"},
-    {kRememberIndex, "ON Remember (UPPER(Chapter))"},
-    {kMissedIndex, "ON Questions (UPPER(X)) WHERE UPPER(X) = 'X'"},
-    {kCountedIndex, "ON Questions (Remember, X)"},
-    {kChapterCountIndex, kChapterCountDefinition},
-    {kTermsIndex, "ON Terms (terms COLLATE NOCASE)"},
-};
 
 bool LacksAnIndex(platform::Connection& db);
 
@@ -339,10 +302,9 @@ std::string ReasonOf(platform::Connection::Failure failure, const std::string& o
 }
 }  // namespace
 
-std::string WriteFailureReason(const platform::Connection* db) {
+std::string WriteFailureReason(const bank::Refusal& refusal) {
   using F = platform::Connection::Failure;
-  if (!db) return "the question bank is not open";
-  switch (db->LastFailure()) {
+  switch (refusal.failure) {
     case F::Deleted:
       return "the question bank was deleted while the program was using it";
     case F::Replaced:
@@ -350,30 +312,50 @@ std::string WriteFailureReason(const platform::Connection* db) {
     default:
       break;
   }
-  if (!db->Connected()) return "the question bank is not open";
-  return ReasonOf(db->LastFailure(), "the question bank refused the change");
+  if (!refusal.open) return "the question bank is not open";
+  return ReasonOf(refusal.failure, "the question bank refused the change");
 }
 
-bool Saved(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
-  if (ok) return true;
+std::string WriteFailureReason(const platform::Connection* db) { return WriteFailureReason(bank::RefusalOf(db)); }
+
+namespace {
+// "<what> could not be saved: <reason>. <then>", once per action.
+bool TellNotSaved(const bank::Refusal& refusal, const std::string& what, const std::string& then) {
   if (FirstReportOfAction())
-    platform::MsgBox(what + " could not be saved: " + WriteFailureReason(db.get()) + "." + (then.empty() ? "" : " " + then));
+    platform::MsgBox(what + " could not be saved: " + WriteFailureReason(refusal) + "." +
+                     (then.empty() ? "" : " " + then));
+  return false;
+}
+}  // namespace
+
+bool StoredOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
+  return ok || TellNotSaved(bank::RefusalOf(db), what, then);
+}
+
+bool RefusalToldBefore(const bank::Refusal& refusal) {
+  return refusal.failure == platform::Connection::Failure::ReadOnly && readOnlyToldFor == BankPath();
+}
+
+bool RecordedOrTold(const bank::Refusal& refusal, const std::string& what, const std::string& then) {
+  return !RefusalToldBefore(refusal) && TellNotSaved(refusal, what, then);
+}
+
+bool RecordedOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
+  return ok || RecordedOrTold(bank::RefusalOf(db), what, then);
+}
+
+bool TellChangeRefused(const std::string& message, const bank::Refusal& refusal) {
+  if (FirstReportOfAction()) platform::MsgBox(message + ": " + WriteFailureReason(refusal) + ".");
   return false;
 }
 
-bool RefusalToldBefore(const platform::ConnectionPtr& db) {
-  return db && db->LastFailure() == platform::Connection::Failure::ReadOnly && readOnlyToldFor == BankPath();
+bool TellChangeRefused(const std::string& message, const platform::Connection* db) {
+  return TellChangeRefused(message, bank::RefusalOf(db));
 }
 
-bool Recorded(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then) {
-  if (ok) return true;
-  if (RefusalToldBefore(db)) return false;
-  return Saved(false, db, what, then);
-}
-
-bool ReportFailedWrite(const std::string& message, const platform::Connection* db) {
-  if (FirstReportOfAction()) platform::MsgBox(message + ": " + WriteFailureReason(db) + ".");
-  return false;
+bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work) {
+  const std::optional<bank::Refusal> refused = bank::AllOrNothing(db, work);
+  return !refused || TellChangeRefused(failure, *refused);
 }
 
 std::string LogPutAsideMessage(const platform::LogPutAside& aside) {
@@ -450,7 +432,7 @@ void WriteBackBank(const platform::ConnectionPtr& db) {
     platform::MsgBox("This session could not be saved: " + WriteFailureReason(db.get()) + ".");
 }
 
-bool Printed(platform::PrintPage& page, const std::string& what) {
+bool PrintedOrTold(platform::PrintPage& page, const std::string& what) {
   if (page.Finish()) return true;
   if (FirstReportOfAction()) platform::MsgBox(what + " could not be printed: " + page.Failure() + ".");
   return false;
@@ -458,38 +440,6 @@ bool Printed(platform::PrintPage& page, const std::string& what) {
 
 namespace {
 
-// An index's definition as SQLite keeps it, with what does not change its
-// meaning left out: blanks, the case of letters and the quotes around names
-// (a string between single quotes is kept as it is).
-std::string Shape(const std::string& sql) {
-  std::string out;
-  bool inString = false;
-  for (char c : sql) {
-    if (c == '\'') inString = !inString;
-    if (inString || c == '\'') {
-      out += c;
-    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '"' && c != '[' && c != ']' && c != '`') {
-      out += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-    }
-  }
-  return out;
-}
-
-// The name of an index of the bank made exactly as definition says ("ON
-// <table> (<columns>) [WHERE ...]"): the same table, the same columns in the
-// same order, and partial only where the definition is; its name is a plain
-// identifier. "" when there is none.
-std::string IndexAs(platform::Connection& db, const std::string& definition) {
-  auto rs = db.SQLSelect("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
-  if (!rs) return "";
-  const std::string wanted = Shape(definition);
-  for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-    // The name goes into statements (INDEXED BY): only a plain one, as the program's own are.
-    const std::string name = rs->Field("name");
-    if (IsPlainIdentifier(name) && Shape(rs->Field("sql")) == "CREATEINDEX" + Shape(name) + wanted) return name;
-  }
-  return "";
-}
 
 bool NameTaken(platform::Connection& db, const std::string& name) {
   auto rs = db.SQLSelect("SELECT count(*) AS Taken FROM sqlite_master WHERE UPPER(name) = UPPER(?)", {name});
@@ -505,13 +455,13 @@ bool NameTaken(platform::Connection& db, const std::string& name) {
 // `failure` takes why the build failed (the statements after it forget).
 std::string EnsureIndex(platform::Connection& db, const char* name, const char* definition,
                         platform::Connection::Failure* failure = nullptr) {
-  std::string found = IndexAs(db, definition);
+  std::string found = bank::IndexAs(db, definition);
   if (!found.empty()) return found;
   std::string free = name;
   for (int n = 2; n < 100 && NameTaken(db, free); ++n) free = name + std::to_string(n);
   if (db.SQLExecute("CREATE INDEX " + free + " " + definition)) return free;
   if (failure) *failure = db.LastFailure();
-  return IndexAs(db, definition);
+  return bank::IndexAs(db, definition);
 }
 
 bool LacksAnIndex(platform::Connection& db) {
@@ -520,12 +470,12 @@ bool LacksAnIndex(platform::Connection& db) {
   // The indexes' shapes, each as IndexAs compares them: one read of the schema for all.
   std::vector<std::string> shapes;
   for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
-    if (const std::string name = rs->Field("name"); IsPlainIdentifier(name)) {
-      const std::string shape = Shape(rs->Field("sql")), head = "CREATEINDEX" + Shape(name);
+    if (const std::string name = rs->Field("name"); bank::IsPlainIdentifier(name)) {
+      const std::string shape = bank::Shape(rs->Field("sql")), head = "CREATEINDEX" + bank::Shape(name);
       if (shape.rfind(head, 0) == 0) shapes.push_back(shape.substr(head.size()));
     }
-  for (const ProgramIndex& index : kIndexes)
-    if (std::find(shapes.begin(), shapes.end(), Shape(index.definition)) == shapes.end()) return true;
+  for (const bank::ProgramIndex& index : bank::kIndexes)
+    if (std::find(shapes.begin(), shapes.end(), bank::Shape(index.definition)) == shapes.end()) return true;
   return false;
 }
 
@@ -582,8 +532,8 @@ platform::Connection* Builder() {
 // The statement that makes the next index the bank lacks, under its name or
 // a free one (as EnsureIndex names it); "" when none is left.
 std::string NextIndexStatement(platform::Connection& db) {
-  for (const ProgramIndex& index : kIndexes) {
-    if (!IndexAs(db, index.definition).empty()) continue;
+  for (const bank::ProgramIndex& index : bank::kIndexes) {
+    if (!bank::IndexAs(db, index.definition).empty()) continue;
     std::string free = index.name;
     for (int n = 2; n < 100 && NameTaken(db, free); ++n) free = index.name + std::to_string(n);
     return "CREATE INDEX " + free + " " + index.definition;
@@ -658,15 +608,15 @@ bool BeginNextIndex() {
 bool BuildNextIndex() {
   platform::Connection* db = Builder();
   if (!db) return true;
-  for (const ProgramIndex& index : kIndexes) {
-    if (!IndexAs(*db, index.definition).empty()) continue;
+  for (const bank::ProgramIndex& index : bank::kIndexes) {
+    if (!bank::IndexAs(*db, index.definition).empty()) continue;
     auto failure = platform::Connection::Failure::None;
     if (!EnsureIndex(*db, index.name, index.definition, &failure).empty()) return false;
     if (failure == platform::Connection::Failure::Locked) {
       if (++indexBuildsLocked < kIndexBuildsLockedAtMost) return false;
       break;
     }
-    ReportFailedWrite("The question bank's indexes could not be added", db);
+    TellChangeRefused("The question bank's indexes could not be added", db);
     break;
   }
   NoIndexesWanted();
@@ -702,18 +652,6 @@ void LetTheIndexesWait() {
   NoIndexesWanted();
 }
 
-std::string ChapterCountIndex(platform::Connection& db) { return IndexAs(db, kChapterCountDefinition); }
-
-std::string ChapterIndex(platform::Connection& db) { return IndexAs(db, kIndexes[0].definition); }
-
-std::string CountedIndex(platform::Connection& db) { return IndexAs(db, kIndexes[4].definition); }
-
-bool IsPlainIdentifier(const std::string& name) {
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-  for (char c : name)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
-  return true;
-}
 
 bool SaveSetting(platform::Connection& db, const std::string& column, const std::string& value) {
   return SaveInFirstRow(db, "Settings1", column, value);

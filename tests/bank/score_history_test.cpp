@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
-#include "history/sessions.h"
+#include "bank/score_history.h"
 #include "support/bank.h"
 
 namespace {
@@ -74,7 +73,7 @@ const SessionsCase kSessions[] = {
 
 TEST(SessionFigures, AChaptersSessionsAreReadAloneOrWithEveryChapterAlike) {
   testing_support::TempDocuments docs("history");
-  platform::ConnectionPtr db = app::OpenBank();
+  platform::ConnectionPtr db = docs.Connect();
   ASSERT_TRUE(db);
   // Read alone first; then, once every chapter's are kept, taken from those;
   // then alone again once another program made an index that holds the

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bank.h"
-#include "contents/figures.h"
+#include "bank/indexes.h"
+#include "bank/figures.h"
 #include "support/bank.h"
 
 namespace {
@@ -46,7 +46,7 @@ const FiguresCase kCases[] = {
 class FiguresTest : public ::testing::Test {
  protected:
   testing_support::TempDocuments docs{"hub"};
-  platform::ConnectionPtr db = app::OpenBank();
+  platform::ConnectionPtr db = docs.Connect();
 };
 
 TEST_F(FiguresTest, ChaptersAndTheWholeBankAreCountedAsTheirQuestionsAreMarked) {
@@ -135,7 +135,7 @@ TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
       "CASE i % 6 WHEN 0 THEN 'R' WHEN 1 THEN 'x' WHEN 2 THEN 'X' WHEN 3 THEN CAST('X' AS BLOB) WHEN 4 THEN 'r' END, "
       "CASE i % 7 WHEN 0 THEN 'X' WHEN 1 THEN 'x' WHEN 2 THEN CAST('x' AS BLOB) WHEN 3 THEN 3 WHEN 4 THEN '' END FROM n");
   docs.Exec("DROP INDEX IF EXISTS QuestionsCounted");
-  ASSERT_EQ(app::CountedIndex(*db), "");
+  ASSERT_EQ(bank::CountedIndex(*db), "");
 
   const auto countInPieces = [&](const std::function<void(int)>& betweenPieces = {}) {
     int pieces = 0;
@@ -155,7 +155,7 @@ TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
 
   const auto throughTheIndex = [&] {
     docs.Exec("CREATE INDEX QuestionsCounted ON Questions (Remember, X)");
-    EXPECT_NE(app::CountedIndex(*db), "");
+    EXPECT_NE(bank::CountedIndex(*db), "");
     const std::vector<int> c = counts();
     docs.Exec("DROP INDEX QuestionsCounted");
     return c;
@@ -189,7 +189,7 @@ TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
   // one statement over each index reads them, in a piece per share of
   // entries (and one for the missed questions).
   docs.Exec("CREATE INDEX QuestionsCounted ON Questions (Remember, X)");
-  ASSERT_NE(app::ChapterCountIndex(*db), "");
+  ASSERT_NE(bank::ChapterCountIndex(*db), "");
   for (const char* key : {"All", "Bulk"}) {
     SCOPED_TRACE(key);
     const auto figures = [&] {
@@ -262,7 +262,7 @@ TEST_F(FiguresTest, QuestionsAtAnyRowidAreCountedAndListed) {
         SCOPED_TRACE(std::string(indexes ? "with indexes" : "without indexes") + (readOnly ? ", read-only" : ""));
         std::optional<testing_support::ReadOnlyConnections> onlyRead;
         if (readOnly) onlyRead.emplace();
-        platform::ConnectionPtr conn = app::OpenBank();
+        platform::ConnectionPtr conn = bank.Connect();
         ASSERT_TRUE(conn);
         const int n = int(rowids.size());
         struct Subject {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "bank/refusal.h"
 #include "platform/database.h"
 
 namespace ui::chapters {
@@ -35,13 +36,14 @@ enum class Outcome {
   NoChapter,  // no chapter bears the name the operation needs (see each)
   Taken,      // a chapter bears the new name already; Result::name is its stored name
   Cancelled,  // not run: the question window's unsaved typing could not be stored
-  Failed,     // a statement failed: nothing is changed, and the connection says why
+  Failed,     // a statement failed: nothing is changed, and Result::refusal says why
 };
 
 struct Result {
   Outcome outcome = Outcome::Failed;
   std::string name;        // the name written, or the chapter found (Taken, FindChapter)
   int64_t questions = 0;   // the questions renamed, moved, copied, deleted or reset
+  bank::Refusal refusal{};  // Failed: why, taken as the write failed (the caller tells it)
   bool Done() const { return outcome == Outcome::Done; }
 };
 

@@ -2,7 +2,7 @@
 // its names again inside its transaction: another program may change the
 // bank between the user's choice and the write.
 
-#include "contents/chapters.h"
+#include "bank/chapters.h"
 
 #include <vector>
 
@@ -32,7 +32,14 @@ Outcome Writable(const std::string& trimmed) {
   return Outcome::Done;
 }
 
-// Runs the work in one transaction; Failed (the connection holding why) when
+// Failed, with why as the connection holds it now.
+Result Refused(const ConnectionPtr& db) {
+  Result result = Of(Outcome::Failed);
+  result.refusal = bank::RefusalOf(db);
+  return result;
+}
+
+// Runs the work in one transaction; Failed (with why) when
 // it could not begin, a write failed or the commit did. The work gives its
 // own result; anything but Done from it rolls back whatever it wrote.
 // A chapter spread through a large bank takes a while: the user sees it go on
@@ -41,13 +48,13 @@ Outcome Writable(const std::string& trimmed) {
 // Why this way: docs/speed.md, "Progress painted while a long operation runs".
 template <class Work>
 Result InOneTransaction(const ConnectionPtr& db, Work work) {
-  if (!db) return Of(Outcome::Failed);
+  if (!db) return Refused(db);
   platform::LongWork progress(*db);
   bank::Transaction transaction(db);
-  if (!transaction.Began()) return Of(Outcome::Failed);
+  if (!transaction.Began()) return Refused(db);
   Result result = work();
   if (result.outcome != Outcome::Done) return result;
-  if (!transaction.Commit()) return Of(Outcome::Failed);
+  if (!transaction.Commit()) return Refused(db);
   return result;
 }
 
@@ -55,7 +62,7 @@ Result InOneTransaction(const ConnectionPtr& db, Work work) {
 // trimmed first): Done (rowid, stored name), NoChapter or Failed.
 Result FirstRow(const ConnectionPtr& db, const std::string& name, int64_t& rowid) {
   platform::RecordSetPtr row = bank::ChapterRow(db, name);
-  if (!row) return Of(Outcome::Failed);
+  if (!row) return Refused(db);
   if (row->AtEnd()) return Of(Outcome::NoChapter);
   rowid = row->IntField("ChapterRow");
   return Of(Outcome::Done, row->Field("Chapter"));
@@ -70,7 +77,7 @@ int64_t MoveQuestions(const ConnectionPtr& db, const std::string& from, const st
 }  // namespace
 
 Result FindChapter(const ConnectionPtr& db, const std::string& name) {
-  if (!db) return Of(Outcome::Failed);
+  if (!db) return Refused(db);
   int64_t rowid = 0;
   return FirstRow(db, Trim(name), rowid);
 }
@@ -86,7 +93,7 @@ Result AddChapter(const ConnectionPtr& db, const std::string& name) {
     platform::DatabaseRecord r;
     r.Column("Chapter", chapter);
     r.Column("Line", bank::kNoResult);
-    if (!db->InsertRecord("Chapters", r)) return Of(Outcome::Failed);
+    if (!db->InsertRecord("Chapters", r)) return Refused(db);
     return Of(Outcome::Done, chapter);
   });
 }
@@ -103,7 +110,7 @@ Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std
     if (existing.outcome != Outcome::NoChapter) return existing;
 
     const int64_t questions = MoveQuestions(db, from, target);
-    if (questions < 0) return Of(Outcome::Failed);
+    if (questions < 0) return Refused(db);
     const platform::SqlParams renamed = {target, UpperASCII(from)};
     // The score history, the last session (Resume and the session report
     // find its chapter by name) and the saved lists (a list loaded later
@@ -113,9 +120,9 @@ Result RenameChapter(const ConnectionPtr& db, const std::string& from, const std
       for (const char* sql : {"UPDATE Remember SET Chapter = ? WHERE UPPER(Chapter) = ?",
                               "UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?",
                               "UPDATE Clone SET Chapter = ? WHERE UPPER(Chapter) = ?"})
-        if (!db->SQLExecute(sql, renamed)) return Of(Outcome::Failed);
+        if (!db->SQLExecute(sql, renamed)) return Refused(db);
     if (!db->SQLExecute("UPDATE Chapters SET Chapter = ? WHERE rowid = ?", {target, rowid}))
-      return Of(Outcome::Failed);
+      return Refused(db);
     return Of(Outcome::Done, target, questions);
   });
 }
@@ -128,7 +135,7 @@ Result MergeChapter(const ConnectionPtr& db, const std::string& from, const std:
     Result destination = FirstRow(db, target, rowid);
     if (!destination.Done()) return destination;
     const int64_t questions = MoveQuestions(db, from, target);
-    if (questions < 0) return Of(Outcome::Failed);
+    if (questions < 0) return Refused(db);
     return Of(Outcome::Done, target, questions);
   });
 }
@@ -160,7 +167,7 @@ Result CopyChapter(const ConnectionPtr& db, const std::string& from, const std::
                             " FROM (SELECT row_number() OVER (ORDER BY rowid) - 1 AS n, * FROM Questions "
                             "WHERE UPPER(Chapter) = ?4)",
                         {next.id, next.call, target, UpperASCII(from)}))
-      return Of(Outcome::Failed);
+      return Refused(db);
     const int64_t questions = db->Changes();
     return Of(Outcome::Done, target, questions);
   });
@@ -171,8 +178,8 @@ Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, std::o
     const platform::SqlParams name = {UpperASCII(chapter)};
     // The history under the whole bank's name is the whole bank's.
     if (!bank::IsWholeBankKey(chapter) && !db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", name))
-      return Of(Outcome::Failed);
-    if (!db->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = ?", name)) return Of(Outcome::Failed);
+      return Refused(db);
+    if (!db->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = ?", name)) return Refused(db);
     const int64_t questions = db->Changes();
     // A bank made elsewhere may hold the row at any rowid, 0 and below included.
     std::optional<int64_t> rowid = chapterRow;
@@ -182,7 +189,7 @@ Result DeleteChapter(const ConnectionPtr& db, const std::string& chapter, std::o
       if (row.outcome == Outcome::Failed) return row;
       if (row.outcome == Outcome::Done) rowid = found;
     }
-    if (rowid && !db->SQLExecute("DELETE FROM Chapters WHERE rowid = ?", {*rowid})) return Of(Outcome::Failed);
+    if (rowid && !db->SQLExecute("DELETE FROM Chapters WHERE rowid = ?", {*rowid})) return Refused(db);
     return Of(Outcome::Done, chapter, questions);
   });
 }
@@ -196,7 +203,7 @@ Result ClearMemory(const ConnectionPtr& db, const std::string& key, bool wholeBa
     const bool cleared = wholeBank ? db->SQLExecute("UPDATE Questions SET " + set)
                                    : db->SQLExecute("UPDATE Questions SET " + set + " WHERE UPPER(Chapter) = ?",
                                                     {UpperASCII(key)});
-    if (!cleared) return Of(Outcome::Failed);
+    if (!cleared) return Refused(db);
     return Of(Outcome::Done, key, db->Changes());
   });
 }
@@ -220,11 +227,11 @@ Result ClearElephantMemory(const ConnectionPtr& db, const std::string& key) {
 
 Result ClearQuestionMemoryAndHighScores(const ConnectionPtr& db) {
   return InOneTransaction(db, [&] {
-    if (!db->SQLExecute("UPDATE Questions SET X = ''")) return Of(Outcome::Failed);
+    if (!db->SQLExecute("UPDATE Questions SET X = ''")) return Refused(db);
     const int64_t questions = db->Changes();
     if (!db->SQLExecute("UPDATE Chapters SET Line = ?", {bank::kHighScoreReset}) ||
         !db->SQLExecute("UPDATE Questions SET Remember = 'R'"))
-      return Of(Outcome::Failed);
+      return Refused(db);
     return Of(Outcome::Done, bank::kWholeBank, questions);
   });
 }
@@ -233,9 +240,9 @@ Result ClearQuestionMemoryAndHighScores(const ConnectionPtr& db) {
 // sessions.
 Result EraseHistory(const ConnectionPtr& db) {
   return InOneTransaction(db, [&] {
-    if (!db->SQLExecute("DELETE FROM Remember")) return Of(Outcome::Failed);
+    if (!db->SQLExecute("DELETE FROM Remember")) return Refused(db);
     const int64_t sessions = db->Changes();
-    if (!db->SQLExecute("UPDATE Chapters SET Line = ?", {bank::kNoResult})) return Of(Outcome::Failed);
+    if (!db->SQLExecute("UPDATE Chapters SET Line = ?", {bank::kNoResult})) return Refused(db);
     return Of(Outcome::Done, bank::kWholeBank, sessions);
   });
 }
@@ -248,13 +255,13 @@ Result ClearChapterHistory(const ConnectionPtr& db, const std::string& chapter) 
     const Result row = FirstRow(db, chapter, rowid);
     if (row.outcome == Outcome::Failed) return row;
     if (row.Done() && !db->SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = ?", {bank::kNoResult, rowid}))
-      return Of(Outcome::Failed);
+      return Refused(db);
     // The history under the whole bank's name is the whole bank's, as the
     // delete keeps it: a chapter named so (a bank made elsewhere) loses only
     // its mark.
     if (bank::IsWholeBankKey(chapter)) return Of(Outcome::Done, chapter, 0);
     if (!db->SQLExecute("DELETE FROM Remember WHERE UPPER(Chapter) = ?", {UpperASCII(chapter)}))
-      return Of(Outcome::Failed);
+      return Refused(db);
     return Of(Outcome::Done, chapter, db->Changes());
   });
 }

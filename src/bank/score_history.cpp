@@ -1,9 +1,9 @@
-#include "history/sessions.h"
+#include "bank/score_history.h"
 
 #include <algorithm>
 
 #include "bank/questions.h"
-#include "contents/figures.h"
+#include "bank/figures.h"
 #include "platform/text.h"
 
 namespace history {

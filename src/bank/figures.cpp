@@ -1,11 +1,11 @@
-#include "contents/figures.h"
+#include "bank/figures.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 
-#include "app/bank.h"
+#include "bank/indexes.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "platform/text.h"
@@ -40,7 +40,7 @@ int CountField(const platform::RecordSet& rs, const char* name) { return int(rs.
 // (a tenth of a large bank), or the markers' index for the groups' order,
 // where the chapter's rows are fewer.
 std::string ThroughChapterIndex(platform::Connection& db) {
-  const std::string index = app::ChapterIndex(db);
+  const std::string index = bank::ChapterIndex(db);
   return index.empty() ? "" : " INDEXED BY " + index;
 }
 
@@ -137,7 +137,7 @@ std::optional<ChapterMarkers> GroupedInOnePass(platform::Connection& db, const s
 
 // Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
 std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper) {
-  const std::string index = app::ChapterCountIndex(db);
+  const std::string index = bank::ChapterCountIndex(db);
   // Through the chapter's counting index; without it, through the chapter index.
   std::optional<ChapterMarkers> m = GroupedInOnePass(
       db, index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index, " WHERE UPPER(Chapter) = ?", {upper});
@@ -200,8 +200,8 @@ void Add(Counts& to, const Counts& c) {
 // Whether the subject's figures are counted in a pass: the whole bank's
 // without the markers' index, a chapter's without an index of the chapters.
 bool CountedInAPass(platform::Connection& db, bool wholeBank) {
-  if (wholeBank) return app::CountedIndex(db).empty();
-  return app::ChapterCountIndex(db).empty() && app::ChapterIndex(db).empty();
+  if (wholeBank) return bank::CountedIndex(db).empty();
+  return bank::ChapterCountIndex(db).empty() && bank::ChapterIndex(db).empty();
 }
 
 // The next piece of the subject's pass (`chapter`, its name upper-cased;
@@ -438,7 +438,7 @@ bool ChapterRowsNextPiece(platform::Connection& db, const std::string& upper, Wa
 bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, bool counts) {
   std::shared_ptr<const Walk> begun = kept.Find<Walk>("whole bank walked so far");
   Walk w = begun ? *begun : Walk{};
-  if (!WalkNextPiece(db, app::CountedIndex(db), std::nullopt, w)) return false;
+  if (!WalkNextPiece(db, bank::CountedIndex(db), std::nullopt, w)) return false;
   if (!w.done) {
     kept.Put("whole bank walked so far", std::move(w));
     return true;
@@ -453,7 +453,7 @@ bool BankCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, bool count
 bool ChapterCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, const std::string& upper) {
   std::shared_ptr<const Walk> begun = kept.FindOf<Walk>(upper, "walked so far");
   Walk w = begun ? *begun : Walk{};
-  const std::string byChapter = app::ChapterCountIndex(db);
+  const std::string byChapter = bank::ChapterCountIndex(db);
   if (!(byChapter.empty() ? ChapterRowsNextPiece(db, upper, w) : WalkNextPiece(db, byChapter, upper, w)))
     return false;
   if (!w.done) {
@@ -470,7 +470,7 @@ bool ChapterCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, const s
 // nothing is sorted and no row of the table is read).
 // Why this way: docs/speed.md, "The counting indexes (`QuestionsCounted`, `QuestionsCountedByChapter`, `QuestionsMissed`)".
 std::optional<Counts> BankCounts(platform::Connection& db) {
-  const std::string index = app::CountedIndex(db);
+  const std::string index = bank::CountedIndex(db);
   if (index.empty()) return std::nullopt;
   const std::optional<ChapterMarkers> m = GroupedInOnePass(db, " INDEXED BY " + index, "", {});
   if (!m) return std::nullopt;
@@ -486,7 +486,7 @@ std::optional<Counts> BankCounts(platform::Connection& db) {
 // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
 constexpr const char* kEveryEntry = " WHERE +rowid IS NOT NULL";
 std::string ThroughSmallestIndex(platform::Connection& db) {
-  const std::string index = app::CountedIndex(db);
+  const std::string index = bank::CountedIndex(db);
   return index.empty() ? "" : " INDEXED BY " + index + kEveryEntry;
 }
 
@@ -671,7 +671,7 @@ bool ReadsEveryRow(platform::Connection& db, const std::string& key) {
 
 // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
 platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::string& key) {
-  const std::string counted = app::CountedIndex(db);
+  const std::string counted = bank::CountedIndex(db);
   if (counted.empty()) return {};
   // The bank's size, and the whole bank's counts, read every entry of the
   // markers' index.
@@ -682,7 +682,7 @@ platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::strin
         {"SELECT rowid, ID, Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT ?", {page}});
     return ahead;
   }
-  const std::string byChapter = app::ChapterCountIndex(db);
+  const std::string byChapter = bank::ChapterCountIndex(db);
   if (key.empty() || byChapter.empty()) return ahead;
   // The chapter's entries of its counting index, and the rows of its first
   // missed questions.

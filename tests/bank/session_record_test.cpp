@@ -1,24 +1,24 @@
-// The session's rules on their own, in a window that is no window: what its
-// end stores (the last session, the score history, the high score and the
-// study time) and when a score becomes the chapter's high score. The answers
-// are counted as the question window counts them; no control is touched.
+// The session's rules on their own, without a window: what its end stores
+// (the last session, the score history, the high score and the study time),
+// when a score becomes the chapter's high score, and a refused end.
 
-#include <functional>
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
-#include "drill_support.h"
-#include "question_window/session.h"
-#include "support/session_window.h"
+#include "bank/session_record.h"
+#include "support/bank.h"
+#include "support/fakes.h"
 
-namespace drill_test {
 namespace {
 
-using testing_support::AdvanceClock;
-using testing_support::FakeSessionWindow;
-using ui::drill::Session;
+using testing_support::TempDocuments;
 
-class SessionRules : public Drill {
+class SessionRules : public ::testing::Test {
  protected:
+  TempDocuments docs{"drill"};
+
   std::string LastSession() const {
     return docs.Value("SELECT Chapter || '|' || Correct || '|' || Incorrect || '|' || Count || '|' || Score || '|' || "
                       "balloon || '|' || Total FROM Settings1");
@@ -46,6 +46,12 @@ struct Given {
   bool right;
 };
 
+// The stopwatch as the window reads it after so many seconds: "mm:ss".
+std::string Stopwatch(int seconds) {
+  auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return two(seconds / 60) + ":" + two(seconds % 60);
+}
+
 struct EndCase {
   const char* name;
   const char* key;
@@ -57,13 +63,13 @@ struct EndCase {
   const char* returned;
 };
 
-std::string Said(const ui::drill::Stored& s) {
+std::string Said(const bank::StoredSession& s) {
   return (s.scored ? std::to_string(s.score) + (s.newHighScore ? "!" : "") : std::string("-")) + " " +
          std::to_string(s.minutes);
 }
 
-// The stored last session is "Pumps|1|1|2|50|01:00|3"; the window shows
-// question 7, and its stopwatch reads the session's own time.
+// The stored last session is "Pumps|1|1|2|50|01:00|3"; the window showed
+// question 7, and its stopwatch read the session's own time.
 TEST_F(SessionRules, WhatTheEndStores) {
   const EndCase cases[] = {
       {"nothing answered: the results stay, the minutes go to the chapter", "Pumps", {}, 5 * 60,
@@ -92,22 +98,20 @@ TEST_F(SessionRules, WhatTheEndStores) {
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    Session& s = Session::Current();
-    FakeSessionWindow w(docs.Connect());
-    w.shown = " 7 ";
-    s.Start(c.key, w);
-    for (const Given& a : c.answers) s.Count(a.id, a.chapter, a.right);
-    AdvanceClock(c.seconds);
-    const ui::drill::Stored stored = s.End();
-    ASSERT_TRUE(stored.ok);
+    bank::EndedSession e{.key = c.key, .seconds = c.seconds, .shown = " 7 "};
+    for (const Given& a : c.answers) {
+      bank::SessionAnswers& given = e.answered[a.id];
+      given.chapter = a.chapter;
+      ++(a.right ? given.right : given.wrong);
+    }
+    e.stopwatch = Stopwatch(c.seconds);
+    bank::StoredSession stored;
+    ASSERT_FALSE(bank::StoreSession(docs.Connect(), e, stored));
+    EXPECT_TRUE(stored.ok);
     EXPECT_EQ(Said(stored), c.returned);
-    EXPECT_FALSE(s.Running());
     EXPECT_EQ(LastSession(), c.lastSession);
     EXPECT_EQ(History(), c.history);
     EXPECT_EQ(Chapters(), c.chapters);
-    // A session ends once: a second end stores nothing more.
-    EXPECT_TRUE(s.End().ok);
-    EXPECT_EQ(History(), c.history);
   }
 }
 
@@ -131,20 +135,35 @@ TEST_F(SessionRules, WhenAScoreBecomesTheHighScore) {
                  std::to_string(c.wrong) + " wrong" + (c.continued ? ", continued" : ""));
     Reset();
     docs.Exec(std::string("UPDATE Chapters SET Line = '") + c.stored + "' WHERE Chapter = 'Pumps'");
-    Session& s = Session::Current();
-    FakeSessionWindow w(docs.Connect());
-    s.Start("Pumps", w);
-    if (c.continued)
-      s.Continue(w, [&]() -> std::optional<Session::Continuation> {
-        s.Start("Pumps", w);
-        return Session::Continuation{"Pumps", 3, 0, ""};
-      });
-    for (int i = 0; i < c.right; ++i) s.Count(std::to_string(i), "Pumps", true);
-    for (int i = 0; i < c.wrong; ++i) s.Count(std::to_string(100 + i), "Pumps", false);
-    ASSERT_TRUE(s.End().ok);
+    bank::EndedSession e{.key = "Pumps"};
+    if (c.continued) e.baseRight = 3;
+    for (int i = 0; i < c.right; ++i) e.answered[std::to_string(i)] = {"Pumps", 1, 0};
+    for (int i = 0; i < c.wrong; ++i) e.answered[std::to_string(100 + i)] = {"Pumps", 0, 1};
+    bank::StoredSession stored;
+    ASSERT_FALSE(bank::StoreSession(docs.Connect(), e, stored));
     EXPECT_EQ(docs.Value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), c.line);
   }
 }
 
+// A bank that refuses the end keeps every row as it was, and the end says
+// why as a value: the window that ended the session tells it.
+TEST_F(SessionRules, ARefusedEndStoresNothingAndSaysWhy) {
+  Reset();
+  const std::string before = LastSession() + History() + Chapters();
+  bank::EndedSession e{.key = "Pumps", .seconds = 3 * 60};
+  e.answered["1"] = {"Pumps", 1, 0};
+  bank::StoredSession stored;
+  std::optional<bank::Refusal> refused;
+  {
+    testing_support::ReadOnlyConnections readOnly;
+    refused = bank::StoreSession(docs.Connect(), e, stored);
+  }
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->failure, platform::Connection::Failure::ReadOnly);
+  EXPECT_TRUE(refused->open);
+  EXPECT_EQ(LastSession() + History() + Chapters(), before);
+  EXPECT_TRUE(testing_support::F().messages.shown.empty());
+  EXPECT_FALSE(bank::StoreSession(nullptr, e, stored)->open);
+}
+
 }  // namespace
-}  // namespace drill_test
