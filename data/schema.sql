@@ -177,3 +177,11 @@ CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X
 -- every term or reading a page of the table per term. The program creates it
 -- in a writable bank that lacks it.
 CREATE INDEX TermsByText ON Terms (terms COLLATE NOCASE);
+
+-- The score history reads a chapter's sessions by UPPER(Chapter) = ?: this
+-- index spares a read of every session for each. The program creates it in
+-- a writable bank that lacks it; a bank made from this schema holds every
+-- index the program makes, so that its first Launch builds none (a build's
+-- commit is a change of the bank to every connection, and each figure kept
+-- would be counted again at the next click).
+CREATE INDEX RememberByChapter ON Remember (UPPER(Chapter));

@@ -12,6 +12,7 @@
 
 #include "bank/indexes.h"
 #include "bank/transaction.h"
+#include "contents/frmContents.h"
 #include "platform/build_apart.h"
 #include "platform/file_identity.h"
 #include "platform/folders.h"
@@ -548,7 +549,18 @@ void IndexBuiltApart(int run, const std::string& statement, platform::BuiltApart
   if (run != indexRun) return;
   switch (how) {
     case B::Done:
-      // The next one at once: nothing of the user's waits for it.
+      // The next one at once: nothing of the user's waits for it. A build's
+      // commit is a change of the bank to every other connection, which drops
+      // the figures they keep: after the last one, the table of contents
+      // reads the figures it shows again while the user does nothing, so
+      // that its next click does not count the whole bank.
+      // Why this way: docs/speed.md, "The program's indexes built while the user does nothing (built when it ends, before)".
+      if (platform::Connection* db = Builder(); db && NextIndexStatement(*db).empty()) {
+        NoIndexesWanted();
+        if (auto* hub = dynamic_cast<class ui::frmContents*>(platform::Registry::Find(typeid(class ui::frmContents))))
+          hub->ReadFiguresAheadWhenIdle();
+        return;
+      }
       BuildMissingIndexesWhenIdle(0);
       return;
     case B::GaveWay:

@@ -2,6 +2,7 @@
 
 #include "app/bank_file.h"
 #include "app/menubars.h"
+#include "app/pictures.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"
 #include "platform/graphics.h"
@@ -149,8 +150,15 @@ void frmContents::Event_Open() {
   cmdGet().Push();
 
   // From the moment the table of contents is on screen the question window
-  // waits made ahead, so that a drill opens it without building it.
-  platform::AfterFirstPaint(*this, [] { platform::KeepReady<class frmMain>(); });
+  // waits made ahead, so that a drill opens it without building it; and the
+  // backdrop of the printing centre and the simulated exam, the largest
+  // picture of the windows opened from here or from a drill, is decoded on
+  // a thread of its own, so that neither window's first opening decodes it.
+  // Why this way: docs/speed.md, "The side windows' backdrop decoded ahead (December 17, 2026)".
+  platform::AfterFirstPaint(*this, [] {
+    platform::KeepReady<class frmMain>();
+    app::DecodeAhead(app::back1);
+  });
 }
 
 // The window-size mode as stored, kept in the property Screen; the window

@@ -291,6 +291,11 @@ class frmContents : public platform::ScalingWindow {
   void StatisticsNow();
   // Whether the statistics shown still wait for their figures.
   bool StatisticsFollow() const { return statisticsDue_; }
+  // The figures of the selection read again while the user does nothing, a
+  // figure a piece, without showing them: after a change of the bank that
+  // changed none of them (the program's own index build), the next click
+  // finds them kept.
+  void ReadFiguresAheadWhenIdle();
   // A drill's session has ended in the question window and is stored: the
   // hub chooses its chapter (or "All") with the high score and study time
   // the bank now holds, tells of a new high score when the session's end

@@ -164,6 +164,14 @@ void frmContents::StatisticsNow() {
   if (statisticsDue_) ShowStatistics();
 }
 
+void frmContents::ReadFiguresAheadWhenIdle() {
+  platform::WhenIdle([this] {
+    // Closed meanwhile, or nothing chosen.
+    if (platform::Registry::Find(typeid(class frmContents)) != this || !TQS8D || txtK().Text().empty()) return true;
+    return figures::ReadNextFigureOf(*TQS8D, txtK().Text());
+  });
+}
+
 // The next page of the missed questions of `key` (a chapter, or "All"),
 // after the question at `place`. The list still shows the missed questions
 // counted when the rows come from this list's own filling.

@@ -202,6 +202,11 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileThe
   // markers', the chapters' counted markers' and the terms'.
   for (int i = 0; i < 800 && docs.Value(indexes) != "7"; ++i) platform::DoEvents(10);
   EXPECT_EQ(docs.Value(indexes), "7");
+  // Each build's commit is a change of the bank to the hub's connection: the
+  // figures it shows ("All") are read again once the last is built, so that
+  // the next click does not count the whole bank.
+  for (int i = 0; i < 200 && !ui::figures::WholeBankCountsKept(*w.TQS8D); ++i) platform::DoEvents(10);
+  EXPECT_TRUE(ui::figures::WholeBankCountsKept(*w.TQS8D));
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        bank::kChapterIndex + "'"),
             "1");
