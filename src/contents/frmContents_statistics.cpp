@@ -139,9 +139,12 @@ void frmContents::ShowStatistics() {
 bool frmContents::FiguresReadForFirstFrame() {
   const std::string key = txtK().Text();
   if (figures::ReadsEveryRow(*TQS8D, key)) return false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(figures::kFirstFrameMs);
+  // Counted in the thread's processor time: the work done before the first
+  // frame is the same whatever else the machine runs, so a small bank's
+  // figures are always in it.
+  const auto end = platform::ThreadTime() + std::chrono::milliseconds(figures::kFirstFrameMs);
   while (!figures::ReadNextFigureOf(*TQS8D, key))
-    if (std::chrono::steady_clock::now() >= end) return false;
+    if (platform::ThreadTime() >= end) return false;
   return true;
 }
 

@@ -53,12 +53,6 @@ std::function<void(std::chrono::nanoseconds, int64_t)>& PieceWatch() {
   return watch;
 }
 
-// The processor time the calling thread has taken so far.
-std::chrono::nanoseconds ThreadTime() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
 
 // No frame and no input for this long: the program is idle (a user's next
 // click comes later than this after what they clicked is on screen).
@@ -300,6 +294,12 @@ void Spares::Clear() {
   SpareEntries().clear();
   for (auto& e : all) e.w->closed_ = true;
   all.clear();
+}
+
+std::chrono::nanoseconds ThreadTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 }  // namespace platform

@@ -66,4 +66,8 @@ void WhenIdle(std::function<bool()> piece, int quietMs = 0);
 // (the default).
 void WatchIdlePieces(std::function<void(std::chrono::nanoseconds, int64_t pages)> watch);
 
+// The processor time the calling thread has taken so far: the measure of a
+// piece's work that the machine's other load does not stretch.
+std::chrono::nanoseconds ThreadTime();
+
 }  // namespace platform

@@ -157,13 +157,18 @@ TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
   // the bank opened for the hub, then each figure of a chapter and of "All".
   const auto readAhead = [&] {
     platform::ConnectionPtr hub;
-    bool done = false;
+    bool done = false, kept = false;
     platform::WhenIdle([&, step = 0]() mutable {
       std::string key;
       if (step == 0) hub = ui::OpenBankForContents(key);
       if (!hub) return done = true;
       if (step == 1 && ui::CountForContents(*hub, "Chapter 7")) ++step;
-      if (step == 2 && ui::CountForContents(*hub, "All")) done = true;
+      // Read as the last piece ends: a build committed after it is a change
+      // of the bank, which drops what was kept.
+      if (step == 2 && ui::CountForContents(*hub, "All")) {
+        kept = ui::figures::WholeBankCountsKept(*hub);
+        done = true;
+      }
       if (step == 0) step = 1;
       return done;
     });
@@ -171,7 +176,7 @@ TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
     waited.start();
     while (!done && waited.elapsed() < 120'000) platform::DoEvents(10);
     ASSERT_TRUE(hub);
-    EXPECT_TRUE(ui::figures::WholeBankCountsKept(*hub));
+    EXPECT_TRUE(kept);
   };
   readAhead();
   QElapsedTimer waited;
