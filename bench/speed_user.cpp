@@ -206,12 +206,18 @@ void OpenDisplay() {
   XSync(x.dpy, False);
 }
 
+constexpr int kStopwatchWidth = 44, kStopwatchHeight = 17;
+
 void Drain() {
   while (XPending(x.dpy)) {
     XEvent e;
     XNextEvent(x.dpy, &e);
     if (e.type == x.damageEvent) {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+      // The question window's stopwatch (its 44 by 17 label) repaints itself
+      // every second whatever the user does: no operation's frame, as
+      // bench_speed leaves it out too.
+      if (d.area.width == kStopwatchWidth && d.area.height == kStopwatchHeight) continue;
       x.lastDamage = Clock::now();
       if (g_trace)
         std::fprintf(stderr, "  damage %dx%d+%d+%d at %.1f\n", d.area.width, d.area.height, d.area.x, d.area.y,

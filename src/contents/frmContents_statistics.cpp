@@ -71,8 +71,8 @@ void frmContents::ShowStatistics() {
   if (!TQS8D) return;  // the bank did not open
   // On a bank without the program's indexes every figure not kept yet is a
   // pass over all its rows: as the window opens (a Launch), it is shown
-  // first, and its figures follow, a piece at a time while the user does
-  // nothing.
+  // first, and its figures follow, a piece at a time as soon as the event
+  // loop is free, input first.
   if (opening_ && !FiguresReadForFirstFrame()) return ShowStatisticsWhenRead();
   statisticsDue_ = false;
   // While "Load All" puts the question window in front of the hub, the
@@ -154,7 +154,7 @@ void frmContents::ShowStatisticsWhenRead() {
   statisticsDue_ = true;
   // Nothing stands in their place meanwhile (the label's design text is no figure).
   staCount().SetText("");
-  platform::WhenIdle([this, key = txtK().Text()] {
+  platform::Soon([this, key = txtK().Text()] {
     // Closed, or shown meanwhile (another selection, a handler that needed them).
     if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;
     if (EqualsIgnoreCase(key, txtK().Text()) && !figures::ReadNextFigureOf(*TQS8D, key)) return false;

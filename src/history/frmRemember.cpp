@@ -140,9 +140,9 @@ void frmRemember::ShowWholeBankWhenRead() {
   ShowStatisticsText();
   txtCoach().SetText("");
   lblTitle().SetText("Study Results For " + Name() + Period(false));
-  // A piece at a time: one when the first frame is painted (the counts
-  // through the program's indexes are one), the rest while the user does
-  // nothing. False while pieces are left.
+  // A piece at a time: one when the first frame is painted, the rest as
+  // soon as the event loop is free, input first. False while pieces are
+  // left.
   auto piece = [this] {
     // Closed, or shown meanwhile (a view or a handler that needed them, or
     // a chapter chosen).
@@ -160,7 +160,7 @@ void frmRemember::ShowWholeBankWhenRead() {
     return true;
   };
   platform::AfterFirstPaint(*this, [piece] {
-    if (!piece()) platform::WhenIdle(piece);
+    if (!piece()) platform::Soon(piece);
   });
 }
 

@@ -266,6 +266,26 @@ void WhenIdle(std::function<bool()> piece, int quietMs) {
   Maker().Do(std::move(piece), quietMs);
 }
 
+namespace {
+void NextSoon(std::shared_ptr<std::function<bool()>> piece) {
+  // Posted, so that input that came meanwhile goes first.
+  QTimer::singleShot(0, qApp, [piece] {
+    if (QCoreApplication::closingDown()) return;
+    const bool watched = bool(PieceWatch());
+    const std::chrono::nanoseconds began = watched ? ThreadTime() : std::chrono::nanoseconds(0);
+    const int64_t fetched = watched ? Connection::PagesFetchedByAll() : 0;
+    const bool done = (*piece)();
+    if (watched && PieceWatch()) PieceWatch()(ThreadTime() - began, Connection::PagesFetchedByAll() - fetched);
+    if (!done) NextSoon(piece);
+  });
+}
+}  // namespace
+
+void Soon(std::function<bool()> piece) {
+  if (QCoreApplication::closingDown()) return;
+  NextSoon(std::make_shared<std::function<bool()>>(std::move(piece)));
+}
+
 void WatchIdlePieces(std::function<void(std::chrono::nanoseconds, int64_t)> watch) { PieceWatch() = std::move(watch); }
 
 bool Spares::Has(const std::type_info& type) {

@@ -59,6 +59,14 @@ class Spares {
 // Nothing runs once the application is closing down.
 void WhenIdle(std::function<bool()> piece, int quietMs = 0);
 
+// Work the user waits for, done a piece at a time from the event loop as
+// soon as it is free (the figures a window shows after its first frame):
+// `piece` is called again after each piece until it returns true, with any
+// input that came meanwhile handled first, so a piece should take no more
+// than a few milliseconds. Pieces are watched as idle work is. Nothing runs
+// once the application is closing down.
+void Soon(std::function<bool()> piece);
+
 // Told of each piece of idle work (and each slice of a spare) as it ends,
 // with the processor time it took on the program's thread and the bank's
 // pages the program's connections fetched meanwhile: what a piece holds the
