@@ -231,6 +231,11 @@ TEST_F(ContentsLayout, EveryControlAsTheTablesGiveIt) {
   EXPECT_EQ(timer.Mode(), 1);
   EXPECT_EQ(timer.Period(), 0);
 
+  // Figures the opening left for after its first frame (its budget is the
+  // thread's processor time, which a loaded machine under the sanitizers
+  // can spend on a first statement) are read now, as they follow it.
+  w.StatisticsNow();
+
   ASSERT_EQ(w.Controls().size(), std::size(kControls));
   for (size_t i = 0; i < std::size(kControls); ++i) {
     const Expected& e = kControls[i];
