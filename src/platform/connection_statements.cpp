@@ -167,7 +167,7 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
   // again is read by it.
   const std::string query = t.empty() ? sql : sql.substr(0, t.back().end);
   const size_t ordered = t.size() > 4 && IsWord(t.back(), "ASC") ? t.size() - 1 : t.size();
-  if (ordered > 3 && IsWord(t[ordered - 3], "ORDER") && IsWord(t[ordered - 2], "BY") && IsWord(t[ordered - 1], "rowid"))
+  if (ordered > 3 && IsWord(t[ordered - 3], "ORDER") && IsWord(t[ordered - 2], "BY") && IsWord(t[ordered - 1], "ROWID"))
     t.resize(ordered - 3);
   size_t from = 0;
   while (from < t.size() && !IsWord(t[from], "FROM")) ++from;

@@ -28,11 +28,13 @@ std::string QuoteName(const std::string& name) {
   return out + "\"";
 }
 
-// The statement's top-level tokens; what lies inside parentheses is skipped
-// (the parentheses themselves are kept as Punct tokens).
+// The statement's top-level tokens; what lies inside parentheses is skipped:
+// a group is one Punct token "(" that ends after its closing parenthesis, so
+// that a text cut at a token's end never splits one.
 std::vector<Token> TopLevelTokens(const std::string& s) {
   std::vector<Token> out;
   int depth = 0;
+  size_t group = 0;  // the open group's token
   size_t i = 0, n = s.size();
   while (i < n) {
     char c = s[i];
@@ -77,14 +79,17 @@ std::vector<Token> TopLevelTokens(const std::string& s) {
       continue;
     }
     if (c == '(') {
-      if (depth == 0) out.push_back({Token::Punct, "(", begin, i + 1});
+      if (depth == 0) {
+        group = out.size();
+        out.push_back({Token::Punct, "(", begin, i + 1});
+      }
       ++depth;
       ++i;
       continue;
     }
     if (c == ')') {
-      if (depth > 0) --depth;
       ++i;
+      if (depth > 0 && --depth == 0) out[group].end = i;
       continue;
     }
     ++i;

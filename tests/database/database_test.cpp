@@ -423,19 +423,28 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
     rows += "INSERT INTO Mark (ID, Key, XX) VALUES ('" + std::to_string(i) + "', 'k', '');";
   docs.Exec(rows + "DELETE FROM Mark WHERE ID = '5'; COMMIT;");  // a gap in the rowids
   auto db = docs.Connect();
-  const std::pair<const char*, platform::SqlParams> queries[] = {
-      {"select ID, Key, XX from Mark", {}},
-      {"SELECT ID AS n, XX FROM main.Mark m;", {}},
-      {"SELECT ID, XX FROM Mark WHERE ID <> '7'", {}},
-      {"SELECT * FROM Mark WHERE Key = ? AND (ID <> ? OR XX = ?)", {std::string("k"), std::string("250"), std::string("x")}},
-      {"SELECT ID FROM Mark WHERE Key = ?2 OR ID = ?1", {std::string("x"), std::string("k")}},  // held whole
+  const struct {
+    const char* sql;
+    platform::SqlParams params;
+    bool paged;
+  } queries[] = {
+      {"select ID, Key, XX from Mark", {}, true},
+      {"SELECT ID AS n, XX FROM main.Mark m;", {}, true},
+      {"SELECT ID, XX FROM Mark WHERE ID <> '7'", {}, true},
+      {"SELECT * FROM Mark WHERE Key = ? AND (ID <> ? OR XX = ?)", {std::string("k"), std::string("250"), std::string("x")}, true},
+      // The table order a statement asks for is the pages' own.
+      {"select ID, Key, XX from Mark ORDER BY rowid", {}, true},
+      {"SELECT ID, XX FROM Mark WHERE Key = ? order by ROWID asc;", {std::string("k")}, true},
+      {"SELECT ID FROM Mark WHERE Key = ?2 OR ID = ?1", {std::string("x"), std::string("k")}, false},
   };
-  for (const auto& [sql, params] : queries) {
+  for (const auto& [sql, params, pagedRead] : queries) {
     SCOPED_TRACE(sql);
     auto whole = db->SQLSelect(sql, params);
     auto paged = db->SQLSelectPaged(sql, params);
     ASSERT_NE(whole, nullptr);
     ASSERT_NE(paged, nullptr) << db->ErrorMessage();
+    // Read page by page, or held whole where the statement's shape asks it.
+    EXPECT_EQ(!paged->PagedQuery().empty(), pagedRead);
     ASSERT_EQ(paged->RecordCount(), whole->RecordCount());
     for (whole->MoveFirst(), paged->MoveFirst(); !whole->AtEnd(); whole->MoveNext(), paged->MoveNext())
       ASSERT_EQ(paged->IdxField(1), whole->IdxField(1)) << "row " << whole->Position();
