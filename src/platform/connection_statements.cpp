@@ -227,6 +227,9 @@ RecordSetPtr Connection::SQLSelectPaged(const std::string& sql, const SqlParams&
   rs->pageParams_ = params;
   rs->total_ = std::max(*rows, 0);
   rs->pos_ = 0;
+  // Only this read's own failure refuses the set, not one left by an earlier
+  // statement; a set read whole clears it as well.
+  ClearError();
   rs->ReadUpToCurrent();
   if (Error()) return nullptr;
   return rs;

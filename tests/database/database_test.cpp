@@ -455,6 +455,13 @@ TEST(RecordSet, PagedSelectMatchesWholeSelect) {
     EXPECT_EQ(paged->IdxField(1), "299");
   }
 
+  // A set whose size the caller already knows reads its first page even
+  // right after another statement failed on the connection.
+  EXPECT_FALSE(db->SQLExecute("UPDATE NoSuchTable SET XX = ''"));
+  auto known = db->SQLSelectPaged("select ID, Key, XX from Mark ORDER BY rowid", {}, 299);
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->IdxField(1), "1");
+
   // Edits go by rowid to the row on screen, also on a page read late.
   auto marks = db->SQLSelectPaged("select ID, Key, XX from Mark");
   for (int i = 0; i < 260; ++i) marks->MoveNext();
