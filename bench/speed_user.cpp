@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "speed_limits.h"
+#include "user_program.h"
 
 // The damage and test extensions' client calls (their libraries are
 // installed without their headers).
@@ -73,23 +74,17 @@ typedef struct {
   XRectangle area;
   XRectangle geometry;
 } XDamageNotifyEvent;
-Bool XTestQueryExtension(Display*, int*, int*, int*, int*);
-int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
-int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
 int XTestFakeKeyEvent(Display*, unsigned int, Bool, unsigned long);
 }
 
-extern char** environ;
+using namespace user_program;
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-[[noreturn]] void Fail(const std::string& what) {
+[[noreturn]] void user_program::Fail(const std::string& what) {
   std::fprintf(stderr, "bench_user: %s\n", what.c_str());
   std::exit(2);
 }
+
+namespace {
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -176,9 +171,8 @@ void OpenedUnderTrace(const std::string& log, std::set<std::string>& files) {
 
 bool g_trace = std::getenv("BENCH_USER_TRACE") != nullptr;
 
+// The frames drawn on the display, as its damage extension tells them.
 struct Display_ {
-  Display* dpy = nullptr;
-  Window root = 0;
   int damageEvent = 0;
   Clock::time_point lastDamage;
   int64_t damagedArea = 0;
@@ -186,32 +180,23 @@ struct Display_ {
 };
 Display_ x;
 
-// A window can go between the listing of the windows and a question about
-// it: its error is no reason to stop.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-void OpenDisplay() {
-  XSetErrorHandler(IgnoreError);
-  x.dpy = XOpenDisplay(nullptr);
-  if (!x.dpy) Fail("no display");
-  x.root = DefaultRootWindow(x.dpy);
-  int err = 0, major = 0, minor = 0, ev = 0;
-  if (!XDamageQueryExtension(x.dpy, &x.damageEvent, &err)) Fail("the display has no damage extension");
-  major = 1;
-  minor = 1;
-  XDamageQueryVersion(x.dpy, &major, &minor);
-  if (!XTestQueryExtension(x.dpy, &ev, &err, &major, &minor)) Fail("the display has no test extension");
+// Every drawing on the open display told as damage; the bench ends where
+// the display has no damage extension.
+void WatchDamage() {
+  int err = 0, major = 1, minor = 1;
+  if (!XDamageQueryExtension(dpy, &x.damageEvent, &err)) Fail("the display has no damage extension");
+  XDamageQueryVersion(dpy, &major, &minor);
   // Every drawing on the screen, in any window, as a rectangle.
-  XDamageCreate(x.dpy, x.root, 0 /* raw rectangles */);
-  XSync(x.dpy, False);
+  XDamageCreate(dpy, root, 0 /* raw rectangles */);
+  XSync(dpy, False);
 }
 
 constexpr int kStopwatchWidth = 44, kStopwatchHeight = 17;
 
 void Drain() {
-  while (XPending(x.dpy)) {
+  while (XPending(dpy)) {
     XEvent e;
-    XNextEvent(x.dpy, &e);
+    XNextEvent(dpy, &e);
     if (e.type == x.damageEvent) {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
       // The question window's stopwatch (its 44 by 17 label) repaints itself
@@ -228,34 +213,6 @@ void Drain() {
   }
 }
 
-struct TopWindow {
-  Window id = 0;
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-// The topmost shown window that `matches` its attributes.
-template <typename Match>
-TopWindow TopWhere(Match matches) {
-  TopWindow found;
-  Window rootReturn, parent, *children = nullptr;
-  unsigned n = 0;
-  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return found;
-  for (unsigned i = n; i-- > 0;) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || !matches(a)) continue;
-    found = {children[i], a.x, a.y, a.width, a.height};
-    break;
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-// The topmost shown window of the given width (the windows' design widths
-// differ; a window's menu bar lies above its controls).
-TopWindow Top(int width) {
-  return TopWhere([width](const XWindowAttributes& a) { return a.width == width; });
-}
-
 // The topmost shown window of the given design size (its height with a
 // menu bar above its controls, if it has one).
 TopWindow TopSized(int width, int height) {
@@ -267,36 +224,26 @@ TopWindow TopSized(int width, int height) {
 void ListWindows() {
   Window rootReturn, parent, *children = nullptr;
   unsigned n = 0;
-  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return;
+  if (!XQueryTree(dpy, root, &rootReturn, &parent, &children, &n)) return;
   for (unsigned i = 0; i < n; ++i) {
     XWindowAttributes a;
-    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable) continue;
+    if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
     char* name = nullptr;
-    XFetchName(x.dpy, children[i], &name);
+    XFetchName(dpy, children[i], &name);
     std::fprintf(stderr, "  window %lx %dx%d+%d+%d %s\n", children[i], a.width, a.height, a.x, a.y, name ? name : "");
     if (name) XFree(name);
   }
   if (children) XFree(children);
 }
 
-// A click at a control's centre, in a window's design coordinates (the
-// window's design height is counted from its bottom).
-void Click(const TopWindow& w, int designHeight, int left, int top, int width, int height) {
-  const int cx = w.x + left + width / 2, cy = w.y + (w.height - designHeight) + top + height / 2;
-  XTestFakeMotionEvent(x.dpy, -1, cx, cy, 0);
-  XTestFakeButtonEvent(x.dpy, 1, True, 0);
-  XTestFakeButtonEvent(x.dpy, 1, False, 0);
-  XFlush(x.dpy);
-}
-
 // A key pressed and let go, with Control held when `control`.
 void Key(KeySym sym, bool control = false) {
-  const unsigned ctrl = XKeysymToKeycode(x.dpy, XK_Control_L), key = XKeysymToKeycode(x.dpy, sym);
-  if (control) XTestFakeKeyEvent(x.dpy, ctrl, True, 0);
-  XTestFakeKeyEvent(x.dpy, key, True, 0);
-  XTestFakeKeyEvent(x.dpy, key, False, 0);
-  if (control) XTestFakeKeyEvent(x.dpy, ctrl, False, 0);
-  XFlush(x.dpy);
+  const unsigned ctrl = XKeysymToKeycode(dpy, XK_Control_L), key = XKeysymToKeycode(dpy, sym);
+  if (control) XTestFakeKeyEvent(dpy, ctrl, True, 0);
+  XTestFakeKeyEvent(dpy, key, True, 0);
+  XTestFakeKeyEvent(dpy, key, False, 0);
+  if (control) XTestFakeKeyEvent(dpy, ctrl, False, 0);
+  XFlush(dpy);
 }
 
 // The open menu of a window's menu bar: a window of its own that bypasses
@@ -314,80 +261,12 @@ TopWindow MenuOf(const TopWindow& w, int designHeight) {
 
 void Ready();
 
-bool Alive(pid_t pid) {
-  // A child that has ended is reaped by the caller; a zombie counts as ended.
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const size_t close = line.rfind(')');
-  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
-}
-
-struct Program {
-  pid_t pid = 0;      // the program
-  pid_t tracer = 0;   // strace, when the program runs under it
-};
-
-Program Start(const std::string& program, const std::string& home, const std::string& trace) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_CONFIG_HOME=", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0 ||
-        v.rfind("XDG_CACHE_HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0)
-      continue;
-    env.push_back(v);
-  }
-  env.push_back("HOME=" + home);
-  std::vector<std::string> args;
-  if (!trace.empty()) args = {"strace", "-f", "-qq", "-e", "trace=open,openat", "-o", trace};
-  args.push_back(program);
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  Program p;
-  const pid_t pid = ::fork();
-  if (pid < 0) Fail("fork");
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (null >= 0) ::dup2(null, STDOUT_FILENO);
-    ::execvpe(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  if (trace.empty()) {
-    p.pid = pid;
-    return p;
-  }
-  // Under strace the program is strace's child.
-  p.tracer = pid;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  char real[4096];
-  const std::string exe = [&] {
-    char* r = ::realpath(program.c_str(), nullptr);
-    std::string e = r ? r : program;
-    std::free(r);
-    return e;
-  }();
-  while (!p.pid && Clock::now() < until) {
-    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    for (pid_t child = 0; children >> child;) {
-      const ssize_t n = ::readlink(("/proc/" + std::to_string(child) + "/exe").c_str(), real, sizeof real - 1);
-      if (n > 0 && std::string(real, size_t(n)) == exe) p.pid = child;
-    }
-    if (!p.pid) ::usleep(1000);
-  }
-  if (!p.pid) Fail("the program did not start under strace");
-  return p;
-}
-
 void Stop(const Program& p);
 
 // Before a start: the pointer away from where windows open, and the screen
 // quiet (the last program's windows gone).
 void Ready() {
-  XTestFakeMotionEvent(x.dpy, -1, DisplayWidth(x.dpy, 0) - 1, DisplayHeight(x.dpy, 0) - 1, 0);
-  XSync(x.dpy, False);
+  PointerAway();
   for (auto quietSince = Clock::now(); Clock::now() - quietSince < std::chrono::milliseconds(200);) {
     const int before = x.damages;
     ::usleep(10000);
@@ -396,9 +275,7 @@ void Ready() {
   }
 }
 
-// The designs of the windows clicked: width, height and the controls' places.
-constexpr int kSplashW = 850, kSplashH = 626;
-constexpr int kHubW = 1280, kHubH = 778;
+// The question window's design: width, height.
 constexpr int kMainW = 1277, kMainH = 765;
 
 // Asks a window to close, as its close box does.
@@ -406,35 +283,12 @@ void CloseWindow(Window w) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
   e.xclient.format = 32;
-  e.xclient.data.l[0] = long(XInternAtom(x.dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x.dpy, w, False, NoEventMask, &e);
-  XFlush(x.dpy);
-}
-
-// Asks every shown window to close, as its close box does.
-void CloseWindows() {
-  const Atom protocols = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
-  const Atom remove = XInternAtom(x.dpy, "WM_DELETE_WINDOW", False);
-  Window rootReturn, parent, *children = nullptr;
-  unsigned n = 0;
-  if (!XQueryTree(x.dpy, x.root, &rootReturn, &parent, &children, &n)) return;
-  for (unsigned i = n; i-- > 0;) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(x.dpy, children[i], &a) || a.map_state != IsViewable || a.override_redirect) continue;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = children[i];
-    e.xclient.message_type = protocols;
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = long(remove);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x.dpy, children[i], False, NoEventMask, &e);
-  }
-  if (children) XFree(children);
-  XFlush(x.dpy);
+  XSendEvent(dpy, w, False, NoEventMask, &e);
+  XFlush(dpy);
 }
 
 // The program quits as a user quits it, its windows closed (the bank is
@@ -509,7 +363,7 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
   };
   std::vector<Sample> samples;
   const auto quiet = std::chrono::milliseconds(quietMs);
-  pollfd fd{ConnectionNumber(x.dpy), POLLIN, 0};
+  pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
   int readyAt = -1;  // the frames drawn before `ready` first held
   for (;;) {
     ::poll(&fd, 1, 5);
@@ -569,7 +423,7 @@ StartRun StartAndLaunch(const Program& p, Clock::time_point started, const std::
   const TopWindow w = Top(kSplashW);
   const auto click = Clock::now();
   if (g_trace) std::fprintf(stderr, "click at %.1f\n", Ms(click.time_since_epoch()));
-  Click(w, kSplashH, 13, 585, 122, 21);
+  ClickLaunch(w);
   const auto hub = Settle(p.pid, click, true, [] { return Top(kHubW).id && !Top(kSplashW).id; });
   r.hubMs = Ms(hub - click);
   r.hubFirstMs = Ms(g_firstFrame - click);
@@ -782,7 +636,7 @@ double Session(const Program& p, int questions, const std::string& home) {
   auto question = QuestionWindow;
 
   settle("splash", Shows(kSplashW));
-  Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);
+  ClickLaunch(Top(kSplashW));
   settle("launch", Shows(kHubW));
 
   // "About Vardenmoor 4.0" is the last item of the table of contents' last
@@ -971,7 +825,7 @@ double Session(const Program& p, int questions, const std::string& home) {
 // stands between the user's first click and its answer.
 StartRun StartAndLaunchAtOnce(const Program& p, Clock::time_point started) {
   StartRun r;
-  pollfd fd{ConnectionNumber(x.dpy), POLLIN, 0};
+  pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
   int shownAt = -1;
   for (;;) {
     ::poll(&fd, 1, 1);
@@ -985,7 +839,7 @@ StartRun StartAndLaunchAtOnce(const Program& p, Clock::time_point started) {
   r.splashFirstMs = Ms(x.lastDamage - started);
   const TopWindow w = Top(kSplashW);
   const auto click = Clock::now();
-  Click(w, kSplashH, 13, 585, 122, 21);
+  ClickLaunch(w);
   const auto hub = Settle(p.pid, click, true, [] { return Top(kHubW).id && !Top(kSplashW).id; });
   r.hubMs = Ms(hub - click);
   r.hubFirstMs = Ms(g_firstFrame - click);
@@ -1030,7 +884,7 @@ EndRun EndAndStartAgain(const Program& p, const std::string& program, const std:
     ::usleep(5000);
   }
   if (splash) {
-    Click(Top(kSplashW), kSplashH, 13, 585, 122, 21);  // Launch Program
+    ClickLaunch(Top(kSplashW));
     int shownAt = -1;
     while (Clock::now() < until && Alive(next.pid)) {
       const int drawn = x.damages;
@@ -1074,6 +928,7 @@ int main(int argc, char** argv) {
   const std::string bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
   if (::access(bank.c_str(), R_OK) != 0) Fail("no bank at " + bank);
   OpenDisplay();
+  WatchDamage();
   if (runs == 0) {
     Ready();
     const Program p = Start(program, home, "");
