@@ -448,6 +448,13 @@ bool g_stepMemory = std::getenv("BENCH_USER_MEMORY") != nullptr;
 // "Show Me My Worst Chapters", whose first click starts the speech engine),
 // from the click to its last frame: a median over many re-openings hides it.
 std::vector<std::pair<std::string, double>> g_firstOpenings;
+void PrintFirstOpenings(int questions) {
+  for (const auto& [what, ms] : g_firstOpenings) {
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    std::printf("bench first-opening-%s %d program_ms=%.2f\n", name.c_str(), questions, ms);
+  }
+}
 
 void StepMemory(pid_t pid, const char* step) {
   std::fprintf(stderr, "session %s rss_mb=%.1f anon_mb=%.1f file_mb=%.1f peak_mb=%.1f\n", step,
@@ -935,6 +942,7 @@ int main(int argc, char** argv) {
     const double peak = Session(p, questions, home);
     Stop(p);
     std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
+    PrintFirstOpenings(questions);
     bench::Target("memory", questions, peak);
     std::fflush(stdout);
     return 0;
@@ -1232,11 +1240,7 @@ int main(int argc, char** argv) {
                 "allowed here); only the program's own files were, and %.1f MB of them stayed cached (median)\n",
                 questions, Median(kept));
   std::printf("bench memory %d peak_mb=%.1f\n", questions, peak);
-  for (const auto& [what, ms] : g_firstOpenings) {
-    std::string name = what;
-    std::replace(name.begin(), name.end(), ' ', '-');
-    std::printf("bench first-opening-%s %d program_ms=%.2f\n", name.c_str(), questions, ms);
-  }
+  PrintFirstOpenings(questions);
   // Each window's first opening after the start, as every window's: a
   // single run each (a window opened again is the bench_speed lines').
   for (const auto& [what, ms] : g_firstOpenings) {

@@ -8,6 +8,7 @@
 #include "app/bank_file.h"
 #include "bank/figures.h"
 #include "contents/frmContents.h"
+#include "platform/read_ahead.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -123,6 +124,14 @@ void frmMain::Event_Open() {
   const std::string launched = frmContents().QuestionWindowKey();
   const std::string key = bank::IsWholeBankKey(launched) ? std::string(kAll) : launched;
   LoadDrillList(ChapterList(key), key);
+  // The chapter's other rows are read ahead on a thread of their own: a walk
+  // over the list (Review, a printed test, the session's marks) then finds
+  // them in the system's file cache instead of waiting for the disk, row
+  // after row, on a bank not read since the machine started. The whole bank
+  // is not: that would be the whole file.
+  if (key != kAll)
+    platform::ReadAhead(app::BankPath(),
+                        {{}, {{"SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {platform::UpperASCII(key)}}}});
 
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.
