@@ -25,6 +25,23 @@ using namespace drill;
 
 namespace {
 
+// The session marks' cursor over the Mark table. Row n belongs to position
+// n, and the cursor never goes past the list: the table's rows are counted
+// only up to the list's length, so that a chapter's opening reads as many
+// Mark rows as the chapter has questions, not the whole table (a long list
+// takes SQLite's count of the table's pages instead). Null when the bank
+// could not be read.
+platform::RecordSetPtr SessionMarkRows(platform::Connection& db, int listRows) {
+  constexpr int kCountedWholeAbove = 50'000;
+  const platform::RecordSetPtr n =
+      listRows > kCountedWholeAbove
+          ? db.SQLSelect("SELECT count(*) AS MarkRows FROM Mark")
+          : db.SQLSelect("SELECT count(*) AS MarkRows FROM (SELECT 1 FROM Mark ORDER BY rowid LIMIT ?)",
+                         {int64_t(listRows)});
+  if (!n) return nullptr;
+  return db.SQLSelectPaged(kMarkQuery, {}, int(std::min<int64_t>(n->IntField("MarkRows"), listRows)));
+}
+
 // A record set on a 0-based row: -1 before its first row, its count past the last.
 void MoveTo(platform::RecordSet& r, int row) {
   if (row < 0) {
@@ -101,7 +118,7 @@ void frmMain::MarkSessionAnswers() {
     platform::RecordSetPtr marked = TQS8D->SQLSelect("select count(*) AS Marked from Mark where XX is not ''");
     if (marked && marked->IntField("Marked") > 0)
       app::RecordedOrTold(TQS8D->SQLExecute("update Mark set XX='' where XX is not ''"), TQS8D, "The session marks");
-    wq = TQS8D->SQLSelectPaged(kMarkQuery);
+    wq = SessionMarkRows(*TQS8D, rs ? rs->RecordCount() : 0);
     return;
   }
   // The Mark rows of the list's positions, and the marked rows after them
@@ -146,7 +163,7 @@ void frmMain::MarkSessionAnswers() {
   }
   for (int p = rowsInTable; p < int(markAt.size()); ++p)
     if (markAt[size_t(p)]) marksBeyondTable_.insert(p + 1);
-  wq = TQS8D->SQLSelectPaged(kMarkQuery);
+  wq = SessionMarkRows(*TQS8D, rs ? rs->RecordCount() : 0);
 }
 
 bool frmMain::HasQuestions() const { return rs && rs->RecordCount() > 0; }

@@ -63,6 +63,9 @@ class Place : public Drill {
 TEST_F(Place, EveryMoveKeepsRowLabelMarkCursorAndBarTogether) {
   auto& w = OpenShown("Pumps", kBypass);
   ExpectAt(w, 1, "opened");
+  // The Mark table has a row for each question of the bank: the cursor
+  // counts none past the list.
+  EXPECT_EQ(w.MarkCursor()->RecordCount(), w.List()->RecordCount());
   struct Step {
     const char* button;
     int position;
