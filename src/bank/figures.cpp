@@ -177,7 +177,8 @@ std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std:
                                             const std::shared_ptr<const EveryChapter>& every) {
   const std::string index = bank::ChapterCountIndex(db);
   // Without the counting index, from the pass over every chapter as far as
-  // it got (through the missed questions' page, "" for no counting index).
+  // it got; the missed questions' page is read through the chapter index,
+  // as without the pass (no counting index named).
   if (index.empty() && every && every->last) {
     ChapterMarkers m;
     if (auto it = every->chapters.find(upper); it != every->chapters.end()) m = it->second;
