@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "bank/indexes.h"
@@ -135,9 +136,62 @@ std::optional<ChapterMarkers> GroupedInOnePass(platform::Connection& db, const s
   return m;
 }
 
+// Adds the groups of `more` to `m`, each group of missed questions once.
+void Merge(ChapterMarkers& m, const ChapterMarkers& more);
+
+// On a bank with the chapter index but without the chapters' counting index
+// (a bank of an earlier version, until the program has built it), a
+// chapter's counts read each of its rows through the chapter index, a page
+// of the table apiece: at 200,000 questions in 60 chapters more than a frame
+// for a click. While the user does nothing, the table of contents counts
+// every chapter's groups of markers instead, in one pass over the table in
+// pieces of kRowsPerPiece rows in rowid order, as the whole bank's pass
+// does; kept on the shelf with how far it got, and dropped with the rest by
+// a change of the bank. A chapter's counts come from it: from the whole
+// pass once it is done (a chapter not in it has no questions), or from the
+// part done and the chapter's rows after it, through the chapter index.
+// Held through a pointer of its own so that a piece adds to it in place,
+// however many chapters it holds.
+struct EveryChapter {
+  std::optional<int64_t> last;  // the last rowid read; none before the first piece
+  bool done = false;
+  std::map<std::string, ChapterMarkers> chapters;  // by UPPER(Chapter)
+};
+using EveryChapterHeld = std::shared_ptr<EveryChapter>;
+const char* const kEveryChapter = "every chapter counted so far";
+
+std::shared_ptr<EveryChapter> EveryChapterOf(Kept::Shelf& kept) {
+  auto held = kept.Find<EveryChapterHeld>(kEveryChapter);
+  return held ? *held : nullptr;
+}
+
+// Whether the chapters' counts are read from the pass over every chapter:
+// only without the chapters' counting index, and with the chapter index
+// (without an index of the chapters, the subject's pass counts a chapter).
+bool EveryChapterWanted(platform::Connection& db) {
+  return bank::ChapterCountIndex(db).empty() && !bank::ChapterIndex(db).empty();
+}
+
 // Why this way: docs/speed.md, "No covering index for the chapter's counts (a decision)".
-std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper) {
+std::optional<ChapterMarkers> ChapterCounts(platform::Connection& db, const std::string& upper,
+                                            const std::shared_ptr<const EveryChapter>& every) {
   const std::string index = bank::ChapterCountIndex(db);
+  // Without the counting index, from the pass over every chapter as far as
+  // it got; the missed questions' page is read through the chapter index,
+  // as without the pass (no counting index named).
+  if (index.empty() && every && every->last) {
+    ChapterMarkers m;
+    if (auto it = every->chapters.find(upper); it != every->chapters.end()) m = it->second;
+    if (!every->done) {
+      std::optional<ChapterMarkers> rest = GroupedInOnePass(db, ThroughChapterIndex(db),
+                                                            " WHERE UPPER(Chapter) = ?1 AND rowid > ?2",
+                                                            {upper, *every->last});
+      if (!rest) return std::nullopt;
+      Merge(m, *rest);
+    }
+    m.index.clear();
+    return m;
+  }
   // Through the chapter's counting index; without it, through the chapter index.
   std::optional<ChapterMarkers> m = GroupedInOnePass(
       db, index.empty() ? ThroughChapterIndex(db) : " INDEXED BY " + index, " WHERE UPPER(Chapter) = ?", {upper});
@@ -195,6 +249,42 @@ void Add(Counts& to, const Counts& c) {
   to.answered += c.answered;
   to.correct += c.correct;
   to.missed += c.missed;
+}
+
+void Merge(ChapterMarkers& m, const ChapterMarkers& more) {
+  Add(m.counts, more.counts);
+  for (const auto& group : more.missedGroups)
+    if (std::none_of(m.missedGroups.begin(), m.missedGroups.end(), [&](const auto& g) { return SameMarkers(g, group); }))
+      m.missedGroups.push_back(group);
+}
+
+// The next piece of the pass over every chapter: the piece's rows grouped by
+// their chapter's key and their two markers (a row without a chapter is
+// counted in no chapter); false when the bank could not be read, and then
+// nothing of the piece is added.
+bool EveryChapterNextPiece(platform::Connection& db, EveryChapter& every) {
+  int64_t rows = 0;
+  std::optional<int64_t> last;
+  std::map<std::string, ChapterMarkers> piece;
+  const bool read = db.ReadRows(
+      std::string("SELECT count(*), max(Place), Upper IS NOT NULL, Upper, typeof(Remember), CAST(Remember AS TEXT), "
+                  "typeof(X), CAST(X AS TEXT) FROM (SELECT rowid AS Place, UPPER(Chapter) AS Upper, Remember, X "
+                  "FROM Questions") +
+          (every.last ? " WHERE rowid > ?1" : "") + " ORDER BY rowid LIMIT ?2) GROUP BY Upper, Remember, X",
+      {every.last.value_or(0), int64_t(kRowsPerPiece)}, [&](const platform::Connection::Row& row) {
+        const int n = CountIn(row, 1);
+        const int64_t place = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
+        rows += n;
+        if (!last || place > *last) last = place;
+        if (row.IdxField(3) == "1") AddGroup(piece[std::string(row.IdxField(4))], MarkersIn(row, 5), n);
+      });
+  if (!read) return false;
+  for (const auto& [upper, markers] : piece) Merge(every.chapters[upper], markers);
+  if (last) every.last = last;
+  // An empty table is done after its first piece, which read nothing.
+  if (!every.last) every.last = std::numeric_limits<int64_t>::min();
+  every.done = rows < kRowsPerPiece;
+  return true;
 }
 
 // Whether the subject's figures are counted in a pass: the whole bank's
@@ -454,6 +544,13 @@ bool ChapterCountsNextPiece(platform::Connection& db, Kept::Shelf& kept, const s
   std::shared_ptr<const Walk> begun = kept.FindOf<Walk>(upper, "walked so far");
   Walk w = begun ? *begun : Walk{};
   const std::string byChapter = bank::ChapterCountIndex(db);
+  // Without the counting index, taken from the pass over every chapter once it is done.
+  if (const auto every = EveryChapterOf(kept); byChapter.empty() && every && every->done) {
+    std::optional<ChapterMarkers> m = ChapterCounts(db, upper, every);
+    if (!m) return false;
+    kept.PutOf(upper, "markers", std::move(*m));
+    return true;
+  }
   if (!(byChapter.empty() ? ChapterRowsNextPiece(db, upper, w) : WalkNextPiece(db, byChapter, upper, w)))
     return false;
   if (!w.done) {
@@ -646,7 +743,8 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
   const std::string upper = platform::UpperASCII(key);
   // Without an index of the chapters, the rest of a pass begun in pieces.
   if (CountedInAPass(db, false) && !CountTheRestOf(db, kept, upper, false)) return std::nullopt;
-  auto markers = kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
+  auto markers =
+      kept.GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper, EveryChapterOf(kept)); });
   // The bank's size stays while the bank does, whatever is chosen.
   auto bank = markers ? kept.Get<int>("bank size", [&] { return BankSize(db); }) : nullptr;
   if (!markers || !bank) return std::nullopt;
@@ -706,12 +804,26 @@ std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key)
   }
   const std::string upper = platform::UpperASCII(key);
   if (auto markers = kept.FindOfUnchanged<ChapterMarkers>(upper, "markers")) return markers->counts.questions;
-  auto markers = kept.Of(db).GetOf<ChapterMarkers>(upper, "markers", [&] { return ChapterCounts(db, upper); });
+  // The pass over every chapter, which the table of contents' connection keeps.
+  auto every = kept.FindUnchanged<EveryChapterHeld>(kEveryChapter);
+  auto markers = kept.Of(db).GetOf<ChapterMarkers>(
+      upper, "markers", [&] { return ChapterCounts(db, upper, every ? *every : nullptr); });
   return markers ? std::optional<int>(markers->counts.questions) : std::nullopt;
 }
 
 bool WholeBankCountsKept(platform::Connection& db) {
   return KeptFigures().Of(db).Find<Counts>("whole bank's counts") != nullptr;
+}
+
+bool CountEveryChapterNextPiece(platform::Connection& db, bool begin) {
+  Kept::Shelf& kept = KeptFigures().Of(db);
+  std::shared_ptr<EveryChapter> every = EveryChapterOf(kept);
+  if ((every && every->done) || (!every && !begin) || !EveryChapterWanted(db)) return true;
+  if (!every) {
+    every = std::make_shared<EveryChapter>();
+    kept.Put<EveryChapterHeld>(kEveryChapter, every);
+  }
+  return !EveryChapterNextPiece(db, *every) || every->done;
 }
 
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
@@ -743,9 +855,10 @@ std::optional<MissedQuestions> MissedPageOf(platform::Connection& db, const std:
   // The chapter's groups of markers as kept, or counted again and not kept:
   // the figures kept stay those of the subject last asked for.
   const std::string upper = platform::UpperASCII(key);
-  std::shared_ptr<const ChapterMarkers> markers = KeptFigures().Of(db).FindOf<ChapterMarkers>(upper, "markers");
+  Kept::Shelf& kept = KeptFigures().Of(db);
+  std::shared_ptr<const ChapterMarkers> markers = kept.FindOf<ChapterMarkers>(upper, "markers");
   if (!markers) {
-    std::optional<ChapterMarkers> counted = ChapterCounts(db, upper);
+    std::optional<ChapterMarkers> counted = ChapterCounts(db, upper, EveryChapterOf(kept));
     if (!counted) return std::nullopt;
     markers = std::make_shared<const ChapterMarkers>(std::move(*counted));
   }

@@ -229,6 +229,17 @@ std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key)
 // would read nothing.
 bool WholeBankCountsKept(platform::Connection& db);
 
+// On a bank with the chapter index but without the chapters' counting index
+// (a bank of an earlier version, until the program has built it), a
+// chapter's counts would read each of its rows: the table of contents counts
+// every chapter at once instead, while the user does nothing, in one pass
+// over the table kept until the bank changes, and a chapter's counts are
+// taken from it. This is the pass's next piece (kRowsPerPiece rows of the
+// table, at any bank size); with `begin` false, a pass that a change of the
+// bank dropped is not begun again. True when none is left to count: the
+// pass is done or was dropped, the bank needs none, or could not be read.
+bool CountEveryChapterNextPiece(platform::Connection& db, bool begin = true);
+
 // The page of the missed questions of a chapter (its name in any case), or
 // of the whole bank for "All", after the one at `after` (rowid); a full page
 // is kMissedPage long. Read each time, not kept.

@@ -375,6 +375,11 @@ class frmContents : public platform::ScalingWindow {
   bool statisticsDue_ = false;
   void ShowStatisticsWhenRead();
   bool FiguresReadForFirstFrame();
+  // On a bank without the chapters' counting index, every chapter counted
+  // while the user does nothing, so that a chapter's click finds its counts
+  // (figures::CountEveryChapterNextPiece); while it is queued.
+  void CountEveryChapterWhenIdle();
+  bool everyChapterQueued_ = false;
   void ListMissedQuestionsIfShown();
   // The missed questions List2 shows, and its revision when it was filled:
   // it is filled again only when it no longer shows the missed questions

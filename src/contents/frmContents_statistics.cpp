@@ -75,6 +75,7 @@ void frmContents::ShowStatistics() {
   // loop is free, input first.
   if (opening_ && !FiguresReadForFirstFrame()) return ShowStatisticsWhenRead();
   statisticsDue_ = false;
+  CountEveryChapterWhenIdle();
   // While "Load All" puts the question window in front of the hub, the
   // missed questions are counted but not read: the hub reads and lists them
   // when it shows again (Event_Shown), or at once if it stays in front.
@@ -172,6 +173,26 @@ void frmContents::ReadFiguresAheadWhenIdle() {
     // Closed meanwhile, or nothing chosen.
     if (platform::Registry::Find(typeid(class frmContents)) != this || !TQS8D || txtK().Text().empty()) return true;
     return figures::ReadNextFigureOf(*TQS8D, txtK().Text());
+  });
+}
+
+// Begun as the statistics show (the window's opening, a click, a return
+// from a drill), a piece of the table at a time while the user does
+// nothing: done within a second of quiet at 200,000 questions, before the
+// program's own build of the index begins. Whether the bank needs it is
+// asked by the first piece, not by the click. A change of the bank drops
+// the pass, and it waits for the next statistics shown: a drill's answers
+// would drop it again and again.
+void frmContents::CountEveryChapterWhenIdle() {
+  if (everyChapterQueued_ || !TQS8D) return;
+  everyChapterQueued_ = true;
+  platform::WhenIdle([this, begin = true]() mutable {
+    // Closed meanwhile.
+    if (platform::Registry::Find(typeid(class frmContents)) != this) return true;
+    const bool done = !TQS8D || figures::CountEveryChapterNextPiece(*TQS8D, begin);
+    begin = false;
+    if (done) everyChapterQueued_ = false;
+    return done;
   });
 }
 

@@ -325,4 +325,79 @@ TEST_F(FiguresTest, WithoutTheIndexesEveryPieceReadsABoundedNumberOfRows) {
   }
 }
 
+// On a bank with the chapter index but without the chapters' counting index
+// (a bank of an earlier version), every chapter is counted in one pass over
+// the table, a share of rows per piece, and each chapter's figures are those
+// the counting index gives: markers in either case, as blobs, numbers or
+// NULL, a chapter's name in another case, rows without a chapter. Asked for
+// before the pass is done, the part counted and the chapter's rows after it
+// give the same; a change of the bank drops the pass, which is not begun
+// again until asked.
+TEST_F(FiguresTest, WithoutTheChaptersCountingIndexEveryChapterIsCountedInOnePass) {
+  ASSERT_TRUE(db);
+  const int rows = 5 * kRowsPerPiece / 2;
+  docs.Exec(
+      "INSERT INTO Questions (ID, Question, Chapter, Remember, X) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) + ") "
+      "SELECT 1000 + i, 'Bulk ' || i, CASE i % 5 WHEN 0 THEN 'Hose' WHEN 1 THEN 'hose' WHEN 2 THEN 'Bulk' "
+      "WHEN 3 THEN 'Ladders' END, "
+      "CASE i % 6 WHEN 0 THEN 'R' WHEN 1 THEN 'x' WHEN 2 THEN 'X' WHEN 3 THEN CAST('X' AS BLOB) WHEN 4 THEN 'r' END, "
+      "CASE i % 7 WHEN 0 THEN 'X' WHEN 1 THEN 'x' WHEN 2 THEN CAST('x' AS BLOB) WHEN 3 THEN 3 WHEN 4 THEN '' END FROM n");
+  const Strings keys = {"Hose", "bulk", "Ladders", "OFFICER'S DUTIES", "Empty", "No Such Chapter"};
+  const auto figures = [&](const std::string& key) {
+    const std::optional<Figures> f = FiguresOf(*db, key, true);
+    const std::optional<int> n = QuestionsOf(*db, key);
+    return f && f->missed && n ? std::make_pair(std::vector<int>{f->counts.questions, f->counts.unanswered,
+                                                                 f->counts.answered, f->counts.correct,
+                                                                 f->counts.missed, f->counts.bankQuestions, *n},
+                                                f->missed->questions)
+                               : std::make_pair(std::vector<int>{}, Strings{});
+  };
+  std::vector<std::pair<std::vector<int>, Strings>> throughTheIndex;
+  for (const std::string& key : keys) throughTheIndex.push_back(figures(key));
+  EXPECT_TRUE(CountEveryChapterNextPiece(*db));  // with the index, nothing to count
+
+  docs.Exec("DROP INDEX QuestionsCountedByChapter");
+  ASSERT_EQ(bank::ChapterCountIndex(*db), "");
+  // The pages a chapter's counts go through, once the bank's size is kept.
+  const auto pagesOfCounts = [&](const char* key) {
+    EXPECT_TRUE(FiguresOf(*db, "Ladders", false));
+    const int64_t before = platform::Connection::PagesFetchedByAll();
+    EXPECT_TRUE(FiguresOf(*db, key, false));
+    return platform::Connection::PagesFetchedByAll() - before;
+  };
+  const int64_t rowByRow = pagesOfCounts("bulk");
+  const auto expectAsTheIndex = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      SCOPED_TRACE(keys[i]);
+      EXPECT_EQ(figures(keys[i]), throughTheIndex[i]);
+    }
+  };
+  // A piece's share of rows each, the last one short; asked for after the
+  // first piece, the rest of each chapter is read through the chapter index.
+  int pieces = 0;
+  while (!CountEveryChapterNextPiece(*db) && pieces <= 100) {
+    if (++pieces == 1) expectAsTheIndex("after a piece");
+  }
+  EXPECT_EQ(pieces, (rows + 7) / kRowsPerPiece);
+  EXPECT_TRUE(CountEveryChapterNextPiece(*db));  // done
+  const int64_t fromThePass = pagesOfCounts("bulk");
+  EXPECT_LT(fromThePass * 10, rowByRow);  // no row of the chapter read
+  expectAsTheIndex("after the pass");
+
+  // A change drops the pass: not begun again by the work that counted it,
+  // begun when asked, and counted with the change.
+  docs.Exec("UPDATE Questions SET X = 'X' WHERE ID = '4'");
+  EXPECT_TRUE(CountEveryChapterNextPiece(*db, false));
+  pieces = 0;
+  while (!CountEveryChapterNextPiece(*db) && pieces <= 100) ++pieces;
+  EXPECT_EQ(pieces, (rows + 7) / kRowsPerPiece);
+  const auto hose = figures("Hose");
+  ASSERT_FALSE(hose.first.empty());
+  EXPECT_EQ(hose.first[4], throughTheIndex[0].first[4] + 1);
+  docs.Exec("CREATE INDEX QuestionsCountedByChapter ON Questions (UPPER(Chapter), Remember, X)");
+  EXPECT_EQ(figures("Hose"), hose);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bank/indexes.h"
 #include "bank/figures.h"
 #include "hub.h"
+#include "platform/spares.h"
 
 using namespace hub_test;
 using testing_support::F;
@@ -145,6 +146,20 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   // A bank without the chapters' counting index (one that could not be
   // written) counts the same through the chapter index.
   docs.Exec(std::string("DROP INDEX ") + bank::kChapterCountIndex);
+  // The pages a chapter's counts go through, once the bank's size is kept.
+  const auto pagesOfCounts = [&] {
+    EXPECT_TRUE(ui::figures::FiguresOf(*w.TQS8D, "Ladders", false));
+    const int64_t before = platform::Connection::PagesFetchedByAll();
+    EXPECT_TRUE(ui::figures::FiguresOf(*w.TQS8D, "Hose", false));
+    return platform::Connection::PagesFetchedByAll() - before;
+  };
+  const int64_t rowByRow = pagesOfCounts();
+  for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
+  // Meanwhile the hub counts every chapter while the user does nothing: a
+  // chapter's counts then read none of its rows, and are the same.
+  for (int i = 0; i < 200 && platform::Spares::Pending(); ++i) platform::DoEvents(10);
+  const int64_t fromThePass = pagesOfCounts();
+  EXPECT_LT(fromThePass * 4, rowByRow);
   for (const std::string& chapter : chapters) ExpectStatistics(w, chapter);
   EXPECT_TRUE(F().messages.shown.empty());
 }
