@@ -341,11 +341,7 @@ bool CountNextPiece(platform::Connection& db, const std::optional<std::string>& 
     if (!found->questions.empty()) pass.missed.last = found->last;
   }
   Add(pass.bank, whole.counts);
-  Add(pass.chapter.counts, piece.counts);
-  for (const auto& group : piece.missedGroups)
-    if (std::none_of(pass.chapter.missedGroups.begin(), pass.chapter.missedGroups.end(),
-                     [&](const auto& g) { return SameMarkers(g, group); }))
-      pass.chapter.missedGroups.push_back(group);
+  Merge(pass.chapter, piece);
   if (last) pass.last = last;
   pass.done = rows < kRowsPerPiece;
   return true;
@@ -513,11 +509,7 @@ bool ChapterRowsNextPiece(platform::Connection& db, const std::string& upper, Wa
         AddGroup(piece, MarkersIn(row, 3), n);
       });
   if (!read) return false;
-  Add(w.counted.counts, piece.counts);
-  for (const auto& group : piece.missedGroups)
-    if (std::none_of(w.counted.missedGroups.begin(), w.counted.missedGroups.end(),
-                     [&](const auto& g) { return SameMarkers(g, group); }))
-      w.counted.missedGroups.push_back(group);
+  Merge(w.counted, piece);
   w.done = rows < kRowsPerPiece;
   return true;
 }

@@ -130,8 +130,7 @@ void frmMain::Event_Open() {
   // after row, on a bank not read since the machine started. The whole bank
   // is not: that would be the whole file.
   if (key != kAll)
-    platform::ReadAhead(app::BankPath(),
-                        {{}, {{"SELECT * FROM Questions WHERE UPPER(Chapter) = ?", {platform::UpperASCII(key)}}}});
+    platform::ReadAhead(app::BankPath(), {{}, {{kChapterQuery, {platform::UpperASCII(key)}}}});
 
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.

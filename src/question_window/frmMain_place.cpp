@@ -28,18 +28,13 @@ namespace {
 // The session marks' cursor over the Mark table. Row n belongs to position
 // n, and the cursor never goes past the list: the table's rows are counted
 // only up to the list's length, so that a chapter's opening reads as many
-// Mark rows as the chapter has questions, not the whole table (a long list
-// takes SQLite's count of the table's pages instead). Null when the bank
-// could not be read.
+// Mark rows as the chapter has questions, not the whole table. Null when
+// the bank could not be read.
 platform::RecordSetPtr SessionMarkRows(platform::Connection& db, int listRows) {
-  constexpr int kCountedWholeAbove = 50'000;
-  const platform::RecordSetPtr n =
-      listRows > kCountedWholeAbove
-          ? db.SQLSelect("SELECT count(*) AS MarkRows FROM Mark")
-          : db.SQLSelect("SELECT count(*) AS MarkRows FROM (SELECT 1 FROM Mark ORDER BY rowid LIMIT ?)",
-                         {int64_t(listRows)});
+  const platform::RecordSetPtr n = db.SQLSelect(
+      "SELECT count(*) AS MarkRows FROM (SELECT 1 FROM Mark ORDER BY rowid LIMIT ?)", {int64_t(listRows)});
   if (!n) return nullptr;
-  return db.SQLSelectPaged(kMarkQuery, {}, int(std::min<int64_t>(n->IntField("MarkRows"), listRows)));
+  return db.SQLSelectPaged(kMarkQuery, {}, int(n->IntField("MarkRows")));
 }
 
 // A record set on a 0-based row: -1 before its first row, its count past the last.
