@@ -463,17 +463,27 @@ bool WalkNextPiece(platform::Connection& db, const std::string& through, const s
       where += " AND rowid > ?" + std::to_string(params.size());
     }
     const int limit = left;
-    params.push_back(int64_t(limit));
+    // The piece's last entry, `limit` entries on: stepping over entries is
+    // cheaper than counting them. Without one the group ends within the
+    // piece, and what is left of it is counted.
+    const std::string from =
+        " FROM Questions INDEXED BY " + through + " WHERE " + (upper ? "UPPER(Chapter) = ?1" : "1") + where;
+    SqlParams stepped = params;
+    stepped.push_back(int64_t(limit - 1));
     int n = 0;
-    const bool read = db.ReadRows(
-        "SELECT count(*), max(rowid) FROM (SELECT rowid FROM Questions INDEXED BY " + through + " WHERE " +
-            (upper ? "UPPER(Chapter) = ?1" : "1") + where + " ORDER BY rowid LIMIT ?" +
-            std::to_string(params.size()) + ")",
-        params, [&](const platform::Connection::Row& row) {
-          n = CountIn(row, 1);
-          if (n > 0) w.last = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
-        });
-    if (!read) return false;
+    std::optional<int64_t> end;
+    if (!db.ReadRows("SELECT rowid" + from + " ORDER BY rowid LIMIT 1 OFFSET ?" + std::to_string(stepped.size()),
+                     stepped, [&](const platform::Connection::Row& row) {
+                       end = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
+                     }))
+      return false;
+    if (end) {
+      n = limit;
+      w.last = end;
+    } else if (!db.ReadRows("SELECT count(*)" + from, params,
+                            [&](const platform::Connection::Row& row) { n = CountIn(row, 1); })) {
+      return false;
+    }
     w.inGroup += n;
     left -= n;
     if (n == limit) continue;  // the piece's share read
@@ -586,6 +596,24 @@ std::optional<int> BankSize(platform::Connection& db) {
   RecordSetPtr rs = db.SQLSelectPassing("SELECT count(*) AS Questions FROM Questions" + ThroughSmallestIndex(db));
   if (!rs) return std::nullopt;
   return CountField(*rs, "Questions");
+}
+
+// Whether the bank's size is one count of few enough entries to be one
+// piece: no more than the span of the table's rowids, read at either end of
+// the table (a bank whose rowids lie far apart counts in pieces).
+// Why this way: docs/speed.md, "The bank's size counted at once when the table's rowids span little".
+bool CountedAtOnce(platform::Connection& db) {
+  std::optional<int64_t> low, high;
+  const bool read = db.ReadRows(
+      "SELECT (SELECT min(rowid) FROM Questions), (SELECT max(rowid) FROM Questions)", {},
+      [&](const platform::Connection::Row& row) {
+        if (row.IdxField(1).empty() || row.IdxField(2).empty()) return;
+        low = std::strtoll(std::string(row.IdxField(1)).c_str(), nullptr, 10);
+        high = std::strtoll(std::string(row.IdxField(2)).c_str(), nullptr, 10);
+      });
+  if (!read) return false;
+  // An empty table; else the span, halved first: no overflow at the rowids' ends.
+  return !low || *high / 2 - *low / 2 < kEntriesCountedAtOnce / 2;
 }
 
 // A page of the whole bank's missed questions in table order, after the one
@@ -819,7 +847,7 @@ bool CountEveryChapterNextPiece(platform::Connection& db, bool begin) {
 }
 
 // Why this way: docs/speed.md, "The table of contents' bank opened while the splash stands, a piece at a time".
-bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
+bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool waited) {
   Kept::Shelf& kept = KeptFigures().Of(db);
   if (bank::IsWholeBankKey(key)) {
     // Without the markers' index, the next piece of the pass.
@@ -837,7 +865,13 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key) {
     return PassKept(kept, upper, false) || !CountNextPieceOf(db, kept, upper, false);
   auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
   if (!markers) return !ChapterCountsNextPiece(db, kept, upper);
-  if (!kept.Find<int>("bank size")) return !BankCountsNextPiece(db, kept, false);
+  if (!kept.Find<int>("bank size")) {
+    if (!waited || !CountedAtOnce(db)) return !BankCountsNextPiece(db, kept, false);
+    const std::optional<int> size = BankSize(db);
+    if (!size) return true;
+    kept.Put("bank size", *size);
+    return false;
+  }
   kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   return true;
 }

@@ -180,7 +180,12 @@ constexpr int kRowsPerPiece = 2'000;
 // With the program's indexes a figure ahead of the user is read in pieces of
 // at most this many index entries each (a few milliseconds on a loaded
 // machine, at any bank size).
-constexpr int kEntriesPerPiece = 20'000;
+constexpr int kEntriesPerPiece = 12'500;
+// The bank's size alone is a count of an index's entries that SQLite takes
+// from its pages without reading each entry, several times as fast as a
+// walk: a window the user waits for counts it at once when the table's
+// rowids span at most this many (a few milliseconds).
+constexpr int64_t kEntriesCountedAtOnce = 250'000;
 // A window opening reads the figures left a piece at a time for at most
 // this long before its first frame; the rest follow it.
 constexpr int kFirstFrameMs = 5;
@@ -201,8 +206,10 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 // yet, read and kept a piece at a time (at most kEntriesPerPiece entries of
 // an index, or kRowsPerPiece rows of the table, at any bank size), so that
 // work done ahead of the user can let input in between them. True when none is left to read (or one
-// could not be read, which FiguresOf then tries again).
-bool ReadNextFigureOf(platform::Connection& db, const std::string& key);
+// could not be read, which FiguresOf then tries again). A window the user
+// waits for (`waited`) takes the bank's size in one count when the table's
+// rowids span at most kEntriesCountedAtOnce: one piece in place of several.
+bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool waited = false);
 
 // The statements that read the pages FiguresOf(db, key, true) reads first
 // (the bank's size, the counts and the first missed questions of a chapter

@@ -144,7 +144,7 @@ bool frmContents::FiguresReadForFirstFrame() {
   // frame is the same whatever else the machine runs, so a small bank's
   // figures are always in it.
   const auto end = platform::ThreadTime() + std::chrono::milliseconds(figures::kFirstFrameMs);
-  while (!figures::ReadNextFigureOf(*TQS8D, key))
+  while (!figures::ReadNextFigureOf(*TQS8D, key, true))
     if (platform::ThreadTime() >= end) return false;
   return true;
 }
@@ -158,7 +158,7 @@ void frmContents::ShowStatisticsWhenRead() {
   platform::Soon([this, key = txtK().Text()] {
     // Closed, or shown meanwhile (another selection, a handler that needed them).
     if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;
-    if (EqualsIgnoreCase(key, txtK().Text()) && !figures::ReadNextFigureOf(*TQS8D, key)) return false;
+    if (EqualsIgnoreCase(key, txtK().Text()) && !figures::ReadNextFigureOf(*TQS8D, key, true)) return false;
     ShowStatistics();
     return true;
   });

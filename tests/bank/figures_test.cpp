@@ -209,6 +209,24 @@ TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
     EXPECT_LE(pieces, (key == std::string("All") ? 1 : 2) * (60'007 / kEntriesPerPiece + 1));
     EXPECT_EQ(figures(), inOneStatement);
   }
+  // A window the user waits for takes the bank's size in one count while
+  // the table's rowids span few; one far from the others, it walks it too.
+  for (const bool far : {false, true}) {
+    SCOPED_TRACE(far ? "far" : "near");
+    if (far) docs.Exec("UPDATE Questions SET rowid = 1099511627776 WHERE rowid = 106");
+    const std::optional<Figures> inOneStatement = FiguresOf(*db, "Bulk", false);
+    ASSERT_TRUE(inOneStatement);
+    docs.Exec("UPDATE Questions SET Remember = Remember WHERE rowid = 103");  // nothing kept
+    int pieces = 0;
+    while (!ReadNextFigureOf(*db, "Bulk", true) && pieces <= 100) ++pieces;
+    const int shares = 60'000 / kEntriesPerPiece;
+    if (far) EXPECT_GE(pieces, 2 * shares);
+    else EXPECT_LE(pieces, shares + 2);
+    const std::optional<Figures> waited = FiguresOf(*db, "Bulk", false);
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->counts.bankQuestions, 60'007);
+    EXPECT_EQ(waited->counts.bankQuestions, inOneStatement->counts.bankQuestions);
+  }
 }
 
 // The missed questions' texts of `where` in table order, as another program
