@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QWidget>
@@ -371,6 +372,33 @@ TEST(Controls, RowsRefilledWhileHeldAreTakenInOneChange) {
 // them) end as the same rows copied in, onto an empty list or after rows it
 // has, held or not; the view's model shows each cell, an empty first cell
 // included, and a cell set afterwards is what the view then shows.
+// Rows added in one change to a list on screen come with their scroll bar:
+// the frame that shows them shows it, without waiting for another event.
+TEST(Controls, AListsScrollBarComesWithItsRows) {
+  auto& w = ui::frmLists();
+  w.Show();
+  ListBox& list = w.List1();
+  auto* tree = static_cast<QTreeWidget*>(list.widget());
+  list.DeleteAllRows();
+  DoEvents();
+  ASSERT_FALSE(tree->verticalScrollBar()->isVisible());
+  std::vector<std::vector<std::string>> many;
+  for (int i = 0; i < 200; ++i) many.push_back({"row " + std::to_string(i), std::to_string(i)});
+  list.HoldRows();
+  list.DeleteAllRows();
+  list.AddRows(many);
+  list.ReleaseRows();
+  EXPECT_TRUE(tree->verticalScrollBar()->isVisible()) << "refilled while held";
+  list.HoldRows();
+  list.DeleteAllRows();
+  list.AddRow(std::vector<std::string>{"one", "1"});
+  list.ReleaseRows();
+  EXPECT_FALSE(tree->verticalScrollBar()->isVisible()) << "one row left";
+  list.AddRows(many);
+  EXPECT_TRUE(tree->verticalScrollBar()->isVisible()) << "added to the rows shown";
+  list.DeleteAllRows();
+}
+
 TEST(Controls, RowsGivenUpEndAsRowsCopied) {
   ListBox& list = ui::frmLists().List1();
   auto* tree = static_cast<QTreeWidget*>(list.widget());

@@ -244,6 +244,7 @@ void ListBox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   if (rowsHeld_) return heldRows_.insert(heldRows_.end(), rows.begin(), rows.end()), void();
   SilentScope s(*this);
   AddItems(TW(widget_), rows, nullptr);
+  LayOutNow();
 }
 void ListBox::AddRows(std::vector<std::vector<std::string>>&& rows) {
   ++revision_;
@@ -254,6 +255,7 @@ void ListBox::AddRows(std::vector<std::vector<std::string>>&& rows) {
   }
   SilentScope s(*this);
   AddItems(TW(widget_), rows, &rows);
+  LayOutNow();
 }
 void ListBox::InsertRow(int row, const std::string& text) {
   TakeHeldRows();
@@ -341,6 +343,7 @@ void ListBox::TakeHeldRows() const {
   }
   while (t->topLevelItemCount() > after) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
   if (after > before) self->AddRows({rows.begin() + before, rows.end()});
+  else LayOutNow();
 }
 std::string ListBox::Cell(int row, int column) const {
   if (rowsHeld_) {

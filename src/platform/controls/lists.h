@@ -130,6 +130,8 @@ class ListBox : public Control {
 
  private:
   void TakeHeldRows() const;
+  // The rows laid out, and the scroll bars shown or hidden for them, at once.
+  void LayOutNow() const;
   void SortOrder(std::vector<int>& order);
   int rowHolds_ = 0;
   std::function<bool()> moreRows_;

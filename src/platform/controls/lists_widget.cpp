@@ -23,6 +23,16 @@ class ListWidget : public QTreeWidget {
  public:
   ListWidget(ListBox& box, QWidget* parent) : QTreeWidget(parent), box_(box) {}
 
+  // Qt lays a view's rows out on a timer and shows or hides its scroll bar
+  // from a queued call after that: rows added while the window is shown
+  // came on screen one frame and their scroll bar the next. Both are done
+  // as the rows change, and the frame that shows them shows the bar too.
+  void LayOutNow() {
+    executeDelayedItemsLayout();
+    // Setting a policy lays the area's scroll bars and viewport out at once.
+    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+  }
+
  protected:
   void paintEvent(QPaintEvent* e) override {
     QTreeWidget::paintEvent(e);
@@ -114,6 +124,8 @@ class ListWidget : public QTreeWidget {
 };
 
 }  // namespace
+
+void ListBox::LayOutNow() const { static_cast<ListWidget*>(widget_)->LayOutNow(); }
 
 class ListDelegate : public QStyledItemDelegate {
  public:
