@@ -14,6 +14,7 @@
 //   bench_speed QUESTIONS [OPERATION]
 //   bench_speed --bank QUESTIONS HOME      (a bank for bench_user)
 //   bench_speed --bare-pages HOME          (the launch's least pages, for bench_user)
+//   bench_speed --bare-ms HOME             (the least SQL's times of bench_user's lines)
 //   bench_speed --bank-state HOME STATE    (the bank put in a state a start is measured from)
 //
 // With an operation only that one is measured (the others still run once,
@@ -1540,6 +1541,64 @@ int BarePages(const std::string& home) {
   return 0;
 }
 
+// The least SQL of the lines bench_user times on the program, for the
+// sizes judged against twice the least SQL (item: a third size): a Launch's
+// reads on a connection opened afresh, the last session a chapter and
+// "All" (medians of five, the file in the system's cache as for a warm
+// start); and the end after a chapter rename, on a copy of the bank in the
+// log's mode: the rename, then the log written back and the file left in
+// the rollback journal's mode as the program's end leaves it (median of
+// three). Written to HOME/bare_ms, one "name ms" line each.
+int BareMs(const std::string& home) {
+  g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  auto launch = [&](const std::string& key) {
+    std::vector<double> ms;
+    for (int i = 0; i < 5; ++i) {
+      const auto t0 = Clock::now();
+      sqlite3* db = OpenBare();
+      Query(db, "SELECT Chapter FROM Chapters");
+      Query(db, "SELECT skin, state, Chapter FROM Settings1 LIMIT 1");
+      Query(db, "SELECT Chapter, Count FROM Recall LIMIT 1");
+      if (!key.empty()) BareChapterLine(db, key);
+      BareStatistics(db, key);
+      CloseBare(db);
+      ms.push_back(Ms(Clock::now() - t0));
+    }
+    return median(ms);
+  };
+  const double chapter = launch(ChapterName(kChapterMeasured)), all = launch("");
+  const std::string copy = home + "/bare-end-copy.rsd";
+  auto removeCopy = [&] {
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(copy + side);
+  };
+  removeCopy();
+  std::filesystem::copy_file(g_bank, copy);
+  std::vector<double> end;
+  for (int i = 0; i < 3; ++i) {
+    sqlite3* db = OpenBareFile(copy);
+    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("log mode", db);
+    const std::string from = i % 2 ? "bare renamed" : ChapterName(kChapterMeasured + 2);
+    BareRename(db, from, i % 2 ? ChapterName(kChapterMeasured + 2) : "bare renamed");
+    const auto t0 = Clock::now();
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+      Fail("write the log back", db);
+    if (sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      Fail("rollback journal's mode", db);
+    CloseBare(db);
+    end.push_back(Ms(Clock::now() - t0));
+  }
+  removeCopy();
+  std::ofstream out(home + "/bare_ms");
+  out << "launch " << chapter << "\nlaunch-all " << all << "\nend-after-rename " << median(end) << "\n";
+  std::printf("bare launch %.2f ms, with \"All\" %.2f ms; the end after a rename %.2f ms\n", chapter, all,
+              median(end));
+  return 0;
+}
+
 // The bank in HOME put in a state a start is measured from: "last-all" (the
 // last session was on all chapters), "last-chapter" (on the measured
 // chapter, as generated), "without-new-index" (without the chapters'
@@ -1593,6 +1652,7 @@ int main(int argc, char** argv) {
   // The banks of the program's own runs (bench_user), made by this program.
   if (argc > 3 && std::string(argv[1]) == "--bank") return MakeBank(std::atoi(argv[2]), argv[3]);
   if (argc > 2 && std::string(argv[1]) == "--bare-pages") return BarePages(argv[2]);
+  if (argc > 2 && std::string(argv[1]) == "--bare-ms") return BareMs(argv[2]);
   if (argc > 3 && std::string(argv[1]) == "--bank-state") return BankState(argv[2], argv[3]);
 
   const int questions = argc > 1 ? std::atoi(argv[1]) : 20000;

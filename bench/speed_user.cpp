@@ -46,6 +46,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -966,6 +967,23 @@ int main(int argc, char** argv) {
   // has ended before any file is dropped.
   if (std::system(("'" + benchSpeed + "' --bare-pages '" + home + "'").c_str()) != 0)
     Fail("the bare pages were not counted");
+  // The least SQL's times of the lines judged against it above 200,000
+  // questions: a Launch's reads (the last session a chapter, or "All"), and
+  // the write-back an end does after a chapter's rename.
+  if (std::system(("'" + benchSpeed + "' --bare-ms '" + home + "' >/dev/null").c_str()) != 0)
+    Fail("the least SQL was not timed");
+  std::map<std::string, double> bare;
+  {
+    std::ifstream in(home + "/bare_ms");
+    std::string name;
+    double ms = 0;
+    while (in >> name >> ms) bare[name] = ms;
+  }
+  const double bareLaunch = bare.count("launch") ? bare["launch"] : -1,
+               bareLaunchAll = bare.count("launch-all") ? bare["launch-all"] : -1,
+               bareEndAfterRename = bare.count("end-after-rename") ? bare["end-after-rename"] : -1;
+  std::printf("bench bare %d launch_ms=%.2f launch_all_ms=%.2f end_after_rename_ms=%.2f\n", questions, bareLaunch,
+              bareLaunchAll, bareEndAfterRename);
   // What every later run maps and holds open is added as it ends.
   std::vector<std::string> evicted;
   int64_t evictedPages = 0;
@@ -1159,28 +1177,28 @@ int main(int argc, char** argv) {
                   questions, Median(duringClick), *std::max_element(duringClick.begin(), duringClick.end()),
                   Median(duringClickFirst), clicksDuring, duringClick.size());
     std::printf("diagnosis click-before-index-build %d median_ms=%.2f\n", questions, Median(beforeClick));
-    bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub));
-    bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub));
+    bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub), bareLaunch);
+    bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub), bareLaunchAll);
     // Without the indexes the figures are passes over the whole bank, which
     // the click does not wait for: the window's first frame answers it, and
     // the figures follow a piece at a time.
     bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hubFirst));
     // A cold target is judged only where the start really was cold.
-    auto coldTarget = [&](const char* what, const Starts& st) {
+    auto coldTarget = [&](const char* what, const Starts& st, double bareMs) {
       const bench::Limit* l = bench::LimitOf(what, questions);
       if (allDropped || !l)
-        bench::Target(what, questions, Median(st.hub));
+        bench::Target(what, questions, Median(st.hub), bareMs);
       else
         std::printf("target %s %d %s=%.2f limit=%g holds=unknown (not cold)\n", what, questions, l->figure,
                     Median(st.hub), l->limit);
     };
-    coldTarget("launch-at-first-frame-cold-painted", onceCold);
-    coldTarget("launch-at-first-frame-all-cold-painted", onceAllCold);
+    coldTarget("launch-at-first-frame-cold-painted", onceCold, bareLaunch);
+    coldTarget("launch-at-first-frame-all-cold-painted", onceAllCold, bareLaunchAll);
     bench::Target("end-to-gone", questions, Median(endKept.first));
     bench::Target("end-to-gone-without-indexes", questions, Median(endNoIndexes.first));
     bench::Target("start-during-end", questions, endAgain.second);
     bench::Target("end-to-gone-after-drill", questions, Median(endDrill.first));
-    bench::Target("end-to-gone-after-rename", questions, Median(endRename.first));
+    bench::Target("end-to-gone-after-rename", questions, Median(endRename.first), bareEndAfterRename);
     // Judged only where an end found the build under way.
     if (builds > 0) bench::Target("end-to-gone-during-index-build", questions, Median(endBuild.first));
     else bench::TargetUnknown("end-to-gone-during-index-build", questions, "no build seen under way");
@@ -1250,10 +1268,10 @@ int main(int argc, char** argv) {
   }
 
   bench::Target("memory", questions, peak);
-  bench::Target("launch-to-hub-warm-painted", questions, Median(warm.hub));
-  bench::Target("launch-to-hub-cold-painted", questions, Median(cold.hub));
-  bench::Target("launch-to-hub-all-warm-painted", questions, Median(allWarm.hub));
-  bench::Target("launch-to-hub-all-cold-painted", questions, Median(allCold.hub));
+  bench::Target("launch-to-hub-warm-painted", questions, Median(warm.hub), bareLaunch);
+  bench::Target("launch-to-hub-cold-painted", questions, Median(cold.hub), bareLaunch);
+  bench::Target("launch-to-hub-all-warm-painted", questions, Median(allWarm.hub), bareLaunchAll);
+  bench::Target("launch-to-hub-all-cold-painted", questions, Median(allCold.hub), bareLaunchAll);
   bench::Target("launch-to-hub-without-new-index-painted", questions, Median(newIndex.hub));
   bench::Target("launch-to-hub-without-indexes-painted", questions, Median(noIndexes.hub));
   double barePages = 0;
