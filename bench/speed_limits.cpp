@@ -77,8 +77,9 @@ const std::vector<Limit>& Limits() {
       // chapter click, Load Chapter, Terminology, the score history with its
       // figures, the end and a click during the index build keep their
       // limits where the least SQL itself is within them, and otherwise hold
-      // within twice the least SQL. A line with no least SQL beside it
-      // (bench_user's) keeps its limit.
+      // within twice the least SQL. bench_user times the least SQL of a
+      // Launch and of the end after a rename (bench_speed --bare-ms); a line
+      // with no least SQL beside it keeps its limit.
       {"launch-to-hub-warm-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-to-hub-cold-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-to-hub-all-warm-painted", "median_ms", 100, 200000, 0, 2},
