@@ -594,13 +594,13 @@ void Statistics(int questions, sqlite3* bare) {
 // From the splash's Launch button to the table of contents with its
 // statistics, in this process: its instructions and the area it paints (the
 // time the user waits is measured on the program itself, by bench_user).
-void BareLaunch(sqlite3* db) {
-  const std::string measured = ChapterName(kChapterMeasured);
+// The last session a chapter (`key`), or "All" ("").
+void BareLaunch(sqlite3* db, const std::string& key = ChapterName(kChapterMeasured)) {
   Query(db, "SELECT Chapter FROM Chapters");
   Query(db, "SELECT skin, state, Chapter FROM Settings1 LIMIT 1");
   Query(db, "SELECT Chapter, Count FROM Recall LIMIT 1");
-  BareChapterLine(db, measured);
-  BareStatistics(db, measured);
+  if (!key.empty()) BareChapterLine(db, key);
+  BareStatistics(db, key);
 }
 
 // The program started afresh, as a user starts it (no window or spare of
@@ -1551,24 +1551,16 @@ int BarePages(const std::string& home) {
 // three). Written to HOME/bare_ms, one "name ms" line each.
 int BareMs(const std::string& home) {
   g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
   auto launch = [&](const std::string& key) {
     std::vector<double> ms;
     for (int i = 0; i < 5; ++i) {
       const auto t0 = Clock::now();
       sqlite3* db = OpenBare();
-      Query(db, "SELECT Chapter FROM Chapters");
-      Query(db, "SELECT skin, state, Chapter FROM Settings1 LIMIT 1");
-      Query(db, "SELECT Chapter, Count FROM Recall LIMIT 1");
-      if (!key.empty()) BareChapterLine(db, key);
-      BareStatistics(db, key);
+      BareLaunch(db, key);
       CloseBare(db);
       ms.push_back(Ms(Clock::now() - t0));
     }
-    return median(ms);
+    return Median(ms);
   };
   const double chapter = launch(ChapterName(kChapterMeasured)), all = launch("");
   const std::string copy = home + "/bare-end-copy.rsd";
@@ -1593,9 +1585,9 @@ int BareMs(const std::string& home) {
   }
   removeCopy();
   std::ofstream out(home + "/bare_ms");
-  out << "launch " << chapter << "\nlaunch-all " << all << "\nend-after-rename " << median(end) << "\n";
+  out << "launch " << chapter << "\nlaunch-all " << all << "\nend-after-rename " << Median(end) << "\n";
   std::printf("bare launch %.2f ms, with \"All\" %.2f ms; the end after a rename %.2f ms\n", chapter, all,
-              median(end));
+              Median(end));
   return 0;
 }
 
