@@ -445,6 +445,15 @@ int64_t PeakKb(pid_t pid) { return StatusKb(pid, "VmHWM"); }
 
 bool g_stepMemory = std::getenv("BENCH_USER_MEMORY") != nullptr;
 
+// Whether the program has mapped a file whose name holds `part`.
+bool Maps(pid_t pid, const char* part) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
 // The whole session's first opening of each window (and the score history's
 // "Show Me My Worst Chapters", whose first click starts the speech engine),
 // from the click to its last frame: a median over many re-openings hides it.
@@ -581,7 +590,7 @@ bool WaitForIndexBuild(pid_t pid) {
 // A whole session as a user has one, every window a user can open from the
 // table of contents and the question window opened once and closed, 2,000
 // answers in all:
-// - Launch; Help, "About Vardenmoor 4.0", closed by "OK";
+// - the splash's sound heard; Launch; Help, "About Vardenmoor 4.0", closed by "OK";
 // - a chapter chosen and loaded, 200 answers; review mode (closed by its
 //   close box); the printing centre (close box); "Create Random Test -
 //   Current Chapter" (Ctrl+R), its number entry closed by "Cancel"; the
@@ -644,6 +653,14 @@ double Session(const Program& p, int questions, const std::string& home) {
   auto question = QuestionWindow;
 
   settle("splash", Shows(kSplashW));
+  // A user who does not click at once hears the splash's sound: the sound's
+  // backend (GStreamer and its plugins, some 10 MB of libraries, and their
+  // threads) is part of the session measured. Without it the peak moved by
+  // that much from run to run, as the click came before or after the sound
+  // was asked for. A machine where it does not load within 5 s goes on
+  // without it.
+  for (int waited = 0; waited < 5000 && !Maps(p.pid, "gstreamermediaplugin"); waited += 20) ::usleep(20000);
+  settle("splash's sound");
   ClickLaunch(Top(kSplashW));
   settle("launch", Shows(kHubW));
 
