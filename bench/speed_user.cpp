@@ -653,13 +653,13 @@ double Session(const Program& p, int questions, const std::string& home) {
   auto question = QuestionWindow;
 
   settle("splash", Shows(kSplashW));
-  // A user who does not click at once hears the splash's sound: the sound's
-  // backend (GStreamer and its plugins, some 10 MB of libraries, and their
-  // threads) is part of the session measured. Without it the peak moved by
-  // that much from run to run, as the click came before or after the sound
-  // was asked for. A machine where it does not load within 5 s goes on
-  // without it.
-  for (int waited = 0; waited < 5000 && !Maps(p.pid, "gstreamermediaplugin"); waited += 20) ::usleep(20000);
+  // A user who does not click at once hears the splash's sound: the media
+  // library and what it loads to play the sound are part of the session
+  // measured. The click came before or after the sound was asked for, and
+  // the peak moved by some 10 MB from run to run when the sound loaded the
+  // movie backend. A machine where the library does not load within 5 s
+  // goes on without it.
+  for (int waited = 0; waited < 5000 && !Maps(p.pid, "libdrillmate_media"); waited += 20) ::usleep(20000);
   settle("splash's sound");
   ClickLaunch(Top(kSplashW));
   settle("launch", Shows(kHubW));

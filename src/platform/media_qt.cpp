@@ -1,11 +1,15 @@
 #include "media_qt.h"
 
+#include <QAudioFormat>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLayout>
+#include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
@@ -16,9 +20,74 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace platform {
+
+namespace {
+
+uint32_t BigEndian(const std::string& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | uint8_t(b[at + i]);
+  return v;
+}
+
+// The 80-bit extended float of an AIFF's sample rate.
+double ExtendedFloat(const std::string& b, size_t at) {
+  const int exponent = int(BigEndian(b, at, 2) & 0x7FFF) - 16383 - 63;
+  const double mantissa = double(uint64_t(BigEndian(b, at + 2, 4)) << 32 | BigEndian(b, at + 6, 4));
+  return std::ldexp(mantissa, exponent);
+}
+
+}  // namespace
+
+std::optional<PcmSound> ReadAiffSound(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (b.size() < 12 || b.compare(0, 4, "FORM") != 0 || b.compare(8, 4, "AIFF") != 0) return std::nullopt;
+  PcmSound s;
+  int bits = 0;
+  std::optional<std::pair<size_t, size_t>> data;  // the samples' start and length
+  for (size_t at = 12; at + 8 <= b.size();) {
+    const std::string id = b.substr(at, 4);
+    const size_t size = BigEndian(b, at + 4, 4);
+    const size_t body = at + 8;
+    if (size > b.size() - body) return std::nullopt;  // cut short
+    if (id == "COMM" && size >= 18) {
+      s.channels = int(BigEndian(b, body, 2));
+      bits = int(BigEndian(b, body + 6, 2));
+      const double rate = ExtendedFloat(b, body + 8);
+      s.sampleRate = rate >= 1 && rate <= 1e6 ? int(std::lround(rate)) : 0;
+    } else if (id == "SSND" && size >= 8) {
+      const size_t offset = BigEndian(b, body, 4);
+      if (offset > size - 8) return std::nullopt;
+      data = {body + 8 + offset, size - 8 - offset};
+    }
+    at = body + size + (size & 1);  // chunks are padded to an even length
+  }
+  if (!data || s.channels < 1 || s.channels > 8 || s.sampleRate == 0 || bits < 1 || bits > 32) return std::nullopt;
+  const int in_bytes = (bits + 7) / 8;
+  // 8 bits as the output's unsigned bytes, 16 as they are, 24 and 32 as 32.
+  s.bytesPerSample = in_bytes == 1 ? 1 : in_bytes == 2 ? 2 : 4;
+  const size_t frames = data->second / (size_t(in_bytes) * s.channels);
+  const size_t count = frames * s.channels;
+  s.samples.resize(count * s.bytesPerSample);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t from = data->first + i * in_bytes;
+    char* to = &s.samples[i * s.bytesPerSample];
+    if (in_bytes == 1) {
+      to[0] = char(uint8_t(b[from]) ^ 0x80);
+      continue;
+    }
+    // Big-endian to little-endian; 24 bits take the low byte of 32.
+    for (int k = 0; k < s.bytesPerSample; ++k) to[s.bytesPerSample - 1 - k] = k < in_bytes ? b[from + k] : 0;
+  }
+  return s;
+}
 
 namespace {
 
@@ -36,6 +105,7 @@ class QtMedia : public MediaSeam {
       return;
     }
     Player& p = players_[id];
+    if (!p.player && PlaySound(p, path, sound)) return;
     if (!p.player) {
       p.player = new QMediaPlayer;
       p.audio = new QAudioOutput(p.player);
@@ -62,6 +132,11 @@ class QtMedia : public MediaSeam {
   // Why this way: docs/speed.md, "A sound stopped by pausing".
   void Stop(int id) override {
     auto it = players_.find(id);
+    if (it != players_.end() && it->second.sink) {
+      it->second.sink->stop();
+      it->second.path.clear();
+      return;
+    }
     if (it == players_.end() || !it->second.player) return;
     if (it->second.player->playbackState() == QMediaPlayer::PlayingState) it->second.player->pause();
     it->second.path.clear();
@@ -70,6 +145,7 @@ class QtMedia : public MediaSeam {
   void SetMuted(int id, bool muted) override {
     auto it = players_.find(id);
     if (it != players_.end() && it->second.audio) it->second.audio->setMuted(muted);
+    if (it != players_.end() && it->second.sink) it->second.sink->setVolume(muted ? 0.0 : 1.0);
   }
 
   // The backend has no frame stepping: a step is a tenth of a second, which
@@ -86,6 +162,7 @@ class QtMedia : public MediaSeam {
     auto it = players_.find(id);
     if (it == players_.end()) return;
     Player& p = it->second;
+    DropSound(p);
     if (p.player) {
       // No stop() first, for the wait above: deleting the player unloads the
       // movie without it.
@@ -117,6 +194,10 @@ class QtMedia : public MediaSeam {
   struct Player {
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
+    // A plain sound goes straight to the sound output.
+    QAudioSink* sink = nullptr;
+    QBuffer* pcm = nullptr;
+    QByteArray samples;
     QPointer<QWidget> surface;
     QPointer<QVideoWidget> video;
     std::string path;
@@ -125,6 +206,52 @@ class QtMedia : public MediaSeam {
     QDateTime stamp;
     QSize size;
   };
+
+  // An uncompressed AIFF sound (the splash's) is played by the sound output
+  // itself: the movie player would load the media backend, GStreamer and its
+  // plugins, some 10 MB of libraries and their threads, for a chime of a
+  // second and a half. Played from its beginning when new, after Stop or
+  // once it has ended; false for any other file, which the movie player plays.
+  // Why this way: docs/speed.md, "The splash's sound without the movie backend".
+  static bool PlaySound(Player& p, const std::string& path, bool sound) {
+    if (!p.sink || p.path != path) {
+      std::optional<PcmSound> pcm = ReadAiffSound(path);
+      if (!pcm) {
+        DropSound(p);
+        return false;
+      }
+      QAudioFormat format;
+      format.setChannelCount(pcm->channels);
+      format.setSampleRate(pcm->sampleRate);
+      format.setSampleFormat(pcm->bytesPerSample == 1   ? QAudioFormat::UInt8
+                             : pcm->bytesPerSample == 2 ? QAudioFormat::Int16
+                                                        : QAudioFormat::Int32);
+      const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+      DropSound(p);
+      if (output.isNull() || !output.isFormatSupported(format)) return false;
+      p.sink = new QAudioSink(output, format);
+      p.samples = QByteArray(pcm->samples.data(), qsizetype(pcm->samples.size()));
+      p.pcm = new QBuffer(&p.samples);
+      p.path = path;
+    } else if (p.sink->state() == QAudio::ActiveState) {
+      p.sink->setVolume(sound ? 1.0 : 0.0);
+      return true;
+    }
+    p.sink->stop();
+    p.pcm->close();
+    p.pcm->open(QIODevice::ReadOnly);
+    p.sink->setVolume(sound ? 1.0 : 0.0);
+    p.sink->start(p.pcm);
+    return true;
+  }
+
+  static void DropSound(Player& p) {
+    if (p.sink) p.sink->stop();
+    delete p.sink;
+    delete p.pcm;
+    p.sink = nullptr;
+    p.pcm = nullptr;
+  }
 
   // The picture fills the player's surface; it shows only while the movie has
   // one, so that a sound leaves whatever lies under the player visible.

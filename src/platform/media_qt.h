@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "media.h"
 
@@ -11,6 +13,18 @@ namespace platform {
 
 // Built into the media library (drillmate_media), which links Qt Multimedia.
 std::unique_ptr<MediaSeam> MakeQtMedia();
+
+// An uncompressed AIFF sound's samples, as the sound output takes them
+// (little-endian, signed 16- or 32-bit, or unsigned 8-bit).
+struct PcmSound {
+  int channels = 0;
+  int sampleRate = 0;
+  int bytesPerSample = 0;
+  std::string samples;
+};
+// The sound in the AIFF file at `path`; nothing for any other file, a
+// compressed one, or one cut short.
+std::optional<PcmSound> ReadAiffSound(const std::string& path);
 
 // The program's media: the media library beside the program, loaded at the
 // first play or movie size, so that start-up loads none of the multimedia

@@ -3,12 +3,14 @@
 
 #include <QLibrary>
 #include <QMediaFormat>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -105,6 +107,67 @@ TEST(QtMedia, MovieSizeFromTheFile) {
   media->Play(7, Child(F().folders.application, "no such movie.avi"), nullptr, true);
   media->Stop(7);
   media->Release(7);
+}
+
+// An AIFF file as the sound output takes it: samples turned little-endian
+// (8 bits unsigned, 24 widened to 32), chunks of odd length padded, the
+// samples' offset skipped; anything else is left to the movie player.
+TEST(QtMedia, AnAiffSoundIsReadAsTheOutputTakesIt) {
+  const auto be = [](uint64_t v, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += char(v >> (8 * i) & 0xFF);
+    return out;
+  };
+  const auto chunk = [&](const std::string& id, const std::string& body) {
+    return id + be(uint32_t(body.size()), 4) + body + (body.size() % 2 ? std::string(1, '\0') : "");
+  };
+  // 22,050 Hz as an 80-bit float: 44,100 * 2^48 with the exponent 14.
+  const std::string rate22050 = be(0x400D, 2) + be(0xAC440000, 4) + be(0, 4);
+  const auto comm = [&](int channels, uint32_t frames, int bits) {
+    return chunk("COMM", be(channels, 2) + be(frames, 4) + be(bits, 2) + rate22050);
+  };
+  const auto aiff = [&](const std::string& form, const std::string& chunks) {
+    return "FORM" + be(uint32_t(4 + chunks.size()), 4) + form + chunks;
+  };
+  const std::string ssnd16 = chunk("SSND", be(2, 4) + be(0, 4) + "xx" + be(0x1234, 2) + be(0xFFFE, 2));
+  struct Case {
+    const char* what;
+    std::string file;
+    int channels, bytes;
+    std::string samples;  // empty: not read
+  } cases[] = {
+      {"16 bits, an odd chunk and an offset", aiff("AIFF", chunk("NAME", "odd") + comm(1, 2, 16) + ssnd16), 1, 2,
+       std::string("\x34\x12\xFE\xFF", 4)},
+      {"8 bits, two channels", aiff("AIFF", comm(2, 1, 8) + chunk("SSND", be(0, 8) + std::string("\x00\x80", 2))), 2,
+       1, std::string("\x80\x00", 2)},
+      {"24 bits", aiff("AIFF", comm(1, 1, 24) + chunk("SSND", be(0, 8) + be(0x123456, 3))), 1, 4,
+       std::string("\x00\x56\x34\x12", 4)},
+      {"compressed (AIFC)", aiff("AIFC", comm(1, 2, 16) + ssnd16), 0, 0, ""},
+      {"a wave file", "RIFF" + be(4, 4) + "WAVE", 0, 0, ""},
+      {"without its COMM chunk", aiff("AIFF", ssnd16), 0, 0, ""},
+      {"cut short", aiff("AIFF", comm(1, 2, 16) + ssnd16).substr(0, 50), 0, 0, ""},
+  };
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("sound.aif").toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << c.file;
+    }
+    const std::optional<PcmSound> pcm = ReadAiffSound(path);
+    ASSERT_EQ(pcm.has_value(), !c.samples.empty());
+    if (!pcm) continue;
+    EXPECT_EQ(pcm->channels, c.channels);
+    EXPECT_EQ(pcm->sampleRate, 22050);
+    EXPECT_EQ(pcm->bytesPerSample, c.bytes);
+    EXPECT_EQ(pcm->samples, c.samples);
+  }
+  // The splash's own sound: a second and a half, mono.
+  const std::optional<PcmSound> splash = ReadAiffSound(Child(F().folders.application, "splash1.aif"));
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(splash->channels, 1);
+  EXPECT_EQ(splash->samples.size(), size_t(splash->sampleRate) * 3 / 2 * 2);
 }
 
 // The program's media come from the library beside the program, loaded at the
