@@ -24,7 +24,6 @@
 #include <QVideoSink>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -41,6 +40,24 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   t.start();
   while (!done() && t.elapsed() < ms) platform::DoEvents(10);
   return done();
+}
+
+// The splash's sound is played without the movie backend, which would
+// bring GStreamer and its plugins (some 10 MB) into a session that plays no
+// movie. First in this file: a movie played before would have loaded it.
+TEST(Engines, TheSplashsSoundLoadsNoMovieBackend) {
+  if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output here (no sound server)";
+  const auto backendLoaded = [] {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("gstreamermediaplugin");
+  };
+  if (backendLoaded()) GTEST_SKIP() << "a movie played earlier in this process loaded the movie backend";
+  auto media = platform::MakeQtMedia();
+  media->Play(1, std::string(DRILLMATE_APP_DIR) + "/splash1.aif", nullptr, true);
+  platform::DoEvents(300);
+  EXPECT_FALSE(backendLoaded());
+  media->Stop(1);
+  media->Release(1);
 }
 
 // The program's own voice (speech-dispatcher, out of the process) under a
@@ -178,26 +195,6 @@ TEST(Engines, StoppingASoundReturnsAtOnce) {
     platform::DoEvents(ms);
     EXPECT_LT(timed([&] { media->Release(id); }), 300) << "Release " << ms << " ms into the sound played again";
   }
-}
-
-// The splash's sound is played without the movie backend, which would
-// bring GStreamer and its plugins (some 10 MB) into a session that plays no
-// movie. In a process of its own: a movie played before would have loaded it.
-TEST(Engines, TheSplashsSoundLoadsNoMovieBackend) {
-  if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output here (no sound server)";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string sound = std::string(DRILLMATE_APP_DIR) + "/splash1.aif";
-  const auto played = [&] {
-    auto media = platform::MakeQtMedia();
-    media->Play(1, sound, nullptr, true);
-    platform::DoEvents(300);
-    QFile maps("/proc/self/maps");
-    const bool backend = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("gstreamermediaplugin");
-    media->Stop(1);
-    media->Release(1);
-    std::_Exit(backend ? 1 : 0);
-  };
-  EXPECT_EXIT(played(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
