@@ -445,15 +445,6 @@ int64_t PeakKb(pid_t pid) { return StatusKb(pid, "VmHWM"); }
 
 bool g_stepMemory = std::getenv("BENCH_USER_MEMORY") != nullptr;
 
-// Whether the program has mapped a file whose name holds `part`.
-bool Maps(pid_t pid, const char* part) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // The whole session's first opening of each window (and the score history's
 // "Show Me My Worst Chapters", whose first click starts the speech engine),
 // from the click to its last frame: a median over many re-openings hides it.
@@ -659,7 +650,13 @@ double Session(const Program& p, int questions, const std::string& home) {
   // the peak moved by some 10 MB from run to run when the sound loaded the
   // movie backend. A machine where the library does not load within 5 s
   // goes on without it.
-  for (int waited = 0; waited < 5000 && !Maps(p.pid, "libdrillmate_media"); waited += 20) ::usleep(20000);
+  const auto mediaLoaded = [&p] {
+    std::set<std::string> files;
+    Opened(p.pid, files);
+    return std::any_of(files.begin(), files.end(),
+                       [](const std::string& f) { return f.find("libdrillmate_media") != std::string::npos; });
+  };
+  for (int waited = 0; waited < 5000 && !mediaLoaded(); waited += 20) ::usleep(20000);
   settle("splash's sound");
   ClickLaunch(Top(kSplashW));
   settle("launch", Shows(kHubW));
