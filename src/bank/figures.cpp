@@ -9,6 +9,8 @@
 #include "bank/indexes.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
+#include "platform/build_apart.h"
+#include "platform/file_identity.h"
 #include "platform/text.h"
 
 namespace ui::figures {
@@ -616,6 +618,35 @@ bool CountedAtOnce(platform::Connection& db) {
   return !low || *high / 2 - *low / 2 < kEntriesCountedAtOnce / 2;
 }
 
+// The bank's size, counted apart while the program's thread walks it (see
+// CountBankSizeApart in figures.h). Kept while the count runs: a change of
+// the bank lets go of it, and a count that comes after that is not taken.
+struct CountingApart {};
+constexpr const char* kCountingApart = "bank size counted apart";
+
+void CountApartOnShelf(platform::Connection& db, Kept::Shelf& kept) {
+  if (kept.Find<int>("bank size") || kept.Find<CountingApart>(kCountingApart) || platform::CountingApart() ||
+      CountedAtOnce(db))
+    return;
+  // Only in the log's mode (see platform::CountApart): a bank the program
+  // has not switched yet is counted once it has.
+  const platform::FileStamp place = db.OpenedPlace();
+  if (!platform::StampThroughHandle(db.handle(), place).wal) return;
+  kept.Put(kCountingApart, CountingApart{});
+  std::weak_ptr<platform::Connection> connection = db.weak_from_this();
+  platform::CountApart(db.DatabaseFile(), place, "SELECT count(*) FROM Questions",
+                       [connection, asked = kept.Find<CountingApart>(kCountingApart)](std::optional<int64_t> n) {
+                         const std::shared_ptr<platform::Connection> db = connection.lock();
+                         if (!db || !db->Connected() || !n || *n < 0 || *n > std::numeric_limits<int>::max()) return;
+                         // Taken only when this connection saw no change of the
+                         // bank from before the count began until now: then the
+                         // count is of the bank as the connection sees it.
+                         Kept::Shelf& kept = KeptFigures().Of(*db);
+                         if (kept.Find<CountingApart>(kCountingApart) != asked || kept.Find<int>("bank size")) return;
+                         kept.Put("bank size", int(*n));
+                       });
+}
+
 // A page of the whole bank's missed questions in table order, after the one
 // at `after` (rowid; from the first, below every rowid, without one),
 // through the missed questions' index when the bank has it, which holds them
@@ -866,7 +897,16 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool wai
   auto markers = kept.FindOf<ChapterMarkers>(upper, "markers");
   if (!markers) return !ChapterCountsNextPiece(db, kept, upper);
   if (!kept.Find<int>("bank size")) {
-    if (!waited || !CountedAtOnce(db)) return !BankCountsNextPiece(db, kept, false);
+    // Counted apart, or by another window's connection, meanwhile.
+    platform::TellCountedApart();
+    if (auto size = KeptFigures().FindUnchanged<int>("bank size")) {
+      kept.Put("bank size", *size);
+      return false;
+    }
+    if (!waited || !CountedAtOnce(db)) {
+      CountApartOnShelf(db, kept);
+      return !BankCountsNextPiece(db, kept, false);
+    }
     const std::optional<int> size = BankSize(db);
     if (!size) return true;
     kept.Put("bank size", *size);
@@ -874,6 +914,10 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool wai
   }
   kept.GetOf<MissedQuestions>(upper, "missed", [&] { return MissedPageOfChapter(db, upper, *markers, std::nullopt); });
   return true;
+}
+
+void CountBankSizeApart(platform::Connection& db) {
+  if (db.Connected() && !bank::CountedIndex(db).empty()) CountApartOnShelf(db, KeptFigures().Of(db));
 }
 
 std::optional<MissedQuestions> MissedPageOf(platform::Connection& db, const std::string& key, int64_t after) {

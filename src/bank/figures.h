@@ -211,6 +211,20 @@ std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& ke
 // rowids span at most kEntriesCountedAtOnce: one piece in place of several.
 bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool waited = false);
 
+// On a bank whose rowids span more than kEntriesCountedAtOnce (two million
+// questions), the bank's size is walked in pieces after a window's first
+// frame, and the figures a Launch clicked at once waits for came some 70 ms
+// after it. It is counted apart as well from the moment it is first wanted
+// (the splash's opening, a walk's first piece): on a connection and a thread
+// of their own (platform::CountApart), where SQLite counts a whole index
+// from its pages, several times as fast as a walk, while the program's
+// thread goes on with its own walk. The count is kept as the bank's size
+// only when the connection saw no change of the bank from before it began
+// until it came. Nothing on a bank counted at once, or without the markers'
+// index (its size is a pass over the table there).
+// Why this way: docs/speed.md, "The bank's size counted apart on a bank of millions".
+void CountBankSizeApart(platform::Connection& db);
+
 // The statements that read the pages FiguresOf(db, key, true) reads first
 // (the bank's size, the counts and the first missed questions of a chapter
 // or of the whole bank), for reading them ahead on a cold start

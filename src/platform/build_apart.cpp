@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "file_identity.h"
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,7 @@ struct Apart {
   std::condition_variable ended;
   std::thread thread;
   bool running = false;  // from the start until the worker let go of its connection
+  std::function<void()> untold;  // how it ended, until told on the program's thread
   sqlite3* db = nullptr;  // while open; interrupted at the program's end
   std::atomic<bool> giveWay{false}, stop{false};
 };
@@ -100,43 +103,143 @@ Ending Run(Apart& a, const std::string& path, const std::string& sql) {
   return e;
 }
 
-}  // namespace
+// Starts `work` on the thread of `a`: false while one runs there (or, with
+// `heldUntilTold`, has ended and is not told yet) or once the program is
+// ending. What `work` gives back is called on the program's thread, from its
+// event loop, or before with `heldUntilTold` (Tell); not at all once the
+// program ends.
+void Tell(Apart& a);
 
-bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done) {
-  Apart& a = TheBuild();
+bool Begin(Apart& a, bool heldUntilTold, std::function<std::function<void()>()> work) {
   if (QCoreApplication::closingDown() || a.stop) return false;
   {
     std::lock_guard<std::mutex> lock(a.mutex);
-    if (a.running) return false;
+    if (a.running || a.untold) return false;
     a.running = true;
     a.giveWay = false;
   }
   // The one before has ended: its thread is let go of before the next.
   if (a.thread.joinable()) a.thread.join();
-  // The program's end stops a build and waits for it before the libraries go.
+  // The program's end stops the work apart and waits for it before the libraries go.
   static const bool stopAtTheEnd = [] {
-    qAddPostRoutine(StopBuildingApart);
+    qAddPostRoutine([] {
+      StopBuildingApart();
+      StopCountingApart();
+    });
     return true;
   }();
   (void)stopAtTheEnd;
-  a.thread = std::thread([&a, path, sql, done = std::move(done)]() mutable {
-    const Ending e = Run(a, path, sql);
+  a.thread = std::thread([&a, heldUntilTold, work = std::move(work)] {
+    std::function<void()> tell = work();
+    const bool told = bool(tell);
     {
       std::lock_guard<std::mutex> lock(a.mutex);
       a.running = false;
+      if (heldUntilTold) a.untold = std::move(tell);
     }
     a.ended.notify_all();
-    // Told on the program's thread, from its event loop; not at all once the
-    // program ends.
-    if (e.how != BuiltApart::Stopped && QCoreApplication::instance())
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [done = std::move(done), e, path] {
-            done(e.how, Connection::FailureOfCode(e.code, path, e.opened), e.why);
-          },
-          Qt::QueuedConnection);
+    if (!told || !QCoreApplication::instance()) return;
+    if (heldUntilTold) QMetaObject::invokeMethod(QCoreApplication::instance(), [&a] { Tell(a); }, Qt::QueuedConnection);
+    else QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(tell), Qt::QueuedConnection);
   });
   return true;
 }
+
+// How the work apart ended, told now if it was not yet (on the program's thread).
+void Tell(Apart& a) {
+  std::function<void()> tell;
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    tell = std::move(a.untold);
+    a.untold = nullptr;
+  }
+  if (tell) tell();
+}
+
+void Stop(Apart& a) {
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    a.stop = true;
+    if (a.db) sqlite3_interrupt(a.db);
+  }
+  if (a.thread.joinable()) a.thread.join();
+  // A program that goes on (a test's next bank) may start again.
+  a.stop = false;
+}
+
+Apart& TheCount() {
+  static auto* count = new Apart;  // outlives the statics that might end the program
+  return *count;
+}
+
+// The number `sql` reads from the file at `path`, while that is the file at
+// `place`; none when it cannot be read so, or outside the log's mode, where
+// a reader keeps the program's commits waiting while it reads.
+std::optional<int64_t> Count(Apart& a, const std::string& path, const FileStamp& place, const std::string& sql) {
+  if (!place.exists || !SamePlace(PlaceOf(path), place)) return std::nullopt;
+  sqlite3* db = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    if (a.stop) return std::nullopt;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      sqlite3_close(db);
+      return std::nullopt;
+    }
+    a.db = db;
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db, 200);
+  std::optional<int64_t> n;
+  if (Text(db, "PRAGMA journal_mode") == "wal") {
+    sqlite3_progress_handler(db, 1000, Progress, &a);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && st && sqlite3_step(st) == SQLITE_ROW &&
+        sqlite3_column_type(st, 0) == SQLITE_INTEGER)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    // The file read is the one at the path (SQLite compares its handle's
+    // file with the path's), and that is still the place given.
+    int moved = 1;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) n.reset();
+  }
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    a.db = nullptr;
+    sqlite3_close_v2(db);
+  }
+  if (a.stop || !SamePlace(PlaceOf(path), place)) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done) {
+  Apart& a = TheBuild();
+  return Begin(a, false, [&a, path, sql, done = std::move(done)]() mutable -> std::function<void()> {
+    const Ending e = Run(a, path, sql);
+    if (e.how == BuiltApart::Stopped) return nullptr;
+    return [done = std::move(done), e, path] { done(e.how, Connection::FailureOfCode(e.code, path, e.opened), e.why); };
+  });
+}
+
+bool CountApart(const std::string& path, const FileStamp& place, const std::string& sql, CountedApartTold done) {
+  Apart& a = TheCount();
+  return Begin(a, true, [&a, path, place, sql, done = std::move(done)]() mutable -> std::function<void()> {
+    const std::optional<int64_t> n = Count(a, path, place, sql);
+    if (a.stop) return nullptr;
+    return [done = std::move(done), n] { done(n); };
+  });
+}
+
+bool CountingApart() {
+  Apart& a = TheCount();
+  std::lock_guard<std::mutex> lock(a.mutex);
+  return a.running || a.untold;
+}
+
+void TellCountedApart() { Tell(TheCount()); }
+
+void StopCountingApart() { Stop(TheCount()); }
 
 bool BuildingApart() {
   Apart& a = TheBuild();
@@ -156,16 +259,6 @@ bool GiveWayToTheProgram() {
   return true;
 }
 
-void StopBuildingApart() {
-  Apart& a = TheBuild();
-  {
-    std::lock_guard<std::mutex> lock(a.mutex);
-    a.stop = true;
-    if (a.db) sqlite3_interrupt(a.db);
-  }
-  if (a.thread.joinable()) a.thread.join();
-  // A program that goes on (a test's next bank) may build again.
-  a.stop = false;
-}
+void StopBuildingApart() { Stop(TheBuild()); }
 
 }  // namespace platform

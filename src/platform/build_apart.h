@@ -13,7 +13,9 @@
 // Nothing else stops it: the program's reads do not wait for it (the bank is
 // in the log's mode, or it is not built apart at all).
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "connection.h"
@@ -46,5 +48,28 @@ bool GiveWayToTheProgram();
 
 // The program's end: a build running apart is stopped and waited for.
 void StopBuildingApart();
+
+// A number read apart in the same way: `sql` (a count) on a connection of
+// its own, on a thread of its own, from the file at `path` as long as it is
+// the file at `place` (the one the program has open) before and after the
+// read. It reads, it never writes, and only in the log's mode, where no
+// write of the program waits for a reader. `done` is called on the
+// program's thread, from its event loop, with the number, or nullopt when
+// it could not be read so; not at all once the program ends. Whether the
+// bank changed meanwhile is the caller's to judge. False (and nothing runs)
+// while another count runs or once the program is ending.
+using CountedApartTold = std::function<void(std::optional<int64_t>)>;
+bool CountApart(const std::string& path, const FileStamp& place, const std::string& sql, CountedApartTold done);
+
+// Whether a count runs apart now, or has ended and is not told yet.
+bool CountingApart();
+
+// A count apart that has ended is told now, where the program's thread
+// needs it before its event loop's next turn (a window's first frame);
+// nothing when none has.
+void TellCountedApart();
+
+// The program's end: a count running apart is stopped and waited for.
+void StopCountingApart();
 
 }  // namespace platform

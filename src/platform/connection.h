@@ -51,6 +51,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // gives it, whatever link or folder the path given reaches it through.
   void SetDatabaseFile(const std::string& path);
   const std::string& DatabaseFile() const { return path_; }
+  // Where on disk the file this connection has open lies (not there: none open).
+  FileStamp OpenedPlace() const;
   bool Connect();
   bool Connected() const { return db_ != nullptr; }
   // The file is open for reading only (the file or its folder may not be

@@ -135,6 +135,8 @@ bool Connection::TakeFileAtConnect(const FileStamp& now, bool known, bool firstO
   return true;
 }
 
+FileStamp Connection::OpenedPlace() const { return db_ ? FileStamp{true, device_, inode_} : FileStamp{}; }
+
 bool Connection::StillTheFileOpened() const {
   const FileStamp place = PlaceOf(path_);
   if (!place.exists || place.device != device_ || place.inode != inode_) return false;
