@@ -11,15 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "big_endian.h"
+
 namespace platform {
 
 namespace {
-
-uint32_t BigEndian(const unsigned char* p, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-  return v;
-}
 
 // The header: the first 100 bytes of the file.
 constexpr int kHeaderBytes = 100;

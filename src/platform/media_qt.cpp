@@ -26,14 +26,14 @@
 #include <iterator>
 #include <map>
 
+#include "big_endian.h"
+
 namespace platform {
 
 namespace {
 
 uint32_t BigEndian(const std::string& b, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = v << 8 | uint8_t(b[at + i]);
-  return v;
+  return platform::BigEndian(reinterpret_cast<const unsigned char*>(b.data()) + at, bytes);
 }
 
 // The 80-bit extended float of an AIFF's sample rate.

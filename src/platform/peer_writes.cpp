@@ -4,13 +4,11 @@
 
 #include <cstring>
 
+#include "big_endian.h"
+
 namespace platform {
 
 namespace {
-
-uint32_t BigEndian(const unsigned char* p) {
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
 
 constexpr int kLogHeaderBytes = 32;
 constexpr int kFrameHeaderBytes = 24;

@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 
+#include "big_endian.h"
 #include "journal.h"
 #include "row_buffer.h"
 
@@ -93,8 +94,6 @@ int KeptOpen(const std::string& path) {
   return fd;
 }
 
-uint32_t Big32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
 // A b-tree of the file, level by level from its root: the pages of a level
 // are asked of the disk all at once (the system reads them side by side),
 // then read, and the interior ones give the next level's. An index read
@@ -126,10 +125,10 @@ void ReadTree(const std::string& path, int64_t root, int64_t pageSize, const std
         if (pointer + 2 > page.size()) break;
         const size_t cell = size_t(page[pointer]) << 8 | page[pointer + 1];
         if (cell + 4 > page.size()) continue;
-        const int64_t child = Big32(&page[cell]);
+        const int64_t child = BigEndian(&page[cell]);
         if (child >= 1 && child <= pages) next.push_back(child);
       }
-      const int64_t right = Big32(&page[at + 8]);
+      const int64_t right = BigEndian(&page[at + 8]);
       if (right >= 1 && right <= pages) next.push_back(right);
       if (next.size() > kMostPages) break;
     }
