@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -549,6 +551,27 @@ TEST(TextAreas, ALongTextShowsItsFirstCharactersWhateverTheirWidths) {
     area.SetText(c.text);
     EXPECT_EQ(area.Text(), c.text) << "the same text again";
   }
+  area.SetText("short");
+}
+
+// A shown text of many paragraphs (a chapter's review) is laid out whole
+// for its first frame, so that its scroll bar does not move after it; Qt
+// would lay out what lies past the first screen in pieces afterwards.
+TEST(TextAreas, AShownTextIsLaidOutWholeForItsFirstFrame) {
+  TextArea& area = ui::frmLists().txtLong();
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  QWidget* window = edit->window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  std::string text;
+  while (text.size() < 30000) text += "Which of these is a question of the review? \n\nIts answer \n\nand its teaching text.\n\n\n";
+  area.SetText(text);
+  ASSERT_EQ(area.Text(), text);
+  ASSERT_FALSE(area.ReadOnly()) << "the whole text is shown";
+  ASSERT_EQ(edit->document()->lastBlock().layout()->lineCount(), 0) << "nothing is laid out before a paint";
+  edit->viewport()->repaint();
+  EXPECT_GT(edit->document()->lastBlock().layout()->lineCount(), 0);
+  window->hide();
   area.SetText("short");
 }
 

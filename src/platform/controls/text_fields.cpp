@@ -1,5 +1,6 @@
 #include "text_fields.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -197,8 +198,27 @@ void TextField::ApplyProp(const Prop& p) {
 
 static QTextEdit* TE(QWidget* w) { return static_cast<QTextEdit*>(w); }
 
+namespace {
+// Qt lays out a long text lazily: its first screen for the first frame, the
+// rest in pieces on a timer, ten milliseconds apart, each moving the scroll
+// bar, so that a review of a chapter kept redrawing its scroll bar for some
+// 40 ms after its first frame. A shown text is at most kShownCharacters long
+// (below), some milliseconds to lay out whole: it is laid out whole before
+// a paint, and the first frame shows its scroll bar as it stays.
+class WholeLayoutEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (QAbstractTextDocumentLayout* layout = document()->documentLayout()) layout->documentSize();
+    QTextEdit::paintEvent(e);
+  }
+};
+}  // namespace
+
 QWidget* TextArea::MakeWidget(QWidget* parent) {
-  auto* t = new QTextEdit(parent);
+  auto* t = new WholeLayoutEdit(parent);
   t->setAcceptRichText(false);
   t->setTabChangesFocus(true);
   QObject::connect(t, &QTextEdit::textChanged, [this]() {
