@@ -163,6 +163,11 @@ void Stop(Apart& a) {
     if (a.db) sqlite3_interrupt(a.db);
   }
   if (a.thread.joinable()) a.thread.join();
+  // What ended and was not told is not told now: the program is ending.
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    a.untold = nullptr;
+  }
   // A program that goes on (a test's next bank) may start again.
   a.stop = false;
 }

@@ -202,16 +202,21 @@ namespace {
 // Qt lays out a long text lazily: its first screen for the first frame, the
 // rest in pieces on a timer, ten milliseconds apart, each moving the scroll
 // bar, so that a review of a chapter kept redrawing its scroll bar for some
-// 40 ms after its first frame. A shown text is at most kShownCharacters long
-// (below), some milliseconds to lay out whole: it is laid out whole before
-// a paint, and the first frame shows its scroll bar as it stays.
+// 40 ms after its first frame. A text of at most kShownCharacters (all a
+// text set from code shows, below) takes some milliseconds to lay out whole:
+// it is laid out whole before a paint, and the first frame shows its scroll
+// bar as it stays. A longer one (pasted by the user, then the area resized)
+// keeps Qt's pieces.
 class WholeLayoutEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (QAbstractTextDocumentLayout* layout = document()->documentLayout()) layout->documentSize();
+    QTextDocument* text = document();
+    if (QAbstractTextDocumentLayout* layout = text->documentLayout();
+        layout && text->characterCount() <= TextArea::kShownCharacters + 2)
+      layout->documentSize();
     QTextEdit::paintEvent(e);
   }
 };
