@@ -226,13 +226,20 @@ void frmReview::cmdSave_Action(platform::PushButton&) {
     return;
   }
   const bool settings = ShownRow() == settingsRow_;
+  // Only what the user changed is written: a field that still gives back
+  // what it showed of its column leaves the stored bytes alone (an area
+  // gives line breaks back as line feeds and no-break spaces as blanks).
+  const bool titleTyped = txtTerm().Text() != txtTerm().AsSet(rs->Field("Chapter"));
+  const bool textTyped = txtDef().Text() != txtDef().AsSet(rs->Field("Time"));
   const std::string title = platform::Trim(OneLine(txtTerm().Text()));
-  const bool retitled = settings && title != rs->Field("Chapter");
-  rs->Edit();
-  if (!settings) rs->SetField("Chapter", title);
-  rs->SetField("Time", platform::Trim(txtDef().Text()));
-  // A refused change leaves Update enabled, to store what was typed again.
-  if (!app::StoredOrTold(rs->Update(), TQS8D, kEntry)) return;
+  const bool retitled = settings && titleTyped && title != rs->Field("Chapter");
+  if ((titleTyped && !settings) || textTyped) {
+    rs->Edit();
+    if (titleTyped && !settings) rs->SetField("Chapter", title);
+    if (textTyped) rs->SetField("Time", platform::Trim(txtDef().Text()));
+    // A refused change leaves Update enabled, to store what was typed again.
+    if (!app::StoredOrTold(rs->Update(), TQS8D, kEntry)) return;
+  }
   SetEditing(true, false, true);
   if (retitled) {
     txtTerm().SetText(rs->Field("Chapter"));

@@ -80,10 +80,17 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     // The list keeps the old text of a changed term, in its place, until the
     // window opens again.
     List1().KeepRow(List1().RowOf(rs->IntField("TermRow"), rs->Field("terms")));
-    rs->Edit();
-    rs->SetField("Terms", term);
-    rs->SetField("Def", def);
-    if (!app::StoredOrTold(rs->Update(), TQS8D, kTerm)) return;
+    // Only what the user changed is written: a field that still gives back
+    // what it showed of its column leaves the stored bytes alone (an area
+    // gives line breaks back as line feeds and no-break spaces as blanks).
+    const bool termTyped = txtTerm().Text() != txtTerm().AsSet(rs->Field("terms"));
+    const bool defTyped = txtDef().Text() != txtDef().AsSet(rs->Field("def"));
+    if (termTyped || defTyped) {
+      rs->Edit();
+      if (termTyped) rs->SetField("Terms", term);
+      if (defTyped) rs->SetField("Def", def);
+      if (!app::StoredOrTold(rs->Update(), TQS8D, kTerm)) return;
+    }
   }
   cmdSave().SetEnabled(false);
   cmdNew().SetEnabled(true);

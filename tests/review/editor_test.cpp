@@ -219,6 +219,40 @@ TEST_F(EditorTest, UpdateChangesTheChosenEntryButNotItsListRow) {
   EXPECT_EQ(again.txtLook().Text(), "txtLook");
 }
 
+// Update writes only the field retyped: the other column keeps its stored
+// bytes, which the text areas would give back changed (CR LF as LF, a
+// no-break space as a blank, a byte that is no UTF-8 as U+FFFD).
+TEST_F(EditorTest, UpdateWritesOnlyTheFieldRetypedAndTheOtherColumnKeepsItsBytes) {
+  const std::string odd = "0D0AC2A0FF2E";  // CR LF, a no-break space, a stray byte, "."
+  docs.Exec("UPDATE Recall SET Time = CAST(X'" + odd + "' AS TEXT) WHERE ID = '3'");
+  docs.Exec("UPDATE Recall SET Chapter = CAST(X'486F7365" + odd + "' AS TEXT) WHERE ID = '2'");
+  Editor& w = ui::frmReview();
+  Choose(w, "Ladder's Rungs");
+  w.cmdUnlock().Push();
+  w.txtTerm().SetText(" Ladder's Rails ");
+  w.cmdSave().Push();
+  EXPECT_EQ(Recall(3, "Chapter || '|' || hex(Time)"), "Ladder's Rails|" + odd);
+
+  Choose(w, ListRows(w)[1]);
+  w.txtDef().SetText("");
+  Type(w.txtDef(), "Charge the line. ");
+  w.cmdSave().Push();
+  EXPECT_EQ(Recall(2, "hex(Chapter) || '|' || Time"), "486F7365" + odd + "|Charge the line.");
+
+  // The settings row's text retyped: its title, which cannot change, is
+  // not written either.
+  docs.Exec("UPDATE Recall SET Chapter = CAST(X'416C6578" + odd + "' AS TEXT) WHERE ID = '1'");
+  w.cmdExit().Push();
+  platform::DoEvents();
+  Editor& again = ui::frmReview();
+  Choose(again, ListRows(again)[0]);
+  again.cmdUnlock().Push();
+  Type(again.txtDef(), "Loud");
+  again.cmdSave().Push();
+  EXPECT_EQ(Recall(1, "hex(Chapter) || '|' || Time"), "416C6578" + odd + "|Loud");
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
 // New, then choosing an entry: the choice ends new-entry mode, so Update
 // changes the chosen entry and stores no second one.
 TEST_F(EditorTest, ChoosingAnEntryEndsNewEntryMode) {

@@ -2,6 +2,7 @@
 // deleting, reading aloud and the ways in and out.
 
 #include <QFile>
+#include <algorithm>
 #include <QImage>
 #include <QWidget>
 
@@ -325,6 +326,28 @@ TEST_F(TermsTest, UpdateChangesTheShownRowAndTheListKeepsTheOldText) {
   w.cmdSave().Push();
   EXPECT_EQ(TermsColumn("def", "ID = '5'"), "Divides a line.");
   EXPECT_EQ(TermsColumn("def", "ID = '1'"), kWyeDef);
+}
+
+// Update writes only the field retyped: the other column keeps its stored
+// bytes, which the text areas would give back changed (CR LF as LF, a
+// no-break space as a blank, a byte that is no UTF-8 as U+FFFD).
+TEST_F(TermsTest, UpdateWritesOnlyTheFieldRetypedAndTheOtherColumnKeepsItsBytes) {
+  const std::string odd = "0D0AC2A0FF2E";  // CR LF, a no-break space, a stray byte, "."
+  docs.Exec("UPDATE Terms SET def = CAST(X'" + odd + "' AS TEXT) WHERE ID = '7'");
+  docs.Exec("UPDATE Terms SET terms = CAST(X'4163636F756E74" + odd + "' AS TEXT) WHERE ID = '8'");
+  Library& w = OpenLibrary();
+  Choose(w.List1(), "Nozzle Reaction");
+  Retype(w.txtTerm(), " Nozzle Thrust ");
+  w.cmdSave().Push();
+  EXPECT_EQ(TermsColumn("terms || '|' || hex(def)", "ID = '7'"), "Nozzle Thrust|" + odd);
+
+  const std::vector<std::string> rows = Rows(w.List1());
+  const auto account = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("Account", 0) == 0; });
+  ASSERT_NE(account, rows.end());
+  Choose(w.List1(), *account);
+  Retype(w.txtDef(), "Knowing where everyone is. ");
+  w.cmdSave().Push();
+  EXPECT_EQ(TermsColumn("hex(terms) || '|' || def", "ID = '8'"), "4163636F756E74" + odd + "|Knowing where everyone is.");
 }
 
 // Update with no stored term behind the fields (a search that found
