@@ -1,7 +1,6 @@
 #include "app/bank_file.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include <sys/stat.h>
 
@@ -14,6 +13,7 @@
 #include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "platform/build_apart.h"
+#include "platform/file_beside.h"
 #include "platform/file_identity.h"
 #include "platform/folders.h"
 #include "platform/journal.h"
@@ -404,19 +404,26 @@ std::string NoOneAnsweredFile() { return BankPath() + "-unanswered"; }
 
 void KeepWhatNoOneAnswered(const std::vector<std::string>& texts) {
   if (texts.empty()) return;
-  std::ofstream out(NoOneAnsweredFile(), std::ios::binary | std::ios::trunc);
-  for (const std::string& t : texts) out << t << '\0';
+  std::string kept;
+  for (const std::string& t : texts) kept += t + '\0';
+  platform::WriteFileBeside(NoOneAnsweredFile(), kept, BankPath());
 }
 
 void TellWhatNoOneAnswered() {
   const std::string file = NoOneAnsweredFile();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::string told = kNoOneAnswered, text;
-  while (std::getline(in, text, '\0'))
-    if (!text.empty()) told += "\n\n" + text;
-  in.close();
-  std::remove(file.c_str());
+  // A few boxes' texts; a name holding anything longer, or anything but a
+  // file, is not the program's and is left alone.
+  const std::optional<std::string> kept = platform::ReadFileBeside(file, 1 << 20);
+  if (!kept) return;
+  platform::RemoveFileBeside(file);
+  if (kept->empty()) return;
+  std::string told = kNoOneAnswered;
+  for (size_t at = 0; at < kept->size();) {
+    size_t end = kept->find('\0', at);
+    if (end == std::string::npos) end = kept->size();
+    if (end > at) told += "\n\n" + kept->substr(at, end - at);
+    at = end + 1;
+  }
   platform::MsgBox(told);
 }
 

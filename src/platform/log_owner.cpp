@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
+#include "file_beside.h"
 #include "file_identity.h"
 #include "peer_writes.h"
 #include "seams.h"
@@ -45,33 +47,16 @@ bool FromHex(const std::string& text, std::string* bytes) {
   return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The recorded header; false when there is no record or it cannot be read.
 bool RecordedHeader(const std::string& path, std::string* header) {
-  std::FILE* f = std::fopen(LogOwnerRecord(path).c_str(), "re");
-  if (!f) return false;
-  char line[512] = {};
-  std::string first, second;
-  if (std::fgets(line, sizeof line, f)) first = line;
-  if (std::fgets(line, sizeof line, f)) second = line;
-  std::fclose(f);
+  // Two short lines; anything longer is not a record.
+  const std::optional<std::string> text = ReadFileBeside(LogOwnerRecord(path), 1024);
+  if (!text) return false;
+  const std::string first = std::string(kRecordFirstLine) + "\n";
+  if (text->compare(0, first.size(), first) != 0) return false;
+  std::string second = text->substr(first.size());
   if (!second.empty() && second.back() == '\n') second.pop_back();
-  return first == std::string(kRecordFirstLine) + "\n" && FromHex(second, header) &&
-         header->size() == size_t(kHeaderBytes);
+  return FromHex(second, header) && header->size() == size_t(kHeaderBytes);
 }
 
 // The first 100 bytes of the file, read while no connection has it open;
@@ -141,29 +126,12 @@ std::map<std::string, LogPutAside>& PutAsideNotices() {
 std::string LogOwnerRecord(const std::string& path) { return RealPath(path) + "-logowner"; }
 
 void RecordLogOwner(const std::string& path, const std::string& header) {
-  const std::string record = LogOwnerRecord(path), fresh = record + ".new";
-  bool ok = header.size() == size_t(kHeaderBytes);
-  if (ok) {
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // The record tells of the bank: it may be read by whom the bank may be,
-    // and no one else (a bank kept 0600 keeps its record so).
-    struct stat bank {};
-    if (fd >= 0 && ::stat(RealPath(path).c_str(), &bank) == 0) ::fchmod(fd, bank.st_mode & 0777);
-    ok = fd >= 0 && WriteAll(fd, std::string(kRecordFirstLine) + "\n" + Hex(header) + "\n") && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    ok = ok && ::rename(fresh.c_str(), record.c_str()) == 0;
-  }
-  if (!ok) {
-    ::unlink(fresh.c_str());
+  const std::string record = LogOwnerRecord(path);
+  // The record tells of the bank: it may be read by whom the bank may be,
+  // and no one else (a bank kept 0600 keeps its record so).
+  if (header.size() != size_t(kHeaderBytes) ||
+      !WriteFileBeside(record, std::string(kRecordFirstLine) + "\n" + Hex(header) + "\n", RealPath(path)))
     ::unlink(record.c_str());
-    return;
-  }
-  // The rename itself reaches the disk with the folder.
-  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
 }
 
 void ForgetLogOwner(const std::string& path) { ::unlink(LogOwnerRecord(path).c_str()); }
