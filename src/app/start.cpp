@@ -8,7 +8,6 @@
 #include "app/bank_file.h"
 #include "app/frmSplash.h"
 #include "app/menubars.h"
-#include "platform/build_apart.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/menu.h"
@@ -110,11 +109,9 @@ int RunOnTheApplication() {
   // Exceptions escaping start-up or any handler are caught and reported by
   // the platform's guard; the loop goes on until Quit.
   const int status = platform::Application::Run(Startup);
-  // The indexes not built while the user was idle wait for the next run; a
-  // count apart is stopped, so that no reader of it keeps the bank's last
-  // write-back waiting.
+  // The indexes not built while the user was idle wait for the next run (a
+  // build under way was stopped before the windows closed).
   LetTheIndexesWait();
-  platform::StopCountingApart();
   // A bank handed over at Launch that no window took is closed with the rest.
   HandOverBank(nullptr);
   // Every connection is closed now, the bank written back where it could be:

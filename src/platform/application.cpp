@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "build_apart.h"
 #include "database.h"
 #include "file_lock.h"
 #include "guard.h"
@@ -110,10 +111,21 @@ int Application::Run(const std::function<void()>& startup) {
   // No window answers any more: a start from now on waits a moment for this
   // process to finish its work on the bank instead of being turned away.
   SayThisProcessIsEnding();
+  CloseDown();
+  return status;
+}
+
+void Application::CloseDown() {
+  // A build apart holds the bank's write lock while it writes its sort, and
+  // its connection keeps the log from being written back and removed: the
+  // windows' last writes would sleep in the busy handler behind it, and the
+  // last close would leave the log beside the bank. Stopped first, each only
+  // rolls back; the indexes wait for the next run.
+  StopBuildingApart();
+  StopCountingApart();
   Registry::CloseAll();
   // The windows go later than the program; their files are settled now.
   CloseAllConnections();
-  return status;
 }
 
 void Application::KeepAliveWithoutWindows() { QApplication::setQuitOnLastWindowClosed(false); }

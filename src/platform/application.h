@@ -19,6 +19,10 @@ class Application {
   // Runs the start-up routine (guarded), then the event loop until Quit.
   // Returns the exit status; every window left open is then released.
   static int Run(const std::function<void()>& startup);
+  // What Run does once the loop has ended: a build and a count apart are
+  // stopped (only their rollback waited for), then every window is closed,
+  // its last writes stored, and every connection, the bank written back.
+  static void CloseDown();
   // Keeps running when the last window closes (tests).
   static void KeepAliveWithoutWindows();
   // Fixes the screen's resolution so that sizes are the same everywhere (tests).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <time.h>
 
@@ -245,6 +246,34 @@ TEST(IndexBuild, TheEndStopsABuildUnderWay) {
   app::LetTheIndexesWait();
   EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
   platform::DoEvents(50);
+  EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// The program's end during a later build, with answers written: the build
+// is stopped before the last write-back, so that the log is written into the
+// bank and goes, and the answer is in the file alone.
+TEST(IndexBuild, TheEndDuringALaterBuildWritesTheBankBackWhole) {
+  TempDocuments docs;
+  GenerateWithoutIndexes(docs);
+  platform::ConnectionPtr db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  while (!(platform::BuildingApart() && docs.Value(kIndexes) != "0") && waited.elapsed() < 60'000)
+    platform::DoEvents(5);
+  ASSERT_TRUE(platform::BuildingApart());
+  // The answer gives way to the build, which is taken up again.
+  ASSERT_TRUE(db->SQLExecute("UPDATE Questions SET X = 'X', Remember = 'X' WHERE rowid = 2")) << db->ErrorMessage();
+  while (!platform::BuildingApart() && waited.elapsed() < 60'000) platform::DoEvents(5);
+  ASSERT_TRUE(platform::BuildingApart());
+  platform::Application::CloseDown();
+  EXPECT_FALSE(platform::BuildingApart());
+  for (const char* side : {"-wal", "-shm"})
+    EXPECT_FALSE(std::filesystem::exists(docs.BankPath() + side)) << side << " left beside the bank";
+  db.reset();
+  app::LetTheIndexesWait();
+  EXPECT_EQ(docs.Value("SELECT X || Remember FROM Questions WHERE rowid = 2"), "XX");
+  EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
