@@ -277,7 +277,9 @@ platform::ConnectionPtr OpenBankOrQuit() {
   platform::ConnectionPtr db = OpenBank();
   if (db) return db;
   platform::MsgBox("Cannot open the database.  Aborting.");
-  platform::Quit(0);
+  // The program's end, as Exit's: typing in the editor asked about, the
+  // session stored. Typing the user keeps keeps the program running.
+  if (platform::MayQuit()) platform::Quit(0);
   return nullptr;
 }
 

@@ -40,7 +40,8 @@ platform::ConnectionPtr OpenBank();
 
 // The bank opened for a window that cannot work without it, or, when it
 // cannot be opened, "Cannot open the database.  Aborting." and the program
-// quits: null then, and the caller returns at once.
+// ends as Exit ends it (the quit checks first: typing the user keeps keeps
+// it running): null then, and the caller returns at once.
 platform::ConnectionPtr OpenBankOrQuit();
 
 // The bank opened as OpenBank opens it, ahead of the window that will use it,

@@ -100,15 +100,10 @@ int RunProgram(int argc, char** argv) {
   return RunOnTheApplication();
 }
 
-int RunOnTheApplication() {
-  // Before any window: the second copy shows nothing but the message.
-  if (!OnlyCopyOnTheBank()) return 0;
-  // A logout, a shutdown or a closed terminal ends the program as its own
-  // end does, the running session stored.
-  platform::EndWhenTheSystemAsks();
-  // Exceptions escaping start-up or any handler are caught and reported by
-  // the platform's guard; the loop goes on until Quit.
-  const int status = platform::Application::Run(Startup);
+namespace {
+// Every window is closed and the bank's connections with it (or, where the
+// display was lost, only the connections).
+void EndAfterTheLoop() {
   // The indexes not built while the user was idle wait for the next run (a
   // build under way was stopped before the windows closed).
   LetTheIndexesWait();
@@ -120,6 +115,20 @@ int RunOnTheApplication() {
   TellIfTheLatestAnswersStayBesideTheBank();
   // Ended by the system: what no one answered is told at the next start.
   KeepWhatNoOneAnswered(platform::Unanswered());
+}
+}  // namespace
+
+int RunOnTheApplication() {
+  // Before any window: the second copy shows nothing but the message.
+  if (!OnlyCopyOnTheBank()) return 0;
+  // A logout, a shutdown or a closed terminal ends the program as its own
+  // end does, the running session stored.
+  platform::EndWhenTheSystemAsks();
+  // Exceptions escaping start-up or any handler are caught and reported by
+  // the platform's guard; the loop goes on until Quit.
+  platform::SetWorkAfterTheLoop(EndAfterTheLoop);
+  const int status = platform::Application::Run(Startup);
+  platform::RunWorkAfterTheLoop();
   return status;
 }
 

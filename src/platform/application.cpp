@@ -58,6 +58,12 @@ class GuardedApplication : public QApplication {
 
 }  // namespace
 
+namespace {
+bool loopRunning = false;
+}
+
+bool EventLoopRunning() { return loopRunning; }
+
 struct Application::Impl {
   explicit Impl(int& argc, char** argv) : app(argc, argv) {}
   GuardedApplication app;
@@ -107,7 +113,9 @@ int Application::Run(const std::function<void()>& startup) {
     startup();
     return false;
   });
+  loopRunning = true;
   int status = QApplication::exec();
+  loopRunning = false;
   // No window answers any more: a start from now on waits a moment for this
   // process to finish its work on the bank instead of being turned away.
   SayThisProcessIsEnding();

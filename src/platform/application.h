@@ -33,6 +33,9 @@ class Application {
   Impl* impl_;
 };
 
+// Whether Run's event loop is running (it has not returned).
+bool EventLoopRunning();
+
 // Lets pending events run (tests and long loops).
 void DoEvents(int milliseconds = 0);
 

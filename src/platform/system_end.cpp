@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -15,8 +16,16 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <time.h>
 
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include "application.h"
+#include "build_apart.h"
+#include "database.h"
+#include "file_lock.h"
 #include "guard.h"
 #include "seams.h"
 
@@ -26,16 +35,34 @@ namespace {
 
 int wakeRead = -1, wakeWrite = -1;
 volatile std::sig_atomic_t signalled = 0;
+volatile std::sig_atomic_t interrupts = 0;
+volatile std::sig_atomic_t firstSignalAt = 0;  // seconds, on the monotonic clock
 
-// Only what a signal handler may do: a second signal ends the process by
-// itself; the first wakes the event loop.
+// How long the end runs before any further request ends the process at once.
+// A logout sends SIGTERM and SIGHUP together: the second is no one's
+// impatience, and must not cut short the end the first began.
+constexpr int kEndsPatience = 5;
+
+std::sig_atomic_t SecondsNow() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::sig_atomic_t(now.tv_sec);
+}
+
+// Only what a signal handler may do. The first wakes the event loop. Later
+// ones end the process by themselves only where someone insists: Ctrl+C
+// pressed again, or any request once the end has had its few seconds.
 void OnSignal(int sig) {
+  if (sig == SIGINT) interrupts = interrupts + 1;
   if (signalled) {
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
+    if ((sig == SIGINT && interrupts > 1) || SecondsNow() - firstSignalAt >= kEndsPatience) {
+      ::signal(sig, SIG_DFL);
+      ::raise(sig);
+    }
     return;
   }
   signalled = sig;
+  firstSignalAt = SecondsNow();
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &byte, 1);
 }
@@ -44,6 +71,21 @@ bool asked = false;  // the end was asked for
 bool ended = false;  // the end has run
 std::vector<std::string> unanswered;
 QTimer* waiting = nullptr;
+
+std::function<void()> afterTheLoop;
+
+// Popup menus and a drag under way give way: each runs a loop of its own
+// inside the handler that opened it (a spelling menu's), which returns as
+// if nothing was chosen or dropped.
+void ClosePopupsAndDrags() {
+  QDrag::cancel();
+  for (int i = 0; i < 100; ++i) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) popup->hide();
+  }
+}
 
 // Modal boxes give way: each is cancelled, so that the handler that opened
 // it goes on (a question answered No) and returns to the event loop.
@@ -64,6 +106,7 @@ void CloseModalBoxes() {
 // The end, once no handler of the program runs and no box is open: as the
 // program's own end, with no one to answer.
 void EndWhenSettled() {
+  ClosePopupsAndDrags();
   CloseModalBoxes();
   if (ended || HandlerDepth() > 0 || QApplication::activeModalWidget()) return;
   ended = true;
@@ -75,7 +118,54 @@ void EndWhenSettled() {
   Quit(0);
 }
 
+// When the display's connection breaks (the X server ended at a logout, a
+// remote display dropped), Qt says so and ends the process with exit() from
+// inside the event loop: no event reaches the program, and an exit hook
+// would meet the program's state already destroyed. The end runs as Qt says
+// it, as on a signal and with no one to ask; nothing in it draws. The loop
+// is not taken up again: the process ends here.
+constexpr const char* kDisplayLost = "The X11 connection broke";
+QtMessageHandler earlierHandler = nullptr;
+
+void EndAsTheDisplayIsLost() {
+  static bool running = false;
+  if (running || !EventLoopRunning()) return;
+  running = true;
+  asked = true;
+  if (!ended) {
+    ended = true;
+    if (waiting) waiting->stop();
+    Guarded([] {
+      MayQuit();
+      return false;
+    });
+    Quit(0);
+  }
+  SayThisProcessIsEnding();
+  // As after the loop, but no window is closed: the windows would draw.
+  StopBuildingApart();
+  StopCountingApart();
+  CloseAllConnections();
+  RunWorkAfterTheLoop();
+  EndProcess(1);
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (earlierHandler)
+    earlierHandler(type, context, text);
+  else
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  if (type == QtWarningMsg && text.startsWith(QLatin1String(kDisplayLost))) EndAsTheDisplayIsLost();
+}
+
 }  // namespace
+
+void SetWorkAfterTheLoop(std::function<void()> work) { afterTheLoop = std::move(work); }
+
+void RunWorkAfterTheLoop() {
+  std::function<void()> work = std::exchange(afterTheLoop, nullptr);
+  if (work) work();
+}
 
 bool EndAskedBySystem() { return asked; }
 
@@ -104,6 +194,7 @@ void EndWhenTheSystemAsks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  earlierHandler = qInstallMessageHandler(OnQtMessage);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
     wakeRead = fds[0];

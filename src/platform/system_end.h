@@ -9,9 +9,17 @@
 // The signal handler only wakes the program (a byte down a pipe of its own,
 // read by the event loop). The end itself runs once no handler of the
 // program is running: a modal box open at that moment is closed as if
-// cancelled (a question is answered No), and a long operation, which takes no
-// events, finishes first. A second signal while the end runs ends the
-// process at once, by that signal.
+// cancelled (a question is answered No), a popup menu closed as if nothing
+// was chosen, a drag cancelled, and a long operation, which takes no events,
+// finishes first. Another signal while the end runs does not cut it short
+// (a logout sends SIGTERM and SIGHUP together): only Ctrl+C pressed again,
+// or any signal once the end has run for a few seconds, ends the process at
+// once, by that signal.
+//
+// The display's loss (the X server ended, a remote display dropped) reaches
+// the program as no event: Qt says so and ends the process through exit().
+// The end runs as Qt says it, as on a signal and with no one to ask, and the
+// process ends there.
 //
 // No one is there to answer a question from then on: each question is
 // answered No without being shown and each message is kept unshown
@@ -20,6 +28,7 @@
 // first (typing to save), and a check that keeps the program running cancels
 // the logout.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +37,13 @@ namespace platform {
 // Installs the signal handlers and the session manager's request. Once, with
 // the application object made.
 void EndWhenTheSystemAsks();
+
+// The program's work after its event loop has returned (the bank's last
+// write-back, the lock let go, what no one answered kept): run once, by the
+// caller of the loop, or by the end on the display's loss, after which the
+// loop never returns.
+void SetWorkAfterTheLoop(std::function<void()> work);
+void RunWorkAfterTheLoop();
 
 // The system has asked the program to end (the end may still be waiting for
 // a handler to return).

@@ -14,6 +14,7 @@
 #include "app/random_test_host.h"
 #include "contents/frmContents.h"
 #include "platform/application.h"
+#include "platform/seams.h"
 #include "platform/window.h"
 #include "support/bank.h"
 #include "support/fakes.h"
@@ -121,6 +122,31 @@ TEST_F(NumberEntry, OkWithoutABankAbortsBeforeLookingAtTheEntry) {
     EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Cannot open the database.  Aborting."});
     EXPECT_EQ(F().quit.statuses, std::vector<int>{0});
     EXPECT_TRUE(host.calls.empty());
+  }
+}
+
+// The end it aborts to is the program's own: typing beside it (here a
+// check standing for the editor's) is asked about first, and typing kept
+// keeps the program running.
+TEST_F(NumberEntry, OkWithoutABankEndsAsExitDoes) {
+  TempDocuments docs("small", TempDocuments::Variant::NoFile);
+  for (const bool keepTyping : {true, false}) {
+    SCOPED_TRACE(keepTyping);
+    F().messages.shown.clear();
+    F().quit.statuses.clear();
+    int asked = 0;
+    platform::AddQuitCheck(&asked, [&] {
+      ++asked;
+      return !keepTyping;
+    });
+    auto& dialog = Ask("1");
+    dialog.txtInput().SetText("12");
+    dialog.cmdOK().Push();
+    platform::RemoveQuitCheck(&asked);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(F().messages.shown, std::vector<std::string>{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(F().quit.statuses, keepTyping ? std::vector<int>{} : std::vector<int>{0});
+    if (!dialog.IsClosed()) dialog.Close();
   }
 }
 

@@ -11,25 +11,38 @@
 //   typing     types into the unlocked editor first (a change not saved);
 //   modal      reports ASKING and shows a real question box, which the
 //              parent's signal meets open (a nested event loop);
+//   menu       reports ASKING with the notes' popup menu open, inside the
+//              handler that opened it (a nested event loop of its own);
 //   operation  signals itself as the hub's chapter copy begins, inside the
 //              handler that runs it (a long operation takes no events);
-//   twice      signals itself twice at once: the second ends the process.
+//   twice      signals itself twice at once (Ctrl+C pressed twice): the
+//              second ends the process;
+//   display    the program on an X server of the parent's, which the parent
+//              ends: Qt ends the process from inside its event loop.
+// A case may name a second signal, which the parent sends right after the
+// first (a logout's SIGTERM and SIGHUP): it must not cut the end short.
 // The parent then checks the bank like a kill's: whole, every answer shown as
 // counted in it, and the session stored (its history row, its last session),
 // with no log, log index or log record left beside the file.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QTextEdit>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/bank_file.h"
 #include "app/frmSplash.h"
@@ -96,6 +109,25 @@ void Drive(int fd, const std::string& mode, int sig) {
     Report(fd, "ID " + q->txtID().Text());
   }
   if (mode == "drill" || mode == "typing") return Report(fd, "READY");
+  if (mode == "menu") {
+    // The notes' menu, opened as a right-click opens it (from a guarded
+    // handler); the parent hears once it is on the screen.
+    auto* seen = new QTimer(qApp);
+    QObject::connect(seen, &QTimer::timeout, [fd, seen] {
+      if (!QApplication::activePopupWidget()) return;
+      seen->stop();
+      Report(fd, "ASKING");
+    });
+    seen->start(20);
+    QTimer::singleShot(0, [q] {
+      QWidget* w = q->txtNotes().widget();
+      auto* text = qobject_cast<QTextEdit*>(w);
+      if (!text) text = w->findChild<QTextEdit*>();
+      emit text->customContextMenuRequested(QPoint(5, 5));
+    });
+    return;
+  }
+  if (mode == "display") return Report(fd, "READY");
   if (mode == "modal") {
     // The question box of a real handler, shown by Qt, open when the signal comes.
     platform::SetMessages(nullptr);
@@ -142,6 +174,43 @@ TEST(Kill, DISABLED_SignalledChild) {
 struct Case {
   const char* mode;
   int sig;
+  int then = 0;  // sent right after sig
+};
+
+// An X server of the test's own, for a child whose display goes away.
+struct OwnDisplay {
+  pid_t pid = 0;
+  int fd = -1;  // kept open while the server runs: it may write its number in pieces
+  std::string name;
+  OwnDisplay() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::dup2(fds[1], 50);  // a number the pipe's own cannot be: dup2 then clears close-on-exec
+      ::execlp("Xvfb", "Xvfb", "-displayfd", "50", "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+               static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(fds[1]);
+    fd = fds[0];
+    std::string number;
+    pollfd p{fd, POLLIN, 0};
+    char chunk[32];
+    ssize_t n = 0;
+    while (pid > 0 && number.find('\n') == std::string::npos && ::poll(&p, 1, 20000) > 0 &&
+           (n = ::read(fd, chunk, sizeof chunk)) > 0)
+      number.append(chunk, size_t(n));
+    if (number.find('\n') != std::string::npos) name = ":" + number.substr(0, number.find('\n'));
+  }
+  void End() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+    ::close(fd);
+    pid = 0;
+  }
+  ~OwnDisplay() { End(); }
 };
 
 class SignalRun {
@@ -154,15 +223,21 @@ class SignalRun {
     ASSERT_TRUE(soak::CopySampleBank(bank_));
     docs.Exec("UPDATE Settings1 SET state = 'Use Answer Button'");
     const int sessionsBefore = Sessions();
-    const Spawned child = Spawn(kChild, docs.Documents(), seed_,
-                                {std::string("DRILLMATE_SIGNAL_MODE=") + c_.mode,
-                                 "DRILLMATE_SIGNAL=" + std::to_string(c_.sig)});
+    const std::string mode = c_.mode;
+    std::vector<std::string> env = {"DRILLMATE_SIGNAL_MODE=" + mode, "DRILLMATE_SIGNAL=" + std::to_string(c_.sig)};
+    std::optional<OwnDisplay> display;
+    if (mode == "display") {
+      display.emplace();
+      ASSERT_FALSE(display->name.empty()) << "no X server of the test's own";
+      env.push_back("DRILLMATE_TEST_DISPLAY=" + display->name);
+    }
+    const Spawned child = Spawn(kChild, docs.Documents(), seed_, env);
     ASSERT_GT(child.pid, 0);
     // The parent signals once the child says it is where the signal should
     // find it; the operation's child signals itself.
-    const std::string waitFor = std::string(c_.mode) == "modal" ? "ASKING\n" : "READY\n";
-    const bool parentSignals = std::string(c_.mode) == "drill" || std::string(c_.mode) == "typing" ||
-                               std::string(c_.mode) == "modal";
+    const std::string waitFor = mode == "modal" || mode == "menu" ? "ASKING\n" : "READY\n";
+    const bool parentSignals =
+        mode == "drill" || mode == "typing" || mode == "modal" || mode == "menu" || mode == "display";
     bool signalled = !parentSignals, ended = false;
     std::chrono::steady_clock::time_point signalledAt = std::chrono::steady_clock::now();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -175,8 +250,12 @@ class SignalRun {
         else buffer_.append(chunk, size_t(n));
       }
       if (!signalled && buffer_.find(waitFor) != std::string::npos) {
-        if (waitFor == "ASKING\n") ::usleep(300000);  // the box opens
-        ::kill(child.pid, c_.sig);
+        if (mode == "modal") ::usleep(300000);  // the box opens
+        if (mode == "display")
+          display->End();
+        else
+          ::kill(child.pid, c_.sig);
+        if (c_.then) ::kill(child.pid, c_.then);
         signalled = true;
         signalledAt = std::chrono::steady_clock::now();
       }
@@ -188,9 +267,13 @@ class SignalRun {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - signalledAt).count();
     ASSERT_TRUE(ended) << Trace() << "the child did not end";
-    if (std::string(c_.mode) == "twice") {
+    if (mode == "twice") {
       // The second signal ends the process at once, by that signal.
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c_.sig) << Trace() << "status " << status;
+    } else if (mode == "display") {
+      // Ended where Qt ends it, past the end run in its place.
+      EXPECT_TRUE(WIFEXITED(status)) << Trace() << "status " << status;
+      EXPECT_LT(seconds, 15.0) << Trace();
     } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Trace() << "status " << status;
       EXPECT_NE(buffer_.find("ENDED 0 "), std::string::npos) << Trace();
@@ -202,7 +285,8 @@ class SignalRun {
 
  private:
   std::string Trace() const {
-    return std::string("mode ") + c_.mode + ", signal " + std::to_string(c_.sig) + ": ";
+    return std::string("mode ") + c_.mode + ", signal " + std::to_string(c_.sig) +
+           (c_.then ? " then " + std::to_string(c_.then) : "") + ": ";
   }
   int Sessions() const { return std::atoi(soak::Value(bank_, "SELECT count(*) FROM Remember").c_str()); }
 
@@ -289,7 +373,9 @@ class SignalRun {
 TEST(Kill, SignalledEndsStoreTheSession) {
   const Case cases[] = {
       {"drill", SIGTERM},     {"drill", SIGHUP},     {"drill", SIGINT},   {"typing", SIGTERM}, {"typing", SIGHUP},
-      {"operation", SIGTERM}, {"operation", SIGINT}, {"modal", SIGTERM},  {"twice", SIGTERM},
+      {"operation", SIGTERM}, {"operation", SIGINT}, {"modal", SIGTERM},  {"twice", SIGINT},
+      // A logout's pair, the second arriving as the end runs.
+      {"drill", SIGTERM, SIGHUP}, {"operation", SIGTERM, SIGHUP}, {"menu", SIGTERM}, {"display", 0},
   };
   int64_t seed = 1;
   for (const Case& c : cases) {

@@ -60,7 +60,14 @@ class FakesListener : public ::testing::EmptyTestEventListener {
 }  // namespace testing_support
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A child of the signal suite whose display the parent takes away runs on
+  // the parent's own X server.
+  if (const QByteArray display = qgetenv("DRILLMATE_TEST_DISPLAY"); !display.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", display);
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   qputenv("QT_FONT_DPI", "96");
   qputenv("QT_SCALE_FACTOR", "1");
   ::testing::InitGoogleTest(&argc, argv);
