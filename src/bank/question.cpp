@@ -80,6 +80,8 @@ Question QuestionRows::Read() const {
   return q;
 }
 
+std::string StoredLetter(const std::string& answer) { return platform::Trim(answer); }
+
 std::vector<std::string> ColumnsFor(Use use) {
   std::vector<std::string> out;
   for (const QuestionColumn& c : QuestionColumns())

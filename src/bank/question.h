@@ -36,7 +36,7 @@ struct QuestionColumn;
 struct Question {
   std::string id;
   std::string question, a, b, c, d;
-  std::string answer;    // the correct letter, A to D
+  std::string answer;    // the correct letter, A to D, as stored: read it through StoredLetter
   std::string chapter;
   std::string qnum;      // its number in its chapter
   std::string call;      // its number in the bank
@@ -80,6 +80,13 @@ class QuestionRows {
   const platform::RecordSet& rows_;
   std::vector<int> fields_;  // 1-based, in the table's order; 0 where the set lacks the column
 };
+
+// The correct letter a question's answer column holds, as every judgement
+// reads it (the drill, its light and spoken verdict, the review, the prints
+// and the reports): the stored text without the blanks around it, since a
+// bank written by another program may hold " A" or "c ". Compared with a
+// choice's letter without regard to case.
+std::string StoredLetter(const std::string& answer);
 
 // What the program does with a column, besides reading it into a Question.
 enum Use : unsigned {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/bank_file.h"
+#include "bank/question.h"
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
@@ -79,7 +80,7 @@ void frmBuild::PrintGrid(GridSheet sheet) {
       }
     }
     // An empty line still takes its place and uses up its number.
-    const std::string text = LineText(answerKey, correctionKey, walk.Question().answer);
+    const std::string text = LineText(answerKey, correctionKey, bank::StoredLetter(walk.Question().answer));
     const std::string line = text.empty() ? "" : platform::Format(number, "0") + text;
     page->SetTextSize(10);
     page->SetForeColor(recTextColor().FillColor());

@@ -415,6 +415,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // Answers are judged, the light set, the verdict spoken and the question
   // read aloud from these, never from typing not yet stored.
   std::string LoadedText(platform::TextField& field);
+  // The correct letter of the question shown, read from its row as every
+  // judgement reads it (bank::StoredLetter); "" while a new question is
+  // composed or no question is shown.
+  std::string StoredLetter() const;
   // Sets the controls of a table (frmMain_control_states.h) in its order; the
   // window's opening leaves the rows marked for a chosen mode only.
   void ApplyControlStates(control_states::Table rows, bool opening = false);

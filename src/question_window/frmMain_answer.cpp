@@ -5,6 +5,7 @@
 
 #include "app/bank_file.h"
 #include "app/pictures.h"
+#include "bank/question.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -34,6 +35,10 @@ void frmMain::BeginAnswerWrites() {
 
 bool frmMain::AtQuestion() const { return rs && !rs->BOF() && !rs->AtEnd(); }
 
+std::string frmMain::StoredLetter() const {
+  return Mode() != EditorMode::New && AtQuestion() ? bank::StoredLetter(rs->Field("Answer")) : std::string();
+}
+
 // ---------------------------------------------------------------- answer check
 
 void frmMain::optA_Action(platform::RadioButton& b) { AnswerCheck("A", b); }
@@ -60,7 +65,7 @@ void frmMain::AnswerCheck(const std::string& letter, platform::RadioButton& butt
   BeginAnswerWrites();
   rs->Edit();
   // Judged by the letter stored, not one typed into the answer box since.
-  if (!platform::EqualsIgnoreCase(LoadedText(txtAnswer()), letter)) {
+  if (!platform::EqualsIgnoreCase(StoredLetter(), letter)) {
     txtSA().SetText("Incorrect");
     txtX().SetText("X");
     txtElephant().SetText("X");
@@ -192,7 +197,7 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   }
   // The verdict concerns the question answered, as stored, also after a
   // step has brought the next one on screen.
-  const std::string letter = LoadedText(txtAnswer());
+  const std::string letter = StoredLetter();
   const std::string a = LoadedText(txtA()), b = LoadedText(txtB()), c = LoadedText(txtC()), d = LoadedText(txtD());
   // Without a choice the position stays unanswered: a later choice counts.
   if (!verdict_.empty()) UpDateMark();
@@ -240,7 +245,7 @@ void frmMain::UpDateMark() {
 void frmMain::GetLights() {
   const std::string snoop = txtSnoop().Text();
   platform::PicturePtr light;
-  if (platform::EqualsIgnoreCase(snoop, LoadedText(txtAnswer()))) light = app::green_glass();
+  if (platform::EqualsIgnoreCase(snoop, StoredLetter())) light = app::green_glass();
   else if (snoop.empty()) light = app::blue_glass();
   else light = app::red_glass();
   Light1().SetSourcePicture(light);
@@ -318,7 +323,7 @@ bool frmMain::_OptionShowCorrect_Action() {
 
 void frmMain::CallAnswerShow() {
   // The stored answer, as every judgement reads it, never typing not yet stored.
-  const std::string letter = LoadedText(txtAnswer());
+  const std::string letter = StoredLetter();
   platform::TextField* fields[] = {&txtA(), &txtB(), &txtC(), &txtD()};
   int shown = -1;
   if (platform::EqualsIgnoreCase(letter, "A")) shown = 0;

@@ -188,7 +188,7 @@ void frmMain::cmdRead_Action(platform::PushButton&) {
   if (Is(txtOption().Text(), kShowOnlyCorrect)) {
     // Only the question and its correct answer, after whatever is being said.
     say(question);
-    const std::string letter = LoadedText(txtAnswer());
+    const std::string letter = StoredLetter();
     if (platform::EqualsIgnoreCase(letter, "A")) say(choices[0] + ".");
     else if (platform::EqualsIgnoreCase(letter, "B")) say(choices[1] + ".");
     else if (platform::EqualsIgnoreCase(letter, "C")) say(choices[2] + ".");

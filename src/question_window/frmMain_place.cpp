@@ -496,7 +496,12 @@ QuestionTexts BorrowedList::Texts(std::initializer_list<std::string QuestionText
   if (!read_) return texts;
   for (std::string QuestionTexts::*text : only)
     for (const TextColumn& c : columns_)
-      if (c.text == text) texts.*text = c.field->AsSet(c.column ? rows_->IdxField(c.column) : std::string());
+      if (c.text == text) {
+        const std::string stored = c.column ? rows_->IdxField(c.column) : std::string();
+        // The letter is judged as stored, never as its one-character field
+        // would cut it (" A" to " ").
+        texts.*text = text == &QuestionTexts::answer ? bank::StoredLetter(stored) : c.field->AsSet(stored);
+      }
   return texts;
 }
 

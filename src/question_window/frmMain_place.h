@@ -45,7 +45,8 @@ class BorrowedList {
   // The question the walk stands on, as its row holds it.
   bank::Question Question() const;
   // Its texts as the window's fields would show them (the number left
-  // empty): what the prints and the review take.
+  // empty), its letter as judged (bank::StoredLetter): what the prints and
+  // the review take.
   QuestionTexts Texts() const;
   // Only the texts named, the others left empty: a walk over thousands of
   // rows reads only the columns it shows.

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/menubars.h"
 #include "app/pictures.h"
 #include "drill_support.h"
 #include "platform/application.h"
@@ -227,6 +228,53 @@ TEST_F(Drill, TheAnswerLightShowsTheLastChoiceOfTheQuestionOnScreen) {
   // Both empty count as equal (the last question, never answered, stores no letter).
   w.cmdLast().Push();
   EXPECT_EQ(light(), app::green_glass());
+}
+
+// A bank written by another program may keep blanks around the letter: the
+// letter is still that letter for the verdict, the counts, the marks, the
+// light, the spoken verdict and "Show Only Correct Answer".
+TEST_F(Drill, AStoredLetterWithBlanksAroundItIsThatLetter) {
+  ASSERT_TRUE(app::green_glass() && app::red_glass());
+  struct Case {
+    const char* stored;  // as SQL
+    bool letterA;        // the letter it stands for is A, else C
+    bool chooseA;
+    std::vector<std::string> spoken;  // after the stop of the answer
+  };
+  const std::vector<std::string> wrong = {"Incorrect!", "The Correct Answer was C!", "positive-displacement pump"};
+  const Case cases[] = {
+      {"' A'", true, true, {"Correct!"}},
+      {"'a' || char(9)", true, true, {"Correct!"}},
+      {"'  C '", false, false, {"Correct!"}},
+      {"' C'", false, true, wrong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    docs.Exec(std::string("UPDATE Questions SET Answer = ") + c.stored +
+              ", X = '', E = '', Elephant = '', Snoop = '' WHERE ID = '1'");
+    docs.Exec("UPDATE Mark SET XX = ''");
+    auto& w = Open("Pumps", kBypass);
+    QTest::mouseClick(w.lblSpeak().widget(), Qt::LeftButton);  // "Use Voice Assist"
+    Spoken();
+    (c.chooseA ? w.optA() : w.optC()).SetValue(true);
+    const bool right = c.letterA == c.chooseA;
+    EXPECT_EQ(w.txtSA().Text(), right ? "Correct" : "Incorrect");
+    EXPECT_EQ(w.txtCorrect().Text(), right ? "1" : "0");
+    EXPECT_EQ(w.txtIncorrect().Text(), right ? "0" : "1");
+    EXPECT_EQ(Q(1, "X"), right ? "" : "X");
+    EXPECT_EQ(Q(1, "E"), right ? "" : "X");
+    EXPECT_EQ(w.Light1().SourcePicture(), right ? app::green_glass() : app::red_glass());
+    std::vector<std::string> spoken = {"! "};
+    spoken.insert(spoken.end(), c.spoken.begin(), c.spoken.end());
+    EXPECT_EQ(Spoken(), spoken);
+    // The choice the letter names is the one left in view.
+    ui::MenuBar2().Child("OptionShowCorrect")->Invoke();
+    EXPECT_EQ(w.txtA().Visible(), c.letterA);
+    EXPECT_EQ(w.txtC().Visible(), !c.letterA);
+    EXPECT_FALSE(w.txtB().Visible());
+    w.Close();
+    DoEvents();
+  }
 }
 
 // An empty chapter turns the window into the editor of its first question and,

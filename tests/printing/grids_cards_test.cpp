@@ -56,6 +56,35 @@ TEST_F(Printing, GridSheetsDrawOneLinePerQuestionByItsAnswer) {
   }
 }
 
+// A letter stored with blanks around it (by another program) prints as that
+// letter on every sheet that goes by it.
+TEST_F(Printing, ALetterStoredWithBlanksAroundItPrintsAsThatLetter) {
+  docs.Exec("UPDATE Questions SET Answer = ' C' WHERE ID = '1'; UPDATE Questions SET Answer = 'b  ' WHERE ID = '3'");
+  auto& b = Centre();
+  auto lines = [&](platform::PushButton& button, size_t n) {
+    F().printer.calls.clear();
+    button.Push();
+    // After the header's three texts, one line a question.
+    std::vector<std::string> out;
+    for (const PrintCall& c : Drawn())
+      if (out.size() < n + 3) out.push_back(c.text);
+    return std::vector<std::string>(out.begin() + std::min<size_t>(3, out.size()), out.end());
+  };
+  EXPECT_EQ(lines(b.cmdAnswers(), 2), (std::vector<std::string>{"1)  C", "2)  B"}));
+  EXPECT_EQ(lines(b.cmdCorrection(), 2), (std::vector<std::string>{"1)  A   B   X   D", "2)  A   X   C   D"}));
+  b.PrintAnswers();
+  std::vector<std::string> answers;
+  for (auto& c : Body())
+    if (c.text.rfind("Answer -->", 0) == 0) answers.push_back(c.text);
+  ASSERT_GE(answers.size(), 2u);
+  EXPECT_EQ(answers[0], "Answer -->  C");
+  EXPECT_EQ(answers[1], "Answer -->  b");
+  F().printer.calls.clear();
+  b.PushButton1().Push();  // the correct answers and notes
+  EXPECT_TRUE(Has("C) sexless"));
+  EXPECT_TRUE(Has("B) steamer outlet"));
+}
+
 TEST_F(Printing, GridColumnsAndPagesOfTwentyFiveLines) {
   auto& b = Centre();
   AddBigChapter(101);

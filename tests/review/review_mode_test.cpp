@@ -2,6 +2,7 @@
 // text with the correct answers and teaching texts, read aloud entry by entry.
 
 #include <QTest>
+#include <algorithm>
 
 #include "review_support.h"
 
@@ -60,6 +61,22 @@ TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheDrillOnIt) {
   EXPECT_EQ(q.txtQuestion().Text(), "Nozzle reaction depends on");
   q.cmdReview1().Push();
   EXPECT_EQ(r.txtRead().Text(), Shown(Text(3, 6, true)));
+}
+
+// Letters another program stored with blanks around them are their letters:
+// the review and its printed sheet give the same answers as for bare ones.
+TEST_F(ReviewModeTest, ALetterStoredWithBlanksAroundItIsThatLetter) {
+  docs.Exec("UPDATE Questions SET Answer = ' A' WHERE ID = '1'; UPDATE Questions SET Answer = 'b ' WHERE ID = '2';"
+            "UPDATE Questions SET Answer = char(9) || 'd ' WHERE ID = '6'");
+  Main& q = OpenChapter();
+  q.cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+  EXPECT_EQ(r.txtRead().Text(), Shown(Text(1, 6, true)));
+  r.cmdPrint().Push();
+  std::vector<std::string> printed;
+  for (const auto& c : F().printer.Strings()) printed.push_back(c.text);
+  for (const char* line : {"A) 8.3 pounds per gallon", "B) higher flow", "A) height", "D) ALL THE ABOVE."})
+    EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
 }
 
 TEST_F(ReviewModeTest, RebuildsCoverTheWholeListAndAreSpokenEntryByEntry) {
