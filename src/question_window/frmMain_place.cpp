@@ -473,6 +473,13 @@ void BorrowedList::Walk(platform::RecordSetPtr rows) {
   First();
 }
 
+void BorrowedList::WalkFrom(platform::RecordSetPtr rows, int row) {
+  Read(std::move(rows));
+  if (rows_) MoveTo(*rows_, row);
+}
+
+int BorrowedList::Row() const { return rows_ ? RowOf(*rows_) : 0; }
+
 void BorrowedList::First() {
   if (rows_) rows_->MoveFirst();
 }

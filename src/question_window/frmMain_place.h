@@ -38,6 +38,13 @@ class BorrowedList {
   // The walk goes over another selection from now on, from its first row
   // (null: an empty list); the window's list stays where it stands.
   void Walk(platform::RecordSetPtr rows);
+  // The walk goes over a list walked before from row `row` (0-based) on: a
+  // walk taken up again later, on the list it read, whatever the window
+  // shows by then.
+  void WalkFrom(platform::RecordSetPtr rows, int row);
+  // The list walked and the row the walk stands on, to take it up again.
+  const platform::RecordSetPtr& Rows() const { return rows_; }
+  int Row() const;
   // The walked list's first row, or the next one.
   void First();
   void Next();

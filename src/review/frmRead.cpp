@@ -1,5 +1,7 @@
 #include "review/frmRead.h"
 
+#include <algorithm>
+
 #include "contents/frmContents.h"
 #include "platform/speech.h"
 #include "platform/text.h"
@@ -64,9 +66,25 @@ void frmRead::Event_Open() {
   SetResizeMode(0);
   txtV().SetFocus();
   SetReviewTitle();
+  txtRead().SetShowsWhole(true);
   txtRead().SetText("");
   ReviewWalk({true, false, true, false, false});
 }
+
+namespace {
+// A piece of the review text: a few screens of the window at its largest.
+// Why this way: docs/speed.md, "A text area's text laid out whole before it is painted".
+constexpr size_t kPiece = 16384;
+
+// Where a piece of a text built ends: at the first line break from `size`
+// bytes on (a piece holds whole lines, and never half a character), or at
+// the text's end.
+size_t PieceEnd(const std::string& text, size_t from, size_t size) {
+  if (text.size() - from <= size) return text.size();
+  const size_t end = text.find('\r', from + size);
+  return end == std::string::npos ? text.size() : end + 1;
+}
+}  // namespace
 
 // The texts are the list's questions as their rows hold them, read by the
 // walk without loading them into the question window; its txtN keeps the last
@@ -74,21 +92,41 @@ void frmRead::Event_Open() {
 // the question shown, the rebuilds at the first. The walk borrows the window's
 // list: the drill is back on the question it showed afterwards, under the
 // same position and session mark.
+// The area shows the text a piece at a time, the next as the user scrolls
+// near its end: a build that speaks walks the whole list (speech takes each
+// entry in turn) and keeps what is not shown yet; the silent opening walks a
+// piece and takes the walk up again, on the same list, for the next.
 void frmRead::ReviewWalk(const Builder& b) {
+  rest_ = Rest{b};
   if (!question_window::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   BorrowedList walk(q);
-  int number = 0;
-  // The entries go into the field at once at the end: added one by one, a
-  // chapter of thousands of questions laid the growing text out thousands of
-  // times. Nothing is painted in between either way.
+  if (b.fromFirst) walk.First();
+  // The number the walk to the list's end leaves, known before it.
+  if (const platform::RecordSetPtr& rows = walk.Rows()) {
+    const int entries = rows->RecordCount() - std::max(walk.Row(), 0);
+    if (entries > 0) q.txtN().SetText(platform::Str(entries));
+  }
   std::string text = txtRead().Text();
+  WalkEntries(walk, text, b.speak ? 0 : kPiece);
+  if (!walk.AtEnd()) {
+    rest_.rows = walk.Rows();
+    rest_.row = walk.Row();
+  }
+  const size_t shown = PieceEnd(text, 0, kPiece);
+  rest_.text = text.substr(shown);
+  text.resize(shown);
+  txtRead().SetText(text);
+  if (!rest_.text.empty() || rest_.rows) txtRead().SetMoreText([this]() { return ReadNextPiece(); });
+}
+
+void frmRead::WalkEntries(BorrowedList& walk, std::string& text, size_t upTo) {
+  const Builder& b = rest_.build;
   // Each entry goes straight onto the text, or through one buffer when it is
   // spoken too: a chapter of thousands of questions makes no string per piece.
   std::string spoken;
-  if (b.fromFirst) walk.First();
-  for (; !walk.AtEnd(); walk.Next()) {
-    ++number;
+  for (; !walk.AtEnd() && (upTo == 0 || text.size() < upTo); walk.Next()) {
+    const int number = ++rest_.number;
     using T = QuestionTexts;
     const QuestionTexts shown = walk.Texts({&T::question, &T::a, &T::b, &T::c, &T::d, &T::answer, &T::teach});
     std::string& entry = b.speak ? spoken : text;
@@ -103,8 +141,30 @@ void frmRead::ReviewWalk(const Builder& b) {
       platform::Speak(spoken, false);
     }
   }
-  if (number > 0) q.txtN().SetText(platform::Str(number));
-  txtRead().SetText(text);
+}
+
+// The text built and not shown yet comes first; then the walk goes on where
+// it stopped, over the list it walked (the question window, closed
+// meanwhile, is built again for it, as for a build).
+bool frmRead::ReadNextPiece() {
+  std::string piece;
+  if (rest_.textAt < rest_.text.size()) {
+    const size_t end = PieceEnd(rest_.text, rest_.textAt, kPiece);
+    piece = rest_.text.substr(rest_.textAt, end - rest_.textAt);
+    rest_.textAt = end;
+    if (rest_.textAt == rest_.text.size()) {
+      std::string().swap(rest_.text);  // its memory goes with it
+      rest_.textAt = 0;
+    }
+  } else if (rest_.rows) {
+    BorrowedList walk(frmMain());
+    walk.WalkFrom(rest_.rows, rest_.row);
+    WalkEntries(walk, piece, kPiece);
+    if (walk.AtEnd()) rest_.rows = nullptr;
+    else rest_.row = walk.Row();
+  }
+  txtRead().AppendText(piece);
+  return rest_.textAt < rest_.text.size() || rest_.rows;
 }
 
 // Rebuilds in the numbering on offer: without numbers while "Number" is

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/database.h"
 #include "platform/scaling.h"
 
 namespace ui {
@@ -57,6 +58,22 @@ class frmRead : public platform::ScalingWindow {
   // To the list's end; the question window is back on its question afterwards.
   void ReviewWalk(const Builder& b);
   void SetReviewTitle();
+  // Entries from the walk's row on, added to `text` until it holds `upTo`
+  // bytes (0: to the list's end), spoken too where the build speaks.
+  void WalkEntries(class BorrowedList& walk, std::string& text, size_t upTo);
+  // The next piece of the text onto the area; whether any is left after it.
+  bool ReadNextPiece();
+
+  // What the review text holds past the pieces shown: the text built and
+  // not yet shown, and the list still to walk (null: walked to its end).
+  struct Rest {
+    Builder build{};
+    int number = 0;  // the running number of the last entry built
+    std::string text;
+    size_t textAt = 0;  // where its part not shown yet begins
+    platform::RecordSetPtr rows;
+    int row = 0;
+  } rest_;
 };
 
 class frmRead& frmRead();

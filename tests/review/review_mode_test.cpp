@@ -1,7 +1,11 @@
 // Review mode: the question window's list as one numbered (or unnumbered)
 // text with the correct answers and teaching texts, read aloud entry by entry.
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "review_support.h"
@@ -218,6 +222,92 @@ TEST_F(ReviewModeTest, ControlsScaleWithTheWindow) {
   EXPECT_NEAR(r.cmdExit().Left(), 1812, 3);
   EXPECT_NEAR(r.cmdExit().Top(), 1254, 3);
   EXPECT_NEAR(r.txtRead().Width(), 1862, 3);
+}
+
+// Scrolls the review to its end as the user drags the scroll bar down, until
+// the area has read the whole text; true when the text's last line is then
+// on screen.
+bool ScrollToEnd(platform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  QScrollBar* bar = edit->verticalScrollBar();
+  for (int i = 0; i < 200 && area.HasMoreText(); ++i) {
+    edit->document()->documentLayout()->documentSize();
+    bar->setValue(bar->maximum());
+    platform::DoEvents();
+  }
+  edit->document()->documentLayout()->documentSize();
+  bar->setValue(bar->maximum());
+  platform::DoEvents();
+  const QTextBlock last = edit->document()->lastBlock().previous().previous().previous();
+  const QRectF shown = edit->document()->documentLayout()->blockBoundingRect(last).translated(0, -bar->value());
+  return !area.HasMoreText() && shown.top() >= 0 && shown.bottom() <= edit->viewport()->height();
+}
+
+// A chapter far longer than a screen (150 questions with teaching texts of
+// 300 characters, some 54,000 characters): the area takes it a piece at a
+// time as the user scrolls, and scrolled to its end shows the last entry;
+// a build that speaks hands every entry to speech at once all the same.
+TEST_F(ReviewModeTest, ALongChapterIsReadToItsEndAsTheUserScrolls) {
+  docs.Exec(
+      "INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('9', 'Long', 'E', '', '');"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+      "INSERT INTO Questions (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Teach) "
+      "SELECT 100 + i, 'Question ' || i, 'A', i, 'Choice ' || i, 'b', 'c', 'd', 'Long', "
+      "'Teaching ' || i || substr(replace(hex(zeroblob(150)), '0', ' ab'), 1, 290) FROM n");
+  Main& q = OpenChapter("Long");
+  q.cmdReview1().Push();
+  ReviewMode& r = ui::frmRead();
+  const std::string teach150 = docs.Value("SELECT Teach FROM Questions WHERE Question = 'Question 150'");
+  const std::string last = "150) Question 150 \n\nChoice 150 \n\n" + teach150 + "\n\n\n";
+  EXPECT_TRUE(r.txtRead().HasMoreText());
+  EXPECT_LT(r.txtRead().Text().size(), size_t(20000));
+  EXPECT_EQ(q.txtN().Text(), "150");
+  ASSERT_TRUE(ScrollToEnd(r.txtRead()));
+  const std::string text = r.txtRead().Text();
+  EXPECT_GT(text.size(), size_t(50000));
+  EXPECT_EQ(text.substr(0, 17), "1) Question 1 \n\nC");
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
+  // In order, each entry once.
+  size_t at = 0;
+  for (int i = 1; i <= 150; ++i) {
+    const size_t found = text.find(std::to_string(i) + ") Question " + std::to_string(i) + " \n", at);
+    ASSERT_NE(found, std::string::npos) << i;
+    at = found + 1;
+  }
+
+  // Unnumbered and spoken: every entry handed to speech at once, the text
+  // the same but for the numbers.
+  Spoken();
+  r.cmdNo().Push();
+  EXPECT_EQ(Spoken().size(), size_t(151));
+  EXPECT_TRUE(r.txtRead().HasMoreText());
+  ASSERT_TRUE(ScrollToEnd(r.txtRead()));
+  std::string numbersOut = text;
+  for (int i = 150; i >= 1; --i) {
+    const std::string number = std::to_string(i) + ") Question ";
+    numbersOut.erase(numbersOut.rfind(number), number.size() - 9);
+  }
+  EXPECT_EQ(r.txtRead().Text(), numbersOut);
+}
+
+// "Show Me All Answers" over the whole sample bank, the longest text the
+// program builds for reading from its own data, reaches its last question.
+TEST(SampleBankReview, ShowMeAllAnswersOverTheWholeBankReachesItsLastQuestion) {
+  TempDocuments docs("");
+  docs.Exec(testing_support::ReadFile(testing_support::SourceFile("data/sample_bank.sql")));
+  auto& hub = ui::frmContents();
+  hub.txtK().SetText("All");
+  hub.txtChapter().SetText("All");
+  ui::frmMain().Show();
+  ReviewMode& r = ui::frmRead();
+  r.PushButton1().Push();
+  ASSERT_TRUE(ScrollToEnd(r.txtRead()));
+  const std::string last = docs.Value("SELECT Question FROM Questions ORDER BY rowid DESC LIMIT 1");
+  const std::string entry = std::to_string(docs.Count("Questions")) + ") " + last + " \n\nA) ";
+  const std::string text = r.txtRead().Text();
+  EXPECT_GT(text.size(), size_t(platform::TextArea::kShownCharacters));
+  EXPECT_NE(text.find(entry), std::string::npos) << text.substr(text.size() - std::min<size_t>(text.size(), 400));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -205,8 +206,8 @@ namespace {
 // 40 ms after its first frame. A text of at most kShownCharacters (all a
 // text set from code shows, below) takes some milliseconds to lay out whole:
 // it is laid out whole before a paint, and the first frame shows its scroll
-// bar as it stays. A longer one (pasted by the user, then the area resized)
-// keeps Qt's pieces.
+// bar as it stays. A longer one (pasted by the user, then the area resized,
+// or a text read in pieces once past that length) keeps Qt's pieces.
 class WholeLayoutEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
@@ -229,7 +230,45 @@ QWidget* TextArea::MakeWidget(QWidget* parent) {
   QObject::connect(t, &QTextEdit::textChanged, [this]() {
     if (!Silent()) FromUser(*this, "TextChange");
   });
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, [this]() { ReadMoreIfNearEnd(); });
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::rangeChanged, [this]() { ReadMoreIfNearEnd(); });
   return t;
+}
+
+// A text read as it is scrolled
+// -----------------------------
+// A text the program builds for reading (a review of a chapter of thousands
+// of questions: megabytes) is no field's to cut, and no one reads more of it
+// at once than a screen: the area takes it in pieces (SetMoreText), the
+// first one at once and the next whenever the view comes within a screen of
+// the end (scrolled, or a window taller than the text), so that the first
+// frame reads and lays out a piece, whatever the text's length. The piece
+// is read once the event that moved the view has ended, never inside Qt's
+// layout, and one at a time.
+void TextArea::SetMoreText(std::function<bool()> more) {
+  moreText_ = std::move(more);
+  ReadMoreIfNearEnd();
+}
+void TextArea::ReadMoreIfNearEnd() {
+  if (!moreText_ || moreAsked_ || !widget_) return;
+  const QScrollBar* bar = TE(widget_)->verticalScrollBar();
+  if (bar->value() < bar->maximum() - bar->pageStep()) return;
+  moreAsked_ = true;
+  QTimer::singleShot(0, widget_, [this]() {
+    moreAsked_ = false;
+    Guarded([this]() {
+      ReadMoreText();
+      return false;
+    });
+  });
+}
+void TextArea::ReadMoreText() {
+  if (!moreText_) return;
+  // Kept apart: the piece may set the next source, or a new text.
+  std::function<bool()> more = std::move(moreText_);
+  moreText_ = nullptr;
+  if (more() && !moreText_) moreText_ = std::move(more);
+  ReadMoreIfNearEnd();
 }
 void TextArea::ApplyFont() {
   Control::ApplyFont();
@@ -248,7 +287,10 @@ void TextArea::ApplyFont() {
 // read-only, so that no typing can stand for the whole; changes from code
 // (AppendText, SetSelText) are made to the whole text. A word longer than
 // kLongestWord (no line holds it) makes the area wrap anywhere, which looks at
-// each line once, instead of at word boundaries.
+// each line once, instead of at word boundaries. An area the program fills
+// for reading (SetShowsWhole) shows every character: it is read-only, and
+// its text comes in pieces of a few screens (see "A text read as it is
+// scrolled").
 namespace {
 constexpr int kLongestWord = 1000;
 bool HasVeryLongWord(const QString& text) {
@@ -270,8 +312,8 @@ constexpr size_t kShownBytes = 4 * size_t(TextArea::kShownCharacters + 2);
 void TextArea::ShowText(const std::string& t) {
   SilentScope s(*this);
   QTextEdit* edit = Edit();
-  QString text = QString::fromUtf8(t.data(), qsizetype(std::min(t.size(), kShownBytes)));
-  partShown_ = t.size() > kShownBytes || text.size() > kShownCharacters;
+  QString text = showsWhole_ ? QS(t) : QString::fromUtf8(t.data(), qsizetype(std::min(t.size(), kShownBytes)));
+  partShown_ = !showsWhole_ && (t.size() > kShownBytes || text.size() > kShownCharacters);
   if (partShown_) {
     whole_ = t;
     int end = kShownCharacters;
@@ -296,6 +338,7 @@ std::string TextArea::Text() const {
   return partShown_ ? whole_ : Edit()->toPlainText().toStdString();
 }
 void TextArea::SetShownText(const std::string& t) {
+  moreText_ = nullptr;
   // The same text again needs no new document and layout (the question
   // window sets its areas at every step): the cursor goes to the start and
   // the undo history is cleared, as a new text does.
@@ -349,7 +392,7 @@ std::string TextArea::HeldForm(std::string t) const {
   // list sets thousands of such texts): nothing below changes it.
   if (AsciiWithoutReturn(t)) return t;
   QString q = QS(t);
-  if (q.size() > kShownCharacters) return t;
+  if (q.size() > kShownCharacters && !showsWhole_) return t;
   q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   for (QChar& c : q) {
     if (c == QChar('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QChar('\n');
@@ -364,7 +407,7 @@ void TextArea::AppendText(const std::string& t) {
   QTextCursor c = Edit()->textCursor();
   c.movePosition(QTextCursor::End);
   c.insertText(QS(t));
-  if (Edit()->document()->characterCount() > kShownCharacters) ShowText(Text());
+  if (!showsWhole_ && Edit()->document()->characterCount() > kShownCharacters) ShowText(Text());
 }
 void TextArea::SetTextColor(Color c) {
   textColor_ = c;

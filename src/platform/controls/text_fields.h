@@ -1,5 +1,6 @@
 #pragma once
 // Text fields, text areas and the spell-checking text area.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -90,7 +91,17 @@ class TextArea : public TextField {
   // "A text too long to lay out" in text_fields.cpp.
   // Why this way: docs/reliability.md, "A text of a megabyte shows at once".
   static constexpr int kShownCharacters = 32768;
-
+  // An area the program fills for reading shows every character it is
+  // given, however long: see "A text read as it is scrolled".
+  void SetShowsWhole(bool whole) { showsWhole_ = whole; }
+  // A text read in pieces as the user scrolls, for a text far longer than
+  // any screen: when the user comes within a screen of the text's end,
+  // `more` appends the next piece (AppendText) and answers whether any are
+  // left after it. A text set from code ends it; null: the area holds all
+  // its text.
+  void SetMoreText(std::function<bool()> more);
+  bool HasMoreText() const { return bool(moreText_); }
+  void ReadMoreText();
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
@@ -98,13 +109,21 @@ class TextArea : public TextField {
   std::string HeldForm(std::string t) const override;
   bool Shows(const std::string& t) const override;
   void SetShownText(const std::string& t) override;
-  void ReplaceShownText(const std::string& t) override { ShowText(t); }
+  void ReplaceShownText(const std::string& t) override {
+    moreText_ = nullptr;
+    ShowText(t);
+  }
 
  private:
   QTextEdit* Edit() const;  // the widget, showing any held text first
   void ShowText(const std::string& t);
+  // Reads the next piece when the view stands within a screen of the end.
+  void ReadMoreIfNearEnd();
   std::string whole_;      // the whole text while only its beginning is shown
   bool partShown_ = false;
+  bool showsWhole_ = false;
+  std::function<bool()> moreText_;
+  bool moreAsked_ = false;  // a piece is asked for and not read yet
   bool readOnlyWanted_ = false;  // as the program set it
 };
 
