@@ -283,8 +283,9 @@ class frmContents : public platform::ScalingWindow {
 
   // What other windows call on the table of contents.
   // The selection's statistics read again ("Get", the hidden button whose
-  // push does the same).
-  void ShowStatistics();
+  // push does the same); with `now`, counted at once where they would
+  // follow the first frame.
+  void ShowStatistics(bool now = false);
   // The statistics shown now, where they still wait for their figures (the
   // window's first frame on a bank without the program's indexes): every
   // reader of the figures shown calls it first.
@@ -374,7 +375,7 @@ class frmContents : public platform::ScalingWindow {
   bool opening_ = false;
   bool statisticsDue_ = false;
   void ShowStatisticsWhenRead();
-  bool FiguresReadForFirstFrame();
+  bool FiguresReadForFirstFrame(bool evenEveryRow = false);
   // On a bank without the chapters' counting index, every chapter counted
   // while the user does nothing, so that a chapter's click finds its counts
   // (figures::CountEveryChapterNextPiece); while it is queued.

@@ -66,14 +66,16 @@ bool CountForContents(platform::Connection& db, const std::string& key) {
 // the bank changes. Nothing is written to the bank.
 void frmContents::cmdGet_Action(platform::PushButton&) { ShowStatistics(); }
 
-void frmContents::ShowStatistics() {
+void frmContents::ShowStatistics(bool now) {
   const bool all = bank::IsWholeBankKey(txtK().Text());
   if (!TQS8D) return;  // the bank did not open
   // On a bank without the program's indexes every figure not kept yet is a
-  // pass over all its rows: as the window opens (a Launch), it is shown
-  // first, and its figures follow, a piece at a time as soon as the event
-  // loop is free, input first.
-  if (opening_ && !FiguresReadForFirstFrame()) return ShowStatisticsWhenRead();
+  // pass over all its rows: as the window opens (a Launch), and after a
+  // click that chose another chapter, the window is shown first, and its
+  // figures follow, a piece at a time as soon as the event loop is free,
+  // input first. A reader of the figures shown (`now`) waits for them.
+  if (!now && (opening_ || figures::ReadsEveryRow(*TQS8D, txtK().Text())) && !FiguresReadForFirstFrame(!opening_))
+    return ShowStatisticsWhenRead();
   statisticsDue_ = false;
   CountEveryChapterWhenIdle();
   // While "Load All" puts the question window in front of the hub, the
@@ -134,12 +136,13 @@ void frmContents::ShowStatistics() {
 // read are read a piece at a time while its first frame can wait for them,
 // a few milliseconds; the rest follow that frame (ShowStatisticsWhenRead),
 // from the piece where they stopped. On a bank without the program's indexes
-// none is read first: each is a pass over the whole table. False when some
-// are left.
+// none is read first as it opens: each is a pass over the whole table. A
+// click reads what its frame has room for there too: a small bank's pass
+// fits. False when some are left.
 // Why this way: docs/speed.md, "Every piece of work ahead of the user bounded, with the indexes too".
-bool frmContents::FiguresReadForFirstFrame() {
+bool frmContents::FiguresReadForFirstFrame(bool evenEveryRow) {
   const std::string key = txtK().Text();
-  if (figures::ReadsEveryRow(*TQS8D, key)) return false;
+  if (!evenEveryRow && figures::ReadsEveryRow(*TQS8D, key)) return false;
   // Counted in the thread's processor time: the work done before the first
   // frame is the same whatever else the machine runs, so a small bank's
   // figures are always in it.
@@ -151,21 +154,30 @@ bool frmContents::FiguresReadForFirstFrame() {
 
 // Why this way: docs/speed.md, "A click on the splash's first frame: the backdrop decoded on a thread, the bank's size over the smallest index, and a bank without indexes shown first".
 void frmContents::ShowStatisticsWhenRead() {
+  // Nothing stands in their place meanwhile (the label's design text is no
+  // figure, and an earlier chapter's figures and missed questions are not
+  // this one's).
+  staCount().SetText("");
+  if (listed_.missed || List2().ListCount() > 0) {
+    List2().DeleteAllRows();
+    missedIds_.clear();
+    missedRows_.clear();
+    listed_ = {};
+  }
+  // Pieces under way follow the selection: the one chosen last is read first.
   if (statisticsDue_) return;
   statisticsDue_ = true;
-  // Nothing stands in their place meanwhile (the label's design text is no figure).
-  staCount().SetText("");
-  platform::Soon([this, key = txtK().Text()] {
-    // Closed, or shown meanwhile (another selection, a handler that needed them).
+  platform::Soon([this] {
+    // Closed, or shown meanwhile (a handler that needed them).
     if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;
-    if (EqualsIgnoreCase(key, txtK().Text()) && !figures::ReadNextFigureOf(*TQS8D, key, true)) return false;
-    ShowStatistics();
+    if (!figures::ReadNextFigureOf(*TQS8D, txtK().Text(), true)) return false;
+    ShowStatistics(true);
     return true;
   });
 }
 
 void frmContents::StatisticsNow() {
-  if (statisticsDue_) ShowStatistics();
+  if (statisticsDue_) ShowStatistics(true);
 }
 
 void frmContents::ReadFiguresAheadWhenIdle() {

@@ -111,6 +111,9 @@ class GeneratedBankTest : public HubTest {
     w.txtChapter().SetText(key);
     w.txtK().SetText(key);
     w.cmdGet().Push();
+    // Without the indexes, a large bank's figures follow the click: a
+    // reader of them waits for them.
+    w.StatisticsNow();
     const Expected e = Count(key);
     EXPECT_EQ(w.txtDTotalQuestions().Text(), std::to_string(rows.size()));
     if (key != "All") {
@@ -275,6 +278,50 @@ TEST_F(GeneratedBankTest, WithoutTheIndexesTheHubShowsAtOnceAndItsFiguresFollow)
   EXPECT_EQ(w.txtUn().Text(), "0");
   EXPECT_EQ(F().messages.shown, std::vector<std::string>{"There are no unanswered questions for Hose ."});
   platform::Registry::CloseAll();
+}
+
+// Without the indexes, a click on another chapter reads no whole pass in its
+// handler: it shows at once, and the chapter's figures follow in pieces, the
+// chapter chosen last counted first. Told in the pages the click fetched
+// against one pass over the table, whatever the machine's load.
+TEST_F(GeneratedBankTest, WithoutTheIndexesAClickShowsAtOnceAndTheChosenChaptersFiguresFollow) {
+  Generate(30'000);
+  DropAllIndexes();
+  docs.Exec("UPDATE Settings1 SET Chapter = 'Hose'");
+  Hub& w = Open();
+  for (int i = 0; i < 2000 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
+  ASSERT_FALSE(w.StatisticsFollow());
+  const int64_t beforePass = platform::Connection::PagesFetchedByAll();
+  EXPECT_TRUE(w.TQS8D->ReadRows("SELECT count(*), max(X), max(Remember) FROM Questions NOT INDEXED", {},
+                                [](const platform::Connection::Row&) {}));
+  const int64_t pass = platform::Connection::PagesFetchedByAll() - beforePass;
+
+  const auto clicked = [&](const std::string& chapter) {
+    const int64_t before = platform::Connection::PagesFetchedByAll();
+    Choose(w, chapter);
+    return platform::Connection::PagesFetchedByAll() - before;
+  };
+  const int64_t ladders = clicked("Ladders");
+  EXPECT_LT(ladders * 5, pass) << ladders << " pages for the click, " << pass << " for a pass";
+  EXPECT_TRUE(w.StatisticsFollow());
+  EXPECT_EQ(w.staCount().Text(), "");
+  EXPECT_EQ(w.List2().ListCount(), 0);  // the chapter before's missed questions are not this one's
+  // Another click before they came: its own figures are the ones that follow.
+  platform::DoEvents(0);
+  const int64_t fire = clicked("Officer's Duties");
+  EXPECT_LT(fire * 5, pass);
+  for (int i = 0; i < 2000 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
+  ASSERT_FALSE(w.StatisticsFollow());
+  const Expected e = Count("Officer's Duties");
+  EXPECT_EQ(w.txtDQuestionsChapter().Text(), std::to_string(e.questions));
+  EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));
+  EXPECT_EQ(w.txtUn().Text(), std::to_string(e.unanswered));
+  EXPECT_EQ(w.txtCC().Text(), std::to_string(e.answered));
+  EXPECT_EQ(w.staCount().Text().rfind("Officer's Duties has " + std::to_string(e.questions), 0), 0u);
+  EXPECT_TRUE(F().messages.shown.empty());
+  platform::Registry::CloseAll();
+  // An index begun meanwhile is not left building into the next test's bank.
+  app::LetTheIndexesWait();
 }
 
 // An index that bears the name of the chapters' counting index but is made
