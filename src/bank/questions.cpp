@@ -1,7 +1,12 @@
 #include "bank/questions.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/rows_written.h"
 #include "platform/text.h"
 
 namespace bank {
@@ -29,26 +34,130 @@ platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const
 }
 
 namespace {
-// The largest number an ID holds, and the largest plain number a Call holds.
-constexpr const char* kTopID = "max(CAST(ID AS INTEGER))";
-constexpr const char* kTopCall =
-    "max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END)";
+// The number an ID holds, and the plain number a Call holds: IDs and Calls
+// are text, so "9" would pass "10" in a comparison of the texts.
+constexpr const char* kIDNumber = "CAST(ID AS INTEGER)";
+constexpr const char* kCallNumber =
+    "CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END";
 
-int64_t After(const platform::RecordSet& top, const char* field) {
-  return std::max<int64_t>(top.IntField(field), 0) + 1;
+// The largest positive number of one column and a row that holds it; none
+// (0) when no row holds one: the next number is then 1 all the same.
+struct Top {
+  int64_t value = 0;
+  int64_t row = 0;
+  bool held = false;
+};
+
+// The largest numbers as last read on a connection. No index holds an ID or
+// a Call, so reading them is a pass over every question (a second at two
+// million): they are kept, and brought up to date from the rows the
+// connection itself wrote since (its inserts by "New", "Save", a transfer or
+// a copy; its answers), each read by its rowid. Whatever that cannot vouch
+// for is read whole again: another connection's commit, a row that held a
+// largest number deleted or lowered, more rows written than are worth
+// reading one by one.
+struct Tops {
+  Top id, call;
+};
+std::unordered_map<const platform::Connection*, Tops>& KeptTops() {
+  static auto* kept = new std::unordered_map<const platform::Connection*, Tops>;
+  return *kept;
+}
+
+// A top read as "<number, 19 digits>:<rowid>": the largest of such texts is
+// the largest number, so one pass finds both the number and a row holding it.
+Top TopOf(const std::string& packed) {
+  Top t;
+  const size_t colon = packed.find(':');
+  if (colon == std::string::npos) return t;
+  t.value = std::stoll(packed.substr(0, colon));
+  t.row = std::stoll(packed.substr(colon + 1));
+  t.held = true;
+  return t;
+}
+
+std::optional<Tops> ReadTops(platform::Connection& db) {
+  const std::string id = std::string("(") + kIDNumber + ")", call = std::string("(") + kCallNumber + ")";
+  platform::RecordSetPtr top = db.SQLSelect(
+      "SELECT max(CASE WHEN " + id + " > 0 THEN format('%019d:%d', " + id + ", rowid) END) AS TopID, "
+      "max(CASE WHEN " + call + " > 0 THEN format('%019d:%d', " + call + ", rowid) END) AS TopCall FROM Questions");
+  if (!top) return std::nullopt;
+  return Tops{TopOf(top->Field("TopID")), TopOf(top->Field("TopCall"))};
+}
+
+// The ID's and the Call's numbers of the row; none when it is gone.
+struct Numbers {
+  std::optional<int64_t> id, call;
+};
+std::optional<Numbers> NumbersOfRow(platform::Connection& db, int64_t row) {
+  platform::RecordSetPtr rs = db.SQLSelect(std::string("SELECT ") + kIDNumber + " AS I, " + kCallNumber +
+                                               " AS C FROM Questions WHERE rowid = ?",
+                                           {row});
+  if (!rs) return std::nullopt;
+  Numbers n;
+  rs->MoveFirst();
+  if (rs->AtEnd()) return n;
+  n.id = rs->IntField("I");
+  if (!rs->Field("C").empty()) n.call = rs->IntField("C");
+  return n;
+}
+
+// Takes the row's number into the top; false when the top can no longer
+// be vouched for (the row that held it no longer does).
+bool Follow(Top& top, int64_t row, std::optional<int64_t> number) {
+  if (number && *number > 0 && (!top.held || *number > top.value)) {
+    top = {*number, row, true};
+    return true;
+  }
+  return !(top.held && row == top.row && (!number || *number < top.value));
+}
+
+std::optional<Tops> TopsOf(platform::Connection& db) {
+  auto& kept = KeptTops();
+  const std::optional<std::vector<int64_t>> written = platform::TakeRowsWritten(db, "Questions");
+  auto it = kept.find(&db);
+  if (written && it != kept.end()) {
+    Tops tops = it->second;
+    bool sure = true;
+    std::vector<int64_t> rows = *written;
+    // The rows that held the largest numbers are read too: a rollback may
+    // have taken one away since it was read.
+    rows.push_back(tops.id.row);
+    rows.push_back(tops.call.row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int64_t row : rows) {
+      const std::optional<Numbers> n = NumbersOfRow(db, row);
+      if (!n) return std::nullopt;
+      sure = Follow(tops.id, row, n->id) && Follow(tops.call, row, n->call) && sure;
+      if (!sure) break;
+    }
+    if (sure) {
+      it->second = tops;
+      return tops;
+    }
+  }
+  std::optional<Tops> read = ReadTops(db);
+  // Rows written from here on are taken from what was just read.
+  platform::TakeRowsWritten(db, "Questions");
+  if (read) kept[&db] = *read;
+  else kept.erase(&db);
+  return read;
+}
+
+int64_t After(const Top& top) {
+  return top.held && top.value < std::numeric_limits<int64_t>::max() ? top.value + 1 : top.held ? top.value : 1;
 }
 }  // namespace
 
 int64_t NextCall(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top = db ? db->SQLSelect(std::string("SELECT ") + kTopCall + " AS Top FROM Questions") : nullptr;
-  return top ? After(*top, "Top") : 1;
+  const std::optional<Tops> tops = db ? TopsOf(*db) : std::nullopt;
+  return tops ? After(tops->call) : 1;
 }
 
 NextNumbers NextIDAndCall(const platform::ConnectionPtr& db) {
-  platform::RecordSetPtr top =
-      db ? db->SQLSelect(std::string("SELECT ") + kTopID + " AS TopID, " + kTopCall + " AS TopCall FROM Questions")
-         : nullptr;
-  return top ? NextNumbers{After(*top, "TopID"), After(*top, "TopCall")} : NextNumbers{};
+  const std::optional<Tops> tops = db ? TopsOf(*db) : std::nullopt;
+  return tops ? NextNumbers{After(tops->id), After(tops->call)} : NextNumbers{};
 }
 
 int64_t NextQuestionNumber(const platform::ConnectionPtr& db, const std::string& chapter) {

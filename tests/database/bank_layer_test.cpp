@@ -70,6 +70,72 @@ TEST(BankLayer, NextNumbersGoPastEveryOneTaken) {
   EXPECT_EQ(bank::NextIDAndCall(db).call, 1);
 }
 
+// The next numbers are kept on the connection and follow its own writes by
+// the rows written, without a pass over every question; whatever those
+// cannot vouch for is read again. After each write (the connection's own,
+// another's, undone), they are the numbers a pass gives.
+TEST(BankLayer, NextNumbersFollowEveryWriteWithoutAPassOverTheBank) {
+  TempDocuments docs;
+  docs.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+            "INSERT INTO Questions (ID, Question, Chapter, Call) "
+            "SELECT 100 + i, 'Question ' || hex(randomblob(60)), 'Hose', 200 + i FROM n");
+  auto db = docs.Connect();
+  const auto bare = [&] {
+    return bank::NextNumbers{
+        std::stoll(docs.Value("SELECT max(max(CAST(ID AS INTEGER)), 0) + 1 FROM Questions")),
+        std::stoll(docs.Value("SELECT ifnull(max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' "
+                              "THEN CAST(Call AS INTEGER) END), 0) + 1 FROM Questions"))};
+  };
+  const auto pagesOfNext = [&] {
+    const int64_t before = platform::Connection::PagesFetchedByAll();
+    const bank::NextNumbers next = bank::NextIDAndCall(db);
+    const bank::NextNumbers want = bare();
+    EXPECT_EQ(next.id, want.id);
+    EXPECT_EQ(next.call, want.call);
+    EXPECT_EQ(bank::NextCall(db), want.call);
+    return platform::Connection::PagesFetchedByAll() - before;
+  };
+  const int64_t pass = pagesOfNext();
+  ASSERT_GT(pass, 50);
+  // The program's own inserts and answers: a few pages each.
+  const auto insert = [&] {
+    const bank::NextNumbers next = bank::NextIDAndCall(db);
+    return db->SQLExecute("INSERT INTO Questions (ID, Question, Chapter, Call) VALUES (?, 'New', 'Hose', ?)",
+                          {std::to_string(next.id), std::to_string(next.call)});
+  };
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(insert()) << db->ErrorMessage();
+    ASSERT_TRUE(db->SQLExecute("UPDATE Questions SET Remember = 'X' WHERE rowid = ?", {int64_t(7 + i)}));
+    EXPECT_LT(pagesOfNext() * 10, pass);
+  }
+  // Writes that take a largest number away, or move it past the kept one.
+  const char* const writes[] = {
+      "DELETE FROM Questions WHERE rowid = (SELECT max(rowid) FROM Questions)",
+      "UPDATE Questions SET Call = '12b' WHERE Call = (SELECT max(CAST(Call AS INTEGER)) FROM Questions)",
+      "UPDATE Questions SET ID = '9' WHERE rowid = (SELECT max(rowid) FROM Questions)",
+      "UPDATE Questions SET ID = '99999', Call = '0099999' WHERE rowid = 3",
+      "UPDATE Questions SET Call = ID",  // more rows than are read one by one
+      "DELETE FROM Questions WHERE rowid = 3",
+  };
+  for (const char* write : writes) {
+    SCOPED_TRACE(write);
+    ASSERT_TRUE(db->SQLExecute(write)) << db->ErrorMessage();
+    pagesOfNext();
+  }
+  // Another connection's insert, and an insert of the connection's own undone.
+  docs.Exec("INSERT INTO Questions (ID, Call) VALUES ('700000', '800000')");
+  pagesOfNext();
+  ASSERT_TRUE(db->SQLExecute("BEGIN"));
+  ASSERT_TRUE(insert());
+  ASSERT_TRUE(db->SQLExecute("INSERT INTO Questions (ID, Call) VALUES ('900000', '900000')"));
+  EXPECT_EQ(bank::NextIDAndCall(db).id, 900001);
+  ASSERT_TRUE(db->SQLExecute("ROLLBACK"));
+  pagesOfNext();
+  ASSERT_TRUE(db->SQLExecute("DELETE FROM Questions"));
+  EXPECT_EQ(bank::NextIDAndCall(db).id, 1);
+  EXPECT_EQ(bank::NextCall(db), 1);
+}
+
 TEST(BankLayer, LastSessionIsWrittenAndReadAsOne) {
   TempDocuments docs;
   auto db = docs.Connect();
