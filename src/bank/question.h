@@ -52,6 +52,8 @@ struct Question {
   // The columns whose row in the table names no member, by column name.
   std::map<std::string, std::string> more;
 
+  bool operator==(const Question&) const = default;
+
   // The value of a column of the table.
   const std::string& Of(const QuestionColumn& column) const;
   std::string& Of(const QuestionColumn& column);

@@ -25,9 +25,12 @@ inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark ORDER BY
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid";
-inline constexpr const char* kWholeBankShuffled =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random() ";
+// The same columns shuffled: the whole bank's statement with its order
+// replaced, so that a column added to the one is in the other.
+inline const std::string kWholeBankShuffled = [] {
+  std::string select = kWholeBankQuery;
+  return select.replace(select.rfind(" ORDER BY rowid"), std::string::npos, " order by random() ");
+}();
 inline constexpr const char* kChapterQuery = bank::kChapterQuery;
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }

@@ -46,7 +46,7 @@ constexpr const char* kOfNoQuestion =
     "new question when \"Images\" was pushed), so no picture or video is changed from it.  To change a question's "
     "picture or video, show the question from its chapter and push \"Images\" there.";
 
-editing::BankQuestion QuestionOf(const class frmImage& m) { return {m.questionRow, m.questionId}; }
+editing::BankQuestion QuestionOf(const class frmImage& m) { return {m.questionRow, m.questionId, m.questionHeld}; }
 
 // Whether the window has a question of the bank to change; otherwise the
 // user is told why not.
@@ -114,6 +114,10 @@ bool frmImage::_Untitled_Action() { return true; }
 
 void frmImage::Event_Open() { ReadQuestionShown(); }
 
+void frmImage::QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now) {
+  if (row == questionRow && editing::SameQuestion(questionHeld, before)) questionHeld = now;
+}
+
 // The names of the question shown now, as they are; the picture previewed at
 // its own size from the canvas's corner, the video put in the player
 // unstarted. The title names the question, since the window stays with it
@@ -122,6 +126,7 @@ void frmImage::ReadQuestionShown() {
   std::string name;
   questionRow = platform::kNoRowid;
   questionId.clear();
+  questionHeld = {};
   txtImage().SetText("");
   txtVideo().SetText("");
   if (question_window::QuestionWindowOpen()) {
@@ -129,11 +134,14 @@ void frmImage::ReadQuestionShown() {
     const editing::BankQuestion q = editing::ShownQuestion(w);
     questionRow = q.row;
     questionId = q.id;
+    questionHeld = q.held;
     name = editing::ShownQuestionName(w);
-    // A new question's fields still hold the names of the question before it.
+    // A new question's fields still hold the names of the question before
+    // it; the names are read as loaded, never from the question window's
+    // fields.
     if (w.Mode() != EditorMode::New) {
-      txtImage().SetText(w.txtImage().Text());
-      txtVideo().SetText(w.txtVideo().Text());
+      txtImage().SetText(w.draft().loaded.picture);
+      txtVideo().SetText(w.draft().loaded.video);
     }
   }
   SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);

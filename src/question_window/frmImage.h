@@ -37,6 +37,11 @@ class frmImage : public platform::Window {
   // question window shows by then, and its buttons say why.
   int64_t questionRow = platform::kNoRowid;
   std::string questionId;
+  // That question as read, which a store checks the row still holds.
+  bank::Question questionHeld;
+  // A store of the question window changed that question: the window holds
+  // it as it is now (editing::TellSideWindowsStored).
+  void QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now);
 
   // Controls, in creation order.
   platform::Canvas& Canvas3() const { return Get<platform::Canvas>("Canvas3"); }

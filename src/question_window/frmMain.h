@@ -410,8 +410,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // (frmMain_editing_draft.h); the status label shows the mode.
   EditorMode Mode() const { return draft_.mode; }
   const Draft& draft() const { return draft_; }
-  // What a question field held as loaded: the stored question's text (a new
-  // question's as "New" preset it), whatever has been typed over it since.
+  // What a question field showed as loaded: the stored question's text (a
+  // new question's as "New" preset it), whatever has been typed over it since.
   // Answers are judged, the light set, the verdict spoken and the question
   // read aloud from these, never from typing not yet stored.
   std::string LoadedText(platform::TextField& field);
@@ -437,10 +437,12 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The fields now hold the stored question at the list's current row
   // (UpdateDisplay's last step): new-entry mode, if it was on, has ended.
   void DraftShowsStored();
-  // A side window stored the column this field shows into the question the
-  // fields hold: the field shows the value stored, and the draft takes it as
-  // loaded; a field the user typed into keeps the typing, still to be saved.
-  void DraftColumnStored(platform::TextField& field, const std::string& value);
+  // A side window stored this column of the question the fields hold: its
+  // field shows the value stored, and the draft takes it as loaded; a field
+  // the user typed into keeps the typing, still to be saved.
+  void DraftColumnStored(const char* column, const std::string& value);
+  // The notes "Update" or "Save" stored, which "New" starts from.
+  void DraftNotesStored(const std::string& notes);
   bool DeleteShownQuestion();
   bool SaveNewQuestion();
 

@@ -47,6 +47,14 @@ std::vector<std::string> GuardColumns(const std::vector<std::string>& columns) {
   return guard;
 }
 
+std::vector<std::string> EveryColumn(const platform::RecordSet& row) {
+  std::vector<std::string> every;
+  const bank::QuestionRows fields(row);
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (fields.FieldOf(c)) every.push_back(c.column);
+  return every;
+}
+
 // The question named as the user knows it: by its number in its chapter.
 void TellChanged(const std::string& number, const std::string& chapter, const std::string& outcome) {
   const std::string n = platform::Trim(number);
@@ -57,40 +65,19 @@ void TellChanged(const std::string& number, const std::string& chapter, const st
 
 bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::vector<std::string>& columns,
                  const std::string& outcome) {
-  if (!w.TQS8D) return true;
-  const std::string id = row.Field("ID"), chapter = row.Field("Chapter"), question = row.Field("Question");
-  // Whether one of these rows is the question as the window holds it;
-  // `there` tells whether one has its chapter and text at all.
-  auto holds = [&](platform::RecordSet& bank, bool& there) {
-    for (; !bank.AtEnd(); bank.MoveNext()) {
-      if (bank.Field("Chapter") != chapter || bank.Field("Question") != question) continue;
-      there = true;
-      bool same = true;
-      for (const std::string& column : columns) same = same && bank.Field(column) == row.Field(column);
-      if (same) return true;
-    }
-    return false;
-  };
-  // The row the window read, by its rowid, answers at once when it is still
-  // the question as shown. Only otherwise are the chapter's rows read (in a
-  // large bank each may lie on a page of its own), through the chapter
-  // index: the bank's question by its ID, and by its chapter and text as the
-  // window holds them.
-  const std::string key = platform::UpperASCII(chapter);
-  if (row.HasRowid()) {
-    const int64_t rowid = row.Rowid();
-    platform::RecordSetPtr read =
-        w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ? AND rowid = ?", {key, id, rowid});
-    bool seen = false;
-    if (read && holds(*read, seen)) return true;
-  }
-  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = ? AND ID = ?", {key, id});
+  if (!w.TQS8D || !row.HasRowid()) return true;
+  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE rowid = ?", {row.Rowid()});
   // A read that fails decides nothing; the guarded write still does.
-  if (!bank) return true;
-  bool there = false;
-  if (holds(*bank, there)) return true;
-  if (!there) return true;
-  TellChanged(row.Field("QNUM"), chapter, outcome);
+  if (!bank || bank->AtEnd()) return true;
+  // Another question by now (SQLite gave the rowid of a deleted question to
+  // a new one; its chapter was renamed): the guarded write finds the
+  // question gone and says so.
+  for (const char* name : {"ID", "Chapter", "Question"})
+    if (bank->Field(name) != row.Field(name)) return true;
+  bool same = true;
+  for (const std::string& column : columns) same = same && bank->Field(column) == row.Field(column);
+  if (same) return true;
+  TellChanged(row.Field("QNUM"), row.Field("Chapter"), outcome);
   return false;
 }
 
@@ -139,9 +126,13 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
 BankQuestion ShownQuestion(class frmMain& w) {
   const platform::RecordSet* list = w.List();
   if (w.Mode() == EditorMode::New || SavedListLoaded(w) || !list || list->BOF() || list->AtEnd() ||
-      list->Field("ID") != w.draft().id)
+      list->Field("ID") != w.draft().id || list->Rowid() != w.draft().row)
     return {};
-  return {list->Rowid(), w.draft().id};
+  return {list->Rowid(), w.draft().id, bank::Question::FromRow(*list)};
+}
+
+bool SameQuestion(const bank::Question& a, const bank::Question& b) {
+  return a.id == b.id && a.question == b.question;
 }
 
 std::string ShownQuestionName(class frmMain& w) {

@@ -42,23 +42,28 @@ bool AnswerAndLevelValid(class frmMain& w);
 enum class Store { Update, HiddenUpdate };
 std::vector<std::string> StoredColumns(Store which);
 
-// Whether the bank still holds the question of the window's row `row` with
-// the values the row holds now in each of these columns: as the window read
-// them, with the window's own writes since (an answer's marks). When another
-// program changed one of them, nothing is to be written over its change: the
-// user is told, the question named, followed by `outcome` ("your changes were
-// not stored.  ..."), and the result is false. A question no longer there
-// as the row holds it (no row of its ID with its chapter and question text:
-// deleted, or its chapter renamed) passes: the guarded write that follows
-// finds it missing and says so as it always has.
+// Whether the bank's row of the window's row `row` still holds the question
+// the window read, in each of these columns as the row holds it (as read,
+// with the window's own writes since, such as an answer's marks); a store of
+// the question shown checks every column (EveryColumn), a side window's
+// store the one it writes. A question another program changed since is not
+// written over: the user is
+// told, the question named, followed by `outcome` ("your changes were not
+// stored.  ..."), and the result is false. A row that holds another
+// question by now (its ID, chapter or question text differ: SQLite gave a
+// deleted question's rowid to a new one, or the chapter was renamed) or no
+// question passes: the guarded write that follows finds it missing and
+// says so as it always has.
 bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::vector<std::string>& columns,
                  const std::string& outcome);
 // Tells that: "Question <number> of chapter <chapter> was changed ... so "
 // followed by the outcome.
 void TellChanged(const std::string& number, const std::string& chapter, const std::string& outcome);
-// The columns that guard a write of a question: its ID, chapter and question
-// text, which name the question, then those given.
+// The columns that guard a write of a question (UpdateIfStill): its ID,
+// chapter and question text, which name the question, then those given.
 std::vector<std::string> GuardColumns(const std::vector<std::string>& columns);
+// Every column of the table that a record set holds.
+std::vector<std::string> EveryColumn(const platform::RecordSet& row);
 // What the user is told after "so " when a change to the question was not
 // stored, and when a deletion did not happen.
 inline constexpr const char* kChangesKept =
@@ -69,10 +74,18 @@ inline constexpr const char* kNotDeleted =
 // The same for one column stored alone ("the picture" was not stored).
 std::string ColumnNotStored(const std::string& what);
 
-// The text a store writes into a column: its field's (the session mark's
-// label for XX), trimmed of surrounding blanks.
+// What the field of a column (the session mark's label for XX) shows now;
+// "" for a column without one.
+std::string FieldText(class frmMain& w, const bank::QuestionColumn& column);
+// Whether that field shows other than it showed once loaded: the user typed
+// there, or the program set it (an answer's Remember mark); for the session
+// mark's label, which shows the position's mark, whether it differs from
+// what the question stores.
+bool FieldChanged(class frmMain& w, const bank::QuestionColumn& column);
+// The value a store or a copy gives a column: where its field changed, the
+// field's text trimmed of surrounding blanks; otherwise the value loaded,
+// byte for byte, which no field has cut or rewritten.
 std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column);
-std::string StoredFieldText(class frmMain& w, const std::string& column);
 
 // Writes the window's fields into the current row, commits, reads the list
 // again and returns to the question stored. False when nothing was stored:
@@ -96,8 +109,23 @@ std::string MediaFile(const std::string& folder, const std::string& name);
 struct BankQuestion {
   int64_t row = platform::kNoRowid;
   std::string id;
+  // The question as it was read (the list's row when the side window took
+  // it, with this program's stores since): a store checks that the row
+  // still holds this question, not merely its rowid and ID, which a
+  // question saved after a deletion can take.
+  bank::Question held;
   bool None() const { return row == platform::kNoRowid; }
 };
+
+// Whether two readings are of one question: its ID and its question text.
+// Another program's correction of a choice or the answer letter leaves the
+// question what it was; a question saved after a deletion, which takes its
+// rowid and ID, is another. The drill's marks, the numbers and the
+// chapter's name change under other roads of this program.
+bool SameQuestion(const bank::Question& a, const bank::Question& b);
+// A store of the question window wrote the question `before` at this row:
+// every side window that holds it holds it as it is now.
+void TellSideWindowsStored(int64_t row, const bank::Question& before, const bank::Question& now);
 
 // The bank's question the fields show: none while a new question is
 // composed, for a saved list's copy and with no question on screen. A side

@@ -19,9 +19,12 @@ constexpr const char* kSaveChanges =
     "The question on screen has changes that are not saved.  Do you want to save them now?  (No throws them "
     "away.)";
 
-std::vector<std::string> FieldTexts(class frmMain& w) {
-  std::vector<std::string> texts;
-  for (platform::TextField* f : editing::EditableFields(w)) texts.push_back(f->Text());
+// What the fields of the table show now, by column; with `use`, only the
+// columns of that use.
+bank::Question FieldTexts(class frmMain& w, unsigned use = 0) {
+  bank::Question texts;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (*c.field && (!use || (c.uses & use))) texts.Of(c) = editing::FieldText(w, c);
   return texts;
 }
 
@@ -41,18 +44,22 @@ void frmMain::SetEditorMode(EditorMode mode) {
   lblState().SetText(ModeCaption(mode));
 }
 
-// The mode is New already: "New" set it before preparing the fields.
+// The mode is New already: "New" set it before preparing the fields, which
+// now hold what the new question starts from (the notes last stored carried
+// over as they were stored).
 void frmMain::DraftIsNew(const std::string& chapter) {
   draft_.id.clear();
+  draft_.row.reset();
   draft_.chapter = chapter;
-  draft_.loaded = FieldTexts(*this);
+  draft_.shown = FieldTexts(*this);
+  const std::string notes = draft_.notesStored;
+  draft_.loaded = draft_.shown;
+  draft_.loaded.notes = notes;
 }
 
-// A field the editor does not type into holds its loaded text still.
 std::string frmMain::LoadedText(platform::TextField& field) {
-  const std::vector<platform::TextField*> fields = editing::EditableFields(*this);
-  for (size_t i = 0; i < fields.size() && i < draft_.loaded.size(); ++i)
-    if (fields[i] == &field) return draft_.loaded[i];
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (field.Name() == c.field) return draft_.shown.Of(c);
   return field.Text();
 }
 
@@ -60,35 +67,42 @@ std::string frmMain::LoadedText(platform::TextField& field) {
 // Check is refused and the level is not checked.
 bool frmMain::DraftHasTyping() {
   if (Mode() == EditorMode::Locked) return false;
-  return FieldTexts(*this) != draft_.loaded;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if ((c.uses & bank::kEditable) && editing::FieldText(*this, c) != draft_.shown.Of(c)) return true;
+  return false;
 }
 
 // New-entry mode, if it was on, ends: the editor is unlocked on the stored
 // question again, every way out offered.
 void frmMain::DraftShowsStored() {
   draft_.chapter.clear();
-  draft_.id = AtQuestion() ? rs->Field("ID") : "";
-  draft_.loaded = FieldTexts(*this);
+  draft_.loaded = AtQuestion() ? bank::Question::FromRow(*rs) : bank::Question{};
+  draft_.id = draft_.loaded.id;
+  draft_.row = AtQuestion() && rs->HasRowid() ? std::optional<int64_t>(rs->Rowid()) : std::nullopt;
+  draft_.shown = FieldTexts(*this);
   if (Mode() != EditorMode::New) return;
   SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::AfterStore(EditorMode::Unlocked));
   ApplyControlStates(control_states::NewEnds());
 }
 
-void frmMain::DraftColumnStored(platform::TextField& field, const std::string& value) {
-  const std::vector<platform::TextField*> fields = editing::EditableFields(*this);
-  for (size_t i = 0; i < fields.size() && i < draft_.loaded.size(); ++i) {
-    if (fields[i] != &field) continue;
-    const bool typed = field.Text() != draft_.loaded[i];
-    const std::string typing = field.Text();
-    field.SetText(value);
-    draft_.loaded[i] = field.Text();
-    if (typed) field.SetText(typing);
+void frmMain::DraftColumnStored(const char* column, const std::string& value) {
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (c.column != std::string(column)) continue;
+    draft_.loaded.Of(c) = value;
+    auto* field = dynamic_cast<platform::TextField*>(Find(c.field));
+    if (!field) return;
+    const std::string typing = field->Text();
+    const bool typed = typing != draft_.shown.Of(c);
+    field->SetText(value);
+    draft_.shown.Of(c) = field->Text();
+    if (typed) field->SetText(typing);
     FollowDraft();
     return;
   }
-  field.SetText(value);
 }
+
+void frmMain::DraftNotesStored(const std::string& notes) { draft_.notesStored = notes; }
 
 // Why this way: docs/reliability.md, "Typing in the editor not yet saved is asked about".
 bool frmMain::DraftMayLeave() {

@@ -20,22 +20,37 @@ namespace ui {
 
 namespace editing {
 
+namespace {
+
+// The condition that a row is the question held (as SameQuestion tells):
+// its row, its ID and its question text as held.
+std::string HeldQuestion(const BankQuestion& q, platform::SqlParams& params) {
+  params.emplace_back(q.row);
+  params.emplace_back(q.id);
+  params.emplace_back(q.held.question);
+  return " WHERE rowid = ? AND ifnull(ID, '') = ? AND ifnull(Question, '') = ?";
+}
+
+}  // namespace
+
 bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, const char* column,
                    const std::string& value, const std::string* held, const std::string& what) {
   if (!db || q.None()) return false;
-  std::string sql = std::string("UPDATE Questions SET ") + column + " = ? WHERE rowid = ? AND ifnull(ID, '') = ?";
-  platform::SqlParams params{value, q.row, q.id};
+  platform::SqlParams params{value};
+  platform::SqlParams questionParams;
+  const std::string question = HeldQuestion(q, questionParams);
+  std::string sql = std::string("UPDATE Questions SET ") + column + " = ?" + question;
+  params.insert(params.end(), questionParams.begin(), questionParams.end());
   if (held) {
     sql += std::string(" AND ifnull(") + column + ", '') = ?";
     params.emplace_back(*held);
   }
   if (!db->SQLExecute(sql, params)) return app::StoredOrTold(false, db, what);
   if (db->Changes() == 0) {
-    // The row is gone, or holds another question by now: as deleted.
+    // The row is gone, or holds another question by now (one saved after a
+    // deletion takes its rowid and ID): as deleted.
     platform::RecordSetPtr there =
-        held ? db->SQLSelect("SELECT QNUM, Chapter FROM Questions WHERE rowid = ? AND ifnull(ID, '') = ?",
-                             {q.row, q.id})
-             : nullptr;
+        held ? db->SQLSelect("SELECT QNUM, Chapter FROM Questions" + question, questionParams) : nullptr;
     if (there && !there->AtEnd())
       TellChanged(there->Field("QNUM"), there->Field("Chapter"), ColumnNotStored(what));
     else
@@ -43,6 +58,11 @@ bool WriteColumnOf(const platform::ConnectionPtr& db, const BankQuestion& q, con
     return false;
   }
   return true;
+}
+
+void TellSideWindowsStored(int64_t row, const bank::Question& before, const bank::Question& now) {
+  if (platform::Registry::Find(typeid(class frmTeach))) frmTeach().QuestionStored(row, before, now);
+  if (platform::Registry::Find(typeid(class frmImage))) frmImage().QuestionStored(row, before, now);
 }
 
 bool WriteColumnWithoutQuestionWindow(const BankQuestion& q, const char* column, const std::string& value,
@@ -60,7 +80,7 @@ bool WriteColumnWithoutQuestionWindow(const BankQuestion& q, const char* column,
 // another question is asked about first. A new question's fields still hold
 // the texts of the question before it: its window shows none.
 void frmMain::cmdTeach_Action(platform::PushButton&) {
-  frmTeach().ShowFor(editing::ShownQuestion(*this), Mode() == EditorMode::New ? std::string() : txtTeach().Text(),
+  frmTeach().ShowFor(editing::ShownQuestion(*this), Mode() == EditorMode::New ? std::string() : draft_.loaded.teach,
                      editing::ShownQuestionName(*this));
 }
 
@@ -86,8 +106,7 @@ void frmMain::SideColumnStored(const editing::BankQuestion& q, const char* colum
   const editing::BankQuestion shown = editing::ShownQuestion(*this);
   if (shown.None() || shown.row != q.row || shown.id != q.id) return;
   const std::string c = column;
-  platform::TextField& field = c == "Teach" ? txtTeach() : c == "Picture" ? txtImage() : txtVideo();
-  DraftColumnStored(field, value);
+  DraftColumnStored(column, value);
   if (c == "Teach") {
     cmdTeach2().SetVisible(!value.empty());
     return;

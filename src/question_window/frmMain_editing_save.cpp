@@ -2,6 +2,8 @@
 // the list and the bank, "Save" inserts it, "Update" stores the question
 // shown. Other windows store the question shown by pushing "Update".
 
+#include <algorithm>
+
 #include "app/bank_file.h"
 #include "bank/question.h"
 #include "bank/questions.h"
@@ -33,17 +35,23 @@ constexpr const char* kGone =
 
 namespace editing {
 
-std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column) {
-  platform::Control* control = w.Find(column.field);
-  if (auto* field = dynamic_cast<platform::TextField*>(control)) return platform::Trim(field->Text());
-  if (auto* label = dynamic_cast<platform::Label*>(control)) return platform::Trim(label->Text());
+std::string FieldText(class frmMain& w, const bank::QuestionColumn& column) {
+  platform::Control* control = *column.field ? w.Find(column.field) : nullptr;
+  if (auto* field = dynamic_cast<platform::TextField*>(control)) return field->Text();
+  if (auto* label = dynamic_cast<platform::Label*>(control)) return label->Text();
   return "";
 }
 
-std::string StoredFieldText(class frmMain& w, const std::string& column) {
-  for (const bank::QuestionColumn& c : bank::QuestionColumns())
-    if (c.column == column) return StoredFieldText(w, c);
-  return "";
+bool FieldChanged(class frmMain& w, const bank::QuestionColumn& column) {
+  if (!*column.field) return false;
+  // The session mark's label shows the position's mark, not the column:
+  // it is written where it differs from what the question stores.
+  if (!(column.uses & bank::kShown)) return Trim(FieldText(w, column)) != w.draft().loaded.Of(column);
+  return FieldText(w, column) != w.draft().shown.Of(column);
+}
+
+std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column) {
+  return FieldChanged(w, column) ? Trim(FieldText(w, column)) : w.draft().loaded.Of(column);
 }
 
 bool StoreFields(class frmMain& w, Store which) {
@@ -61,7 +69,7 @@ bool StoreFields(class frmMain& w, Store which) {
   }
   // The fields belong to the question loaded into them, not to whatever
   // row the list stands on now.
-  if (row->Field("ID") != w.draft().id) {
+  if (row->Field("ID") != w.draft().id || row->Rowid() != w.draft().row) {
     platform::MsgBox(kGone);
     return false;
   }
@@ -71,24 +79,33 @@ bool StoreFields(class frmMain& w, Store which) {
   // choice) since it was shown is not written over, in a column the user
   // did not touch either: the typing stays on screen to be made again on
   // the question as it is now.
-  if (!StillAsHeld(w, *row, columns, kChangesKept)) return false;
-  if (which == Store::Update) w.txtTemp().SetText(w.txtNotes().Text());
+  if (!StillAsHeld(w, *row, EveryColumn(*row), kChangesKept)) return false;
   w.lblB().SetText(Format(double(WholeNumber(w.txtQNUM().Text())), "0"));
 
+  // Only what changed is written: a column the user did not touch keeps the
+  // bytes stored, which its field may hold cut or rewritten.
+  const bank::Question before = bank::Question::FromRow(*row);
   row->Edit();
-  for (const std::string& column : columns) row->SetField(column, Trim(StoredFieldText(w, column)));
+  std::string notes;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (std::find(columns.begin(), columns.end(), c.column) == columns.end()) continue;
+    if (FieldChanged(w, c)) row->SetField(c.column, Trim(FieldText(w, c)));
+    if (c.value == &bank::Question::notes) notes = StoredFieldText(w, c);
+  }
   // Written only over the row that still holds this question, each column
   // written as the window's row holds it: SQLite hands a deleted row's rowid
   // to the next row inserted (a chapter copy, say), and the ID of the bank's
   // last question to the next one saved; and another program's change made
   // between the check above and this write is not written over either.
-  if (!row->UpdateIfStill(GuardColumns(columns))) {
+  if (!row->UpdateIfStill(GuardColumns(EveryColumn(*row)))) {
     if (w.TQS8D->LastFailure() == platform::Connection::Failure::NoRow)
       platform::MsgBox(kGone);
     else
       app::TellChangeRefused(kBankNotChanged, w.TQS8D.get());
     return false;
   }
+  if (which == Store::Update) w.DraftNotesStored(notes);
+  TellSideWindowsStored(row->Rowid(), before, bank::Question::FromRow(*row));
   return true;
 }
 
@@ -127,7 +144,7 @@ void frmMain::cmdNew_Action(platform::PushButton&) {
   for (const bank::QuestionColumn& c : bank::QuestionColumns())
     if (c.onNew) Get<platform::TextField>(c.field).SetText(c.onNew);
   CallFonts();
-  txtNotes().SetText(txtTemp().Text());
+  txtNotes().SetText(draft_.notesStored);
   ShowChoicesForMode();
   txtCount().SetText(Format(rs ? rs->RecordCount() : 0, "0"));
   // A window opened on an empty chapter shows no chapter: the key names it.
@@ -167,7 +184,6 @@ bool frmMain::SaveNewQuestion() {
                      "chapter from the table of contents.");
     return false;
   }
-  txtTemp().SetText(txtNotes().Text());
   // Numbered as the chapter and the bank stand now, which another window or
   // program may have added to since "New".
   txtQNUM().SetText(platform::Str(bank::NextQuestionNumber(TQS8D, chapter)));
@@ -178,11 +194,16 @@ bool frmMain::SaveNewQuestion() {
   const std::string id = platform::Str(next.id);
   r.Column("ID", id);
   r.Column("Chapter", chapter);
-  for (const bank::QuestionColumn& c : bank::QuestionColumns())
-    if (c.uses & bank::kSave) r.Column(c.column, editing::StoredFieldText(*this, c));
+  std::string notes;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
+    if (!(c.uses & bank::kSave)) continue;
+    r.Column(c.column, editing::StoredFieldText(*this, c));
+    if (c.value == &bank::Question::notes) notes = editing::StoredFieldText(*this, c);
+  }
   // A failed insert keeps the new question on screen, still to be saved.
   if (!(TQS8D && TQS8D->InsertRecord("Questions", r)))
     return app::TellChangeRefused(editing::kBankNotChanged, TQS8D.get());
+  DraftNotesStored(notes);
   SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::NewEnds());
 

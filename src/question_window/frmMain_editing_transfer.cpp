@@ -141,7 +141,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // Told once, before anything is written, when another program has changed
   // the question shown: its store would be refused, and the copy with it.
   if (!savedList && AtQuestion() &&
-      !editing::StillAsHeld(*this, *rs, editing::StoredColumns(editing::Store::Update),
+      !editing::StillAsHeld(*this, *rs, editing::EveryColumn(*rs),
                             std::string("it was not copied, and ") + editing::kChangesKept))
     return;
   bool stored = true;

@@ -45,7 +45,7 @@ void frmMain::ArriveAtQuestion(bool clearNow) {
     txtSA().SetVisible(false);
     for (platform::Canvas* m : {&radA(), &radB(), &radC(), &radD()}) m->SetBackdrop(app::radOff());
   }
-  cmdTeach2().SetVisible(!txtTeach().Text().empty());
+  cmdTeach2().SetVisible(!draft_.loaded.teach.empty());
   if (chkSpeak().Value()) cmdRead().Push();
   Canvas4().SetVisible(false);
   cmdPicture().SetVisible(!txtImage().Text().empty());
@@ -175,7 +175,7 @@ void frmMain::cmdVideo_Action(platform::PushButton&) {
 
 void frmMain::cmdTeach2_Action(platform::PushButton&) {
   cmdStop().Push();
-  platform::Speak(txtTeach().Text(), false);
+  platform::Speak(draft_.loaded.teach, false);
 }
 
 // ---------------------------------------------------------------- reading aloud

@@ -135,7 +135,7 @@ void frmMain::Event_Open() {
   // The menu bar outlives the window: a window closed while unlocked must not
   // leave the next one without a way to unlock.
   ApplyControlStates(control_states::Opens());
-  cmdTeach2().SetVisible(!txtTeach().Text().empty());
+  cmdTeach2().SetVisible(!draft_.loaded.teach.empty());
   for (platform::TextField* f : {&txtCount1(), &txtCorrect(), &txtIncorrect(), &txtScore()}) f->SetText("0");
 
   // The display above has just read the settings row into rs2 and applied

@@ -394,7 +394,10 @@ bool frmMain::StoreColumnOf(const editing::BankQuestion& q, const char* column, 
   std::string heldValue;
   if (rs && Is(rs->SourceTable(), "Questions")) {
     const int row = RowOf(*rs);
-    auto holds = [&] { return !rs->BOF() && !rs->AtEnd() && rs->Rowid() == q.row && rs->Field("ID") == q.id; };
+    auto holds = [&] {
+      return !rs->BOF() && !rs->AtEnd() && rs->Rowid() == q.row && rs->Field("ID") == q.id &&
+             editing::SameQuestion(bank::Question::FromRow(*rs), q.held);
+    };
     // The question shown first: the one a side window most often stores.
     if (!holds())
       for (rs->MoveFirst(); !rs->AtEnd() && !holds();) rs->MoveNext();

@@ -248,7 +248,7 @@ bool frmMain::_QuestionsOrderQuestions_Action() {
 bool frmMain::_QuestionsRamdomizeQuestions_Action() {
   if (!DraftMayLeave()) return false;
   Filter(*this, bank::IsWholeBankKey(txtK().Text()), "select * from Questions WHERE UPPER(Chapter) = ? order by random()",
-         drill::kWholeBankShuffled, nullptr);
+         drill::kWholeBankShuffled.c_str(), nullptr);
   return false;
 }
 

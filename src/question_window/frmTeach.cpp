@@ -67,8 +67,13 @@ void frmTeach::ShowFor(const editing::BankQuestion& q, const std::string& text, 
   loaded = txtTeach().Text();
   questionRow = q.row;
   questionId = q.id;
+  questionHeld = q.held;
   questionName = name;
   SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);
+}
+
+void frmTeach::QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now) {
+  if (row == questionRow && editing::SameQuestion(questionHeld, before)) questionHeld = now;
 }
 
 // A window of no question has nothing that could be stored.
@@ -108,7 +113,7 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
 // "T") follow. When nothing can be stored the user is told why, and the text
 // stays.
 bool frmTeach::Store() {
-  const editing::BankQuestion q{questionRow, questionId};
+  const editing::BankQuestion q{questionRow, questionId, questionHeld};
   if (q.None()) {
     platform::MsgBox(kOfNoQuestion);
     return false;

@@ -52,6 +52,11 @@ class frmTeach : public platform::Window {
   // nothing, whatever the question window shows by then.
   int64_t questionRow = platform::kNoRowid;
   std::string questionId;
+  // That question as read, which a store checks the row still holds.
+  bank::Question questionHeld;
+  // A store of the question window changed that question: the window holds
+  // it as it is now (editing::TellSideWindowsStored).
+  void QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now);
   // The teaching text the window was given for that question, or last
   // stored there: typing is what differs from it.
   std::string loaded;

@@ -145,6 +145,7 @@ std::vector<std::string> Named(const std::string& select) {
 
 TEST_F(Editing, TheStatementsOfTheirOwnTextAndTheSchemaNameEveryColumnOfTheTable) {
   const std::vector<std::string> bankSelect = Named(ui::drill::kWholeBankQuery);
+  const std::vector<std::string> shuffled = Named(ui::drill::kWholeBankShuffled);
   const std::vector<std::string> saved = Named(ui::selection::kSavedRows);
   const std::vector<std::string> resume = Named(ui::selection::kSavedRowsWithResume);
   auto names = [](const std::vector<std::string>& list, const char* column) {
@@ -156,6 +157,7 @@ TEST_F(Editing, TheStatementsOfTheirOwnTextAndTheSchemaNameEveryColumnOfTheTable
   };
   for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
     EXPECT_TRUE(names(bankSelect, c.column)) << c.column;
+    EXPECT_TRUE(names(shuffled, c.column)) << c.column;
     EXPECT_TRUE(inTable("Questions", c.column)) << c.column;
     if (c.uses & bank::kSavedList) {
       EXPECT_TRUE(names(saved, c.column)) << c.column;

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "../dialogs.h"
 #include "../menu.h"
@@ -25,8 +26,17 @@ namespace platform {
 
 // ------------------------------------------------------------------ TextField
 
+namespace {
+// A one-line field's length without a limit (LimitText 0): as long as a
+// QString can be.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+}  // namespace
+
 QWidget* TextField::MakeWidget(QWidget* parent) {
   auto* e = new QLineEdit(parent);
+  // A field that shows or carries a stored text never cuts it: only a limit
+  // set from the layout (LimitText above 0) bounds what the field takes.
+  e->setMaxLength(kNoLimit);
   QObject::connect(e, &QLineEdit::textEdited, [this]() { FromUser(*this, "TextChange"); });
   return e;
 }
@@ -177,7 +187,7 @@ void TextField::ApplyProp(const Prop& p) {
     return;
   }
   if (k == "LimitText") {
-    if (auto* e = qobject_cast<QLineEdit*>(widget_)) e->setMaxLength(AsInt(p) > 0 ? AsInt(p) : 32767);
+    if (auto* e = qobject_cast<QLineEdit*>(widget_)) e->setMaxLength(AsInt(p) > 0 ? AsInt(p) : kNoLimit);
     return;
   }
   if (k == "CueText") {
