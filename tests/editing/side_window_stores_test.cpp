@@ -190,9 +190,12 @@ TEST_F(SideStores, AStoreWhoseRowNoLongerHoldsItsQuestionIsToldAsDeleted) {
   const char* outside[] = {
       "DELETE FROM Questions WHERE rowid = 5",
       "UPDATE Questions SET ID = '50' WHERE rowid = 5",
-      // Its row taken by a question saved after it was deleted.
+      // Its row taken by a question saved after it was deleted, with another
+      // ID and with its own.
       "DELETE FROM Questions WHERE rowid IN (5, 6); INSERT INTO Questions (rowid, ID, Question, Chapter, Teach, "
       "Picture) VALUES (5, '7', 'Newcomer', 'Pumps', '', 'ladder.jpg')",
+      "DELETE FROM Questions WHERE rowid = 5; INSERT INTO Questions (rowid, ID, Question, Chapter, Teach, "
+      "Picture) VALUES (5, '5', 'Newcomer', 'Pumps', '', 'ladder.jpg')",
   };
   for (const bool exited : {false, true}) {
     for (const char* change : outside) {
@@ -234,6 +237,35 @@ TEST_F(SideStores, AStoreWhoseRowNoLongerHoldsItsQuestionIsToldAsDeleted) {
           "'', '6', '', '2', 'R', '', '')");
     }
   }
+}
+
+// The bank's last question deleted in this window and a new one saved: the
+// new question takes its rowid and its ID, and the side windows opened for
+// the deleted one store nothing into it.
+TEST_F(SideStores, ASideWindowOfADeletedQuestionStoresNothingIntoTheNextOneSaved) {
+  docs.Exec("UPDATE Questions SET Picture = 'ladder.jpg' WHERE rowid = 6");
+  Main& w = OpenUnlocked("Officer's Duties");
+  w.cmdLast().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "An officer's first duty at a fire is");
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Meant for the deleted question");
+  w.cmdImage().Push();
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  ASSERT_EQ(Rows("rowid = 6"), 0);
+  w.cmdNew().Push();
+  Type(w.txtQuestion(), "Who sizes up the fire?");
+  Type(w.txtAnswer(), "A");
+  w.cmdSave().Push();
+  ASSERT_EQ(At(6, "ID") + "|" + At(6, "Question"), "6|Who sizes up the fire?");
+  docs.Exec("UPDATE Questions SET Picture = 'ladder.jpg' WHERE rowid = 6");
+  F().messages.shown.clear();
+
+  ui::frmTeach().cmdSave().Push();
+  F().messages.Answer(true);
+  ui::frmImage().cmdDelete().Push();
+  EXPECT_EQ(F().messages.shown.size(), 2u) << "each refusal is told";
+  EXPECT_EQ(At(6, "Teach") + "|" + At(6, "Picture"), "|ladder.jpg");
 }
 
 }  // namespace
