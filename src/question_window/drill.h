@@ -21,7 +21,7 @@ inline constexpr const char* kAll = bank::kWholeBank;
 inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark ORDER BY rowid";
 // Names every column of the question's column table (bank/question.h); a
 // column added there is added here too. The whole bank in table order, which
-// no index (another program's included) may change; and shuffled.
+// no index (another program's included) may change.
 inline constexpr const char* kWholeBankQuery =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
     "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid";

@@ -87,6 +87,22 @@ TEST_F(Editing, TheWindowsOwnAnswersAreNoOutsideChange) {
   EXPECT_EQ(Q(3, "Remember") + "|" + Q(3, "XX") + "|" + Q(3, "Snoop"), "X|X|B");
 }
 
+// Another program deleted the question shown and inserted another, which
+// took its rowid and its ID: Update stores nothing into it, and says so.
+TEST_F(Editing, UpdateStoresNothingIntoAQuestionMadeInTheRowOfTheOneShown) {
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdLast().Push();
+  ASSERT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  Type(w.txtA(), "typed ");
+  docs.Exec(
+      "DELETE FROM Questions WHERE rowid = 5; INSERT INTO Questions (rowid, ID, Question, Chapter, A) "
+      "VALUES (5, '5', 'Newcomer', 'Pumps', 'its own')");
+  w.cmdSave2().Push();
+  EXPECT_EQ(F().messages.shown.size(), 1u);
+  EXPECT_EQ(docs.Value("SELECT A FROM Questions WHERE rowid = 5"), "its own");
+  EXPECT_EQ(w.txtA().Text(), "typed atmospheric pressure") << "the typing stays on screen";
+}
+
 struct SideStore {
   const char* name;
   const char* outside;  // another program's change, made after `open`
