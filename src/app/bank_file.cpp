@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/indexes.h"
+#include "bank/session_record.h"
 #include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "platform/build_apart.h"
@@ -427,6 +428,55 @@ void TellWhatNoOneAnswered() {
     at = end + 1;
   }
   platform::MsgBox(told);
+}
+
+namespace {
+std::string KeptSessionsFile() { return BankPath() + "-sessions"; }
+// Far more than the answers of any session a user gives.
+constexpr size_t kKeptSessionsLimit = size_t(1) << 26;
+
+std::vector<bank::EndedSession> SessionsKeptBeside() {
+  const std::optional<std::string> text = platform::ReadFileBeside(KeptSessionsFile(), kKeptSessionsLimit);
+  if (!text) return {};
+  std::optional<std::vector<bank::EndedSession>> sessions = bank::SessionsFromText(*text);
+  return sessions ? std::move(*sessions) : std::vector<bank::EndedSession>{};
+}
+}  // namespace
+
+bool KeepSessionsBesideTheBank(const std::vector<bank::EndedSession>& sessions) {
+  // After those an earlier end kept there and no start has stored yet.
+  std::vector<bank::EndedSession> kept = SessionsKeptBeside();
+  kept.insert(kept.end(), sessions.begin(), sessions.end());
+  return platform::WriteFileBeside(KeptSessionsFile(), bank::SessionsAsText(kept), BankPath());
+}
+
+void StoreSessionsKeptBesideTheBank(const platform::ConnectionPtr& db) {
+  std::vector<bank::EndedSession> kept = SessionsKeptBeside();
+  // (A file the program cannot read as its own is left as it is.)
+  if (kept.empty()) return;
+  std::optional<bank::Refusal> refused;
+  size_t stored = 0;
+  if (!db || !db->Connected()) refused = bank::Refusal{};
+  while (!refused && stored < kept.size()) {
+    bank::StoredSession ignored;
+    refused = bank::StoreSession(db, kept[stored], ignored);
+    if (!refused) ++stored;
+  }
+  if (stored == kept.size()) {
+    platform::RemoveFileBeside(KeptSessionsFile());
+    WriteBackBank(db);
+    return;
+  }
+  // Those stored leave the file; the others wait for the next start.
+  if (stored > 0) {
+    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(stored));
+    platform::WriteFileBeside(KeptSessionsFile(), bank::SessionsAsText(kept), BankPath());
+    WriteBackBank(db);
+  }
+  platform::MsgBox(std::string(kept.size() == 1 ? "A session" : "Sessions") +
+                   " kept beside the question bank when the program last ended could not be saved: " +
+                   WriteFailureReason(*refused) + ". " + (kept.size() == 1 ? "It stays" : "They stay") +
+                   " there, and the program tries again when it next starts.");
 }
 
 void WriteBackBank(const platform::ConnectionPtr& db) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bank/refusal.h"
+#include "bank/session_record.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"
 
@@ -161,6 +162,13 @@ void TellIfTheLatestAnswersStayBesideTheBank();
 // none), and told at the next start, once.
 void KeepWhatNoOneAnswered(const std::vector<std::string>& texts);
 void TellWhatNoOneAnswered();
+// The sessions the bank refused at the program's end (a full disk), kept in
+// a file beside the bank after any kept there before: false when that file
+// could not be written either. The next start stores them on its first
+// connection, in their order, before any new session; what the bank still
+// refuses stays in the file, and the user is told why.
+bool KeepSessionsBesideTheBank(const std::vector<bank::EndedSession>& sessions);
+void StoreSessionsKeptBesideTheBank(const platform::ConnectionPtr& db);
 inline constexpr const char* kNoOneAnswered =
     "The program was ended by the system last time (a logout, a shutdown or a closed terminal), with no one there "
     "to answer it: it answered No to each question, so typing not yet saved was given up, and it showed no "

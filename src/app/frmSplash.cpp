@@ -45,6 +45,9 @@ void frmSplash::Event_Open() {
   // next start finds nothing left to tell.
   app::TellOfTheLogBesideTheBank();
   app::TellWhatNoOneAnswered();
+  // Sessions the bank refused as the program last ended wait beside it:
+  // stored now, before anything shows the last session.
+  app::StoreSessionsKeptBesideTheBank(TQS8D);
 
   // The table of contents' backdrop, the stored skin's picture, is decoded
   // from now on, on a thread of its own: a Launch clicked as soon as the

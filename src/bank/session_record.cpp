@@ -1,6 +1,8 @@
 #include "bank/session_record.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bank/keys.h"
@@ -157,6 +159,93 @@ std::optional<Refusal> StoreSession(const platform::ConnectionPtr& db, const End
   if (!(t.Began() && Record(*db, ended, s) && t.Commit())) return RefusalOf(db);
   stored = s;
   return std::nullopt;
+}
+
+namespace {
+constexpr const char* kSessionsHeader = "ended sessions 1";
+
+void Put(std::string& out, const std::string& field) {
+  out += field;
+  out += '\0';
+}
+
+// The fields of a text, in their order; nothing when its last one is not ended.
+std::optional<std::vector<std::string>> Fields(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\0', at);
+    if (end == std::string::npos) return std::nullopt;
+    fields.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return fields;
+}
+
+std::optional<int64_t> Number(const std::string& field) {
+  if (field.empty() || field.size() > 18 ||
+      !std::all_of(field.begin() + (field[0] == '-' ? 1 : 0), field.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      field == "-")
+    return std::nullopt;
+  return std::stoll(field);
+}
+}  // namespace
+
+std::string SessionsAsText(const std::vector<EndedSession>& sessions) {
+  std::string out;
+  Put(out, kSessionsHeader);
+  Put(out, std::to_string(sessions.size()));
+  for (const EndedSession& e : sessions) {
+    for (const std::string* f : {&e.key, &e.stopwatch, &e.shown, &e.startDate, &e.startTime, &e.endDate}) Put(out, *f);
+    for (int64_t n : {e.baseRight, e.baseWrong, e.seconds}) Put(out, std::to_string(n));
+    Put(out, std::to_string(e.answered.size()));
+    for (const auto& [id, a] : e.answered) {
+      Put(out, id);
+      Put(out, a.chapter);
+      Put(out, std::to_string(a.right));
+      Put(out, std::to_string(a.wrong));
+    }
+  }
+  return out;
+}
+
+std::optional<std::vector<EndedSession>> SessionsFromText(const std::string& text) {
+  const std::optional<std::vector<std::string>> fields = Fields(text);
+  if (!fields || fields->size() < 2 || (*fields)[0] != kSessionsHeader) return std::nullopt;
+  size_t at = 1;
+  auto next = [&]() -> const std::string* { return at < fields->size() ? &(*fields)[at++] : nullptr; };
+  auto number = [&]() -> std::optional<int64_t> {
+    const std::string* f = next();
+    return f ? Number(*f) : std::nullopt;
+  };
+  const std::optional<int64_t> count = number();
+  if (!count || *count < 0) return std::nullopt;
+  std::vector<EndedSession> sessions;
+  for (int64_t i = 0; i < *count; ++i) {
+    EndedSession e;
+    for (std::string* f : {&e.key, &e.stopwatch, &e.shown, &e.startDate, &e.startTime, &e.endDate}) {
+      const std::string* read = next();
+      if (!read) return std::nullopt;
+      *f = *read;
+    }
+    for (int64_t* n : {&e.baseRight, &e.baseWrong, &e.seconds}) {
+      const std::optional<int64_t> read = number();
+      if (!read) return std::nullopt;
+      *n = *read;
+    }
+    const std::optional<int64_t> answers = number();
+    if (!answers || *answers < 0) return std::nullopt;
+    for (int64_t j = 0; j < *answers; ++j) {
+      const std::string* id = next();
+      const std::string* chapter = next();
+      const std::optional<int64_t> right = number(), wrong = number();
+      if (!id || !chapter || !right || !wrong) return std::nullopt;
+      e.answered[*id] = SessionAnswers{*chapter, *right, *wrong};
+    }
+    sessions.push_back(std::move(e));
+  }
+  if (at != fields->size()) return std::nullopt;
+  return sessions;
 }
 
 }  // namespace bank

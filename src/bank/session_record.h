@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bank/refusal.h"
 #include "platform/database.h"
@@ -70,5 +71,12 @@ int64_t ScoreOf(const AnswersByQuestion& answered);
 //     proportion to their answers, by the largest remainders, adding up to
 //     the session's minutes. A chapter gone meanwhile takes none.
 std::optional<Refusal> StoreSession(const platform::ConnectionPtr& db, const EndedSession& ended, StoredSession& stored);
+
+// Ended sessions as the text of a file beside the bank, and back: where the
+// bank refused them at the program's end, they wait there for the next start.
+// Each field ends with a NUL, so that no chapter's name can break the text;
+// a text that is not whole, or not of this form, gives nothing.
+std::string SessionsAsText(const std::vector<EndedSession>& sessions);
+std::optional<std::vector<EndedSession>> SessionsFromText(const std::string& text);
 
 }  // namespace bank

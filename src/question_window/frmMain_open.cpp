@@ -172,12 +172,13 @@ void frmMain::Event_Open() {
   // or Quit, its last window closed): the session is stored first, as Exit
   // stores it. A window never shown holds no session. Typing in the editor
   // is asked about first, as on every other way out of the question. A
-  // session the bank refuses keeps the program running on it, as Exit
-  // keeps the window.
+  // session the bank refuses is kept beside the bank for the next start;
+  // only where that cannot be written either is the user asked whether to
+  // give it up or stay on it.
   platform::SetBeforeQuit(
-      this, [this] { EndSession(); }, [this] { return DraftMayLeave(); },
+      this, [this] { EndSession(drill::IfRefused::BesideTheBank); }, [this] { return DraftMayLeave(); },
       [this] {
-        EndSession(drill::IfRefused::StayOpen);
+        EndSession(drill::IfRefused::BesideTheBank);
         return !drill::Session::Current().HeldBy(*this);
       });
 }

@@ -142,6 +142,7 @@ namespace {
 const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";
 const char* const kProgramStays = "The program stays open, so that it is saved when you quit again.";
 const char* const kEarlier = "A session that ended earlier";
+const char* const kKeptBeside = "It is kept beside the question bank, and saved when the program starts again.";
 const char* const kEndedBySystem = "The system ended the program before it could be saved, so it is lost.";
 const char* const kKeptForLater = "It is kept, and saved when the next session ends or the program ends.";
 }  // namespace
@@ -206,12 +207,25 @@ Stored Session::End(IfRefused ifRefused) {
       app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier);
       kept_.clear();
       window_ = nullptr;
-    } else if (platform::EndAskedBySystem()) {
-      // The system ends the program now: there is no later chance in this
-      // run, and the next start hears what was lost.
-      app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier, kEndedBySystem);
-      kept_.clear();
-      window_ = nullptr;
+    } else if (ifRefused == IfRefused::BesideTheBank || platform::EndAskedBySystem()) {
+      // The program ends now: there is no later chance in this run.
+      const char* what = ending || !keptBefore ? kWhat : kEarlier;
+      std::vector<bank::EndedSession> all(kept_.begin(), kept_.end());
+      if (ending) all.push_back(*ending);
+      bool givenUp = true;
+      if (app::KeepSessionsBesideTheBank(all))
+        app::RecordedOrTold(*refused, what, kKeptBeside);
+      else if (platform::EndAskedBySystem())
+        app::RecordedOrTold(*refused, what, kEndedBySystem);
+      else
+        givenUp = platform::AskYesNo(std::string(what) + " could not be saved: " + app::WriteFailureReason(*refused) +
+                                     ", and it could not be kept beside the question bank either. Quit all the "
+                                     "same, and give it up?");
+      // Not given up: the program stays on it, the session in its window.
+      if (givenUp) {
+        kept_.clear();
+        window_ = nullptr;
+      }
     } else {
       const bool stays = ifRefused == IfRefused::StayOpen;
       app::RecordedOrTold(*refused, ending || !keptBefore ? kWhat : kEarlier,
@@ -228,7 +242,7 @@ Stored Session::End(IfRefused ifRefused) {
     platform::RemoveQuitCheck(this);
   else
     platform::AddQuitCheck(this, [this] {
-      End(IfRefused::StayOpen);
+      End(IfRefused::BesideTheBank);
       return kept_.empty();
     });
   // The file alone now holds what was stored: it may be copied once a session ends.

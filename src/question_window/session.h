@@ -53,9 +53,16 @@ enum class IfRefused {
   // window closed by another window): the session is kept, and stored with
   // the next session's end or the program's end.
   KeepForLater,
-  // The road that asked for the end is the user's own (Exit, the program's
-  // end): the session goes on in its window, so that trying again stores it.
+  // The road that asked for the end is the user's own (Exit): the session
+  // goes on in its window, so that trying again stores it.
   StayOpen,
+  // The program's end (quitting, the last window closed, the system's end):
+  // the session, and those kept before, are kept in a file beside the bank
+  // and stored at the next start. Where even that file cannot be written,
+  // the user is asked whether to quit all the same and give them up (no:
+  // the program stays on them); at the system's end no one is asked, and
+  // they are lost.
+  BesideTheBank,
 };
 
 // Why this way: docs/reliability.md, "A drill session has one owner".

@@ -6,6 +6,11 @@
 #include <functional>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/bank_file.h"
+#include "bank/session_record.h"
 
 #include "drill_support.h"
 #include "support/failing_vfs.h"
@@ -118,8 +123,8 @@ TEST_F(SessionOwner, TheEndIsOneTransaction) {
 }
 
 // A session the bank refuses (a full disk) is never thrown away, whatever
-// road ends it: where the user ended it (Exit, quitting) it stays running so
-// that trying again stores it; a road that goes on elsewhere (another
+// road ends it: where the user ended it (Exit) it stays running so that
+// trying again stores it; a road that goes on elsewhere (another
 // chapter, a launch from the hub) keeps it, and the next end stores it
 // before its own. Each is stored once; the message says which.
 TEST_F(SessionOwner, ARefusedSessionIsKeptUntilItIsStored) {
@@ -136,7 +141,6 @@ TEST_F(SessionOwner, ARefusedSessionIsKeptUntilItIsStored) {
   };
   const Road roads[] = {
       {"Exit", [](Main& w) { w.cmdExit().Push(); return false; }, kStays, true},
-      {"quitting", [](Main&) { return platform::MayQuit(); }, kStays, true},
       {"another chapter in the window's list", [](Main& w) { w.cmb1().SetListIndex(2); return false; }, kKept, false},
       {"a launch from the hub", [](Main&) { ui::frmContents().cmdLoadChapter().Push(); return false; }, kKept, false},
   };
@@ -181,6 +185,109 @@ TEST_F(SessionOwner, ARefusedSessionIsKeptUntilItIsStored) {
     platform::DoEvents();
     platform::CloseAllConnections();
   }
+}
+
+// Quitting while the bank refuses every write still ends the program: the
+// session waits in a file beside the bank, and the next start stores it (a
+// start the bank still refuses keeps it there and says so). Only where that
+// file cannot be written either is the user asked: staying keeps the
+// session running, giving it up lets the program end.
+TEST_F(SessionOwner, QuittingOnARefusingBankKeepsTheSessionBesideIt) {
+  const std::string kKeptBeside =
+      "This session could not be saved: the disk is full. It is kept beside the question bank, and saved when the "
+      "program starts again.";
+  const std::string kAsk =
+      "This session could not be saved: the disk is full, and it could not be kept beside the question bank either. "
+      "Quit all the same, and give it up?";
+  struct Case {
+    const char* name;
+    bool besideBlocked;
+    bool giveUp;
+    bool quits;
+  };
+  const Case cases[] = {
+      {"kept beside the bank", false, false, true},
+      {"nothing beside, the user stays", true, false, false},
+      {"nothing beside, the user gives it up", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    docs.Exec("DELETE FROM Remember");
+    const std::string beside = app::BankPath() + "-sessions";
+    if (c.besideBlocked) ASSERT_EQ(::mkdir(beside.c_str(), 0700), 0);  // no file can take that name
+    testing_support::FailingVfs vfs;
+    auto& w = Open("Pumps", kBypass);
+    Answer(w, "C");
+    auto& F = testing_support::F();
+    F.messages.shown.clear();
+    F.messages.asked.clear();
+    if (c.besideBlocked) F.messages.Answer(c.giveUp);
+    vfs.Fail(SQLITE_FULL);
+    EXPECT_EQ(platform::MayQuit(), c.quits);
+    const auto& session = ui::drill::Session::Current();
+    EXPECT_EQ(session.HeldBy(w) && session.Answered() == 1, !c.quits);
+    EXPECT_EQ(session.Kept(), 0u);
+    if (c.besideBlocked) {
+      EXPECT_EQ(F.messages.asked, std::vector<std::string>{kAsk});
+    } else {
+      EXPECT_EQ(F.messages.shown, std::vector<std::string>{kKeptBeside});
+      // A start on a bank that still refuses keeps it there, and says so.
+      F.messages.shown.clear();
+      app::StoreSessionsKeptBesideTheBank(app::OpenBank());
+      EXPECT_EQ(F.messages.shown,
+                std::vector<std::string>{"A session kept beside the question bank when the program last ended could "
+                                         "not be saved: the disk is full. It stays there, and the program tries "
+                                         "again when it next starts."});
+    }
+    vfs.Fail(0);
+    EXPECT_EQ(History(), "");
+    if (!c.quits) {
+      // Stayed on: the next quit stores it.
+      EXPECT_TRUE(platform::MayQuit());
+      EXPECT_EQ(History(), "Pumps:100");
+    } else if (!c.besideBlocked) {
+      F.messages.shown.clear();
+      app::StoreSessionsKeptBesideTheBank(app::OpenBank());
+      EXPECT_EQ(F.messages.shown, std::vector<std::string>{});
+      EXPECT_EQ(History(), "Pumps:100");
+      EXPECT_EQ(LastSession(), "Pumps|1|100");
+      EXPECT_NE(::access(beside.c_str(), F_OK), 0) << "the file stays after its sessions were stored";
+    } else {
+      EXPECT_EQ(History(), "");
+    }
+    if (c.besideBlocked) ::rmdir(beside.c_str());
+    if (QuestionWindowOpen()) ui::frmMain().Close();
+    platform::DoEvents();
+    platform::CloseAllConnections();
+  }
+}
+
+// The file of kept sessions reads back as it was written; a text cut short
+// or of another form reads as nothing.
+TEST(KeptSessions, ReadBackWholeOrNotAtAll) {
+  bank::EndedSession a;
+  a.key = "Officer's Duties";
+  a.answered = {{"17", {"Officer's Duties", 1, 0}}, {"#3", {"Line\nbreak\tname", 0, 2}}};
+  a.baseRight = 4;
+  a.baseWrong = 1;
+  a.seconds = 421;
+  a.stopwatch = "07:01";
+  a.shown = "12";
+  a.startDate = "Friday, December 18, 2026";
+  a.startTime = "2:05:09 AM";
+  a.endDate = "12/18/2026";
+  bank::EndedSession b;
+  b.key = "All";
+  const std::string text = bank::SessionsAsText({a, b});
+  const auto back = bank::SessionsFromText(text);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ(bank::SessionsAsText(*back), text);
+  EXPECT_EQ((*back)[0].answered.at("#3").chapter, "Line\nbreak\tname");
+  EXPECT_EQ((*back)[0].seconds, 421);
+  for (const std::string& broken : {text.substr(0, text.size() - 1), text.substr(0, text.size() / 2), std::string("x"),
+                                    std::string(), text + "extra" + std::string(1, '\0')})
+    EXPECT_FALSE(bank::SessionsFromText(broken)) << broken.size();
 }
 
 // A chapter chosen in the window's own list ends the session on the first

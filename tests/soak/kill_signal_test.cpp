@@ -18,7 +18,10 @@
 //   twice      signals itself twice at once (Ctrl+C pressed twice): the
 //              second ends the process;
 //   display    the program on an X server of the parent's, which the parent
-//              ends: Qt ends the process from inside its event loop.
+//              ends: Qt ends the process from inside its event loop;
+//   refused    no signal: the bank refuses every write from then on and the
+//              hub's Exit is pressed; the program must end all the same, and
+//              the next start store the session it kept beside the bank.
 // A case may name a second signal, which the parent sends right after the
 // first (a logout's SIGTERM and SIGHUP): it must not cut the end short.
 // The parent then checks the bank like a kill's: whole, every answer shown as
@@ -26,6 +29,7 @@
 // with no log, log index or log record left beside the file.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -58,6 +62,7 @@
 #include "question_window/frmMain.h"
 #include "soak_support.h"
 #include "support/bank.h"
+#include "support/failing_vfs.h"
 #include "support/fakes.h"
 
 using testing_support::F;
@@ -73,7 +78,7 @@ int Count(const std::string& text) { return std::atoi(text.c_str()); }
 
 // Runs inside the program's event loop: the chapter launched, three answers
 // given, and the situation the signal meets.
-void Drive(int fd, const std::string& mode, int sig) {
+void Drive(int fd, const std::string& mode, int sig, testing_support::FailingVfs* vfs) {
   ui::frmSplash().cmdLaunch().Push();
   platform::DoEvents();
   auto& hub = ui::frmContents();
@@ -128,6 +133,14 @@ void Drive(int fd, const std::string& mode, int sig) {
     return;
   }
   if (mode == "display") return Report(fd, "READY");
+  if (mode == "refused") {
+    vfs->Fail(SQLITE_FULL);
+    QTimer::singleShot(0, [fd] {
+      Report(fd, "QUITTING");
+      ui::frmContents().cmdExit().Push();
+    });
+    return;
+  }
   if (mode == "modal") {
     // The question box of a real handler, shown by Qt, open when the signal comes.
     platform::SetMessages(nullptr);
@@ -165,7 +178,10 @@ TEST(Kill, DISABLED_SignalledChild) {
   F().folders.documents = docs;
   F().messages.pick = [](int) { return 1; };  // the user answers Yes
   platform::SetQuitter(nullptr);              // the program's own end
-  QTimer::singleShot(0, [fd, m = std::string(mode), sig] { Drive(fd, m, sig); });
+  // Every connection of the program's goes through it, failing once armed.
+  std::optional<testing_support::FailingVfs> vfs;
+  if (std::string(mode) == "refused") vfs.emplace();
+  QTimer::singleShot(0, [fd, m = std::string(mode), sig, &vfs] { Drive(fd, m, sig, vfs ? &*vfs : nullptr); });
   const int status = app::RunOnTheApplication();
   Report(fd, "ENDED " + std::to_string(status) + " " + std::to_string(platform::Unanswered().size()));
   platform::EndProcess(status);
@@ -291,15 +307,19 @@ class SignalRun {
   int Sessions() const { return std::atoi(soak::Value(bank_, "SELECT count(*) FROM Remember").c_str()); }
 
   void Check(int sessionsBefore, testing_support::TempDocuments& docs) {
-    const bool twice = std::string(c_.mode) == "twice";
+    const std::string mode = c_.mode;
+    const bool twice = mode == "twice";
     // The program starts on the bank as the end left it, and ends, as after a kill.
     if (twice) {
       F().messages.shown.clear();
       ASSERT_NE(app::OpenBank(), nullptr);
       platform::CloseAllConnections();
     } else {
+      // A disk still full at the end cannot take the bank back out of the
+      // log's mode, and the log owner's record stays with it.
       for (const char* beside : {"-wal", "-shm", "-logowner", "-journal"})
-        EXPECT_NE(::access((bank_ + beside).c_str(), F_OK), 0) << Trace() << beside << " left beside the bank";
+        if (mode != "refused" || std::string(beside) != "-logowner")
+          EXPECT_NE(::access((bank_ + beside).c_str(), F_OK), 0) << Trace() << beside << " left beside the bank";
     }
     ASSERT_EQ(soak::IntegrityCheck(bank_), "ok") << Trace();
     std::istringstream in(buffer_);
@@ -327,6 +347,19 @@ class SignalRun {
     }
     ASSERT_EQ(answers, 3) << Trace() << buffer_;
     if (twice) return;
+    if (mode == "refused") {
+      // Kept beside the bank at the end, stored by the next start, which
+      // then has nothing to tell.
+      const std::string kept = app::BankPath() + "-sessions";
+      F().folders.documents = docs.Documents();
+      EXPECT_EQ(::access(kept.c_str(), F_OK), 0) << Trace() << "no session kept beside the bank";
+      EXPECT_EQ(Sessions(), sessionsBefore) << Trace();
+      F().messages.shown.clear();
+      app::StoreSessionsKeptBesideTheBank(app::OpenBank());
+      platform::CloseAllConnections();
+      EXPECT_TRUE(F().messages.shown.empty()) << Trace() << F().messages.shown.front();
+      EXPECT_NE(::access(kept.c_str(), F_OK), 0) << Trace() << "the kept session's file stays";
+    }
     // The session, stored as Exit stores it.
     EXPECT_EQ(Sessions(), sessionsBefore + 1) << Trace();
     EXPECT_EQ(soak::Value(bank_, "SELECT Chapter || '|' || Count || '|' || Correct FROM Settings1"),
@@ -335,7 +368,6 @@ class SignalRun {
     EXPECT_EQ(soak::Value(bank_, "SELECT Chapter || ':' || Score FROM Remember ORDER BY rowid DESC LIMIT 1"),
               chapter + ":" + std::to_string(100 * right / 3))
         << Trace();
-    const std::string mode = c_.mode;
     if (mode == "operation") {
       // The copy ran whole before the end: every question of its source copied.
       const std::string source = buffer_.substr(buffer_.find("OPERATING ") + 10);
@@ -376,6 +408,8 @@ TEST(Kill, SignalledEndsStoreTheSession) {
       {"operation", SIGTERM}, {"operation", SIGINT}, {"modal", SIGTERM},  {"twice", SIGINT},
       // A logout's pair, the second arriving as the end runs.
       {"drill", SIGTERM, SIGHUP}, {"operation", SIGTERM, SIGHUP}, {"menu", SIGTERM}, {"display", 0},
+      // The hub's Exit on a bank that refuses every write.
+      {"refused", 0},
   };
   int64_t seed = 1;
   for (const Case& c : cases) {
