@@ -103,34 +103,76 @@ void Session::Forget(const std::string& questionId) {
   window_->ShowSessionCounts();
 }
 
-void Session::RenameChapter(const std::string& from, const std::string& to) {
-  if (!Running()) return;
-  // A chapter made elsewhere under the whole bank's name takes its answers
-  // along, but a session under "All" stays the whole bank's.
-  if (!bank::IsWholeBankKey(from) && platform::EqualsIgnoreCase(key_, from)) key_ = to;
-  for (auto& [id, a] : answered_)
-    if (platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
-}
-
 namespace {
 // A saved list's copies are counted by their position ("#3"), not by an ID.
 bool IsCopy(const std::string& key) { return !key.empty() && key[0] == '#'; }
+
+// The answers to the chapter's questions (a saved list's copies too, where
+// copies is true) go to another chapter.
+void MoveAnswers(bank::AnswersByQuestion& answered, const std::string& from, const std::string& to, bool copies) {
+  for (auto& [id, a] : answered)
+    if ((copies || !IsCopy(id)) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
+}
+
+// The answers to the chapter's questions leave; how many questions left.
+size_t ForgetAnswers(bank::AnswersByQuestion& answered, const std::string& chapter) {
+  const size_t before = answered.size();
+  for (auto it = answered.begin(); it != answered.end();)
+    it = !IsCopy(it->first) && platform::EqualsIgnoreCase(it->second.chapter, chapter) ? answered.erase(it)
+                                                                                       : std::next(it);
+  return before - answered.size();
+}
+
+// Whether a key names this chapter as its own: a chapter made elsewhere under
+// the whole bank's name is no key a session follows, since a session under
+// "All" is the whole bank's.
+bool OwnKey(const std::string& key, const std::string& chapter) {
+  return !bank::IsWholeBankKey(chapter) && platform::EqualsIgnoreCase(key, chapter);
+}
 }  // namespace
 
+// The running session, the sessions kept from a refusal and the continuation
+// waiting for its window all name chapters: each follows the operation, so
+// that whatever is stored later names a chapter the bank holds.
+void Session::RenameChapter(const std::string& from, const std::string& to) {
+  if (Running()) {
+    if (OwnKey(key_, from)) key_ = to;
+    MoveAnswers(answered_, from, to, true);
+  }
+  for (Ended& e : kept_) {
+    if (OwnKey(e.key, from)) e.key = to;
+    MoveAnswers(e.answered, from, to, true);
+  }
+  if (waiting_ && OwnKey(waiting_->continuation.key, from)) waiting_->continuation.key = to;
+}
+
 void Session::ForgetChapter(const std::string& chapter) {
-  if (!Running()) return;
-  const size_t before = answered_.size();
-  for (auto it = answered_.begin(); it != answered_.end();)
-    it = !IsCopy(it->first) && platform::EqualsIgnoreCase(it->second.chapter, chapter) ? answered_.erase(it)
-                                                                                        : std::next(it);
-  if (answered_.size() != before) window_->ShowSessionCounts();
+  if (Running() && ForgetAnswers(answered_, chapter) > 0) window_->ShowSessionCounts();
+  // A kept session of the chapter itself goes with the chapter's history, as
+  // a stored one does: its score, its high score and its time would name a
+  // chapter no longer in the bank. One of another key loses the answers, as
+  // the running one does.
+  const size_t kept = kept_.size();
+  std::erase_if(kept_, [&](Ended& e) {
+    if (OwnKey(e.key, chapter)) return true;
+    ForgetAnswers(e.answered, chapter);
+    return false;
+  });
+  if (kept_.size() != kept && kept_.empty()) platform::RemoveQuitCheck(this);
+  // Nothing of the chapter is left to go on with.
+  if (waiting_ && OwnKey(waiting_->continuation.key, chapter)) waiting_.reset();
 }
 
 void Session::MoveChapter(const std::string& from, const std::string& to, bool keyFollows) {
-  if (!Running()) return;
-  if (keyFollows && platform::EqualsIgnoreCase(key_, from)) key_ = to;
-  for (auto& [id, a] : answered_)
-    if (!IsCopy(id) && platform::EqualsIgnoreCase(a.chapter, from)) a.chapter = to;
+  if (Running()) {
+    if (keyFollows && platform::EqualsIgnoreCase(key_, from)) key_ = to;
+    MoveAnswers(answered_, from, to, false);
+  }
+  // A kept session's drill is over: like a stored one, it stays the source's
+  // (which keeps its row, high score and history), while its answers go with
+  // their questions. The waiting continuation goes on with the window's key,
+  // which follows only a running drill.
+  for (Ended& e : kept_) MoveAnswers(e.answered, from, to, false);
 }
 
 int64_t Session::Right() const { return bank::RightOf(answered_, baseRight_); }

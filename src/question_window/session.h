@@ -121,17 +121,22 @@ class Session {
   void Count(const std::string& questionId, const std::string& chapter, bool right);
   // The editor deleted the question: its answers leave the session's counts.
   void Forget(const std::string& questionId);
-  // The hub renamed a chapter: the session and its answers follow the name
-  // (the key not when the old name was the whole bank's).
+  // The chapter operations tell the running session, the sessions kept from
+  // a refusal and the continuation waiting for its window alike.
+  // The hub renamed a chapter: each follows the name with its answers (the
+  // key not when the old name was the whole bank's).
   void RenameChapter(const std::string& from, const std::string& to);
   // The hub deleted a chapter beside the session: the answers to its
   // questions leave the counts, as a question deleted in the editor does. A
-  // saved list's copies are not the bank's, and keep theirs.
+  // saved list's copies are not the bank's, and keep theirs. A kept session
+  // of the chapter itself goes with the chapter's history, and a
+  // continuation of it with the chapter.
   void ForgetChapter(const std::string& chapter);
   // The hub merged a chapter's questions into another: their answers go with
   // them. The copies of a saved list stay where they were. With keyFollows
-  // (a drill of the merged chapter's questions, which goes on) the session
-  // is the destination's from here on.
+  // (a drill of the merged chapter's questions, which goes on) the running
+  // session is the destination's from here on; a kept one stays the
+  // source's, as a stored one does.
   void MoveChapter(const std::string& from, const std::string& to, bool keyFollows = false);
 
   // Whether the question with this ID (a saved list's copy: "#" and its

@@ -4,7 +4,11 @@
 // chapter its question is in, and the editor stores under the name the bank
 // now has.
 
+#include <sqlite3.h>
+
 #include "hub.h"
+#include "question_window/session.h"
+#include "support/failing_vfs.h"
 
 using namespace hub_test;
 using testing_support::F;
@@ -199,5 +203,62 @@ TEST_F(ChapterChange, ADeleteOfTheChapterDrilledEndsTheDrillFirst) {
   EXPECT_EQ(Orphans(), "0/0");
   EXPECT_EQ(w.txtK().Text(), "");
 }
+
+// A session the bank refused, kept while another drill runs, follows the
+// chapter operations as the running one does: stored after a rename, it
+// names the new chapter everywhere; after a merge it stays the source's,
+// as a stored session does; a delete gives it up with the chapter's history.
+struct KeptCase {
+  const char* name;
+  platform::PushButton& (Hub::*mode)();  // none: the delete
+  const char* target;
+  const char *lastSession, *lastHistory, *credited;  // credited: the chapter, then its Line:Hours:Minutes
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptSession : public ChapterChange, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptSession, FollowsTheChapterOperation) {
+  const KeptCase& c = GetParam();
+  testing_support::FailingVfs vfs;
+  Hub& w = Open();
+  Main& q = Drill(w, "Officer's Duties");
+  AnswerShownRight(q);
+  F().clock.micros += 7 * 60'000'000;
+  vfs.Fail(SQLITE_FULL);
+  F().messages.shown.clear();
+  Drill(w, "Ladders");
+  vfs.Fail(0);
+  ASSERT_FALSE(F().messages.shown.empty());
+  EXPECT_NE(F().messages.shown[0].find("It is kept"), std::string::npos) << F().messages.shown[0];
+  ASSERT_EQ(ui::drill::Session::Current().Kept(), 1u);
+
+  if (c.mode) {
+    Commit(w, (w.*c.mode)(), "Officer's Duties", c.target);
+  } else {
+    Choose(w, "Officer's Duties");
+    F().messages.Answer(true);
+    w.cmdDelete().Push();
+  }
+  ui::frmMain().cmdExit().Push();
+  EXPECT_EQ(ui::drill::Session::Current().Kept(), 0u);
+  EXPECT_TRUE(platform::MayQuit());
+  EXPECT_EQ(LastSession(), c.lastSession);
+  EXPECT_EQ(LastHistory(), c.lastHistory);
+  if (*c.credited) {
+    const std::string credited = c.credited, chapter = credited.substr(0, credited.rfind(' '));
+    EXPECT_EQ(chapter + " " + Chapters("Line || ':' || Hours || ':' || Minutes", chapter), credited);
+  }
+  EXPECT_EQ(Orphans(), "0/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChapterChange, KeptSession,
+    ::testing::Values(KeptCase{"Rename", &Hub::cmdInput, "Command", "Command|1|100", "Command:100", "Command 100:2:27"},
+                      KeptCase{"Merge", &Hub::cmdMerge, "Hose", "Officer's Duties|1|100", "Officer's Duties:100",
+                               "Officer's Duties 100:2:27"},
+                      KeptCase{"Delete", nullptr, "", "Hose|3|66", "", ""}),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
