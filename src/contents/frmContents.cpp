@@ -1,4 +1,5 @@
 #include "contents/frmContents.h"
+#include "platform/change_stamp.h"
 
 #include "app/bank_file.h"
 #include "app/menubars.h"
@@ -109,6 +110,10 @@ void frmContents::Event_Open() {
   drill::Session::Current().WhenStored([] {
     if (platform::Window* hub = platform::Registry::Find(typeid(class frmContents)))
       static_cast<class frmContents*>(hub)->ShowLastSession();
+  });
+  platform::WhenOwnCommit([] {
+    if (platform::Window* hub = platform::Registry::Find(typeid(class frmContents)))
+      static_cast<class frmContents*>(hub)->FollowTheBank();
   });
 
   grpExamforge().SetVisible(true);

@@ -290,6 +290,14 @@ class frmContents : public platform::ScalingWindow {
   // window's first frame on a bank without the program's indexes): every
   // reader of the figures shown calls it first.
   void StatisticsNow();
+  // The statistics as the bank holds them now, read whole: what a print
+  // closes with, whatever was shown before.
+  void StatisticsAsTheBankIs();
+  // The bank was written by the program (a drill's answers beside the hub,
+  // the editor's stores): the statistics shown are read again once the
+  // write's handler has returned, a piece at a time, while the hub is on
+  // the screen, and as it shows again otherwise.
+  void FollowTheBank();
   // Whether the statistics shown still wait for their figures.
   bool StatisticsFollow() const { return statisticsDue_; }
   // The figures of the selection read again while the user does nothing, a
@@ -374,6 +382,8 @@ class frmContents : public platform::ScalingWindow {
   // figures that are being read a piece at a time (ShowStatisticsWhenRead).
   bool opening_ = false;
   bool statisticsDue_ = false;
+  // FollowTheBank: queued; hidden when it came, to be read as the hub shows.
+  bool following_ = false, followWhenShown_ = false;
   void ShowStatisticsWhenRead();
   bool FiguresReadForFirstFrame(bool evenEveryRow = false);
   // On a bank without the chapters' counting index, every chapter counted

@@ -180,6 +180,39 @@ void frmContents::StatisticsNow() {
   if (statisticsDue_) ShowStatistics(true);
 }
 
+void frmContents::StatisticsAsTheBankIs() {
+  const std::string key = txtK().Text();
+  if (!TQS8D || key.empty()) return StatisticsNow();
+  while (!figures::ReadNextFigureOf(*TQS8D, key, true)) {
+  }
+  ShowStatistics();
+}
+
+// Each write is followed once its handler returns: a drill's answers, given
+// one after the other, are read together where they come faster than the
+// figures are.
+void frmContents::FollowTheBank() {
+  if (following_) return;
+  following_ = true;
+  platform::Soon([this] {
+    // Closed meanwhile.
+    if (platform::Registry::Find(typeid(class frmContents)) != this) return true;
+    if (!TQS8D || txtK().Text().empty()) {
+      following_ = false;
+      return true;
+    }
+    if (!Visible()) {
+      following_ = false;
+      followWhenShown_ = true;
+      return true;
+    }
+    if (!figures::ReadNextFigureOf(*TQS8D, txtK().Text())) return false;
+    following_ = false;
+    ShowStatistics();
+    return true;
+  });
+}
+
 void frmContents::ReadFiguresAheadWhenIdle() {
   platform::WhenIdle([this] {
     // Closed meanwhile, or nothing chosen.
@@ -233,7 +266,13 @@ void frmContents::ListMissedQuestionsIfShown() {
   if (missedUnlisted_ && Visible()) cmdGet().Push();
 }
 
-void frmContents::Event_Shown() { ListMissedQuestionsIfShown(); }
+void frmContents::Event_Shown() {
+  if (followWhenShown_) {
+    followWhenShown_ = false;
+    FollowTheBank();
+  }
+  ListMissedQuestionsIfShown();
+}
 
 // Green above 80, yellow from 70 to 80, red below 70, blue while nothing in
 // scope is answered.

@@ -24,4 +24,17 @@ bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
   return changed;
 }
 
+namespace {
+std::function<void()>& OwnCommitListener() {
+  static std::function<void()> told;
+  return told;
+}
+}  // namespace
+
+void WhenOwnCommit(std::function<void()> told) { OwnCommitListener() = std::move(told); }
+
+void TellOwnCommit() {
+  if (const auto& told = OwnCommitListener()) told();
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // a row read before need not be read again while nothing changed.
 
 #include <cstdint>
+#include <functional>
 
 #include "connection.h"
 
@@ -20,5 +21,12 @@ struct ChangeStamp {
 // changed.
 // Why this way: docs/speed.md, "The change stamp".
 bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
+
+// Told after each commit of the program's own to a bank, through any of its
+// connections, once the statement that committed it has ended: a window
+// that shows figures of the bank beside the one that wrote reads them
+// again. One listener; nothing is told while it is empty.
+void WhenOwnCommit(std::function<void()> told);
+void TellOwnCommit();
 
 }  // namespace platform

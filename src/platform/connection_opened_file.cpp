@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "change_stamp.h"
 #include "connection.h"
 #include "file_identity.h"
 #include "journal.h"
@@ -218,6 +219,7 @@ void Connection::AfterStatement() {
   if (now.header && (!RememberedHeader(path_, &seen) || !InLog(seen))) TakeHeader(now.image);
   RememberLogHeader(path_, LogHeaderThroughHandle(db_));
   TakeVersions(path_);
+  TellOwnCommit();
 }
 
 }  // namespace platform

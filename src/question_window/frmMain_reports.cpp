@@ -236,7 +236,7 @@ void frmMain::ReportMissedQuestions(const std::string& key) {
   WalkMissedQuestions(*this, walk, key);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  frmContents().StatisticsNow();
+  frmContents().StatisticsAsTheBankIs();
   const std::string statistics = frmContents().staCount().Text();
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
   report.Blocks(walk);

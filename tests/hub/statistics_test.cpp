@@ -194,6 +194,35 @@ TEST_F(HubTest, TheStatisticsFollowEveryChangeToTheBank) {
   EXPECT_EQ(rows(), listed);
 }
 
+// The hub shown beside a drill shows the bank as the drill's answers leave
+// it, and its print closes with those figures: "Hose" has one missed
+// question (2), answered right in a drill of its missed questions.
+TEST_F(HubTest, BesideADrillTheHubShowsAndPrintsTheBankAsItIs) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  Hub& w = Open();
+  Choose(w, "Hose");
+  ASSERT_EQ(w.txtN().Text(), "1");
+  w.cmdMistakes().Push();
+  w.Show();
+  Main& q = ui::frmMain();
+  ASSERT_EQ(q.txtAnswer().Text(), "C");
+  q.optC().SetValue(true);
+  for (int i = 0; i < 50 && w.txtN().Text() != "0"; ++i) platform::DoEvents(10);
+  EXPECT_EQ(w.txtN().Text(), "0");
+  EXPECT_EQ(w.txtDScoreAll().Text(), "100");
+  EXPECT_EQ(w.List2().ListCount(), 0);
+  EXPECT_EQ(w.Light1().SourcePicture(), app::green_glass());
+
+  // A write the hub was not told of (another program's answer to question 4)
+  // is read for the print.
+  docs.Exec("UPDATE Questions SET Remember = 'X', X = '' WHERE ID = '4'");
+  w.cmdReport2().Push();
+  std::string printed;
+  for (const testing_support::PrintCall& c : F().printer.Strings()) printed += c.text + "\n";
+  EXPECT_NE(printed.find("0  Incorrectly Answered Questions.\r4  Correctly"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("100%  From All"), std::string::npos) << printed;
+}
+
 // The bank's size is kept while the bank stays as it was, whatever is chosen,
 // and counted again once it changed, also when only the choice changes then.
 TEST_F(HubTest, TheBanksSizeFollowsTheBankWhateverIsChosen) {
