@@ -1,7 +1,5 @@
 #include "bank/last_session.h"
 
-#include "bank/refusal.h"
-
 namespace bank {
 
 namespace {
@@ -27,13 +25,11 @@ bool WriteLastSession(platform::Connection& db, const LastSession& last) {
     db.SetError(kRowMissing, "no settings row");
     return false;
   }
-  if (!db.SQLExecute(
-          "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, Date1 = ?, Time1 = ?, "
-          "Total = ?, Chapter = ? WHERE rowid = ?",
-          {last.correct, last.incorrect, last.score, last.count, last.stopwatch, last.date, last.time, last.shown,
-           last.chapter, int64_t(settings->IntField("RowNumber"))}))
-    return false;
-  return WroteOneRow(db, "the settings row was not changed");
+  return db.SQLExecute(
+      "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, Date1 = ?, Time1 = ?, "
+      "Total = ?, Chapter = ? WHERE rowid = ?",
+      {last.correct, last.incorrect, last.score, last.count, last.stopwatch, last.date, last.time, last.shown,
+       last.chapter, int64_t(settings->IntField("RowNumber"))});
 }
 
 }  // namespace bank
