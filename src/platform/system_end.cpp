@@ -103,12 +103,9 @@ void CloseModalBoxes() {
   }
 }
 
-// The end, once no handler of the program runs and no box is open: as the
-// program's own end, with no one to answer.
-void EndWhenSettled() {
-  ClosePopupsAndDrags();
-  CloseModalBoxes();
-  if (ended || HandlerDepth() > 0 || QApplication::activeModalWidget()) return;
+// The end itself, run once: the quit checks with no one to answer, then the
+// program's own quit.
+void RunTheEnd() {
   ended = true;
   if (waiting) waiting->stop();
   Guarded([] {
@@ -116,6 +113,15 @@ void EndWhenSettled() {
     return false;
   });
   Quit(0);
+}
+
+// The end, once no handler of the program runs and no box is open: as the
+// program's own end, with no one to answer.
+void EndWhenSettled() {
+  ClosePopupsAndDrags();
+  CloseModalBoxes();
+  if (ended || HandlerDepth() > 0 || QApplication::activeModalWidget()) return;
+  RunTheEnd();
 }
 
 // When the display's connection breaks (the X server ended at a logout, a
@@ -132,15 +138,7 @@ void EndAsTheDisplayIsLost() {
   if (running || !EventLoopRunning()) return;
   running = true;
   asked = true;
-  if (!ended) {
-    ended = true;
-    if (waiting) waiting->stop();
-    Guarded([] {
-      MayQuit();
-      return false;
-    });
-    Quit(0);
-  }
+  if (!ended) RunTheEnd();
   SayThisProcessIsEnding();
   // As after the loop, but no window is closed: the windows would draw.
   StopBuildingApart();
