@@ -404,7 +404,7 @@ class frmContents : public platform::ScalingWindow {
   // list order ("" and no row for the empty rows between them), kept in step
   // with every row listed.
   std::vector<std::string> missedIds_;
-  std::vector<int64_t> missedRows_;
+  std::vector<std::optional<int64_t>> missedRows_;
 };
 
 class frmContents& frmContents();

@@ -211,7 +211,7 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
   const int row = List2().ListIndex();
   const bool listed = row >= 0 && size_t(row) < missedIds_.size() && size_t(row) < missedRows_.size();
   const std::string id = listed ? missedIds_[size_t(row)] : std::string();
-  const int64_t rowid = listed ? missedRows_[size_t(row)] : platform::kNoRowid;
+  const std::optional<int64_t> rowid = listed ? missedRows_[size_t(row)] : std::nullopt;
   txtQuestion().SetText(question);
   LaunchQuestionWindow([rowid, id, question](class frmMain& q) { q.FindQuestionFast(rowid, id, question); });
 }

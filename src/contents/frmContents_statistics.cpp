@@ -28,7 +28,7 @@ namespace {
 
 // Each missed question, followed by an empty row.
 void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows,
-                std::vector<std::string>& ids, std::vector<int64_t>& rowids) {
+                std::vector<std::string>& ids, std::vector<std::optional<int64_t>>& rowids) {
   rows.reserve(rows.size() + 2 * missed.questions.size());
   ids.reserve(ids.size() + 2 * missed.questions.size());
   rowids.reserve(rowids.size() + 2 * missed.questions.size());
@@ -37,8 +37,8 @@ void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<
     rows.push_back({""});
     ids.push_back(i < missed.ids.size() ? missed.ids[i] : std::string());
     ids.push_back("");
-    rowids.push_back(i < missed.rows.size() ? missed.rows[i] : platform::kNoRowid);
-    rowids.push_back(platform::kNoRowid);
+    rowids.push_back(i < missed.rows.size() ? std::optional<int64_t>(missed.rows[i]) : std::nullopt);
+    rowids.push_back(std::nullopt);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "bank/keys.h"
 #include "bank/questions.h"
+#include "platform/database.h"
 #include "platform/text.h"
 
 namespace ui::drill {
@@ -35,11 +36,15 @@ inline constexpr const char* kChapterQuery = bank::kChapterQuery;
 
 inline bool Is(const std::string& text, const char* value) { return platform::EqualsIgnoreCase(text, value); }
 
-// How the session knows an answered question: by its ID, or for a saved
-// list's copy (which has none) by "#" and its position in the list, so that
-// each copy keeps its own chapter.
-inline std::string AnswerKey(const std::string& id, const std::string& position) {
-  return id.empty() ? "#" + platform::Trim(position) : id;
+// How the session knows the question answered on the current row of a list
+// at this position: a question of the bank by its row, which no other
+// question holds while it is in the bank (two questions may share an ID,
+// and a deleted question's answers leave the session with it); a saved
+// list's copy by "#" and its position in the list, so that each copy keeps
+// its own chapter.
+inline std::string AnswerKey(const platform::RecordSet& rows, int position) {
+  if (Is(rows.SourceTable(), "Questions") && rows.HasRowid()) return "row " + std::to_string(rows.Rowid());
+  return "#" + std::to_string(position);
 }
 
 }  // namespace ui::drill

@@ -46,7 +46,7 @@ constexpr const char* kOfNoQuestion =
     "new question when \"Images\" was pushed), so no picture or video is changed from it.  To change a question's "
     "picture or video, show the question from its chapter and push \"Images\" there.";
 
-editing::BankQuestion QuestionOf(const class frmImage& m) { return {m.questionRow, m.questionId, m.questionHeld}; }
+const editing::BankQuestion& QuestionOf(const class frmImage& m) { return m.question; }
 
 // Whether the window has a question of the bank to change; otherwise the
 // user is told why not.
@@ -115,7 +115,7 @@ bool frmImage::_Untitled_Action() { return true; }
 void frmImage::Event_Open() { ReadQuestionShown(); }
 
 void frmImage::QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now) {
-  if (row == questionRow && editing::SameQuestion(questionHeld, before)) questionHeld = now;
+  if (question.row == row && editing::SameQuestion(question.held, before)) question.held = now;
 }
 
 // The names of the question shown now, as they are; the picture previewed at
@@ -124,17 +124,12 @@ void frmImage::QuestionStored(int64_t row, const bank::Question& before, const b
 // while the question window moves on.
 void frmImage::ReadQuestionShown() {
   std::string name;
-  questionRow = platform::kNoRowid;
-  questionId.clear();
-  questionHeld = {};
+  question = {};
   txtImage().SetText("");
   txtVideo().SetText("");
   if (question_window::QuestionWindowOpen()) {
     class frmMain& w = frmMain();
-    const editing::BankQuestion q = editing::ShownQuestion(w);
-    questionRow = q.row;
-    questionId = q.id;
-    questionHeld = q.held;
+    question = editing::ShownQuestion(w);
     name = editing::ShownQuestionName(w);
     // A new question's fields still hold the names of the question before
     // it; the names are read as loaded, never from the question window's

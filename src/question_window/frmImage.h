@@ -35,10 +35,7 @@ class frmImage : public platform::Window {
   // window showed no question of the bank (a saved list's copy, a new
   // question, none): nothing is then changed from this window, whatever the
   // question window shows by then, and its buttons say why.
-  int64_t questionRow = platform::kNoRowid;
-  std::string questionId;
-  // That question as read, which a store checks the row still holds.
-  bank::Question questionHeld;
+  editing::BankQuestion question;
   // A store of the question window changed that question: the window holds
   // it as it is now (editing::TellSideWindowsStored).
   void QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now);

@@ -202,7 +202,7 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // list's start. A question the list does not hold leaves the question on
   // screen; one chosen by its row that is gone, or whose row holds another
   // question by now, is told as deleted.
-  void FindQuestionFast(int64_t row, const std::string& id, const std::string& wanted);
+  void FindQuestionFast(std::optional<int64_t> row, const std::string& id, const std::string& wanted);
   void Timer9_Action(platform::Timer&);
   void cmdTime_Action(platform::PushButton&);
   void cmdAnswer_Action(platform::PushButton&);
@@ -529,7 +529,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The list in rs just read again: its session and marks, and the question
   // with the ID showId or else the position; the question shown before (by
   // ID) stays with its answer area as it was.
-  void ShowListAgain(const std::string& showId, int position, const std::string& shownBefore);
+  void ShowListAgain(const std::string& showId, int position, std::optional<int64_t> shownBefore);
+  // The row of the stored question the fields show; none while a new
+  // question is composed or none is shown.
+  std::optional<int64_t> RowShown() const;
   bool HasQuestions() const;
   void GoOnAfterAFailedContinue();
   // The key the list in rs is drilled under: txtK, or "All" for a list over

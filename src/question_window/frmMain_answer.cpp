@@ -193,7 +193,8 @@ void frmMain::cmdAnswer2_Action(platform::PushButton&) {
   // counts nothing.
   drill::Session& session = drill::Session::Current();
   if (!Is(lblX().Text(), "X") && !verdict_.empty() && session.HeldBy(*this)) {
-    session.Count(AnswerKey(rs->Field("ID"), txtSet().Text()), rs->Field("Chapter"), Is(verdict_, "Correct"));
+    session.Count(AnswerKey(*rs, int(platform::ToInteger(platform::Val(txtSet().Text())))), rs->Field("Chapter"),
+                  Is(verdict_, "Correct"));
   }
   // The verdict concerns the question answered, as stored, also after a
   // step has brought the next one on screen.

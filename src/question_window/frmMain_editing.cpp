@@ -126,7 +126,7 @@ std::string MediaFile(const std::string& folder, const std::string& name) {
 BankQuestion ShownQuestion(class frmMain& w) {
   const platform::RecordSet* list = w.List();
   if (w.Mode() == EditorMode::New || SavedListLoaded(w) || !list || list->BOF() || list->AtEnd() ||
-      list->Field("ID") != w.draft().id || list->Rowid() != w.draft().row)
+      list->Field("ID") != w.draft().id || !list->HasRowid() || list->Rowid() != w.draft().row)
     return {};
   return {list->Rowid(), w.draft().id, bank::Question::FromRow(*list)};
 }

@@ -4,6 +4,7 @@
 // position, the store of the question shown, and the media file names.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,16 +106,18 @@ std::string MediaFile(const std::string& folder, const std::string& name);
 // A question of the bank once read, as a side window keeps it: its row
 // (rowid), and its ID, which a store checks: SQLite hands a deleted row's
 // rowid to the next row inserted, and a bank made elsewhere may give two
-// questions one ID. None: no row, and nothing is ever stored for it.
+// questions one ID. Every rowid SQLite can hold is a row: "no question" is
+// no row at all, never a number set aside for it. None: nothing is ever
+// stored for it.
 struct BankQuestion {
-  int64_t row = platform::kNoRowid;
+  std::optional<int64_t> row;
   std::string id;
   // The question as it was read (the list's row when the side window took
   // it, with this program's stores since): a store checks that the row
   // still holds this question, not merely its rowid and ID, which a
   // question saved after a deletion can take.
   bank::Question held;
-  bool None() const { return row == platform::kNoRowid; }
+  bool None() const { return !row; }
 };
 
 // Whether two readings are of one question: its ID and its question text.

@@ -194,13 +194,14 @@ bool frmMain::DeleteShownQuestion() {
   if (!AtQuestion()) return false;
   const std::vector<std::string> shown = editing::StoredColumns(editing::Store::Update);
   if (!editing::StillAsHeld(*this, *rs, shown, editing::kNotDeleted)) return false;
-  const std::string chapter = rs->Field("Chapter"), id = rs->Field("ID");
+  const std::string chapter = rs->Field("Chapter");
+  const std::string answered = drill::AnswerKey(*rs, int(platform::ToInteger(platform::Val(txtSet().Text()))));
   const bool deleted = app::AllOrNothing(TQS8D, "The question was not deleted", [&] {
     KeptRow list(*this);
     return list->DeleteRecordIfStill(editing::GuardColumns(shown)) && NumberChapter(*this, chapter, txtQNUM());
   });
   // A question no longer in the bank has no answer in the session either.
-  if (deleted) drill::Session::Current().Forget(id);
+  if (deleted) drill::Session::Current().Forget(answered);
   return deleted;
 }
 

@@ -25,7 +25,7 @@ namespace {
 // The condition that a row is the question held (as SameQuestion tells):
 // its row, its ID and its question text as held.
 std::string HeldQuestion(const BankQuestion& q, platform::SqlParams& params) {
-  params.emplace_back(q.row);
+  params.emplace_back(*q.row);
   params.emplace_back(q.id);
   params.emplace_back(q.held.question);
   return " WHERE rowid = ? AND ifnull(ID, '') = ? AND ifnull(Question, '') = ?";
@@ -124,7 +124,7 @@ void frmMain::cmdImage_Action(platform::PushButton&) {
   const bool open = platform::Registry::Find(typeid(class frmImage)) != nullptr;
   class frmImage& m = frmImage();
   const editing::BankQuestion shown = editing::ShownQuestion(*this);
-  if (open && (m.questionRow != shown.row || m.questionId != shown.id)) m.ReadQuestionShown();
+  if (open && (m.question.row != shown.row || m.question.id != shown.id)) m.ReadQuestionShown();
   m.Show();
 }
 

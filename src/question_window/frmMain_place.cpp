@@ -100,7 +100,7 @@ void frmMain::MarkSessionAnswers() {
     const int row = RowOf(*rs);
     int position = 1;
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext(), ++position)
-      markAt.push_back(session.Answered(AnswerKey(rs->Field("ID"), platform::Format(position, "0"))));
+      markAt.push_back(session.Answered(AnswerKey(*rs, position)));
     MoveTo(*rs, row);
   }
   marksBeyondTable_.clear();
@@ -222,60 +222,77 @@ std::string JsonTexts(const std::vector<std::string>& texts) {
 void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
   // A saved list's rows are copies: the bank's changes are not theirs.
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
-  const std::string shownBefore = Mode() == EditorMode::New ? std::string() : draft_.id;
+  const std::optional<int64_t> shownBefore = RowShown();
 
-  // The list's questions in order, and its chapters.
-  std::vector<std::string> ids;
+  // The list's questions in order, by their rows: two questions may share
+  // an ID, and each keeps its own place.
+  std::vector<int64_t> rows;
   std::set<std::string> chapterSet;
   if (rs)
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
-      ids.push_back(rs->Field("ID"));
-      chapterSet.insert(platform::UpperASCII(rs->Field("Chapter")));
-    }
-  for (const std::string& id : joining)
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  std::map<std::string, size_t> places;
-  for (const std::string& id : ids) ++places[id];
+    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
+      if (rs->HasRowid()) {
+        rows.push_back(rs->Rowid());
+        chapterSet.insert(platform::UpperASCII(rs->Field("Chapter")));
+      }
+  std::string rowList = "[";
+  for (int64_t row : rows) rowList += (rowList.size() > 1 ? "," : "") + std::to_string(row);
+  rowList += "]";
 
-  // The same questions as the bank holds them now, put in the list's order;
-  // a question that more than one row carries (a damaged bank) keeps as
-  // many places as it had. They are looked for in the list's own chapters
-  // first, through the chapter index; the whole bank (a pass over every
-  // question, the ID having no index) is read for them only when one is
-  // not found there: its chapter changed, or a chapter was renamed.
-  std::map<std::string, std::vector<int>> rowsOf;
-  auto found = [&](const platform::RecordSetPtr& rows) {
-    rowsOf.clear();
-    for (rows->MoveFirst(); !rows->AtEnd(); rows->MoveNext()) rowsOf[rows->Field("ID")].push_back(rows->Position());
-    for (const auto& [id, n] : places)
-      if (rowsOf[id].size() < n) return false;
-    return true;
-  };
-  const std::vector<std::string> chapters(chapterSet.begin(), chapterSet.end());
-  platform::RecordSetPtr fresh = TQS8D->SQLSelect(
-      "SELECT * FROM Questions WHERE UPPER(Chapter) IN (SELECT value FROM json_each(?)) AND ifnull(ID, '') IN "
-      "(SELECT value FROM json_each(?)) ORDER BY rowid",
-      {JsonTexts(chapters), JsonTexts(ids)});
-  if (!fresh || !found(fresh)) {
-    fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE ifnull(ID, '') IN (SELECT value FROM json_each(?)) ORDER BY rowid",
-                             {JsonTexts(ids)});
-    if (!fresh) {
-      app::StoredOrTold(false, TQS8D, "The question list");
-      return;
-    }
-    found(fresh);
-  }
-  std::map<std::string, size_t> used;
+  // The same rows as the bank holds them now (a row deleted is left out),
+  // each found by its rowid; and the questions joining the list (a new
+  // question saved, a copy made), which have IDs of their own, looked for
+  // in the list's chapters through the chapter index, and in the whole bank
+  // (a pass over every question, the ID having no index) only when one is
+  // not found there.
   std::vector<int> order;
-  for (const std::string& id : ids) {
-    const std::vector<int>& rows = rowsOf[id];
-    size_t& next = used[id];
-    if (next < rows.size()) order.push_back(rows[next++]);
+  auto read = [&](bool wholeBank) -> platform::RecordSetPtr {
+    platform::RecordSetPtr fresh;
+    if (joining.empty())
+      fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
+                               {rowList});
+    else if (!wholeBank)
+      fresh = TQS8D->SQLSelect(
+          "SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) OR (UPPER(Chapter) IN (SELECT "
+          "value FROM json_each(?)) AND ifnull(ID, '') IN (SELECT value FROM json_each(?))) ORDER BY rowid",
+          {rowList, JsonTexts(std::vector<std::string>(chapterSet.begin(), chapterSet.end())), JsonTexts(joining)});
+    else
+      fresh = TQS8D->SQLSelect(
+          "SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) OR ifnull(ID, '') IN (SELECT "
+          "value FROM json_each(?)) ORDER BY rowid",
+          {rowList, JsonTexts(joining)});
+    if (!fresh) return nullptr;
+    std::map<int64_t, int> at;  // rowid -> row of fresh
+    for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext()) at[fresh->Rowid()] = fresh->Position();
+    order.clear();
+    std::set<int64_t> placed;
+    for (int64_t row : rows)
+      if (auto it = at.find(row); it != at.end() && placed.insert(row).second) order.push_back(it->second);
+    for (const std::string& id : joining) {
+      bool found = false;
+      for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
+        if (fresh->Field("ID") == id) {
+          found = true;
+          if (placed.insert(fresh->Rowid()).second) order.push_back(fresh->Position());
+        }
+      if (!found && !wholeBank) return nullptr;
+    }
+    return fresh;
+  };
+  platform::RecordSetPtr fresh = read(false);
+  if (!fresh && !joining.empty()) fresh = read(true);
+  if (!fresh) {
+    app::StoredOrTold(false, TQS8D, "The question list");
+    return;
   }
   fresh->Arrange(order);
 
   rs = std::move(fresh);
   ShowListAgain(showId, position, shownBefore);
+}
+
+std::optional<int64_t> frmMain::RowShown() const {
+  if (Mode() == EditorMode::New || !AtQuestion() || !rs->HasRowid()) return std::nullopt;
+  return rs->Rowid();
 }
 
 platform::RecordSetPtr frmMain::ChapterList(const std::string& key) {
@@ -291,7 +308,7 @@ void frmMain::ReloadNumberedList(int position) {
     ReloadList("", position);
     return;
   }
-  const std::string shownBefore = Mode() == EditorMode::New ? std::string() : draft_.id;
+  const std::optional<int64_t> shownBefore = RowShown();
   // A chapter or the whole bank as loaded is numbered by the kept figure.
   const std::string& query = rs->PagedQuery();
   const platform::SqlParams& params = rs->PagedQueryParams();
@@ -310,7 +327,7 @@ void frmMain::ReloadNumberedList(int position) {
   ShowListAgain("", position, shownBefore);
 }
 
-void frmMain::ShowListAgain(const std::string& showId, int position, const std::string& shownBefore) {
+void frmMain::ShowListAgain(const std::string& showId, int position, std::optional<int64_t> shownBefore) {
   // A list that had no question to drill, and has one now (the editor's
   // first question of an empty chapter), starts the session it could not.
   if (!drill::Session::Current().HeldBy(*this)) StartListSession();
@@ -318,20 +335,25 @@ void frmMain::ShowListAgain(const std::string& showId, int position, const std::
   // positions they now hold.
   MarkSessionAnswers();
   const int count = rs->RecordCount();
+  // The question asked for: the one shown before when it has that ID (the
+  // question just stored, whatever other question shares its ID), else the
+  // first with it (a question joining the list).
+  auto rowHere = [this] { return rs->HasRowid() ? std::optional<int64_t>(rs->Rowid()) : std::nullopt; };
+  std::optional<int> wanted;
   if (!showId.empty())
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
       if (rs->Field("ID") == showId) {
-        position = rs->Position() + 1;
-        break;
+        if (!wanted || (shownBefore && rowHere() == shownBefore)) wanted = rs->Position() + 1;
+        if (shownBefore && rowHere() == shownBefore) break;
       }
+  if (wanted) position = *wanted;
   position = std::clamp(position, 1, std::max(count, 1));
   MoveTo(*rs, position - 1);
 
   // Another question on screen is a move to it; the question shown before,
   // or the one the caller returns to (a new question just saved), stays
   // with its answer area as it was.
-  const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
-  if (AtQuestion() && ((!showId.empty() && shown == showId) || (!shownBefore.empty() && shown == shownBefore))) {
+  if (AtQuestion() && (wanted || (shownBefore && rowHere() == shownBefore))) {
     txtSet().SetText(platform::Format(position, "0"));
     PlaceMarkCursor(position);
     UpdateDisplay();
@@ -395,7 +417,7 @@ bool frmMain::StoreColumnOf(const editing::BankQuestion& q, const char* column, 
   if (rs && Is(rs->SourceTable(), "Questions")) {
     const int row = RowOf(*rs);
     auto holds = [&] {
-      return !rs->BOF() && !rs->AtEnd() && rs->Rowid() == q.row && rs->Field("ID") == q.id &&
+      return !rs->BOF() && !rs->AtEnd() && rs->HasRowid() && rs->Rowid() == *q.row && rs->Field("ID") == q.id &&
              editing::SameQuestion(bank::Question::FromRow(*rs), q.held);
     };
     // The question shown first: the one a side window most often stores.

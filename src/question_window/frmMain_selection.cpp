@@ -160,13 +160,13 @@ void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  
 
 // The hidden button's way: by the text the table of contents handed over.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
-  FindQuestionFast(platform::kNoRowid, "", frmContents().txtQuestion().Text());
+  FindQuestionFast(std::nullopt, "", frmContents().txtQuestion().Text());
 }
 
-void frmMain::FindQuestionFast(int64_t row, const std::string& id, const std::string& wanted) {
+void frmMain::FindQuestionFast(std::optional<int64_t> row, const std::string& id, const std::string& wanted) {
   if (!DraftMayLeave()) return;
   if (!rs) return;
-  const bool byRow = row != platform::kNoRowid;
+  const bool byRow = row.has_value();
   const int shown = int(platform::ToInteger(platform::Val(txtSet().Text())));
   int found = 0;
   {
@@ -175,7 +175,7 @@ void frmMain::FindQuestionFast(int64_t row, const std::string& id, const std::st
       int position = 1;
       for (list->MoveFirst(); !list->AtEnd() && found == 0; list->MoveNext(), ++position) {
         if ((pass == 1 || position >= shown) &&
-            (byRow ? list->Rowid() == row && list->Field("ID") == id
+            (byRow ? list->HasRowid() && list->Rowid() == *row && list->Field("ID") == id
                    : platform::EqualsIgnoreCase(list->Field("Question"), wanted)))
           found = position;
       }

@@ -50,7 +50,7 @@ frmTeach::~frmTeach() { platform::RemoveQuitCheck(this); }
 bool frmTeach::CancelClose() { return !LetGo(); }
 
 void frmTeach::ShowFor(const editing::BankQuestion& q, const std::string& text, const std::string& name) {
-  const bool same = q.row == questionRow && q.id == questionId;
+  const bool same = q.row == question.row && q.id == question.id;
   if (same && HasTyping()) {
     Show();
     return;
@@ -65,19 +65,17 @@ void frmTeach::ShowFor(const editing::BankQuestion& q, const std::string& text, 
   // As the field holds it: a text area gives some characters back otherwise
   // (line ends, no-break spaces), which is no typing.
   loaded = txtTeach().Text();
-  questionRow = q.row;
-  questionId = q.id;
-  questionHeld = q.held;
+  question = q;
   questionName = name;
   SetTitle(name.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + name);
 }
 
 void frmTeach::QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now) {
-  if (row == questionRow && editing::SameQuestion(questionHeld, before)) questionHeld = now;
+  if (question.row == row && editing::SameQuestion(question.held, before)) question.held = now;
 }
 
 // A window of no question has nothing that could be stored.
-bool frmTeach::HasTyping() const { return questionRow != platform::kNoRowid && txtTeach().Text() != loaded; }
+bool frmTeach::HasTyping() const { return !question.None() && txtTeach().Text() != loaded; }
 
 bool frmTeach::LetGo() {
   if (!HasTyping()) return true;
@@ -95,7 +93,7 @@ void frmTeach::cmdRead_Action(platform::PushButton&) { platform::Speak(txtTeach(
 
 // The clipboard's text at the insertion point, in place of the selection.
 void frmTeach::cmdPaste_Action(platform::PushButton&) {
-  if (questionRow == platform::kNoRowid) {
+  if (question.None()) {
     platform::MsgBox(kOfNoQuestion);
     return;
   }
@@ -113,7 +111,7 @@ void frmTeach::cmdSave_Action(platform::PushButton&) {
 // "T") follow. When nothing can be stored the user is told why, and the text
 // stays.
 bool frmTeach::Store() {
-  const editing::BankQuestion q{questionRow, questionId, questionHeld};
+  const editing::BankQuestion q = question;
   if (q.None()) {
     platform::MsgBox(kOfNoQuestion);
     return false;

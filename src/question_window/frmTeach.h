@@ -50,10 +50,7 @@ class frmTeach : public platform::Window {
   // showed no question of the bank (an empty list, a saved list's copy, a
   // new question): the text is then read-only, and Save says why it stores
   // nothing, whatever the question window shows by then.
-  int64_t questionRow = platform::kNoRowid;
-  std::string questionId;
-  // That question as read, which a store checks the row still holds.
-  bank::Question questionHeld;
+  editing::BankQuestion question;
   // A store of the question window changed that question: the window holds
   // it as it is now (editing::TellSideWindowsStored).
   void QuestionStored(int64_t row, const bank::Question& before, const bank::Question& now);

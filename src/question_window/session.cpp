@@ -90,16 +90,16 @@ void Session::TakeUp(const Continuation& c) {
   continues_ = c.stamp;
 }
 
-void Session::Count(const std::string& questionId, const std::string& chapter, bool right) {
+void Session::Count(const std::string& question, const std::string& chapter, bool right) {
   if (!Running()) return;
-  Answers& a = answered_[questionId];
+  Answers& a = answered_[question];
   a.chapter = chapter;
   ++(right ? a.right : a.wrong);
   window_->ShowSessionCounts();
 }
 
-void Session::Forget(const std::string& questionId) {
-  if (!Running() || answered_.erase(questionId) == 0) return;
+void Session::Forget(const std::string& question) {
+  if (!Running() || answered_.erase(question) == 0) return;
   window_->ShowSessionCounts();
 }
 

@@ -117,10 +117,10 @@ class Session {
   // continued. So every answer is in the history once, no row is looked for
   // again, and the high score is always the score of a stored row.
   bool Continue(SessionWindow& w, const std::function<std::optional<Continuation>()>& load);
-  // An answer to the question with this ID, of this chapter.
-  void Count(const std::string& questionId, const std::string& chapter, bool right);
+  // An answer to the question known by this key (drill::AnswerKey), of this chapter.
+  void Count(const std::string& question, const std::string& chapter, bool right);
   // The editor deleted the question: its answers leave the session's counts.
-  void Forget(const std::string& questionId);
+  void Forget(const std::string& question);
   // The chapter operations tell the running session, the sessions kept from
   // a refusal and the continuation waiting for its window alike.
   // The hub renamed a chapter: each follows the name with its answers (the
@@ -139,9 +139,9 @@ class Session {
   // source's, as a stored one does.
   void MoveChapter(const std::string& from, const std::string& to, bool keyFollows = false);
 
-  // Whether the question with this ID (a saved list's copy: "#" and its
-  // position) has been answered in the session; whether any has.
-  bool Answered(const std::string& questionId) const { return answered_.count(questionId) > 0; }
+  // Whether the question known by this key (drill::AnswerKey) has been
+  // answered in the session; whether any has.
+  bool Answered(const std::string& question) const { return answered_.count(question) > 0; }
   bool HasAnswers() const { return !answered_.empty(); }
 
   int64_t Right() const;
@@ -185,7 +185,7 @@ class Session {
 
   SessionWindow* window_ = nullptr;
   std::string key_;
-  bank::AnswersByQuestion answered_;  // by question ID
+  bank::AnswersByQuestion answered_;  // by drill::AnswerKey
   int64_t baseRight_ = 0, baseWrong_ = 0;     // counts of a continued session
   // A continuation loaded into a window not yet shown, taken up when the
   // window starts its session under the continuation's key.

@@ -237,6 +237,28 @@ TEST_F(Drill, ExitStoresTheSessionAndReturnsToTheHub) {
   EXPECT_EQ(ui::frmContents().txtLastScore().Text(), "66");
 }
 
+// Questions that share an ID (a bank made elsewhere) are each answered in
+// their own right, also after the list is read again in the same session.
+TEST_F(Drill, QuestionsSharingAnIDCountEachAcrossTheListReadAgain) {
+  docs.Exec("UPDATE Questions SET ID = '1' WHERE Chapter = 'Pumps'");
+  auto& w = Open("Pumps", kBypass);
+  w.optC().SetValue(true);  // Pumps 1: C, right
+  w.QuestionsResetToDisplayBothLevels().Invoke();
+  Settle();
+  ASSERT_EQ(w.txtSet().Text(), "1");
+  EXPECT_EQ(w.lblX().Text(), "X") << "the question answered keeps its mark";
+  w.cmdNext().Push();
+  Settle();
+  EXPECT_EQ(w.lblX().Text(), "") << "another question of the same ID is not answered yet";
+  w.optB().SetValue(true);  // Pumps 2: B, right
+  w.cmdNext().Push();
+  Settle();
+  w.optA().SetValue(true);  // Pumps 3: "c", wrong
+  EXPECT_EQ(w.txtCount1().Text(), "3");
+  w.FileExit().Invoke();
+  EXPECT_EQ(docs.Value("SELECT Score || '|' || Count FROM Settings1"), "66|3");
+}
+
 // A session over the whole bank is stored under "All", with the number of the
 // question shown in the bank; no chapter gets its score.
 TEST_F(Drill, ExitAfterAllChaptersNamesTheQuestionShownAndCreditsNoChapter) {

@@ -111,3 +111,19 @@ TEST_F(Editing, UpdateReturnsToTheQuestionStoredAmongCopiesOfItsNumber) {
   EXPECT_EQ(w.ProgressBar1().Value(), 4);
   EXPECT_EQ(w.lblB().Text(), "1");
 }
+
+// Two questions sharing an ID (a bank made elsewhere) are two questions: an
+// Update of the second, the only one missed, stores into it and shows it
+// again, not the first of that ID.
+TEST_F(Editing, AnUpdateShowsTheQuestionStoredAmongQuestionsSharingItsID) {
+  docs.Exec("UPDATE Questions SET ID = '1', X = 'X' WHERE rowid = 5; UPDATE Questions SET X = '' WHERE rowid = 1");
+  Main& w = OpenUnlocked("Pumps");
+  w.QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter().Invoke();
+  ASSERT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  Retype(w.txtB(), "suction");
+  w.cmdSave2().Push();
+  EXPECT_EQ(docs.Value("SELECT B FROM Questions WHERE rowid = 5"), "suction");
+  EXPECT_EQ(docs.Value("SELECT B FROM Questions WHERE rowid = 1"), "discharge gauge");
+  EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
+  EXPECT_EQ(w.txtCount().Text(), "1");
+}

@@ -266,6 +266,30 @@ TEST_F(SideStores, ASideWindowOfADeletedQuestionStoresNothingIntoTheNextOneSaved
   ui::frmImage().cmdDelete().Push();
   EXPECT_EQ(F().messages.shown.size(), 2u) << "each refusal is told";
   EXPECT_EQ(At(6, "Teach") + "|" + At(6, "Picture"), "|ladder.jpg");
+  EXPECT_TRUE(IsOpen<Teach>()) << "the text stays in its window";
+}
+
+// Every rowid SQLite holds is a question's, the smallest too: no row number
+// stands for "no question".
+TEST_F(SideStores, AQuestionAtTheSmallestRowidStoresThroughItsSideWindows) {
+  docs.Exec("UPDATE Questions SET rowid = -9223372036854775808 WHERE rowid = 1");
+  Main& w = OpenUnlocked("Pumps");
+  ASSERT_EQ(w.txtQuestion().Text(), kQ1);
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Taught");
+  ui::frmTeach().cmdSave().Push();
+  w.cmdImage().Push();
+  F().messages.Answer(true);
+  ui::frmImage().cmdDelete().Push();
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Picture"), "Taught|");
+  // And from the picture window left open after Exit, through a connection of its own.
+  w.cmdExit().Push();
+  platform::DoEvents();
+  F().system.files = {AppFile("Pictures", "ladder.jpg")};
+  ui::frmImage().cmdLoad().Push();
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
+  EXPECT_EQ(Q(1, "Picture"), "ladder.jpg");
 }
 
 }  // namespace

@@ -302,14 +302,14 @@ RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
   if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().id;
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed()) {
     auto* teach = static_cast<class ui::frmTeach*>(f);
-    t.teachOf = teach->questionRow != platform::kNoRowid;
-    t.teach = teach->questionId;
+    t.teachOf = !teach->question.None();
+    t.teach = teach->question.id;
     t.teachTyped = teach->HasTyping();
   }
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed()) {
     auto* image = static_cast<class ui::frmImage*>(f);
-    t.imageOf = image->questionRow != platform::kNoRowid;
-    t.image = image->questionId;
+    t.imageOf = !image->question.None();
+    t.image = image->question.id;
   }
   return t;
 }
@@ -382,7 +382,7 @@ void RandomWalk::CheckTeachingTyping(const StoreTargets& before) {
   if (!before.teachTyped) return;
   platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach));
   auto* t = f && !f->IsClosed() ? static_cast<class ui::frmTeach*>(f) : nullptr;
-  if (t && t->questionId == before.teach && t->HasTyping()) return;
+  if (t && t->question.id == before.teach && t->HasTyping()) return;
   // Asked, or the user's own word in the window; a restart of the program
   // after it quit is no road of the window's.
   for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
