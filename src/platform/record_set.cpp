@@ -130,9 +130,9 @@ Color RecordSet::ColorField(const std::string& name) const {
   return TextColor(ValueText(v));
 }
 
-int64_t RecordSet::Rowid() const {
-  if (!HasRowid()) return kNoRowid;
-  return *rowids_[size_t(pos_)];
+std::optional<int64_t> RecordSet::Rowid() const {
+  if (!HasRowid()) return std::nullopt;
+  return rowids_[size_t(pos_)];
 }
 
 bool RecordSet::HasRowid() const {

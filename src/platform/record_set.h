@@ -16,10 +16,6 @@ namespace platform {
 
 class Connection;
 
-// What Rowid() gives for a record-set row that has none (an aggregate's
-// row). A table may hold a row at this rowid too: HasRowid() tells them apart.
-inline constexpr int64_t kNoRowid = INT64_MIN;
-
 class RecordSet {
  public:
   ~RecordSet();
@@ -55,9 +51,10 @@ class RecordSet {
   // whole (and for one arranged, which is held whole from then on).
   const std::string& PagedQuery() const { return query_; }
   const SqlParams& PagedQueryParams() const { return pageParams_; }
-  // The current row's rowid in the source table; kNoRowid without a current
-  // row or without one in a table (HasRowid() is false then).
-  int64_t Rowid() const;
+  // The current row's rowid in the source table; absent without a current
+  // row or without one in a table (an aggregate's row). Every int64 value is
+  // a rowid some table may hold, so no number stands for "none".
+  std::optional<int64_t> Rowid() const;
   bool HasRowid() const;
 
   // Editing the current row: Edit, SetField..., Update writes the changed

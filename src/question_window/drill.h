@@ -43,7 +43,8 @@ inline bool Is(const std::string& text, const char* value) { return platform::Eq
 // list's copy by "#" and its position in the list, so that each copy keeps
 // its own chapter.
 inline std::string AnswerKey(const platform::RecordSet& rows, int position) {
-  if (Is(rows.SourceTable(), "Questions") && rows.HasRowid()) return "row " + std::to_string(rows.Rowid());
+  if (const std::optional<int64_t> row = rows.Rowid(); row && Is(rows.SourceTable(), "Questions"))
+    return "row " + std::to_string(*row);
   return "#" + std::to_string(position);
 }
 

@@ -66,7 +66,7 @@ void TellChanged(const std::string& number, const std::string& chapter, const st
 bool StillAsHeld(class frmMain& w, const platform::RecordSet& row, const std::vector<std::string>& columns,
                  const std::string& outcome) {
   if (!w.TQS8D || !row.HasRowid()) return true;
-  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE rowid = ?", {row.Rowid()});
+  platform::RecordSetPtr bank = w.TQS8D->SQLSelect("SELECT * FROM Questions WHERE rowid = ?", {*row.Rowid()});
   // A read that fails decides nothing; the guarded write still does.
   if (!bank || bank->AtEnd()) return true;
   // Another question by now (SQLite gave the rowid of a deleted question to

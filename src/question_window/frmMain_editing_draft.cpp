@@ -78,7 +78,7 @@ void frmMain::DraftShowsStored() {
   draft_.chapter.clear();
   draft_.loaded = AtQuestion() ? bank::Question::FromRow(*rs) : bank::Question{};
   draft_.id = draft_.loaded.id;
-  draft_.row = AtQuestion() && rs->HasRowid() ? std::optional<int64_t>(rs->Rowid()) : std::nullopt;
+  draft_.row = AtQuestion() ? rs->Rowid() : std::nullopt;
   draft_.shown = FieldTexts(*this);
   if (Mode() != EditorMode::New) return;
   SetEditorMode(EditorMode::Unlocked);

@@ -69,7 +69,7 @@ bool StoreFields(class frmMain& w, Store which) {
   }
   // The fields belong to the question loaded into them, not to whatever
   // row the list stands on now.
-  if (row->Field("ID") != w.draft().id || row->Rowid() != w.draft().row) {
+  if (!row->Rowid() || row->Field("ID") != w.draft().id || row->Rowid() != w.draft().row) {
     platform::MsgBox(kGone);
     return false;
   }
@@ -105,7 +105,7 @@ bool StoreFields(class frmMain& w, Store which) {
     return false;
   }
   if (which == Store::Update) w.DraftNotesStored(notes);
-  TellSideWindowsStored(row->Rowid(), before, bank::Question::FromRow(*row));
+  TellSideWindowsStored(*row->Rowid(), before, bank::Question::FromRow(*row));
   return true;
 }
 

@@ -230,8 +230,8 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
   std::set<std::string> chapterSet;
   if (rs)
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
-      if (rs->HasRowid()) {
-        rows.push_back(rs->Rowid());
+      if (const std::optional<int64_t> row = rs->Rowid()) {
+        rows.push_back(*row);
         chapterSet.insert(platform::UpperASCII(rs->Field("Chapter")));
       }
   std::string rowList = "[";
@@ -262,7 +262,8 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
           {rowList, JsonTexts(joining)});
     if (!fresh) return nullptr;
     std::map<int64_t, int> at;  // rowid -> row of fresh
-    for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext()) at[fresh->Rowid()] = fresh->Position();
+    for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
+      if (const std::optional<int64_t> row = fresh->Rowid()) at[*row] = fresh->Position();
     order.clear();
     std::set<int64_t> placed;
     for (int64_t row : rows)
@@ -272,7 +273,8 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
       for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
         if (fresh->Field("ID") == id) {
           found = true;
-          if (placed.insert(fresh->Rowid()).second) order.push_back(fresh->Position());
+          if (const std::optional<int64_t> row = fresh->Rowid(); row && placed.insert(*row).second)
+            order.push_back(fresh->Position());
         }
       if (!found && !wholeBank) return nullptr;
     }
@@ -291,7 +293,7 @@ void frmMain::ReloadList(const std::string& showId, int position, const std::vec
 }
 
 std::optional<int64_t> frmMain::RowShown() const {
-  if (Mode() == EditorMode::New || !AtQuestion() || !rs->HasRowid()) return std::nullopt;
+  if (Mode() == EditorMode::New || !AtQuestion()) return std::nullopt;
   return rs->Rowid();
 }
 
@@ -338,7 +340,7 @@ void frmMain::ShowListAgain(const std::string& showId, int position, std::option
   // The question asked for: the one shown before when it has that ID (the
   // question just stored, whatever other question shares its ID), else the
   // first with it (a question joining the list).
-  auto rowHere = [this] { return rs->HasRowid() ? std::optional<int64_t>(rs->Rowid()) : std::nullopt; };
+  auto rowHere = [this] { return rs->Rowid(); };
   std::optional<int> wanted;
   if (!showId.empty())
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())

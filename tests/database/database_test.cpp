@@ -493,7 +493,7 @@ TEST(RecordSet, RowsAtTheRowidEndsAreReadAndEdited) {
     for (marks->MoveFirst(); !marks->AtEnd(); marks->MoveNext()) {
       read.push_back(marks->Field("ID"));
       EXPECT_TRUE(marks->HasRowid());
-      EXPECT_EQ(std::to_string(marks->Rowid()), marks->Field("ID"));
+      EXPECT_EQ(std::to_string(*marks->Rowid()), marks->Field("ID"));
       marks->SetField("XX", paged ? "P" : "W");
       ASSERT_TRUE(marks->Update()) << db->ErrorMessage();
     }
