@@ -1029,7 +1029,7 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
                          "exit-all", "answer", "next", "review-chapter", "print-test", "launch-in-process",
                          "click-after-launch", "open-terms", "open-history", "open-history-first-frame", "open-review",
                          "open-print-centre",
-                         "delete-question", "renumber-chapter", "chapter-rename", "chapter-merge", "chapter-copy",
+                         "delete-question", "new-question", "renumber-chapter", "chapter-rename", "chapter-merge", "chapter-copy",
                          "chapter-delete"};
   std::vector<const Result*> printed;
   for (const char* op : order)
@@ -1453,6 +1453,35 @@ void SideWindowsAndEdits(int questions, sqlite3* bare) {
         restore();
       });
   restore();
+
+  // "New" in the editor shows the next Call, after the bank's largest: no
+  // index holds the Calls, so the least SQL is a pass over every question.
+  // The question window reads them at its first "New" and keeps them,
+  // following its own writes; the line times a "New" after that one.
+  Reads("new-question",
+        "the bank's largest Call, a pass over every question (no index holds it); the chapter's largest number "
+        "through the chapter index");
+  Measure(
+      "new-question", 5,
+      [&] {
+        openChapter();
+        ui::frmMain().cmdNew().Push();
+      },
+      [] { ui::frmMain().cmdNew().Push(); },
+      [&] {
+        int64_t call = 0, number = 0;
+        Query(bare,
+              "SELECT max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
+              "FROM Questions",
+              {}, [&](sqlite3_stmt* st) { call = Int(st, 0); });
+        Query(bare, "SELECT max(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = ?", {Upper(chapter)},
+              [&](sqlite3_stmt* st) { number = Int(st, 0); });
+        Check(call > 0 && number > 0, "the bank's largest Call or the chapter's largest number was not read");
+      },
+      [&] {
+        Check(ui::frmMain().txtCall().Text() != "", "New showed no Call");
+        CloseQuestionWindow();
+      });
 
   // Every number out of place: the renumbering writes each row.
   auto scramble = [&] {

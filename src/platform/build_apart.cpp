@@ -222,7 +222,9 @@ bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold 
   Apart& a = TheBuild();
   return Begin(a, false, [&a, path, sql, done = std::move(done)]() mutable -> std::function<void()> {
     const Ending e = Run(a, path, sql);
-    if (e.how == BuiltApart::Stopped) return nullptr;
+    // Stopped, it is not told; what the caller gave to tell it with still
+    // goes to the program's thread, to be destroyed there, where it was made.
+    if (e.how == BuiltApart::Stopped) return [done = std::move(done)] {};
     return [done = std::move(done), e, path] { done(e.how, Connection::FailureOfCode(e.code, path, e.opened), e.why); };
   });
 }
@@ -231,7 +233,7 @@ bool CountApart(const std::string& path, const FileStamp& place, const std::stri
   Apart& a = TheCount();
   return Begin(a, true, [&a, path, place, sql, done = std::move(done)]() mutable -> std::function<void()> {
     const std::optional<int64_t> n = Count(a, path, place, sql);
-    if (a.stop) return nullptr;
+    if (a.stop) return [done = std::move(done)] {};
     return [done = std::move(done), n] { done(n); };
   });
 }

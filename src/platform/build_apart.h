@@ -34,7 +34,9 @@ enum class BuiltApart {
 // Runs `sql` on the database file at `path` apart; `done` is called on the
 // program's thread, from its event loop, with how it ended and, for a
 // failure, what kind it was and SQLite's message. False (and nothing runs)
-// while another runs or once the program is ending.
+// while another runs or once the program is ending. `done` (and what it
+// holds) is destroyed on the program's thread, told or not, except when the
+// application object is already gone as it ends.
 using BuiltApartTold = std::function<void(BuiltApart, Connection::Failure, const std::string& why)>;
 bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done);
 

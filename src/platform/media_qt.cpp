@@ -228,7 +228,11 @@ class QtMedia : public MediaSeam {
                                                         : QAudioFormat::Int32);
       const QAudioDevice output = QMediaDevices::defaultAudioOutput();
       DropSound(p);
-      if (output.isNull() || !output.isFormatSupported(format)) return false;
+      // With no sound output there is nothing to hear: the sound plays as
+      // silence. The movie player would load its whole backend for it, on
+      // the program's thread, for a tenth of a second.
+      if (output.isNull()) return true;
+      if (!output.isFormatSupported(format)) return false;
       p.sink = new QAudioSink(output, format);
       p.samples = QByteArray(pcm->samples.data(), qsizetype(pcm->samples.size()));
       p.pcm = new QBuffer(&p.samples);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <time.h>
 
 #include "app/bank_file.h"
@@ -275,6 +276,48 @@ TEST(IndexBuild, TheEndDuringALaterBuildWritesTheBankBackWhole) {
   EXPECT_EQ(docs.Value("SELECT X || Remember FROM Questions WHERE rowid = 2"), "XX");
   EXPECT_EQ(docs.Value("PRAGMA integrity_check"), "ok");
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// What the caller gives a build to tell its end with is destroyed on the
+// program's thread, whether the build is told or stopped.
+TEST(IndexBuild, ABuildsCallbackGoesOnTheProgramsThread) {
+  TempDocuments docs;
+  platform::ConnectionPtr db = app::OpenBank();
+  ASSERT_NE(db, nullptr);
+  struct Probe {
+    std::thread::id* where;
+    ~Probe() {
+      if (where) *where = std::this_thread::get_id();
+    }
+  };
+  const char* const endless =
+      "CREATE TABLE Endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n";
+  for (const bool stopped : {true, false}) {
+    SCOPED_TRACE(stopped ? "stopped" : "told");
+    std::thread::id destroyed;
+    bool told = false;
+    {
+      auto probe = std::make_shared<Probe>(Probe{&destroyed});
+      ASSERT_TRUE(platform::BuildApart(docs.BankPath(), stopped ? endless : "CREATE TABLE Quick (a)",
+                                       [probe, &told](platform::BuiltApart, platform::Connection::Failure,
+                                                      const std::string&) { told = true; }));
+    }
+    if (stopped) {
+      QElapsedTimer waited;
+      waited.start();
+      while (waited.elapsed() < 50) platform::DoEvents(5);
+      platform::StopBuildingApart();
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (destroyed == std::thread::id() && waited.elapsed() < 5000) platform::DoEvents(5);
+    EXPECT_EQ(destroyed, std::this_thread::get_id());
+    EXPECT_EQ(told, !stopped);
+  }
+  EXPECT_EQ(docs.Value("SELECT count(*) FROM sqlite_master WHERE name IN ('Endless', 'Quick')"), "1");
+  db.reset();
+  platform::Registry::CloseAll();
+  app::LetTheIndexesWait();
 }
 
 }  // namespace
