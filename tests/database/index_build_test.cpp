@@ -285,7 +285,7 @@ TEST(IndexBuild, ABuildsCallbackGoesOnTheProgramsThread) {
   platform::ConnectionPtr db = app::OpenBank();
   ASSERT_NE(db, nullptr);
   struct Probe {
-    std::thread::id* where;
+    std::thread::id* where = nullptr;
     ~Probe() {
       if (where) *where = std::this_thread::get_id();
     }
@@ -297,7 +297,8 @@ TEST(IndexBuild, ABuildsCallbackGoesOnTheProgramsThread) {
     std::thread::id destroyed;
     bool told = false;
     {
-      auto probe = std::make_shared<Probe>(Probe{&destroyed});
+      auto probe = std::make_shared<Probe>();
+      probe->where = &destroyed;
       ASSERT_TRUE(platform::BuildApart(docs.BankPath(), stopped ? endless : "CREATE TABLE Quick (a)",
                                        [probe, &told](platform::BuiltApart, platform::Connection::Failure,
                                                       const std::string&) { told = true; }));
