@@ -21,7 +21,7 @@
 #include "platform/log_owner.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
-#include "platform/spares.h"
+#include "platform/idle.h"
 #include "platform/text.h"
 #include "platform/user_action.h"
 #include "platform/guard.h"

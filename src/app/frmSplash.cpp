@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/read_ahead.h"
 #include "platform/seams.h"
+#include "platform/idle.h"
 #include "platform/spares.h"
 #include "platform/spellcheck.h"
 
@@ -92,9 +93,9 @@ void frmSplash::Event_Open() {
 // so that a click on "Launch Program" is handled as soon as the piece running
 // ends. Launch does itself whatever is not done by then.
 void frmSplash::PrepareLaunch() {
-  platform::WhenIdle([this, step = 0, key = std::string()]() mutable {
-    // Launched away (or closed) meanwhile: the rest is the table of contents'.
-    if (platform::Registry::Find(typeid(class frmSplash)) != this || !Visible()) return true;
+  platform::WhenIdle(*this, [this, step = 0, key = std::string()]() mutable {
+    // Launched away meanwhile: the rest is the table of contents'.
+    if (!Visible()) return true;
     switch (step++) {
       case 0:
         // The backdrop, decoded on its thread since the splash opened, taken.

@@ -15,7 +15,7 @@
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
-#include "platform/spares.h"
+#include "platform/idle.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
 #include "question_window/question_window.h"
@@ -167,9 +167,9 @@ void frmContents::ShowStatisticsWhenRead() {
   // Pieces under way follow the selection: the one chosen last is read first.
   if (statisticsDue_) return;
   statisticsDue_ = true;
-  platform::Soon([this] {
-    // Closed, or shown meanwhile (a handler that needed them).
-    if (platform::Registry::Find(typeid(class frmContents)) != this || !statisticsDue_ || !TQS8D) return true;
+  platform::Soon(*this, [this] {
+    // Shown meanwhile (a handler that needed them).
+    if (!statisticsDue_ || !TQS8D) return true;
     if (!figures::ReadNextFigureOf(*TQS8D, txtK().Text(), true)) return false;
     ShowStatistics(true);
     return true;
@@ -194,9 +194,7 @@ void frmContents::StatisticsAsTheBankIs() {
 void frmContents::FollowTheBank() {
   if (following_) return;
   following_ = true;
-  platform::Soon([this] {
-    // Closed meanwhile.
-    if (platform::Registry::Find(typeid(class frmContents)) != this) return true;
+  platform::Soon(*this, [this] {
     if (!TQS8D || txtK().Text().empty()) {
       following_ = false;
       return true;
@@ -214,9 +212,9 @@ void frmContents::FollowTheBank() {
 }
 
 void frmContents::ReadFiguresAheadWhenIdle() {
-  platform::WhenIdle([this] {
-    // Closed meanwhile, or nothing chosen.
-    if (platform::Registry::Find(typeid(class frmContents)) != this || !TQS8D || txtK().Text().empty()) return true;
+  platform::WhenIdle(*this, [this] {
+    // Nothing chosen.
+    if (!TQS8D || txtK().Text().empty()) return true;
     return figures::ReadNextFigureOf(*TQS8D, txtK().Text());
   });
 }
@@ -231,9 +229,7 @@ void frmContents::ReadFiguresAheadWhenIdle() {
 void frmContents::CountEveryChapterWhenIdle() {
   if (everyChapterQueued_ || !TQS8D) return;
   everyChapterQueued_ = true;
-  platform::WhenIdle([this, begin = true]() mutable {
-    // Closed meanwhile.
-    if (platform::Registry::Find(typeid(class frmContents)) != this) return true;
+  platform::WhenIdle(*this, [this, begin = true]() mutable {
     const bool done = !TQS8D || figures::CountEveryChapterNextPiece(*TQS8D, begin);
     begin = false;
     if (done) everyChapterQueued_ = false;

@@ -16,7 +16,7 @@
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/seams.h"
-#include "platform/spares.h"
+#include "platform/idle.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 
@@ -144,9 +144,9 @@ void frmRemember::ShowWholeBankWhenRead() {
   // soon as the event loop is free, input first. False while pieces are
   // left.
   auto piece = [this] {
-    // Closed, or shown meanwhile (a view or a handler that needed them, or
-    // a chapter chosen).
-    if (platform::Registry::Find(typeid(class frmRemember)) != this || !wholeBankDue_) return true;
+    // Shown meanwhile (a view or a handler that needed them, or a chapter
+    // chosen).
+    if (!wholeBankDue_) return true;
     const platform::ConnectionPtr& hub = frmContents().TQS8D;
     if (!bank::IsWholeBankKey(KeyShown()) || !hub) {
       wholeBankDue_ = false;
@@ -159,8 +159,8 @@ void frmRemember::ShowWholeBankWhenRead() {
     CallTotalResultsAll();
     return true;
   };
-  platform::AfterFirstPaint(*this, [piece] {
-    if (!piece()) platform::Soon(piece);
+  platform::AfterFirstPaint(*this, [this, piece] {
+    if (!piece()) platform::Soon(*this, piece);
   });
 }
 

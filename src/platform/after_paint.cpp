@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "guard.h"
+#include "idle.h"
 #include "window.h"
 
 namespace platform {
@@ -25,7 +26,8 @@ constexpr int kActivationWaitMs = 100;
 // complete before the work holds the event loop.
 class FirstPaint : public QObject {
  public:
-  FirstPaint(QMainWindow* host, std::function<void()> work) : host_(host), work_(std::move(work)) {
+  FirstPaint(const Window& window, QMainWindow* host, std::function<void()> work)
+      : window_(&window), host_(host), work_(std::move(work)) {
     host->installEventFilter(this);
     if (QWindow* w = host->windowHandle()) w->installEventFilter(this);
   }
@@ -74,10 +76,15 @@ class FirstPaint : public QObject {
       QTimer::singleShot(20, this, [this] { Run(); });
       return;
     }
-    if (host_) {
-      Guarded([this] {
-        work_();
-        return false;
+    // A window closed meanwhile (it is deleted only later) takes its work with it.
+    if (host_ && !window_->IsClosed()) {
+      // Watched as every piece of the program's thread is.
+      RunWatched([this] {
+        Guarded([this] {
+          work_();
+          return false;
+        });
+        return true;
       });
     }
     deleteLater();
@@ -85,6 +92,8 @@ class FirstPaint : public QObject {
 
   // A QWidget pointer, not the window's own class: events still arrive while
   // the window is being destroyed, when it is no QMainWindow any more.
+  // The window itself is read only while its host lives (it deletes its host).
+  const Window* window_;
   QPointer<QWidget> host_;
   std::function<void()> work_;
   bool painted_ = false;
@@ -96,7 +105,7 @@ class FirstPaint : public QObject {
 // Why this way: docs/speed.md, "Work put off until a window is on screen".
 void AfterFirstPaint(Window& window, std::function<void()> work) {
   // Owned by the host: a window closed first takes the work with it.
-  auto* watch = new FirstPaint(window.host(), std::move(work));
+  auto* watch = new FirstPaint(window, window.host(), std::move(work));
   watch->setParent(window.host());
 }
 

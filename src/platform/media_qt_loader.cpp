@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "media_qt.h"
-#include "spares.h"
+#include "idle.h"
 
 namespace platform {
 
@@ -124,8 +124,8 @@ class MediaOnFirstUse : public MediaSeam {
       QMetaObject::invokeMethod(
           context,
           [this] {
-            WhenIdle([this, alive = QPointer<QObject>(&context_)] {
-              if (alive) Made();
+            WhenIdle(context_, [this] {
+              Made();
               return true;
             });
           },

@@ -1,8 +1,7 @@
 #pragma once
-// Windows made ahead, while the program is idle (see spares.cpp).
+// Windows made ahead, while the program is idle (see spares.cpp), in the
+// slices of idle.h.
 
-#include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -35,8 +34,8 @@ class Spares {
   // The class's spare made once, as soon as the program is idle, in slices;
   // nothing when the class is open.
   static void MakeWhenIdle(const std::type_info& type, std::function<std::unique_ptr<Window>()> make);
-  // Whether a spare or idle work (WhenIdle) is still to be done (the program has
-  // not been idle long enough yet).
+  // Whether a spare or other idle work (idle.h) is still to be done (the
+  // program has not been idle long enough yet).
   static bool Pending();
   // From now on a spare of the class is made whenever none is waiting and
   // no instance is open: as soon as the program is idle, and again once
@@ -49,33 +48,5 @@ class Spares {
   // registry's final release).
   static void Clear();
 };
-
-// Work the user did not ask for, done while the program is idle, a piece at
-// a time: `piece` is called from the event loop, never while a handler runs,
-// once neither a frame nor input has come for the spares' quiet spell and no
-// input for `quietMs`, and again after each piece, until it returns true.
-// Input that comes between two pieces is handled first, so a piece should
-// take no more than a few milliseconds. Work asked for earlier goes first.
-// Nothing runs once the application is closing down.
-void WhenIdle(std::function<bool()> piece, int quietMs = 0);
-
-// Work the user waits for, done a piece at a time from the event loop as
-// soon as it is free (the figures a window shows after its first frame):
-// `piece` is called again after each piece until it returns true, with any
-// input that came meanwhile handled first, so a piece should take no more
-// than a few milliseconds. Pieces are watched as idle work is. Nothing runs
-// once the application is closing down.
-void Soon(std::function<bool()> piece);
-
-// Told of each piece of idle work (and each slice of a spare) as it ends,
-// with the processor time it took on the program's thread and the bank's
-// pages the program's connections fetched meanwhile: what a piece holds the
-// thread for, whatever else the machine runs. Nothing is told when empty
-// (the default).
-void WatchIdlePieces(std::function<void(std::chrono::nanoseconds, int64_t pages)> watch);
-
-// The processor time the calling thread has taken so far: the measure of a
-// piece's work that the machine's other load does not stretch.
-std::chrono::nanoseconds ThreadTime();
 
 }  // namespace platform

@@ -229,16 +229,21 @@ void Window::MakeControls() { MakeSomeControls(nullptr); }
 
 bool Window::MakeSomeControls(const std::function<bool()>& timeUp) {
   if (made_) return true;
+  // In slices: the handlers and the record are one of their own (with the
+  // window's making and its layout's table, Spares::MakeSome, they are the
+  // larger steps); then controls until the time is up, and the finish.
   if (!begun_) {
     RegisterHandlers();
     ApplyRecord(Record());
     begun_ = true;
+    if (timeUp) return false;
   }
   const std::vector<ControlRow>& rows = Rows();
   while (rowsMade_ < rows.size()) {
     if (timeUp && timeUp()) return false;
     CreateControl(rows[rowsMade_++]);
   }
+  if (timeUp && timeUp()) return false;
   ApplyTabOrder();
   // Qt sends each widget its first move and resize when its window first
   // shows, and a text area lays its text out again then: a spare's controls

@@ -19,7 +19,7 @@
 #include "contents/frmContents.h"
 #include "platform/application.h"
 #include "platform/build_apart.h"
-#include "platform/spares.h"
+#include "platform/idle.h"
 #include "platform/window.h"
 #include "support/bank.h"
 #include "support/fakes.h"

@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/after_paint.h"
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/idle.h"
 #include "platform/menu.h"
 #include "platform/scaling.h"
 #include "platform/seams.h"
@@ -700,7 +702,7 @@ TEST_F(WindowRuntime, ASpareIsMadeWhenIdleAndAnAccessFinishesAHalfMadeOne) {
   EXPECT_TRUE(SpareMade(typeid(class ui::frmReady))) << "not made once the typing stopped";
   Registry::CloseAll();
 
-  // Half made: the record and the first control; the access makes the timer.
+  // Half made (the window, none of its controls): the access makes the rest.
   ui::frmReady::opens = ui::frmReady::ticks = ui::frmReady::made = 0;
   int steps = 0;
   EXPECT_FALSE(Spares::MakeSome(typeid(class ui::frmReady), [&] { return ++steps > 1; },
@@ -741,6 +743,47 @@ TEST_F(WindowRuntime, IdleWorkGoesAPieceAtATimeAndInputComesBetweenThePieces) {
   for (int i = 0; i < 400 && Spares::Pending(); ++i) DoEvents(5);
   EXPECT_EQ(order, (std::vector<std::string>{"piece 1", "key", "piece 2", "piece 3"}));
   typedInto->removeEventFilter(&watch);
+  Registry::CloseAll();
+}
+
+// A piece belongs to the window that asked for it: closed before the piece's
+// turn, the window's idle work, its work due soon and its work after its
+// first frame are dropped uncalled, while the program's own work still runs.
+// Every piece that runs, a spare's slices too, is told to the watch.
+TEST_F(WindowRuntime, APieceGoesWithItsWindowAndEveryPieceIsWatched) {
+  int watched = 0;
+  WatchIdlePieces([&](std::chrono::nanoseconds, int64_t) { ++watched; });
+  std::vector<std::string> ran;
+  const auto piece = [&](const char* name) {
+    return [&ran, name] {
+      ran.push_back(name);
+      return true;
+    };
+  };
+  ui::frmProbe().Show();
+  Window& closing = ui::frmProbe();
+  WhenIdle(closing, piece("idle"));
+  Soon(closing, piece("soon"));
+  AfterFirstPaint(closing, [&] { ran.push_back("painted"); });
+  WhenIdle(piece("program"));
+  closing.Close();
+  for (int i = 0; i < 400 && IdleWorkPending(); ++i) DoEvents(5);
+  DoEvents(150);
+  EXPECT_EQ(ran, std::vector<std::string>{"program"});
+  EXPECT_EQ(watched, 1);
+
+  ran.clear();
+  watched = 0;
+  ui::frmProbe().Show();
+  Window& open = ui::frmProbe();
+  WhenIdle(open, piece("idle"));
+  Soon(open, piece("soon"));
+  KeepReady<class ui::frmReady>();
+  ASSERT_TRUE(SpareMade(typeid(class ui::frmReady)));
+  for (int i = 0; i < 400 && IdleWorkPending(); ++i) DoEvents(5);
+  EXPECT_EQ(ran, (std::vector<std::string>{"soon", "idle"}));
+  EXPECT_GE(watched, 3) << "the two pieces and at least one slice of the spare";
+  WatchIdlePieces(nullptr);
   Registry::CloseAll();
 }
 
