@@ -148,6 +148,7 @@ class IdleMaker : public QObject {
       const auto at = next - wanted_.begin();
       IdleJob job = std::move(*next);
       wanted_.erase(next);
+      if (job.tie && !job.tie()) continue;
       const bool work = !job.key;
       const bool done = work ? RunWatched(job.work) : RunWatched([&] { return job.slice(timeUp); });
       if (!done) wanted_.insert(wanted_.begin() + std::min<ptrdiff_t>(at, ptrdiff_t(wanted_.size())), std::move(job));

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <time.h>
 
 #include "app/bank_file.h"
 #include "bank/figures.h"
@@ -127,13 +126,6 @@ TEST(IndexBuild, TheIndexesAreBuiltApartAndGiveWayToTheProgramsWrites) {
   app::LetTheIndexesWait();
 }
 
-// The processor time the calling thread has taken so far.
-std::chrono::nanoseconds ThreadTime() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 // No piece of idle work holds the program's thread for a pass over the whole
 // bank, at 200,000 questions, while the indexes are built apart and the
 // splash's figures (the bank's opening, then a chapter's and the whole
@@ -196,10 +188,10 @@ TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
   const auto wholePass = [&](const std::string& sql) {
     platform::ConnectionPtr own = app::OpenBank();
     EXPECT_TRUE(own && own->ReadRows("SELECT count(*) FROM Questions WHERE rowid = 1", {}, [](const auto&) {}));
-    const std::chrono::nanoseconds began = ThreadTime();
+    const std::chrono::nanoseconds began = platform::ThreadTime();
     const int64_t fetched = platform::Connection::PagesFetchedByAll();
     EXPECT_TRUE(own && own->ReadRows(sql, {}, [](const platform::Connection::Row&) {}));
-    return Piece{ThreadTime() - began, platform::Connection::PagesFetchedByAll() - fetched};
+    return Piece{platform::ThreadTime() - began, platform::Connection::PagesFetchedByAll() - fetched};
   };
   const Piece overTheTable = wholePass("SELECT count(*), max(Remember), max(X) FROM Questions NOT INDEXED");
   const Piece overTheIndex = wholePass("SELECT count(*) FROM Questions INDEXED BY QuestionsCounted GROUP BY Remember, X");
