@@ -361,9 +361,23 @@ bool PassKept(Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
   return kept.FindOf<ChapterMarkers>(subject, "markers") && kept.Find<int>("bank size");
 }
 
+std::optional<MissedQuestions> MissedPageOfBank(platform::Connection& db, std::optional<int64_t> after);
+std::optional<MissedQuestions> MissedPageOfChapter(platform::Connection& db, const std::string& upper,
+                                                   const ChapterMarkers& markers, std::optional<int64_t> after);
+
 // One piece of the subject's pass, its figures kept once the last is
 // counted; false when the bank could not be read.
 bool CountNextPieceOf(platform::Connection& db, Kept::Shelf& kept, const std::string& subject, bool wholeBank) {
+  // The counts kept (adjusted by the program's own writes), the page of
+  // missed questions let go of: that page alone is read.
+  std::shared_ptr<const ChapterMarkers> markers = wholeBank ? nullptr : kept.FindOf<ChapterMarkers>(subject, "markers");
+  if (wholeBank ? kept.Find<Counts>("whole bank's counts") != nullptr : markers && kept.Find<int>("bank size")) {
+    std::optional<MissedQuestions> page =
+        wholeBank ? MissedPageOfBank(db, std::nullopt) : MissedPageOfChapter(db, subject, *markers, std::nullopt);
+    if (!page) return false;
+    kept.PutOf(subject, "missed", std::move(*page));
+    return true;
+  }
   std::shared_ptr<const Pass> begun = kept.FindOf<Pass>(subject, "counted so far");
   Pass pass = begun ? *begun : Pass{};
   if (!CountNextPiece(db, wholeBank ? std::nullopt : std::optional<std::string>(subject), pass)) return false;
@@ -751,7 +765,7 @@ Kept::Shelf& Kept::Of(const platform::Connection& db) {
     shelf->connection_ = db.weak_from_this();
   }
   shelf->used_ = ++asked_;
-  if (platform::ChangedSince(db, shelf->stamp_)) shelf->Clear();
+  shelf->FollowChanges(db);
   return *shelf;
 }
 
@@ -760,10 +774,135 @@ std::vector<Kept::Shelf*> Kept::UnchangedShelves() {
   for (auto& s : shelves_) {
     const std::shared_ptr<const platform::Connection> db = s->connection_.lock();
     if (!db) continue;
-    if (platform::ChangedSince(*db, s->stamp_)) s->Clear();
-    else unchanged.push_back(s.get());
+    s->FollowChanges(*db);
+    unchanged.push_back(s.get());
   }
   return unchanged;
+}
+
+// The program's own writes adjust the figures they change: at 2,000,000
+// questions an answer would otherwise cost the next look at the hub a pass
+// over an index for the bank's size (34 ms) and one for the whole bank's
+// counts (150 ms), where its row alone tells what changed.
+// Why this way: docs/speed.md, "Statistics kept until the bank changes".
+void Kept::Shelf::FollowChanges(const platform::Connection& db) {
+  if (platform::ChangedSince(db, stamp_)) {
+    const std::optional<std::vector<platform::OwnRowWrite>> writes = platform::OwnWritesSince(db, mark_);
+    if (!writes || !Adjust(*writes)) Clear();
+  }
+  mark_ = platform::OwnWritesNow(db);
+}
+
+namespace {
+
+// The columns of the questions the figures count by, in this order.
+[[maybe_unused]] const bool kQuestionsWatched = (platform::WatchOwnWrites("Questions", {"Chapter", "Remember", "X"}), true);
+
+// Tables no figure reads: their writes (the session marks, the settings
+// row, the numbering of rows) leave every figure as it is.
+bool ReadByNoFigure(const std::string& table) {
+  return table == "MARK" || table == "SETTINGS1" || table == "SQLITE_SEQUENCE";
+}
+
+// A question's row as the figures count it: its chapter's key (none for
+// NULL, which no chapter matches) and its two markers.
+struct CountedRow {
+  std::optional<std::string> chapter;
+  StoredMarker remember, x;
+  bool Missed() const { return x.Is('X'); }
+};
+std::optional<CountedRow> CountedRowOf(const std::vector<platform::StoredCell>& cells) {
+  if (cells.size() != 3) return std::nullopt;
+  CountedRow r;
+  if (cells[0].type != "null") r.chapter = platform::UpperASCII(cells[0].text);
+  r.remember = {cells[1].type, cells[1].text};
+  r.x = {cells[2].type, cells[2].text};
+  return r;
+}
+
+// Adds a row to the counts, or takes it away (`n` -1).
+void AddRow(ChapterMarkers& m, const CountedRow& r, int n) {
+  ChapterMarkers one;
+  AddGroup(one, {r.remember, r.x}, 1);
+  if (n > 0) return Merge(m, one);
+  Counts& c = m.counts;
+  c.questions -= one.counts.questions;
+  c.unanswered -= one.counts.unanswered;
+  c.answered -= one.counts.answered;
+  c.correct -= one.counts.correct;
+  c.missed -= one.counts.missed;
+}
+
+bool Sound(const Counts& c) {
+  return c.questions >= 0 && c.unanswered >= 0 && c.answered >= 0 && c.correct >= 0 && c.missed >= 0;
+}
+
+}  // namespace
+
+bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
+  if (writes.empty()) return true;
+  // Work under way starts again: a walk in the index's order, or a count
+  // apart, cannot tell which of the rows written it has seen.
+  kept_.erase("whole bank walked so far");
+  kept_.erase(kCountingApart);
+  subjectKept_.erase("counted so far");
+  subjectKept_.erase("walked so far");
+  const bool wholeBankSubject = subject_ == WholeBankShelf();
+  std::shared_ptr<const int> size = Find<int>("bank size");
+  std::shared_ptr<const Counts> whole = Find<Counts>("whole bank's counts");
+  std::shared_ptr<const ChapterMarkers> markers = wholeBankSubject ? nullptr : FindIn<ChapterMarkers>(subjectKept_, "markers");
+  std::shared_ptr<const MissedQuestions> missed = FindIn<MissedQuestions>(subjectKept_, "missed");
+  std::shared_ptr<EveryChapter> every = EveryChapterOf(*this);
+  std::optional<int> newSize = size ? std::optional<int>(*size) : std::nullopt;
+  ChapterMarkers newWhole, newMarkers;
+  if (whole) newWhole.counts = *whole;
+  if (markers) newMarkers = *markers;
+  bool otherTables = false, missedChanged = false;
+  for (const platform::OwnRowWrite& w : writes) {
+    if (w.table != "Questions") {
+      otherTables = otherTables || !ReadByNoFigure(w.table);
+      continue;
+    }
+    std::optional<CountedRow> before, after;
+    if (w.before && !(before = CountedRowOf(*w.before))) return false;
+    if (w.after && !(after = CountedRowOf(*w.after))) return false;
+    if (newSize) *newSize += (after ? 1 : 0) - (before ? 1 : 0);
+    const auto ours = [&](const std::optional<CountedRow>& r) {
+      return r && (wholeBankSubject || r->chapter == subject_);
+    };
+    for (const auto& [row, n] : {std::pair{&before, -1}, std::pair{&after, 1}}) {
+      if (!*row) continue;
+      if (whole) AddRow(newWhole, **row, n);
+      if (markers && ours(*row)) AddRow(newMarkers, **row, n);
+      // The pass over every chapter counts the rows up to where it got; the
+      // rest it counts as they are when it comes to them.
+      if (every && every->last && (every->done || w.row <= *every->last) && (*row)->chapter)
+        AddRow(every->chapters[*(*row)->chapter], **row, n);
+    }
+    // The first page of missed questions lists those up to its last one:
+    // a question there, or one that is or was missed before it, reads the
+    // page again (it is a page of an index).
+    if (missed && (missed->questions.size() < size_t(kMissedPage) || w.row <= missed->last) &&
+        ((ours(before) && before->Missed()) || (ours(after) && after->Missed())))
+      missedChanged = true;
+  }
+  if ((newSize && *newSize < 0) || !Sound(newWhole.counts) || !Sound(newMarkers.counts)) return false;
+  if (every)
+    for (const auto& [chapter, m] : every->chapters)
+      if (!Sound(m.counts)) return false;
+  if (newSize) Put("bank size", *newSize);
+  if (whole) Put("whole bank's counts", Finished(newWhole.counts));
+  if (markers) subjectKept_["markers"] = std::make_shared<const ChapterMarkers>(std::move(newMarkers));
+  if (missedChanged) subjectKept_.erase("missed");
+  // Figures of the other tables (the study time, the score history) are
+  // read again.
+  if (otherTables) {
+    std::erase_if(kept_, [](const auto& f) {
+      return f.first != "bank size" && f.first != "whole bank's counts" && f.first != kEveryChapter;
+    });
+    std::erase_if(subjectKept_, [](const auto& f) { return f.first != "markers" && f.first != "missed"; });
+  }
+  return true;
 }
 
 Kept& KeptFigures() {

@@ -4,11 +4,13 @@
 // composed from them. Plain functions over a connection, knowing no window;
 // the windows only show what they return.
 //
-// What they read is kept in one cache until the bank changes (a write through
-// any connection, in this process or another): the figures of the chapter (or
-// of "All") last asked for, and the bank's size, the whole bank's counts and
-// the study time whatever is asked, cost no query again while nothing was
-// written.
+// What they read is kept in one cache until the bank changes: the figures of
+// the chapter (or of "All") last asked for, and the bank's size, the whole
+// bank's counts and the study time whatever is asked, cost no query again
+// while nothing was written. The program's own writes (answers, marks, a
+// session's end, the editor's stores), through any of its connections,
+// adjust the counts they change instead (platform/own_writes.h); any other
+// change of the bank lets go of them.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +21,7 @@
 
 #include "platform/change_stamp.h"
 #include "platform/connection.h"
+#include "platform/own_writes.h"
 #include "platform/read_ahead.h"
 
 namespace ui::figures {
@@ -104,9 +107,16 @@ class Kept {
       subjectKept_.clear();
       subject_.clear();
     }
+    // Brings the figures up to date with the program's own writes since they
+    // were read; false when they cannot be (then they are let go of).
+    bool Adjust(const std::vector<platform::OwnRowWrite>& writes);
+    // Since the stamp was taken: the figures kept, adjusted by the program's
+    // own writes where only those changed the bank, or let go of.
+    void FollowChanges(const platform::Connection& db);
 
     std::weak_ptr<const platform::Connection> connection_;
     platform::ChangeStamp stamp_;
+    platform::OwnWritesMark mark_;
     uint64_t used_ = 0;
     Figures kept_;
     std::string subject_;

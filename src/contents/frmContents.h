@@ -287,8 +287,9 @@ class frmContents : public platform::ScalingWindow {
   // follow the first frame.
   void ShowStatistics(bool now = false);
   // The statistics shown now, where they still wait for their figures (the
-  // window's first frame on a bank without the program's indexes): every
-  // reader of the figures shown calls it first.
+  // window's first frame on a bank without the program's indexes) or for a
+  // write of the program's own: every reader of the figures shown calls it
+  // first.
   void StatisticsNow();
   // The statistics as the bank holds them now, read whole: what a print
   // closes with, whatever was shown before.

@@ -176,8 +176,10 @@ void frmContents::ShowStatisticsWhenRead() {
   });
 }
 
+// A write of the program's own, not followed yet, is read too: the
+// figures it changed are adjusted, not counted again (bank/figures.h).
 void frmContents::StatisticsNow() {
-  if (statisticsDue_) ShowStatistics(true);
+  if (statisticsDue_ || following_) ShowStatistics(true);
 }
 
 void frmContents::StatisticsAsTheBankIs() {

@@ -12,6 +12,7 @@
 #include "file_identity.h"
 #include "journal.h"
 #include "log_owner.h"
+#include "own_writes.h"
 #include "peer_writes.h"
 #include "text.h"
 
@@ -231,6 +232,7 @@ bool Connection::Connect() {
   LiveConnections().insert(this);
   TakeVersion();
   sqlite3_commit_hook(db_, CommitHook, this);
+  OwnWritesOpened(db_);
   if (!wal && LogModeFiles().count(path_)) UseWriteAheadLog(*this);
   ClearError();
   return true;
@@ -269,6 +271,7 @@ void Connection::Close() {
     ForgetConnection(db_);
   }
   FinalizeKept();  // and what the write-back prepared
+  OwnWritesClosed(db_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
   if (settled) {

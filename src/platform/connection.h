@@ -171,6 +171,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // this with Wait::Bounded when it closes, and leaves the file in the
   // rollback journal's mode.
   enum class WriteBack { Done, Busy, NotInLog, Replaced, Failed };
+  // Whether the file changed, as this connection sees it now, since the
+  // process's own last commit or write-back to it (own_writes.h).
+  bool ChangedSinceOwnWrites() const { return VersionMoved(true); }
   enum class Wait { None, Bounded };
   // Why this way: docs/reliability.md, "The bank file is SQLite's alone".
   WriteBack WriteBackLog(Wait wait = Wait::None);
@@ -227,7 +230,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // data_version so that the pager has looked at the file (peer_writes.h).
   uint32_t versionSeen_ = 0;
   void TakeVersion();
-  bool VersionMoved(bool fresh);
+  bool VersionMoved(bool fresh) const;
   // Every connection of the process to the path takes its count anew: after
   // one of the process's own commits or write-backs, which move them all.
   static void TakeVersions(const std::string& path);

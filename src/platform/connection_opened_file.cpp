@@ -7,6 +7,7 @@
 #include "file_identity.h"
 #include "journal.h"
 #include "log_owner.h"
+#include "own_writes.h"
 #include "peer_writes.h"
 
 namespace platform {
@@ -96,6 +97,7 @@ int Connection::CommitHook(void* self) {
   }
   connection->committed_ = true;
   connection->wrote_ = true;
+  OwnWritesCommitting(connection->db_, connection->path_, !connection->VersionMoved(false));
   return 0;
 }
 
@@ -196,7 +198,7 @@ void Connection::TakeVersion() {
   versionSeen_ = PagerVersion(db_);
 }
 
-bool Connection::VersionMoved(bool fresh) {
+bool Connection::VersionMoved(bool fresh) const {
   if (!db_) return false;
   if (fresh) DataVersion();
   return PagerVersion(db_) != versionSeen_;
@@ -211,7 +213,9 @@ void Connection::TakeVersions(const std::string& path) {
 void Connection::AfterStatement() {
   if (!committed_ || !db_ || !sqlite3_get_autocommit(db_)) return;
   committed_ = false;
-  if (!KnownFile(path_, nullptr)) return;
+  const bool known = KnownFile(path_, nullptr);
+  OwnWritesCommitted(db_, known);
+  if (!known) return;
   const FileStamp now = StampThroughHandle(db_, PlaceOf(path_));
   // In the log's mode the commit reached the log alone; outside it (the
   // switch into the log's mode too) it changed the file's header.

@@ -3,6 +3,7 @@
 // changes.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,12 +14,19 @@
 
 #include "bank/indexes.h"
 #include "bank/figures.h"
+#include "platform/text.h"
 #include "support/bank.h"
 
 namespace {
 
 using namespace ui::figures;
 using Strings = std::vector<std::string>;
+
+// The statements a connection runs, as SQLite is given them.
+int Traced(unsigned, void* context, void*, void* sql) {
+  static_cast<Strings*>(context)->push_back(static_cast<const char*>(sql));
+  return 0;
+}
 
 const std::string kNozzle = "Closing a nozzle suddenly can cause";
 const std::string kOfficer = "Each person reports to only one supervisor under the principle of";
@@ -116,6 +124,73 @@ TEST_F(FiguresTest, FiguresAreKeptUntilTheBankChanges) {
     EXPECT_EQ(missed(key)->questions.size(), before.size() + 1);
     ASSERT_TRUE(db->SQLExecute("ROLLBACK"));
     EXPECT_EQ(missed(key)->questions, before);
+  }
+}
+
+// The program's own writes, through any of its connections, adjust the
+// figures kept, and nothing counts the bank again; a write of another
+// program, or one the rows of which are too many to list, has them counted
+// again. Whichever way, they are the figures a fresh count gives.
+TEST_F(FiguresTest, TheProgramsOwnWritesAdjustTheFiguresKept) {
+  ASSERT_TRUE(db);
+  platform::ConnectionPtr window = docs.Connect();  // another window's connection
+  ASSERT_TRUE(window);
+  auto own = [](platform::ConnectionPtr& c, std::vector<const char*> sql) {
+    return [&c, sql] {
+      for (const char* s : sql) ASSERT_TRUE(c->SQLExecute(s)) << s;
+    };
+  };
+  const std::string many =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) INSERT INTO Questions "
+      "(ID, Question, Chapter, Remember, X) SELECT 100 + i, 'q', 'Hose', 'R', '' FROM n";
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    bool countedAgain;
+  };
+  const Case cases[] = {
+      {"answered right in the drill's window", own(window, {"UPDATE Questions SET Remember = 'X', X = '' WHERE ID = '4'"}), false},
+      {"missed, in lower case, through the same connection", own(db, {"UPDATE Questions SET Remember = 'x', X = 'x' WHERE ID = '1'"}), false},
+      {"a blob and a number for markers", own(window, {"UPDATE Questions SET X = CAST('X' AS BLOB), Remember = 7 WHERE ID = '3'"}), false},
+      {"added and deleted", own(window, {"INSERT INTO Questions (ID, Question, Chapter, Remember, X) VALUES ('8', 'q', 'hose', 'X', 'X')",
+                                         "DELETE FROM Questions WHERE ID = '2'"}), false},
+      {"moved to another chapter, and to none", own(db, {"UPDATE Questions SET Chapter = 'Ladders' WHERE ID = '8'",
+                                                          "UPDATE Questions SET Chapter = NULL WHERE ID = '1'"}), false},
+      {"a savepoint rolled back inside a transaction",
+       own(window, {"BEGIN", "UPDATE Questions SET X = 'X' WHERE ID = '4'", "SAVEPOINT s",
+                    "UPDATE Questions SET Chapter = 'Hose', X = '' WHERE ID = '8'", "DELETE FROM Questions WHERE ID = '3'",
+                    "ROLLBACK TO s", "COMMIT"}),
+       false},
+      {"the session marks and the settings", own(window, {"UPDATE Mark SET XX = 'X'", "UPDATE Settings1 SET Chapter = 'Hose'"}), false},
+      {"a transaction rolled back", own(window, {"BEGIN", "DELETE FROM Questions", "ROLLBACK"}), false},
+      {"another program's answer", [this] { docs.Exec("UPDATE Questions SET X = '' WHERE ID = '4'"); }, true},
+      {"more rows than are worth listing", [&] { ASSERT_TRUE(window->SQLExecute(many)); }, true},
+  };
+  auto counts = [](platform::Connection& c, const char* key) {
+    const std::optional<Figures> f = FiguresOf(c, key, true);
+    EXPECT_TRUE(f);
+    return f ? std::vector<int>{f->counts.questions, f->counts.unanswered, f->counts.answered, f->counts.correct,
+                                f->counts.missed, f->counts.bankQuestions, int(f->missed->questions.size())}
+             : std::vector<int>{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    counts(*db, "All");
+    counts(*db, "Hose");
+    c.write();
+    Strings run;
+    sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, Traced, &run);
+    const std::vector<int> hose = counts(*db, "Hose"), all = counts(*db, "All");
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    const bool counted = std::any_of(run.begin(), run.end(), [](const std::string& sql) {
+      const std::string upper = platform::UpperASCII(sql);
+      return upper.find("COUNT(") != std::string::npos && upper.find("QUESTIONS") != std::string::npos;
+    });
+    EXPECT_EQ(counted, c.countedAgain);
+    platform::ConnectionPtr fresh = docs.Connect();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(hose, counts(*fresh, "Hose"));
+    EXPECT_EQ(all, counts(*fresh, "All"));
   }
 }
 

@@ -206,29 +206,41 @@ TEST_F(HubTest, AMissedQuestionRowOpensItsOwnQuestionAmongEqualTextsAndIDs) {
   }
 }
 
+// "Hose" has one missed question (2), answered right in a drill of its
+// missed questions beside the hub; "Print Test Results" clicked at once
+// reports the session just ended with the figures the bank holds, and the
+// hub shows them too.
 TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
   Hub& w = Open();
-  Choose(w, "Ladders");
-  // Before any count, the full list of missed questions is not offered.
+  Choose(w, "Hose");
+  ASSERT_EQ(w.txtN().Text(), "1");
+  w.cmdMistakes().Push();
+  w.Show();
+  Main& q = ui::frmMain();
+  ASSERT_EQ(q.txtAnswer().Text(), "C");
+  q.optC().SetValue(true);
   w.chkQuestions().SetValue(true);
-  w.txtN().SetText("");
   const int dialogs = F().printer.dialogs;
   w.cmdPrint().Push();
-  EXPECT_FALSE(w.chkQuestions().Value());
   // Printed by the question window, built for the print only and closed
   // again: a print is no drill, and leaves no session behind.
   EXPECT_EQ(F().printer.dialogs, dialogs + 1);
   EXPECT_FALSE(IsOpen<Main>());
-  // The hub keeps the chapter chosen.
-  EXPECT_EQ(w.txtK().Text(), "Ladders");
-  EXPECT_EQ(w.txtChapter().Text(), "Ladders");
-  EXPECT_EQ(w.List1().Text(), "Ladders");
-  EXPECT_TRUE(w.Visible());
-  // After a count the user's choice stays.
-  w.chkQuestions().SetValue(true);
-  w.cmdGet().Push();
-  w.cmdPrint().Push();
+  std::string printed;
+  for (const testing_support::PrintCall& c : F().printer.Strings()) printed += c.text + "\n";
+  EXPECT_NE(printed.find("Chapter Name: Hose"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Since Last Reset: 0"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Closing a nozzle suddenly"), std::string::npos) << printed;
   EXPECT_TRUE(w.chkQuestions().Value());
+  EXPECT_EQ(w.txtN().Text(), "0");
+  EXPECT_EQ(w.txtDScoreAll().Text(), "100");
+  EXPECT_EQ(w.staCount().Text().find("0  Incorrectly Answered Questions."), w.staCount().Text().find("\r\r") + 2);
+  // The hub keeps the chapter chosen.
+  EXPECT_EQ(w.txtK().Text(), "Hose");
+  EXPECT_EQ(w.txtChapter().Text(), "Hose");
+  EXPECT_EQ(w.List1().Text(), "Hose");
+  EXPECT_TRUE(w.Visible());
 }
 
 TEST_F(HubTest, PrintHasTheHiddenQuestionWindowPrintTheMissedQuestionsOfTheSelection) {
