@@ -161,6 +161,12 @@ struct EveryChapter {
 };
 using EveryChapterHeld = std::shared_ptr<EveryChapter>;
 const char* const kEveryChapter = "every chapter counted so far";
+const char* const kMarkRows = "session marks' rows";
+// The session marks' rows: all of them, or as many at least.
+struct MarkRows {
+  int rows = 0;
+  bool all = false;
+};
 
 std::shared_ptr<EveryChapter> EveryChapterOf(Kept::Shelf& kept) {
   auto held = kept.Find<EveryChapterHeld>(kEveryChapter);
@@ -797,12 +803,12 @@ namespace {
 
 // The columns of the questions the figures count by, in this order.
 [[maybe_unused]] const bool kQuestionsWatched = (platform::WatchOwnWrites("Questions", {"Chapter", "Remember", "X"}), true);
+// The session marks' rows, each alone: the figure of them is their number.
+[[maybe_unused]] const bool kMarksWatched = (platform::WatchOwnWrites("Mark", {}), true);
 
-// Tables no figure reads: their writes (the session marks, the settings
-// row, the numbering of rows) leave every figure as it is.
-bool ReadByNoFigure(const std::string& table) {
-  return table == "MARK" || table == "SETTINGS1" || table == "SQLITE_SEQUENCE";
-}
+// Tables no figure reads: their writes (the settings row, the numbering of
+// rows) leave every figure as it is.
+bool ReadByNoFigure(const std::string& table) { return table == "SETTINGS1" || table == "SQLITE_SEQUENCE"; }
 
 // A question's row as the figures count it: its chapter's key (none for
 // NULL, which no chapter matches) and its two markers.
@@ -858,7 +864,13 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
   if (whole) newWhole.counts = *whole;
   if (markers) newMarkers = *markers;
   bool otherTables = false, missedChanged = false;
+  std::shared_ptr<const MarkRows> marks = Find<MarkRows>(kMarkRows);
+  std::optional<MarkRows> newMarks = marks ? std::optional<MarkRows>(*marks) : std::nullopt;
   for (const platform::OwnRowWrite& w : writes) {
+    if (w.table == "Mark") {
+      if (newMarks) newMarks->rows += (w.after ? 1 : 0) - (w.before ? 1 : 0);
+      continue;
+    }
     if (w.table != "Questions") {
       otherTables = otherTables || !ReadByNoFigure(w.table);
       continue;
@@ -886,11 +898,12 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
         ((ours(before) && before->Missed()) || (ours(after) && after->Missed())))
       missedChanged = true;
   }
-  if ((newSize && *newSize < 0) || !Sound(newWhole.counts) || !Sound(newMarkers.counts)) return false;
+  if ((newSize && *newSize < 0) || (newMarks && newMarks->rows < 0) || !Sound(newWhole.counts) || !Sound(newMarkers.counts)) return false;
   if (every)
     for (const auto& [chapter, m] : every->chapters)
       if (!Sound(m.counts)) return false;
   if (newSize) Put("bank size", *newSize);
+  if (newMarks) Put(kMarkRows, *newMarks);
   if (whole) Put("whole bank's counts", Finished(newWhole.counts));
   if (markers) subjectKept_["markers"] = std::make_shared<const ChapterMarkers>(std::move(newMarkers));
   if (missedChanged) subjectKept_.erase("missed");
@@ -898,7 +911,8 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
   // read again.
   if (otherTables) {
     std::erase_if(kept_, [](const auto& f) {
-      return f.first != "bank size" && f.first != "whole bank's counts" && f.first != kEveryChapter;
+      return f.first != "bank size" && f.first != "whole bank's counts" && f.first != kEveryChapter &&
+             f.first != kMarkRows;
     });
     std::erase_if(subjectKept_, [](const auto& f) { return f.first != "markers" && f.first != "missed"; });
   }
@@ -999,6 +1013,25 @@ std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key)
   auto markers = kept.Of(db).GetOf<ChapterMarkers>(
       upper, "markers", [&] { return ChapterCounts(db, upper, every ? *every : nullptr); });
   return markers ? std::optional<int>(markers->counts.questions) : std::nullopt;
+}
+
+std::optional<int> MarkRowsOf(platform::Connection& db, int upTo) {
+  // Kept by whichever window's connection counted it (the list before).
+  if (auto rows = KeptFigures().FindUnchanged<MarkRows>(kMarkRows); rows && (rows->all || upTo < rows->rows))
+    return std::min(rows->rows, upTo);
+  // One row more than asked for: a count that stops short of it has found
+  // the table's whole number, and one that reaches it knows as many rows at
+  // least (a list as long as the table, the whole bank's, asks no more).
+  platform::RecordSetPtr n = db.SQLSelect(
+      "SELECT count(*) AS MarkRows FROM (SELECT 1 FROM Mark ORDER BY rowid LIMIT ?)", {int64_t(upTo) + 1});
+  if (!n) return std::nullopt;
+  const int64_t rows = n->IntField("MarkRows");
+  // Counted inside a transaction of the connection's own, it may hold rows
+  // not committed yet: not kept.
+  if (platform::OwnWritesNow(db).valid && (rows <= upTo || upTo < std::numeric_limits<int>::max()))
+    KeptFigures().PutUnchanged(db, kMarkRows,
+                               MarkRows{int(std::min<int64_t>(rows, std::numeric_limits<int>::max())), rows <= upTo});
+  return int(std::min<int64_t>(rows, upTo));
 }
 
 bool WholeBankCountsKept(platform::Connection& db) {

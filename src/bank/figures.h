@@ -138,6 +138,14 @@ class Kept {
       if (auto kept = shelf->Find<T>(name)) return kept;
     return nullptr;
   }
+  // Keeps `value` under `name` on every shelf whose connection saw no change
+  // of the bank since it was read, as `db`'s connection sees it now: a
+  // figure a window counts outlives the window on the others' shelves.
+  template <class T>
+  void PutUnchanged(const platform::Connection& db, const std::string& name, const T& value) {
+    Of(db).Put(name, value);
+    for (Shelf* shelf : UnchangedShelves()) shelf->Put(name, value);
+  }
   template <class T>
   std::shared_ptr<const T> FindOfUnchanged(const std::string& subject, const std::string& name) {
     for (Shelf* shelf : UnchangedShelves())
@@ -255,6 +263,13 @@ bool ReadsEveryRow(platform::Connection& db, const std::string& key);
 // bank could not be read.
 // Why this way: docs/speed.md, "Statistics kept until the bank changes".
 std::optional<int> QuestionsOf(platform::Connection& db, const std::string& key);
+
+// The number of rows of the session marks' table, at most `upTo`: counted
+// only that far, and once a count has found the table's end, kept as the
+// figures are (adjusted by the program's own writes), so that a list of the
+// whole bank loaded again counts none of its two million rows. Nullopt when
+// the bank could not be read.
+std::optional<int> MarkRowsOf(platform::Connection& db, int upTo);
 
 // Whether the whole bank's counts are kept: FiguresOf(db, "All", false)
 // would read nothing.

@@ -28,13 +28,14 @@ namespace {
 // The session marks' cursor over the Mark table. Row n belongs to position
 // n, and the cursor never goes past the list: the table's rows are counted
 // only up to the list's length, so that a chapter's opening reads as many
-// Mark rows as the chapter has questions, not the whole table. Null when
-// the bank could not be read.
+// Mark rows as the chapter has questions, not the whole table, and a list
+// longer than the table (the whole bank's) counts it once while the bank is
+// written only by the program (bank/figures.h). Null when the bank could
+// not be read.
 platform::RecordSetPtr SessionMarkRows(platform::Connection& db, int listRows) {
-  const platform::RecordSetPtr n = db.SQLSelect(
-      "SELECT count(*) AS MarkRows FROM (SELECT 1 FROM Mark ORDER BY rowid LIMIT ?)", {int64_t(listRows)});
-  if (!n) return nullptr;
-  return db.SQLSelectPaged(kMarkQuery, {}, int(n->IntField("MarkRows")));
+  const std::optional<int> rows = figures::MarkRowsOf(db, listRows);
+  if (!rows) return nullptr;
+  return db.SQLSelectPaged(kMarkQuery, {}, *rows);
 }
 
 // A record set on a 0-based row: -1 before its first row, its count past the last.

@@ -125,6 +125,7 @@ TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
 TEST_F(HubTest, ADrillThatClosesTheQuestionWindowLeavesTheHubShown) {
   Hub& w = Open();
   Choose(w, "Hose");
+  platform::DoEvents();  // the hub has followed its own writes: another program's is not seen until the next count
   ASSERT_NE(w.txtUn().Text(), "0");
   docs.Exec("UPDATE Questions SET Remember = 'X'");
   w.PushButton1().Push();

@@ -1,12 +1,16 @@
 // The hub's opening, its chapter choice, and the statistics of a chapter or of
 // the whole bank with the score light.
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/menubars.h"
 #include "app/pictures.h"
+#include "bank/figures.h"
+#include "platform/text.h"
 #include "hub.h"
 
 using namespace hub_test;
@@ -221,6 +225,64 @@ TEST_F(HubTest, BesideADrillTheHubShowsAndPrintsTheBankAsItIs) {
   for (const testing_support::PrintCall& c : F().printer.Strings()) printed += c.text + "\n";
   EXPECT_NE(printed.find("0  Incorrectly Answered Questions.\r4  Correctly"), std::string::npos) << printed;
   EXPECT_NE(printed.find("100%  From All"), std::string::npos) << printed;
+}
+
+// The statements a connection runs, as SQLite is given them; and those of
+// every connection opened while it is set (a window built meanwhile).
+int Traced(unsigned, void* context, void*, void* sql) {
+  static_cast<std::vector<std::string>*>(context)->push_back(static_cast<const char*>(sql));
+  return 0;
+}
+std::vector<std::string>* tracedByEveryConnection = nullptr;
+int TraceConnectionOpened(sqlite3* db, const char**, const void*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traced, tracedByEveryConnection);
+  return SQLITE_OK;
+}
+
+// A drill of the whole bank answered, ended and loaded again: the hub's
+// figures follow the answer and the session's end by adjusting what they
+// counted, and the list's session marks take their length as kept, so that
+// neither Exit nor the second "Load All Chapters" counts the bank's
+// questions or its marks. The figures shown are the bank's all the same.
+TEST_F(HubTest, ExitAndLoadAllAgainCountNeitherTheQuestionsNorTheMarks) {
+  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+  Hub& w = Open();
+  w.cmdLoadAll().Push();
+  ASSERT_TRUE(IsOpen<Main>());
+  Main& q = ui::frmMain();
+  for (int i = 0; i < 3; ++i) platform::DoEvents(10);
+  std::vector<std::string> run;
+  for (sqlite3* db : {w.TQS8D->handle(), q.TQS8D->handle()}) sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traced, &run);
+  tracedByEveryConnection = &run;
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TraceConnectionOpened));
+  const std::string answer = q.txtAnswer().Text();
+  ASSERT_EQ(answer, "B");
+  q.optB().SetValue(true);
+  q.cmdExit().Push();
+  for (int i = 0; i < 3; ++i) platform::DoEvents(10);
+  ASSERT_TRUE(w.Visible());
+  w.cmdLoadAll().Push();
+  for (int i = 0; i < 3; ++i) platform::DoEvents(10);
+  sqlite3_reset_auto_extension();
+  for (platform::Connection* c : platform::database_internal::LiveConnections())
+    if (c->handle()) sqlite3_trace_v2(c->handle(), 0, nullptr, nullptr);
+  for (const std::string& sql : run) {
+    const std::string upper = platform::UpperASCII(sql);
+    // The marks set are counted through their index: a handful of rows.
+    const bool marked = upper.find("WHERE XX IS NOT ''") != std::string::npos;
+    EXPECT_FALSE(upper.find("COUNT(") != std::string::npos &&
+                 (upper.find("QUESTIONS") != std::string::npos || (upper.find("MARK") != std::string::npos && !marked)))
+        << sql;
+  }
+  ASSERT_FALSE(run.empty());
+  ui::frmMain().cmdExit().Push();
+  for (int i = 0; i < 3; ++i) platform::DoEvents(10);
+  platform::ConnectionPtr fresh = docs.Connect();
+  const std::optional<ui::figures::Figures> f = ui::figures::FiguresOf(*fresh, "All", false);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(w.txtCC().Text(), std::to_string(f->counts.answered));
+  EXPECT_EQ(w.txtN().Text(), std::to_string(f->counts.missed));
+  EXPECT_EQ(w.txtUn().Text(), std::to_string(f->counts.unanswered));
 }
 
 // The bank's size is kept while the bank stays as it was, whatever is chosen,
