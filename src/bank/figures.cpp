@@ -107,19 +107,26 @@ void AddGroup(ChapterMarkers& m, const std::pair<StoredMarker, StoredMarker>& ma
   m.missedGroups.push_back(markers);
 }
 
-// `column` equal to a marker as stored, its bytes bound as the next
-// parameter (cast back to a blob for a blob); a NULL is matched by IS NULL.
-// False for a storage class no TEXT column holds.
-bool Compared(const char* column, const StoredMarker& marker, SqlParams& params, std::string& where) {
+// How a column is held against a marker: equal to it, or after it in an
+// index's order (NULL, then texts by their bytes, then blobs).
+enum class Against { Equal, After };
+
+// `column` equal to, or after, a marker as stored, its bytes bound as the
+// next parameter (cast back to a blob for a blob); a NULL is matched by IS
+// NULL, and everything but a NULL comes after one. False for a storage class
+// no TEXT column holds.
+bool Compared(const char* column, const StoredMarker& marker, SqlParams& params, std::string& where,
+              Against how = Against::Equal) {
+  const bool after = how == Against::After;
   where += std::string(" AND ") + column;
   if (marker.type == "null") {
-    where += " IS NULL";
+    where += after ? " IS NOT NULL" : " IS NULL";
     return true;
   }
   if (marker.type != "text" && marker.type != "blob") return false;
   params.push_back(marker.bytes);
   const std::string value = "?" + std::to_string(params.size());
-  where += std::string(" = ") + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
+  where += std::string(after ? " > " : " = ") + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
   return true;
 }
 
@@ -425,21 +432,6 @@ struct Walk {
   ChapterMarkers counted;  // the groups done
 };
 
-// `column` after a marker as stored, in the index's order (NULL, then texts
-// by their bytes, then blobs), its bytes bound as the next parameter.
-bool After(const char* column, const StoredMarker& marker, SqlParams& params, std::string& where) {
-  where += std::string(" AND ") + column;
-  if (marker.type == "null") {
-    where += " IS NOT NULL";
-    return true;
-  }
-  if (marker.type != "text" && marker.type != "blob") return false;
-  params.push_back(marker.bytes);
-  const std::string value = "?" + std::to_string(params.size());
-  where += std::string(" > ") + (marker.type == "text" ? value : "CAST(" + value + " AS BLOB)");
-  return true;
-}
-
 // The first group of `through`'s entries (of the chapter `upper`, or all)
 // after `after` (from the first without one); none past the last. False when
 // the bank could not be read, or holds a marker no TEXT column holds.
@@ -457,13 +449,13 @@ bool NextGroup(platform::Connection& db, const std::string& through, const std::
   // The same Remember, a later X; else a later Remember.
   SqlParams params = start;
   std::string where;
-  if (!Compared("Remember", after->first, params, where) || !After("X", after->second, params, where) ||
+  if (!Compared("Remember", after->first, params, where) || !Compared("X", after->second, params, where, Against::After) ||
       !first(where, params))
     return false;
   if (next) return true;
   params = start;
   where.clear();
-  return After("Remember", after->first, params, where) && first(where, params);
+  return Compared("Remember", after->first, params, where, Against::After) && first(where, params);
 }
 
 // The next piece of a walk over `through`'s entries (of the chapter `upper`,

@@ -23,11 +23,6 @@ platform::RecordSetPtr ChapterRow(const platform::ConnectionPtr& db, const std::
   return db ? ChapterRow(*db, name) : nullptr;
 }
 
-std::string HighScoreOf(const platform::ConnectionPtr& db, const std::string& chapter) {
-  platform::RecordSetPtr row = ChapterRow(db, chapter);
-  return row && !row->AtEnd() ? row->Field("Line") : std::string();
-}
-
 platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key) {
   if (!db) return nullptr;
   return db->SQLSelect(kChapterQuery, {platform::UpperASCII(key)});

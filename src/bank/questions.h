@@ -27,10 +27,6 @@ inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPE
 platform::RecordSetPtr ChapterRow(platform::Connection& db, const std::string& name);
 platform::RecordSetPtr ChapterRow(const platform::ConnectionPtr& db, const std::string& name);
 
-// The chapter's high score as stored (Chapters.Line); "" for "All", for no
-// chapter and when the read failed.
-std::string HighScoreOf(const platform::ConnectionPtr& db, const std::string& chapter);
-
 // The chapter's questions in table order, the key compared upper-cased.
 platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key);
 

@@ -73,89 +73,138 @@ enum class HubFollows {
 // A reset of the question window that the bank refused; the reason follows.
 constexpr const char* kMemoryNotReset = "The memory could not be reset";
 
+// What an operation does around the bank's change; a field not named in a
+// row is the operation's doing nothing of that kind.
 struct Rule {
   Operation operation;
-  Asks asks;
-  Closes closes;
-  SessionFollows session;
-  KeyFollows key;
-  bool readsItsListAgain;     // the question window, when it held the chapter
-  bool listsChaptersAgain;    // the question window's chapter list
-  HubFollows hub;
-  bool waitCursor;            // the window running it shows the wait cursor over the transaction
-  const char* failure;        // the message of a failed write; "%" is the chapter as shown
+  Asks asks = Asks::Nobody;
+  Closes closes = Closes::Nothing;
+  SessionFollows session = SessionFollows::Nothing;
+  KeyFollows key = KeyFollows::Stays;
+  bool readsItsListAgain = false;   // the question window, when it held the chapter
+  bool listsChaptersAgain = false;  // the question window's chapter list
+  HubFollows hub = HubFollows::Nothing;
+  bool waitCursor = false;  // the window running it shows the wait cursor over the transaction
+  const char* failure;      // the message of a failed write; "%" is the chapter as shown
   Result (*bank)(const platform::ConnectionPtr& db, const Subject& s);
   Runs from = Runs::FromTheHub;
 };
 
 constexpr Rule kRules[] = {
-    {Operation::Add, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, true,
-     HubFollows::ListsTheNewChapter, false, "The question bank could not be changed",
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::AddChapter(db, s.to); }},
-    {Operation::Rename, Asks::WindowHoldingItOrItsCopies, Closes::Nothing, SessionFollows::Renamed,
-     KeyFollows::Renamed, true, true, HubFollows::ChoosesTheNewName, false, "Chapter % was not renamed",
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::RenameChapter(db, s.chapter, s.to); }},
-    {Operation::Merge, Asks::WindowHoldingIt, Closes::Nothing, SessionFollows::Moved, KeyFollows::WhereItsDrillGoes,
-     true, false, HubFollows::ReadsItsFigures, false, "The questions of % were not moved",
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::MergeChapter(db, s.chapter, s.to); }},
+    {.operation = Operation::Add,
+     .listsChaptersAgain = true,
+     .hub = HubFollows::ListsTheNewChapter,
+     .failure = "The question bank could not be changed",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::AddChapter(db, s.to); }},
+    {.operation = Operation::Rename,
+     .asks = Asks::WindowHoldingItOrItsCopies,
+     .session = SessionFollows::Renamed,
+     .key = KeyFollows::Renamed,
+     .readsItsListAgain = true,
+     .listsChaptersAgain = true,
+     .hub = HubFollows::ChoosesTheNewName,
+     .failure = "Chapter % was not renamed",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::RenameChapter(db, s.chapter, s.to);
+     }},
+    {.operation = Operation::Merge,
+     .asks = Asks::WindowHoldingIt,
+     .session = SessionFollows::Moved,
+     .key = KeyFollows::WhereItsDrillGoes,
+     .readsItsListAgain = true,
+     .hub = HubFollows::ReadsItsFigures,
+     .failure = "The questions of % were not moved",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::MergeChapter(db, s.chapter, s.to);
+     }},
     // A copy changes nothing a window holds.
-    {Operation::Copy, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, false,
-     HubFollows::ReadsItsFigures, false, "The questions of % were not copied",
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::CopyChapter(db, s.chapter, s.to); }},
-    {Operation::Delete, Asks::WindowHoldingIt, Closes::DrillOfTheChapterFirst, SessionFollows::Forgotten,
-     KeyFollows::Stays, true, true, HubFollows::ChoosesNone, false, "Chapter % was not deleted",
-     [](const platform::ConnectionPtr& db, const Subject& s) {
+    {.operation = Operation::Copy,
+     .hub = HubFollows::ReadsItsFigures,
+     .failure = "The questions of % were not copied",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::CopyChapter(db, s.chapter, s.to);
+     }},
+    {.operation = Operation::Delete,
+     .asks = Asks::WindowHoldingIt,
+     .closes = Closes::DrillOfTheChapterFirst,
+     .session = SessionFollows::Forgotten,
+     .readsItsListAgain = true,
+     .listsChaptersAgain = true,
+     .hub = HubFollows::ChoosesNone,
+     .failure = "Chapter % was not deleted",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
        return chapters::DeleteChapter(db, s.chapter, s.row);
      }},
     // A chapter row named after the whole bank (made elsewhere) resets its
     // own questions only; "All" as the key resets the whole bank.
-    {Operation::ResetStats, Asks::OpenWindow, Closes::OpenWindowWhateverTheOutcome, SessionFollows::Nothing,
-     KeyFollows::Stays, false, false, HubFollows::ReadsItsFigures, true, "The question memory could not be saved",
-     [](const platform::ConnectionPtr& db, const Subject& s) {
+    {.operation = Operation::ResetStats,
+     .asks = Asks::OpenWindow,
+     .closes = Closes::OpenWindowWhateverTheOutcome,
+     .hub = HubFollows::ReadsItsFigures,
+     .waitCursor = true,
+     .failure = "The question memory could not be saved",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
        return s.wholeBank ? chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank))
                           : chapters::ClearChapterMemory(db, s.chapter);
      }},
     // The question window's resets leave its list as it is; the window that
     // runs them stays open and says what to do next.
-    {Operation::ClearSnoop, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
-     false, false, HubFollows::Nothing, true, kMemoryNotReset,
-     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearSnoopMemory(db); },
-     Runs::FromTheQuestionWindow},
-    {Operation::ClearMemoryAndScores, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing,
-     KeyFollows::Stays, false, false, HubFollows::Nothing, true, kMemoryNotReset,
-     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearQuestionMemoryAndHighScores(db); },
-     Runs::FromTheQuestionWindow},
-    {Operation::ClearMemory, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
-     false, false, HubFollows::Nothing, true, kMemoryNotReset,
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearQuestionMemory(db, s.chapter); },
-     Runs::FromTheQuestionWindow},
-    {Operation::ClearElephant, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
-     false, false, HubFollows::Nothing, true, kMemoryNotReset,
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearElephantMemory(db, s.chapter); },
-     Runs::FromTheQuestionWindow},
+    {.operation = Operation::ClearSnoop,
+     .asks = Asks::TheWindowRunningIt,
+     .waitCursor = true,
+     .failure = kMemoryNotReset,
+     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearSnoopMemory(db); },
+     .from = Runs::FromTheQuestionWindow},
+    {.operation = Operation::ClearMemoryAndScores,
+     .asks = Asks::TheWindowRunningIt,
+     .waitCursor = true,
+     .failure = kMemoryNotReset,
+     .bank = [](const platform::ConnectionPtr& db,
+                const Subject&) { return chapters::ClearQuestionMemoryAndHighScores(db); },
+     .from = Runs::FromTheQuestionWindow},
+    {.operation = Operation::ClearMemory,
+     .asks = Asks::TheWindowRunningIt,
+     .waitCursor = true,
+     .failure = kMemoryNotReset,
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::ClearQuestionMemory(db, s.chapter);
+     },
+     .from = Runs::FromTheQuestionWindow},
+    {.operation = Operation::ClearElephant,
+     .asks = Asks::TheWindowRunningIt,
+     .waitCursor = true,
+     .failure = kMemoryNotReset,
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::ClearElephantMemory(db, s.chapter);
+     },
+     .from = Runs::FromTheQuestionWindow},
     // Its caller goes on with a drill of the whole bank in the window.
-    {Operation::ClearMarkers, Asks::TheWindowRunningIt, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
-     false, false, HubFollows::Nothing, true, kMemoryNotReset,
-     [](const platform::ConnectionPtr& db, const Subject&) {
+    {.operation = Operation::ClearMarkers,
+     .asks = Asks::TheWindowRunningIt,
+     .waitCursor = true,
+     .failure = kMemoryNotReset,
+     .bank = [](const platform::ConnectionPtr& db, const Subject&) {
        return chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank));
      },
-     Runs::FromTheQuestionWindow},
+     .from = Runs::FromTheQuestionWindow},
     // The score history's window lists the record anew itself.
-    {Operation::EraseHistory, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays, false, false,
-     HubFollows::Nothing, false, "Your session records could not be erased",
-     [](const platform::ConnectionPtr& db, const Subject&) { return chapters::EraseHistory(db); },
-     Runs::FromTheScoreHistory},
-    {Operation::ClearChapterHistory, Asks::Nobody, Closes::Nothing, SessionFollows::Nothing, KeyFollows::Stays,
-     false, false, HubFollows::Nothing, false, "The study results of chapter % could not be cleared",
-     [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::ClearChapterHistory(db, s.chapter); },
-     Runs::FromTheScoreHistory},
+    {.operation = Operation::EraseHistory,
+     .failure = "Your session records could not be erased",
+     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return chapters::EraseHistory(db); },
+     .from = Runs::FromTheScoreHistory},
+    {.operation = Operation::ClearChapterHistory,
+     .failure = "The study results of chapter % could not be cleared",
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
+       return chapters::ClearChapterHistory(db, s.chapter);
+     },
+     .from = Runs::FromTheScoreHistory},
 };
 
 // One row per operation, in the order of Operation.
 constexpr bool OneRowEach() {
   for (size_t i = 0; i < std::size(kRules); ++i)
     if (size_t(kRules[i].operation) != i) return false;
-  return std::size(kRules) == size_t(Operation::ClearChapterHistory) + 1;
+  return std::size(kRules) == size_t(Operation::Count);
 }
 static_assert(OneRowEach(), "each chapter operation has its row, in the order of Operation");
 
@@ -212,6 +261,7 @@ std::string FailureMessage(const Rule& rule, const Subject& subject) {
 
 // Runs the operation's row from where it is.
 Result RunRow(const Where& where, Operation operation, const Subject& subject, const std::function<bool()>& confirm) {
+  assert(operation < Operation::Count && "an operation has a row");
   const Rule& rule = kRules[size_t(operation)];
   assert(rule.from == where.from && "an operation runs from the window whose row it is");
   Session& session = Session::Current();

@@ -67,6 +67,7 @@ enum class Operation {
   // the score history's
   EraseHistory,
   ClearChapterHistory,
+  Count  // not an operation: how many there are, for the table of their rules
 };
 
 // What an operation acts on.

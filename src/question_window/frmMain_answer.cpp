@@ -221,7 +221,6 @@ void frmMain::cmdAnswer_Action(platform::PushButton&) {}
 // mark in the window for the session.
 void frmMain::UpDateMark() {
   if (!TQS8D) return;
-  txtIDKey().SetText(txtKey().Text());
   lblX().SetText("X");
   if (!wq || wq->BOF() || wq->AtEnd()) {
     marksBeyondTable_.insert(int(platform::ToInteger(platform::Val(txtSet().Text()))));

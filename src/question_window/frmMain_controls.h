@@ -112,7 +112,7 @@ class frmMainControls : public platform::ScalingWindow {
   platform::TextField& txtSqlCall() { return Get<platform::TextField>("txtSqlCall"); }
   platform::Label& lblTCount() { return Get<platform::Label>("lblTCount"); }
   platform::Label& lblFont() { return Get<platform::Label>("lblFont"); }
-  // hidden: the Mark row ID of the position last marked answered; no program code reads it
+  // hidden, laid out and never written: the Mark cursor stays on the marked row
   platform::TextField& txtIDKey() { return Get<platform::TextField>("txtIDKey"); }
   platform::PopupMenu& cmb1() { return Get<platform::PopupMenu>("cmb1"); }
   platform::PushButton& cmdElephant() { return Get<platform::PushButton>("cmdElephant"); }
@@ -278,11 +278,11 @@ class frmMainControls : public platform::ScalingWindow {
   platform::TextField& txtK() { return Get<platform::TextField>("txtK"); }
   // hidden: the question's video file name; the picture and video window stores a new one
   platform::TextField& txtVideo() { return Get<platform::TextField>("txtVideo"); }
-  // hidden: the number of the question the last session stopped at; no program code reads it
+  // hidden, laid out and never written: the last session's place is read from the bank
   platform::TextField& txtQNUMLook() { return Get<platform::TextField>("txtQNUMLook"); }
-  // hidden: the hub's high score of the chapter, copied at opening; no program code reads it
+  // hidden, laid out and never written: the session's end reads the high score from the bank
   platform::TextField& txtLastScore() { return Get<platform::TextField>("txtLastScore"); }
-  // hidden: "Clone" while a saved list's next display is to bring its stored results
+  // hidden, laid out and never written: a saved list's load brings its stored results itself
   platform::TextField& txtCloneTell() { return Get<platform::TextField>("txtCloneTell"); }
   platform::Timer& Timer9() { return Get<platform::Timer>("Timer9"); }
   // hidden: the stopwatch's seconds, which the title shows

@@ -1,6 +1,6 @@
 // New questions and saving: "New" prepares an empty question numbered after
 // the list and the bank, "Save" inserts it, "Update" stores the question
-// shown. Other windows store the question shown by pushing "Update".
+// shown.
 
 #include <algorithm>
 

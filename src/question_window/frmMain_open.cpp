@@ -87,7 +87,6 @@ void frmMain::Event_Open() {
   TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
 
-  txtCloneTell().SetText("");
   cmdTransfer().SetVisible(true);
 
   txtSkin().SetText(frmContents().txtSkin().Text());
@@ -156,7 +155,6 @@ void frmMain::Event_Open() {
     Timer8().SetMode(1);
   }
 
-  txtLastScore().SetText(frmContents().txtLastScore().Text());
   ShowChoicesForMode();
   // The review of a chapter is offered only when the window did not open on all chapters.
   const bool single = !bank::IsWholeBankKey(key);

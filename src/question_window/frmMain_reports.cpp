@@ -204,7 +204,6 @@ void frmMain::PrintLastSessionReport() {
   txtIncorrect().SetText(last.incorrect);
   txtScore().SetText(last.score);
   txtCount1().SetText(last.count);
-  txtQNUMLook().SetText(last.shown);
   txtChapterLook().SetText(last.chapter);
 
   // The report is of the last session's chapter (or "All"), whatever the

@@ -322,7 +322,6 @@ bool frmMain::ContinueLastSession() {
     if (!list->AtEnd()) position = list->Position() + 1;
     const std::string key = all ? std::string(kAll) : chapter;
     LoadDrillList(list, key, position);
-    txtQNUMLook().SetText(wanted);
     txtChapterLook().SetText(chapter);
     return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect),
                                  StampOf(*last)};

@@ -1,6 +1,5 @@
 #include "bank/question.h"
 #include "platform/text.h"
-#include "question_window/drill.h"
 #include "question_window/frmMain.h"
 
 // The question window's services to the other windows: the display of the
@@ -33,7 +32,6 @@ void frmMain::ShowRowTexts() {
     rowFieldsOf_ = rs;
   }
   for (const RowField& f : rowFields_) f.field->SetText(rs && f.index ? rs->IdxField(f.index) : std::string());
-  auto field = [this](const char* column) { return rs ? rs->Field(column) : std::string(); };
   txtCount().SetText(platform::Format(rs ? rs->RecordCount() : 0, "0"));
   if (wq && !wq->BOF() && !wq->AtEnd()) {
     lblX().SetText(wq->Field("XX"));
@@ -44,14 +42,6 @@ void frmMain::ShowRowTexts() {
     lblX().SetText(marksBeyondTable_.count(position) ? "X" : "");
     txtKey().SetText("");
   }
-  // A saved list brings its stored results with its first display only.
-  if (drill::Is(txtCloneTell().Text(), "Clone")) {
-    txtCorrect().SetText(field("Right"));
-    txtIncorrect().SetText(field("Wrong"));
-    txtScore().SetText(field("Score"));
-    txtLastClone().SetText(field("MarkLast"));
-  }
-  txtCloneTell().SetText("");
 }
 
 }  // namespace ui

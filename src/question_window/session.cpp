@@ -178,7 +178,6 @@ void Session::MoveChapter(const std::string& from, const std::string& to, bool k
 int64_t Session::Right() const { return bank::RightOf(answered_, baseRight_); }
 int64_t Session::Wrong() const { return bank::WrongOf(answered_, baseWrong_); }
 int64_t Session::Score() const { return bank::Percent(Right(), Answered()); }
-int64_t Session::ScoreHere() const { return bank::ScoreOf(answered_); }
 
 namespace {
 const char* const kStaysOpen = "It stays open, so that it is saved when you end it again.";

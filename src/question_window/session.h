@@ -1,10 +1,11 @@
 #pragma once
 // The drill session: one drill under one list key (a chapter, or "All"),
 // from the moment a shown question window starts drilling to the moment the
-// session ends. It is the only code that records a session: the last-session
-// row of Settings1, the score-history row in Remember, and the chapter's high
-// score and study time (Chapters.Line, Hours, Minutes). It ends exactly once,
-// and stores its results in one transaction on the window's connection.
+// session ends. It ends exactly once, and hands what it ends with to the
+// bank's session record (bank/session_record.h), which stores the
+// last-session row of Settings1, the score-history row in Remember, and the
+// chapter's high score and study time in one transaction on the window's
+// connection.
 //
 // There is one per program. The question window starts it when a list with
 // a question to drill is on the shown window, counts every answer through
@@ -149,8 +150,6 @@ class Session {
   int64_t Answered() const { return Right() + Wrong(); }
   // The whole percent right, the fraction dropped; 0 with nothing answered.
   int64_t Score() const;
-  // The same of the answers given in this session (since it was continued).
-  int64_t ScoreHere() const;
 
   // Ends a running session and records it, in one transaction, after any
   // session kept from an earlier refusal (which are stored first, in their

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "appearance_support.h"
+#include "support/rows.h"
 
 namespace appearance_test {
 namespace {
@@ -64,8 +65,7 @@ TEST_F(AppearanceScreenshots, ASkinChosenWhileADrillIsOpen) {
   w.optC().SetValue(true);
   w.cmdAnswer2().Push();
   platform::DoEvents(100);
-  for (int i = 1; i <= 19; ++i)
-    if (hub.cmbSkin().List(i) == "Fire") hub.cmbSkin().SetListIndex(i);
+  testing_support::ChooseRow(hub.cmbSkin(), "Fire");
   ASSERT_EQ(hub.txtSkin().Text(), "Fire");
   platform::DoEvents(200);
   const QPixmap shot = w.host()->screen()->grabWindow(w.host()->winId());

@@ -136,9 +136,9 @@ TEST(ChapterOperations, EachWritesEveryTableThatNamesTheChapterAndNoOther) {
   }
 }
 
-// A write the bank refuses leaves every table as it was; the operation says
-// Failed, and why, as the connection said it when it failed. Nothing is
-// told: telling it is the window's part.
+// A write the bank refuses leaves every table as it was, and the questions'
+// memory with them; the operation says Failed, and why, as the connection
+// said it when it failed. Nothing is told: telling it is the window's part.
 TEST(ChapterOperations, ARefusedOperationChangesNothingAndSaysWhy) {
   namespace chapters = ui::chapters;
   const Operation operations[] = {
@@ -149,9 +149,21 @@ TEST(ChapterOperations, ARefusedOperationChangesNothingAndSaysWhy) {
       [](auto& db) { return chapters::DeleteChapter(db, "Pumps"); },
       [](auto& db) { return chapters::ClearQuestionMemory(db, "All"); },
       [](auto& db) { return chapters::ClearChapterMemory(db, "Pumps"); },
+      [](auto& db) { return chapters::ClearSnoopMemory(db); },
+      [](auto& db) { return chapters::ClearElephantMemory(db, "Pumps"); },
+      [](auto& db) { return chapters::ClearQuestionMemoryAndHighScores(db); },
+      [](auto& db) { return chapters::EraseHistory(db); },
+      [](auto& db) { return chapters::ClearChapterHistory(db, "Pumps"); },
   };
   TempDocuments bank("editing");
-  const std::map<std::string, std::string> before = Tables(bank);
+  auto tables = [&bank] {
+    std::map<std::string, std::string> out = Tables(bank);
+    out["memory"] = bank.Value(
+        "SELECT group_concat(ID || ':' || X || ':' || Remember || ':' || Snoop || ':' || Elephant, ' ') FROM Questions");
+    return out;
+  };
+  const std::map<std::string, std::string> before = tables();
+  ASSERT_EQ(before.at("memory").substr(0, 9), "1:X:X:B:X") << "a memory each reset would empty";
   for (size_t i = 0; i < std::size(operations); ++i) {
     SCOPED_TRACE("operation " + std::to_string(i));
     chapters::Result result;
@@ -163,7 +175,7 @@ TEST(ChapterOperations, ARefusedOperationChangesNothingAndSaysWhy) {
     EXPECT_EQ(int(result.outcome), int(Outcome::Failed));
     EXPECT_EQ(result.refusal.failure, platform::Connection::Failure::ReadOnly);
     EXPECT_TRUE(result.refusal.open);
-    EXPECT_EQ(Tables(bank), before);
+    EXPECT_EQ(tables(), before);
   }
   const chapters::Result none = chapters::RenameChapter(nullptr, "Pumps", "Hose");
   EXPECT_EQ(int(none.outcome), int(Outcome::Failed));

@@ -446,9 +446,7 @@ TEST_F(BrokenBank, AWindowWhoseBankDidNotOpenNeverUsesIt) {
 
   road.Step("open a drill on Pumps", [] {
     ui::frmMain().Show();
-    auto& popup = ui::frmMain().cmb1();
-    for (int i = 0; i < popup.ListCount(); ++i)
-      if (popup.List(i) == "Pumps") popup.SetListIndex(i);
+    testing_support::ChooseRow(ui::frmMain().cmb1(), "Pumps");
   });
   ASSERT_EQ(ui::frmMain().txtK().Text(), "Pumps");
   road.AnswerC();

@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "question_window/frmMain.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
 namespace broken_test {
 
@@ -67,9 +68,7 @@ class Road {
     Step("Launch", [] { ui::frmSplash().cmdLaunch().Push(); });
     if (!F().quit.statuses.empty()) return false;
     Step("choose a chapter", [] {
-      auto& hub = ui::frmContents();
-      for (int i = 0; i < hub.List1().ListCount(); ++i)
-        if (hub.List1().List(i) == "Pumps") hub.List1().SetListIndex(i);
+      testing_support::ChooseRow(ui::frmContents().List1(), "Pumps");
     });
     Step("Load Chapter", [] { ui::frmContents().cmdLoadChapter().Push(); });
     return F().quit.statuses.empty() && QuestionWindowOpen();

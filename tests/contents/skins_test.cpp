@@ -25,6 +25,7 @@
 #include "support/contrast.h"
 #include "support/fakes.h"
 #include "support/on_screen.h"
+#include "support/rows.h"
 
 using namespace platform;
 using testing_support::F;
@@ -429,8 +430,7 @@ TEST_F(Skins, AChosenSkinShowsWholeOnTheScreen) {
   DoEvents();
   EXPECT_EQ(testing_support::PixelsUnlikeAFreshPaint(w.host()), 0) << "as opened";
   for (const char* skin : {"White", "Fire", "Dune", "Quillstone 1", "Blue Linin"}) {
-    for (int i = 1; i <= 19; ++i)
-      if (w.cmbSkin().List(i) == skin) w.cmbSkin().SetListIndex(i);
+    testing_support::ChooseRow(w.cmbSkin(), skin);
     ASSERT_EQ(w.txtSkin().Text(), skin);
     DoEvents(100);
     DoEvents();

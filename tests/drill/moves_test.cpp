@@ -28,7 +28,6 @@ TEST_F(Drill, OpensOnTheHubsChapterAtItsFirstQuestion) {
   EXPECT_EQ(w.txtKey().Text(), "1");
   EXPECT_EQ(w.lblX().Text(), "");
   for (auto* f : {&w.txtCorrect(), &w.txtIncorrect(), &w.txtCount1(), &w.txtScore()}) EXPECT_EQ(f->Text(), "0");
-  EXPECT_EQ(w.txtLastScore().Text(), "60");
   EXPECT_EQ(w.lblDate().Text(), "Sunday, December 13, 2026");
   EXPECT_EQ(w.lblTime().Text(), "1:05:09 PM");
   EXPECT_EQ(w.txtTimer2().Text(), "00:00");

@@ -116,7 +116,7 @@ TEST_F(Place, WalksThatBorrowTheListGiveThePlaceBack) {
       {"saving the list (CL)", [](Main& w) { w.cmdClone().Push(); }, false, {"txtCloneNum", "txtLastClone", "lblB"}},
       {"the missed-question report", [](Main& w) { w.cmdReport2().Push(); }, true, {}},
       // The last session it reports.
-      {"the session report", [](Main& w) { w.cmdReport().Push(); }, true, {"txtQNUMLook", "txtChapterLook"}},
+      {"the session report", [](Main& w) { w.cmdReport().Push(); }, true, {"txtChapterLook"}},
       {"a chapter print", [](Main& w) { w.cmdPrint().Push(); }, true, {}},
       {"a chapter print from here on", [](Main& w) { w.PushButton2().Push(); }, true, {}},
   };

@@ -290,7 +290,6 @@ TEST_F(Drill, OnlyABetterScoreBecomesTheHighScore) {
     SCOPED_TRACE(std::string(c.stored) + " against " + c.letters);
     docs.Exec(std::string("UPDATE Chapters SET Line = '") + c.stored + "' WHERE Chapter = 'Pumps'");
     auto& w = Open("Pumps", kBypass);
-    EXPECT_EQ(w.txtLastScore().Text(), c.stored);
     for (char letter : std::string(c.letters)) {
       (letter == 'A' ? w.optA() : letter == 'B' ? w.optB() : w.optC()).SetValue(true);
       w.cmdNext().Push();

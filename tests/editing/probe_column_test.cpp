@@ -47,11 +47,7 @@ class ProbeColumn : public Editing {
   std::string LastOf(const std::string& chapter) const {
     return docs.Value("SELECT Probe FROM Questions WHERE Chapter = '" + chapter + "' ORDER BY rowid DESC LIMIT 1");
   }
-  static void Pick(Main& w, const std::string& chapter) {
-    for (int i = 0; i < w.List1().ListCount(); ++i)
-      if (w.List1().List(i) == chapter) return w.List1().SetListIndex(i);
-    ADD_FAILURE() << "no chapter row " << chapter;
-  }
+  static void Pick(Main& w, const std::string& chapter) { ChooseRow(w.List1(), chapter); }
 
   bank::AddedQuestionColumn probe_{{"Probe", nullptr, "txtProbe", kEveryUse, ""}};
 };

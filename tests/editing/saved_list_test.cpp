@@ -113,8 +113,7 @@ TEST_F(SavedList, SideWindowsOpenedOnACopyStoreNothingAfterTheListChanged) {
   EXPECT_EQ(F().messages.shown, refused);
   F().messages.shown.clear();
 
-  for (int i = 0; i < w.cmb1().ListCount(); ++i)
-    if (w.cmb1().List(i) == "Pumps") w.cmb1().SetListIndex(i);
+  ChooseRow(w.cmb1(), "Pumps");
   ASSERT_EQ(w.List()->SourceTable(), "Questions");
   ASSERT_EQ(w.txtQuestion().Text(), "Which gauge shows the pressure at the pump intake?");
   storeAll();

@@ -142,8 +142,7 @@ TEST_F(SideStores, EveryStoreOfASideWindowAddressesItsRowAmongSharedIDs) {
          stores(w);
        }},
       {"after another chapter was chosen", [&](Main& w) {
-         for (int i = 0; i < w.cmb1().ListCount(); ++i)
-           if (w.cmb1().List(i) == "Ladders") w.cmb1().SetListIndex(i);
+         ChooseRow(w.cmb1(), "Ladders");
          stores(w);
        }},
       {"after the question window's Exit", [&](Main& w) {

@@ -380,8 +380,7 @@ TEST_F(HubTest, ResumeGoesOnWithASessionStoredInTheQuestionWindow) {
   const std::string officers = drilled(q);
   ASSERT_EQ(officers, "Officer's Duties 0/1");
 
-  for (int i = 0; i < q.cmb1().ListCount(); ++i)
-    if (q.cmb1().List(i) == "Ladders") q.cmb1().SetListIndex(i);
+  testing_support::ChooseRow(q.cmb1(), "Ladders");
   ASSERT_EQ(q.txtK().Text(), "Ladders");
   EXPECT_EQ(shown(), officers);
   answer(q, false);

@@ -13,6 +13,7 @@
 #include "question_window/frmMain.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 
 using testing_support::F;
 
@@ -30,11 +31,7 @@ TEST(Journey, FromTheSplashThroughAChapterAndBackToTheHub) {
   EXPECT_FALSE(ui::frmSplash().Visible());
 
   // Choose the chapter in the list and load it.
-  int row = -1;
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == "Pumps") row = i;
-  ASSERT_GE(row, 0);
-  hub.List1().SetListIndex(row);
+  testing_support::ChooseRow(hub.List1(), "Pumps");
   hub.cmdLoadChapter().Push();
   ASSERT_TRUE(QuestionWindowOpen());
   auto& q = ui::frmMain();

@@ -2,6 +2,7 @@
 // missed-question print (its "Print"), as the fake printer records them.
 
 #include "reports_support.h"
+#include "support/rows.h"
 
 namespace reports_test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
   EXPECT_EQ(q.txtP().Text(), "1");
   const std::pair<platform::TextField*, const char*> fields[] = {
       {&q.txtCorrect(), "0"}, {&q.txtIncorrect(), "0"},  {&q.txtScore(), "0"},
-      {&q.txtCount1(), "0"},  {&q.txtQNUMLook(), "4"}, {&q.txtChapterLook(), "Hose"}};
+      {&q.txtCount1(), "0"},  {&q.txtChapterLook(), "Hose"}};
   for (auto [field, value] : fields) EXPECT_EQ(field->Text(), value) << field->Name();
   ASSERT_TRUE(q.rs2);
   EXPECT_EQ(q.rs2->Field("User"), "Morgan");
@@ -107,8 +108,7 @@ TEST_F(Reports, TheReportIsOfTheLastSessionsChapterWhateverIsChosenOrDrilled) {
   const std::vector<std::string> hoseBlocks = {"1) " + kHoseMissed[0], "2) " + kHoseMissed[1],
                                                "3) " + kHoseMissed[2]};
   // Another chapter chosen in the hub (none of its questions missed).
-  for (int i = 0; i < hub.List1().ListCount(); ++i)
-    if (hub.List1().List(i) == "Ladders") hub.List1().SetListIndex(i);
+  testing_support::ChooseRow(hub.List1(), "Ladders");
   ASSERT_EQ(hub.txtN().Text(), "0");
   hub.cmdPrint().Push();
   EXPECT_EQ(Questions(), hoseBlocks);
@@ -187,7 +187,6 @@ TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
   EXPECT_EQ(q.txtCount().Text(), "5");
   EXPECT_EQ(q.txtCorrect().Text(), "0");
-  EXPECT_EQ(q.txtQNUMLook().Text(), "4");
 
   F().printer.Cancel();
   q.txtK().SetText("chief's orders");

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "review_support.h"
+#include "support/rows.h"
 
 namespace review_test {
 namespace {
@@ -27,11 +28,7 @@ std::vector<std::string> ListRows(Editor& w) {
   return rows;
 }
 
-void Choose(Editor& w, const std::string& row) {
-  for (int i = 0; i < w.List1().ListCount(); ++i)
-    if (w.List1().List(i) == row) return w.List1().SetListIndex(i);
-  ADD_FAILURE() << "no list row " << row;
-}
+void Choose(Editor& w, const std::string& row) { testing_support::ChooseRow(w.List1(), row); }
 
 using EditorTest = ReviewTest;
 

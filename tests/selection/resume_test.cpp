@@ -26,7 +26,6 @@ TEST_F(Selection, ResumingGoesOnAtTheLastQuestionWithTheStoredCounters) {
   EXPECT_EQ(w.txtIncorrect().Text(), "1");
   EXPECT_EQ(w.txtScore().Text(), "80");
   EXPECT_EQ(w.txtCount1().Text(), "5");
-  EXPECT_EQ(w.txtQNUMLook().Text(), "3");
   EXPECT_EQ(w.txtChapterLook().Text(), "Pumps");
 
   // The position follows the question resumed: one step on is the chapter's

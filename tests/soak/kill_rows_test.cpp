@@ -28,6 +28,7 @@
 #include "soak_support.h"
 #include "support/bank.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
@@ -183,9 +184,7 @@ void SetUpRowOp(const std::string& op) {
     hub.cmdCharts().Push();
     platform::DoEvents();
     auto& history = ui::frmRemember();
-    if (op == "clearchapter")
-      for (int i = 0; i < history.List1().ListCount(); ++i)
-        if (history.List1().List(i) == "Fire Behavior") history.List1().SetListIndex(i);
+    if (op == "clearchapter") testing_support::ChooseRow(history.List1(), "Fire Behavior");
   } else if (op == "vocabclear") {
     ui::frmVocab().Show();
   } else if (op == "savelist" || op == "deletelist") {
