@@ -1,7 +1,9 @@
 #pragma once
-// The question bank: where it is, opening a connection to it, and the
-// settings rows. The program never creates the folder, the file, a table or
-// a row of Settings1; saving a setting updates the row that is there.
+// The question bank: where it is, opening a connection to it, telling the
+// user that a write failed, and what lies beside the bank. The program never
+// creates the folder, the file or a table. The settings rows are in
+// settings.h, the indexes built while the user does nothing in
+// bank_indexes.h.
 
 #include <functional>
 #include <string>
@@ -11,10 +13,6 @@
 #include "bank/session_record.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"
-
-namespace platform {
-class PrintPage;
-}
 
 namespace app {
 
@@ -57,37 +55,6 @@ platform::ConnectionPtr OpenBankAhead();
 // no longer has the bank open).
 void HandOverBank(platform::ConnectionPtr db);
 platform::ConnectionPtr TakeHandedOverBank();
-
-
-// The program's indexes that the bank lacks (one from an older version of
-// the program, or one another tool rebuilt), when the first opening of the
-// bank in this run found it whole and writable without them, are built one
-// at a time apart from the program (platform/build_apart.h): on a connection
-// of their own on a thread of their own, touching nothing of the program's
-// state, so that no click waits for them at any size of the bank. The first
-// once the user has done nothing for `quietMs` (a second: a student who has
-// stopped for a second is reading, and the build takes a processor and the
-// disk), each next one as soon as the one before is done. A build holds the
-// bank's write lock while it runs: a write of the program's own makes it
-// give way (it is rolled back, and the write does not wait for it), and it
-// is taken up again after the next quiet second; each index built stays
-// built. Not while the splash's connection opened ahead waits for Launch
-// (the bank's schema would change under it): the first window's opening of
-// the bank asks for them. Until they are there every statement runs without
-// them. The program's end stops a build under way and builds none: a start
-// that follows at once is not kept waiting, nor is the end. Says nothing
-// unless a build fails for another reason than another program's write
-// (then tried again later, a few times); then, in the usual words, why.
-// Why this way: docs/speed.md, "The program's indexes built while the user does nothing (built when it ends, before)".
-inline constexpr int kIndexQuietMs = 1000;
-void BuildMissingIndexesWhenIdle(int quietMs = kIndexQuietMs);
-// All of them built now (where no user waits).
-void BuildMissingIndexes();
-// The indexes not built yet wait for the next run: a build under way is
-// stopped and waited for, the builder's connection is closed, and the end
-// of a build told after this asks for no next one (the program's end).
-// The bank's next opening asks for them again.
-void LetTheIndexesWait();
 
 // Telling the user that a write failed: one reporter per kind of failure.
 // Bank work tells nothing itself; it returns why it failed (bank::Refusal,
@@ -137,10 +104,6 @@ bool TellChangeRefused(const std::string& message, const bank::Refusal& refusal)
 // TellChangeRefused does (failure: the message). True when everything is
 // stored.
 bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
-// A print job ended: true when it went through; otherwise "<what> could not
-// be printed: <reason>." (what: "The test"), the reason being the page's own
-// ("the disk is full").
-bool PrintedOrTold(platform::PrintPage& page, const std::string& what);
 
 // Writes the bank's log back into the file, so that the file alone holds
 // every finished session: at a session's end. It never waits: while another
@@ -192,19 +155,5 @@ std::string LogNotReadMessage(platform::LogNotRead what);
 // also one that leaves at the splash.
 void TellOfTheLogBesideTheBank();
 
-// "A setting is saved the moment it changes": the first Settings1 row (the
-// first Recall row for SaveRecallSetting) gets the column's new value; the
-// write is committed. False (and the connection's error) when the column is
-// not a plain identifier, the statement fails, or there is no such row.
-// Column names come from the program's constants; they are checked anyway.
-bool SaveSetting(platform::Connection& db, const std::string& column, const std::string& value);
-bool SaveColorSetting(platform::Connection& db, const std::string& column, platform::Color value);
-bool SaveRecallSetting(platform::Connection& db, const std::string& column, const std::string& value);
-
-// The column of the first Settings1 (Recall) row, as text; "" when there is
-// no row, the column is unknown or the query fails.
-std::string ReadSetting(platform::Connection& db, const std::string& column);
-platform::Color ReadColorSetting(platform::Connection& db, const std::string& column);
-std::string ReadRecallSetting(platform::Connection& db, const std::string& column);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/app_object.h"
 #include "app/bank_file.h"
+#include "app/bank_indexes.h"
 #include "app/frmSplash.h"
 #include "app/menubars.h"
 #include "platform/database.h"

@@ -2,7 +2,7 @@
 // The program's indexes of the bank: their names, what each one is, and how
 // a statement finds the one the bank holds. An index is no table: the bank
 // works without any of them, only slower; the application builds those a
-// writable bank lacks (app/bank_file.h, BuildMissingIndexesWhenIdle).
+// writable bank lacks (app/bank_indexes.h, BuildMissingIndexesWhenIdle).
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/bank_file.h"
+#include "app/printed.h"
 #include "charts/NilObject.h"
 #include "charts/modThemeStyle.h"
 #include "platform/graphics.h"

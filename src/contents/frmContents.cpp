@@ -4,6 +4,7 @@
 #include "app/bank_file.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
+#include "app/settings.h"
 #include "contents/skins.h"
 #include "platform/after_paint.h"
 #include "platform/graphics.h"

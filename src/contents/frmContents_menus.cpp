@@ -7,6 +7,7 @@
 #include "app/bank_file.h"
 #include "app/frmAbout.h"
 #include "app/menubars.h"
+#include "app/settings.h"
 #include "bank/transaction.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"

@@ -2,8 +2,9 @@
 // score history. The chapter-review editor's button stays hidden: its layout
 // leaves no room to read what is edited.
 
-#include "contents/frmContents.h"
 #include "app/bank_file.h"
+#include "app/settings.h"
+#include "contents/frmContents.h"
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
 #include "history/frmRemember.h"

@@ -1,6 +1,6 @@
 #include "contents/frmSkill.h"
 
-#include "app/bank_file.h"
+#include "app/printed.h"
 #include "contents/frmContents.h"
 #include "platform/folders.h"
 #include "platform/graphics.h"

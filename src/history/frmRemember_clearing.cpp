@@ -4,6 +4,7 @@
 // transaction: a failed write or a kill leaves the record as it was.
 
 #include "app/bank_file.h"
+#include "app/settings.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"
 #include "contents/frmContents.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank_file.h"
+#include "app/printed.h"
 #include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/text.h"

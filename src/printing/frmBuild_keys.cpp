@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/bank_file.h"
+#include "app/printed.h"
 #include "bank/question.h"
 #include "platform/printing.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/bank_file.h"
+#include "app/printed.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/picture.h"

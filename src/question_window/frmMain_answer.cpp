@@ -5,6 +5,7 @@
 
 #include "app/bank_file.h"
 #include "app/pictures.h"
+#include "app/settings.h"
 #include "bank/question.h"
 #include "platform/speech.h"
 #include "platform/text.h"

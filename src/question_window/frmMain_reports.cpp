@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/bank_file.h"
+#include "app/printed.h"
 #include "bank/last_session.h"
 #include "contents/frmContents.h"
 #include "platform/printing.h"

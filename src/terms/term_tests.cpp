@@ -5,6 +5,7 @@
 
 #include "app/bank_file.h"
 #include "app/frmInput.h"
+#include "app/printed.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"

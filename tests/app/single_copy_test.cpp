@@ -26,8 +26,10 @@
 #include <thread>
 
 #include "app/bank_file.h"
-#include "bank/indexes.h"
+#include "app/bank_indexes.h"
+#include "app/settings.h"
 #include "app/start.h"
+#include "bank/indexes.h"
 #include "platform/database.h"
 #include "platform/file_lock.h"
 #include "platform/log_owner.h"

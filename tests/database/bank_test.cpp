@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bank_file.h"
+#include "app/settings.h"
 #include "support/bank.h"
 
 using platform::Color;

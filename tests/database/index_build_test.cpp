@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/bank_file.h"
+#include "app/bank_indexes.h"
 #include "bank/figures.h"
 #include "bank/indexes.h"
 #include "contents/frmContents.h"

@@ -11,8 +11,9 @@
 #include <random>
 
 #include "app/bank_file.h"
-#include "bank/indexes.h"
+#include "app/bank_indexes.h"
 #include "bank/figures.h"
+#include "bank/indexes.h"
 #include "hub.h"
 #include "platform/spares.h"
 
