@@ -199,7 +199,7 @@ Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = tr
   if (key.empty()) {
     BareBankCounts(db, &c);
     const std::string firstPage =
-        "SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT " + std::to_string(ui::figures::kMissedPage);
+        "SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid LIMIT " + std::to_string(bank::figures::kMissedPage);
     Query(db, firstPage.c_str());
     Query(db, "SELECT Hours, Minutes FROM Chapters");
     return c;

@@ -67,11 +67,11 @@ void frmSplash::Event_Open() {
   // from the disk one at a time.
   // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
   if (const std::optional<bank::LastSession> last = bank::ReadLastSession(*TQS8D))
-    platform::ReadAhead(app::BankPath(), ui::figures::PagesOfFiguresOf(*TQS8D, last->chapter));
+    platform::ReadAhead(app::BankPath(), bank::figures::PagesOfFiguresOf(*TQS8D, last->chapter));
   // On a bank of millions already in the log's mode, the bank's size is
   // counted from now on, apart: the table of contents' first frame finds it
   // kept instead of walking it.
-  ui::figures::CountBankSizeApart(*TQS8D);
+  bank::figures::CountBankSizeApart(*TQS8D);
 
   // The splash sound; a missing file leaves the player silent. Its player
   // needs the media library, which loads on a thread of its own, and the

@@ -13,7 +13,7 @@
 #include "platform/long_work.h"
 #include "platform/text.h"
 
-namespace ui::chapters {
+namespace bank::chapters {
 
 namespace {
 
@@ -266,4 +266,4 @@ Result ClearChapterHistory(const ConnectionPtr& db, const std::string& chapter) 
   });
 }
 
-}  // namespace ui::chapters
+}  // namespace bank::chapters

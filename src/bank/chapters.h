@@ -26,7 +26,7 @@
 #include "bank/refusal.h"
 #include "platform/database.h"
 
-namespace ui::chapters {
+namespace bank::chapters {
 
 // Why this way: docs/reliability.md, "\"All\" is the whole bank's key".
 enum class Outcome {
@@ -118,4 +118,4 @@ Result EraseHistory(const platform::ConnectionPtr& db);
 // sessions under that name, which are the whole bank's.
 Result ClearChapterHistory(const platform::ConnectionPtr& db, const std::string& chapter);
 
-}  // namespace ui::chapters
+}  // namespace bank::chapters

@@ -13,7 +13,7 @@
 #include "platform/file_identity.h"
 #include "platform/text.h"
 
-namespace ui::figures {
+namespace bank::figures {
 
 using platform::EqualsIgnoreCase;
 using platform::Format;
@@ -1152,4 +1152,4 @@ Statistics StatisticsOf(platform::Connection& db, const std::string& key) {
   return Compose(key, all, f->counts, chapter.hours, chapter.minutes, total.hours, total.minutes);
 }
 
-}  // namespace ui::figures
+}  // namespace bank::figures

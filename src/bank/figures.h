@@ -24,7 +24,7 @@
 #include "platform/own_writes.h"
 #include "platform/read_ahead.h"
 
-namespace ui::figures {
+namespace bank::figures {
 
 // ---------------------------------------------------------------- the cache
 
@@ -321,4 +321,4 @@ Statistics Compose(const std::string& shown, bool all, const Counts& counts, con
 // chapter's own study time as stored. Empty when the bank could not be read.
 Statistics StatisticsOf(platform::Connection& db, const std::string& key);
 
-}  // namespace ui::figures
+}  // namespace bank::figures

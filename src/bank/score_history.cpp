@@ -6,7 +6,7 @@
 #include "bank/figures.h"
 #include "platform/text.h"
 
-namespace history {
+namespace bank::history {
 
 namespace {
 
@@ -63,7 +63,7 @@ void ChapterSessions::AddOlder(std::string_view chapter, std::string_view date, 
 }
 
 std::shared_ptr<const ChapterSessions> SessionsOf(platform::Connection& db, const std::string& chapter) {
-  ui::figures::Kept::Shelf& kept = ui::figures::KeptFigures().Of(db);
+  bank::figures::Kept::Shelf& kept = bank::figures::KeptFigures().Of(db);
   const std::string upper = platform::UpperASCII(chapter);
   if (auto every = kept.Find<EveryChapter>("sessions of every chapter")) {
     static const ChapterSessions none;
@@ -76,7 +76,7 @@ std::shared_ptr<const ChapterSessions> SessionsOf(platform::Connection& db, cons
 }
 
 std::shared_ptr<const EveryChapter> SessionsOfEveryChapter(platform::Connection& db) {
-  return ui::figures::KeptFigures().Of(db).Get<EveryChapter>("sessions of every chapter",
+  return bank::figures::KeptFigures().Of(db).Get<EveryChapter>("sessions of every chapter",
                                                              [&] { return ReadEveryChapter(db); });
 }
 
@@ -134,7 +134,7 @@ std::optional<Overview> ReadOverview(platform::Connection& db) {
 }  // namespace
 
 std::shared_ptr<const Overview> OverviewOf(platform::Connection& db) {
-  return ui::figures::KeptFigures().Of(db).Get<Overview>("overview of the record", [&] { return ReadOverview(db); });
+  return bank::figures::KeptFigures().Of(db).Get<Overview>("overview of the record", [&] { return ReadOverview(db); });
 }
 
-}  // namespace history
+}  // namespace bank::history

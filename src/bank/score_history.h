@@ -15,7 +15,7 @@
 
 #include "platform/connection.h"
 
-namespace history {
+namespace bank::history {
 
 // One session as the table stores it, and its score as a whole number
 // (clamped when read, so that sums of them cannot overflow).
@@ -88,4 +88,4 @@ struct Overview {
 // Null when the bank cannot be read.
 std::shared_ptr<const Overview> OverviewOf(platform::Connection& db);
 
-}  // namespace history
+}  // namespace bank::history

@@ -21,8 +21,8 @@ namespace ui::chapter_change {
 
 namespace {
 
-using chapters::Outcome;
-using chapters::Result;
+using bank::chapters::Outcome;
+using bank::chapters::Result;
 using drill::Session;
 using platform::EqualsIgnoreCase;
 
@@ -95,7 +95,7 @@ constexpr Rule kRules[] = {
      .listsChaptersAgain = true,
      .hub = HubFollows::ListsTheNewChapter,
      .failure = "The question bank could not be changed",
-     .bank = [](const platform::ConnectionPtr& db, const Subject& s) { return chapters::AddChapter(db, s.to); }},
+     .bank = [](const platform::ConnectionPtr& db, const Subject& s) { return bank::chapters::AddChapter(db, s.to); }},
     {.operation = Operation::Rename,
      .asks = Asks::WindowHoldingItOrItsCopies,
      .session = SessionFollows::Renamed,
@@ -105,7 +105,7 @@ constexpr Rule kRules[] = {
      .hub = HubFollows::ChoosesTheNewName,
      .failure = "Chapter % was not renamed",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::RenameChapter(db, s.chapter, s.to);
+       return bank::chapters::RenameChapter(db, s.chapter, s.to);
      }},
     {.operation = Operation::Merge,
      .asks = Asks::WindowHoldingIt,
@@ -115,14 +115,14 @@ constexpr Rule kRules[] = {
      .hub = HubFollows::ReadsItsFigures,
      .failure = "The questions of % were not moved",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::MergeChapter(db, s.chapter, s.to);
+       return bank::chapters::MergeChapter(db, s.chapter, s.to);
      }},
     // A copy changes nothing a window holds.
     {.operation = Operation::Copy,
      .hub = HubFollows::ReadsItsFigures,
      .failure = "The questions of % were not copied",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::CopyChapter(db, s.chapter, s.to);
+       return bank::chapters::CopyChapter(db, s.chapter, s.to);
      }},
     {.operation = Operation::Delete,
      .asks = Asks::WindowHoldingIt,
@@ -133,7 +133,7 @@ constexpr Rule kRules[] = {
      .hub = HubFollows::ChoosesNone,
      .failure = "Chapter % was not deleted",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::DeleteChapter(db, s.chapter, s.row);
+       return bank::chapters::DeleteChapter(db, s.chapter, s.row);
      }},
     // A chapter row named after the whole bank (made elsewhere) resets its
     // own questions only; "All" as the key resets the whole bank.
@@ -144,8 +144,8 @@ constexpr Rule kRules[] = {
      .waitCursor = true,
      .failure = "The question memory could not be saved",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return s.wholeBank ? chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank))
-                          : chapters::ClearChapterMemory(db, s.chapter);
+       return s.wholeBank ? bank::chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank))
+                          : bank::chapters::ClearChapterMemory(db, s.chapter);
      }},
     // The question window's resets leave its list as it is; the window that
     // runs them stays open and says what to do next.
@@ -153,21 +153,21 @@ constexpr Rule kRules[] = {
      .asks = Asks::TheWindowRunningIt,
      .waitCursor = true,
      .failure = kMemoryNotReset,
-     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return chapters::ClearSnoopMemory(db); },
+     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return bank::chapters::ClearSnoopMemory(db); },
      .from = Runs::FromTheQuestionWindow},
     {.operation = Operation::ClearMemoryAndScores,
      .asks = Asks::TheWindowRunningIt,
      .waitCursor = true,
      .failure = kMemoryNotReset,
      .bank = [](const platform::ConnectionPtr& db,
-                const Subject&) { return chapters::ClearQuestionMemoryAndHighScores(db); },
+                const Subject&) { return bank::chapters::ClearQuestionMemoryAndHighScores(db); },
      .from = Runs::FromTheQuestionWindow},
     {.operation = Operation::ClearMemory,
      .asks = Asks::TheWindowRunningIt,
      .waitCursor = true,
      .failure = kMemoryNotReset,
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::ClearQuestionMemory(db, s.chapter);
+       return bank::chapters::ClearQuestionMemory(db, s.chapter);
      },
      .from = Runs::FromTheQuestionWindow},
     {.operation = Operation::ClearElephant,
@@ -175,7 +175,7 @@ constexpr Rule kRules[] = {
      .waitCursor = true,
      .failure = kMemoryNotReset,
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::ClearElephantMemory(db, s.chapter);
+       return bank::chapters::ClearElephantMemory(db, s.chapter);
      },
      .from = Runs::FromTheQuestionWindow},
     // Its caller goes on with a drill of the whole bank in the window.
@@ -184,18 +184,18 @@ constexpr Rule kRules[] = {
      .waitCursor = true,
      .failure = kMemoryNotReset,
      .bank = [](const platform::ConnectionPtr& db, const Subject&) {
-       return chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank));
+       return bank::chapters::ClearQuestionMemory(db, std::string(bank::kWholeBank));
      },
      .from = Runs::FromTheQuestionWindow},
     // The score history's window lists the record anew itself.
     {.operation = Operation::EraseHistory,
      .failure = "Your session records could not be erased",
-     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return chapters::EraseHistory(db); },
+     .bank = [](const platform::ConnectionPtr& db, const Subject&) { return bank::chapters::EraseHistory(db); },
      .from = Runs::FromTheScoreHistory},
     {.operation = Operation::ClearChapterHistory,
      .failure = "The study results of chapter % could not be cleared",
      .bank = [](const platform::ConnectionPtr& db, const Subject& s) {
-       return chapters::ClearChapterHistory(db, s.chapter);
+       return bank::chapters::ClearChapterHistory(db, s.chapter);
      },
      .from = Runs::FromTheScoreHistory},
 };

@@ -83,11 +83,11 @@ struct Subject {
 // and on that window's connection. `confirm` is asked after the draft,
 // before the transaction; declined, the operation is Cancelled. The result
 // says what the bank did; a failure is told here.
-chapters::Result Run(class frmContents& hub, Operation operation, const Subject& subject,
+bank::chapters::Result Run(class frmContents& hub, Operation operation, const Subject& subject,
                      const std::function<bool()>& confirm = nullptr);
-chapters::Result Run(class frmMain& questions, Operation operation, const Subject& subject,
+bank::chapters::Result Run(class frmMain& questions, Operation operation, const Subject& subject,
                      const std::function<bool()>& confirm = nullptr);
-chapters::Result Run(class frmRemember& history, Operation operation, const Subject& subject,
+bank::chapters::Result Run(class frmRemember& history, Operation operation, const Subject& subject,
                      const std::function<bool()>& confirm = nullptr);
 
 }  // namespace ui::chapter_change

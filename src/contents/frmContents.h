@@ -18,7 +18,7 @@
 namespace platform {
 class Graphics;
 }
-namespace ui::figures {
+namespace bank::figures {
 struct MissedQuestions;
 }
 
@@ -389,7 +389,7 @@ class frmContents : public platform::ScalingWindow {
   bool FiguresReadForFirstFrame(bool evenEveryRow = false);
   // On a bank without the chapters' counting index, every chapter counted
   // while the user does nothing, so that a chapter's click finds its counts
-  // (figures::CountEveryChapterNextPiece); while it is queued.
+  // (bank::figures::CountEveryChapterNextPiece); while it is queued.
   void CountEveryChapterWhenIdle();
   bool everyChapterQueued_ = false;
   void ListMissedQuestionsIfShown();
@@ -397,7 +397,7 @@ class frmContents : public platform::ScalingWindow {
   // it is filled again only when it no longer shows the missed questions
   // counted.
   struct {
-    std::shared_ptr<const figures::MissedQuestions> missed;
+    std::shared_ptr<const bank::figures::MissedQuestions> missed;
     uint64_t revision = 0;
   } listed_;
   std::function<bool()> MissedListedAfter(const std::string& key, int64_t place);

@@ -21,7 +21,7 @@
 
 namespace ui {
 
-using chapters::Outcome;
+using bank::chapters::Outcome;
 using platform::EqualsIgnoreCase;
 using platform::Trim;
 
@@ -72,14 +72,14 @@ bool RefusedAsWholeBank(platform::TextField& typed) {
 // The destination's row in Chapters, its stored name into txtCheck. Names
 // match without regard to case and surrounding blanks.
 bool FindDestination(class frmContents& w) {
-  const chapters::Result found = chapters::FindChapter(w.TQS8D, w.txtRename().Text());
+  const bank::chapters::Result found = bank::chapters::FindChapter(w.TQS8D, w.txtRename().Text());
   w.txtCheck().SetText(found.Done() ? found.name : "");
   return found.Done();
 }
 
 // The operation on the chapter chosen, into the chapter typed; a failure
 // is told there.
-chapters::Result RunOnChosen(class frmContents& w, chapter_change::Operation operation) {
+bank::chapters::Result RunOnChosen(class frmContents& w, chapter_change::Operation operation) {
   const Source source = ChosenSource(w);
   return chapter_change::Run(w, operation, {source.name, w.txtChapter().Text(), source.row, w.txtRename().Text()});
 }
@@ -95,7 +95,7 @@ bool CreateDestination(class frmContents& w, bool merge) {
                           ".\rWould you like me to create it for you?"))
     return false;
   const std::string target = w.txtRename().Text();
-  const chapters::Result added = chapter_change::Run(w, chapter_change::Operation::Add, {.to = target});
+  const bank::chapters::Result added = chapter_change::Run(w, chapter_change::Operation::Add, {.to = target});
   if (!added.Done() && added.outcome != Outcome::Taken) return true;
   // A chapter that could not be stored is not offered again and again.
   if (!FindDestination(w)) return true;
@@ -120,7 +120,7 @@ void Rename(class frmContents& w) {
   if (RefusedAsWholeBank(w.txtRename())) return;
   if (platform::AskYesNo("Do you really want to rename chapter " + w.txtChapter().Text() + " to " +
                          w.txtRename().Text() + "? ")) {
-    const chapters::Result renamed = FindDestination(w) ? chapters::Result{Outcome::Taken, w.txtCheck().Text(), 0}
+    const bank::chapters::Result renamed = FindDestination(w) ? bank::chapters::Result{Outcome::Taken, w.txtCheck().Text(), 0}
                                                         : RunOnChosen(w, chapter_change::Operation::Rename);
     if (renamed.outcome == Outcome::Taken)
       platform::MsgBox("You have a chapter named  " + renamed.name +
@@ -164,7 +164,7 @@ bool Merge(class frmContents& w) {
 }
 
 // The copies get the source questions' texts, QNUM, notes, level, teaching
-// text and Remember mark (chapters::CopyChapter). The question is asked
+// text and Remember mark (bank::chapters::CopyChapter). The question is asked
 // before any check. True when the questions were copied.
 bool Copy(class frmContents& w) {
   if (!platform::AskYesNo("Are you sure you want to copy the questions from " + w.txtChapter().Text() + " to " +
@@ -316,7 +316,7 @@ void frmContents::cmdSave_Action(platform::PushButton&) {
   platform::ConnectionPtr fresh = app::OpenBankOrQuit();
   if (!fresh) return;
   TQS8D = fresh;
-  const chapters::Result added =
+  const bank::chapters::Result added =
       chapter_change::Run(*this, chapter_change::Operation::Add, {.to = txtNewChapter().Text()});
   if (added.outcome == Outcome::NoName || added.outcome == Outcome::Taken || added.outcome == Outcome::WholeBank) {
     if (added.outcome == Outcome::NoName) platform::MsgBox("Please type the name of the new chapter in the box.");

@@ -36,7 +36,7 @@ void frmContents::ShowNewHighScore() { lblScore().SetText("New High Score --> ")
 void frmContents::GetTotalTime() {
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
-  const figures::StudyTime t = TQS8D ? figures::StudyTimeOfBank(*TQS8D) : figures::StudyTime{};
+  const bank::figures::StudyTime t = TQS8D ? bank::figures::StudyTimeOfBank(*TQS8D) : bank::figures::StudyTime{};
   // The fields end as the walk over the chapters leaves them: the last
   // chapter's time, and the totals as of the last chapter with one.
   txtNewMinutes().SetText(t.lastMinutes);

@@ -27,7 +27,7 @@ using platform::EqualsIgnoreCase;
 namespace {
 
 // Each missed question, followed by an empty row.
-void MissedRows(const figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows,
+void MissedRows(const bank::figures::MissedQuestions& missed, std::vector<std::vector<std::string>>& rows,
                 std::vector<std::string>& ids, std::vector<std::optional<int64_t>>& rowids) {
   rows.reserve(rows.size() + 2 * missed.questions.size());
   ids.reserve(ids.size() + 2 * missed.questions.size());
@@ -57,7 +57,7 @@ platform::ConnectionPtr OpenBankForContents(std::string& key) {
 }
 
 bool CountForContents(platform::Connection& db, const std::string& key) {
-  return key.empty() || figures::ReadNextFigureOf(db, key);
+  return key.empty() || bank::figures::ReadNextFigureOf(db, key);
 }
 
 // Shows the figures of the selection (txtK: a chapter, or "All" for the whole
@@ -74,14 +74,14 @@ void frmContents::ShowStatistics(bool now) {
   // click that chose another chapter, the window is shown first, and its
   // figures follow, a piece at a time as soon as the event loop is free,
   // input first. A reader of the figures shown (`now`) waits for them.
-  if (!now && (opening_ || figures::ReadsEveryRow(*TQS8D, txtK().Text())) && !FiguresReadForFirstFrame(!opening_))
+  if (!now && (opening_ || bank::figures::ReadsEveryRow(*TQS8D, txtK().Text())) && !FiguresReadForFirstFrame(!opening_))
     return ShowStatisticsWhenRead();
   statisticsDue_ = false;
   CountEveryChapterWhenIdle();
   // While "Load All" puts the question window in front of the hub, the
   // missed questions are counted but not read: the hub reads and lists them
   // when it shows again (Event_Shown), or at once if it stays in front.
-  const std::optional<figures::Figures> f = figures::FiguresOf(*TQS8D, txtK().Text(), !listLater_);
+  const std::optional<bank::figures::Figures> f = bank::figures::FiguresOf(*TQS8D, txtK().Text(), !listLater_);
   // A damaged bank gives no figures: the previous statistics stay rather
   // than counts of 0 that would pass for real ones.
   if (!f) return;
@@ -102,14 +102,14 @@ void frmContents::ShowStatistics(bool now) {
     // would not move when the user scrolls down, and its next page would
     // never be read.
     List2().ScrollToRow(0);
-    if (f->missed->questions.size() == size_t(figures::kMissedPage))
+    if (f->missed->questions.size() == size_t(bank::figures::kMissedPage))
       List2().SetMoreRows(MissedListedAfter(txtK().Text(), f->missed->last));
     listed_ = {f->missed, List2().Revision()};
   }
 
   // The study time: the chapter's as last loaded, or the total for "All".
   GetTotalTime();
-  const figures::Statistics st = figures::Compose(txtChapter().Text(), all, f->counts, txtHours().Text(),
+  const bank::figures::Statistics st = bank::figures::Compose(txtChapter().Text(), all, f->counts, txtHours().Text(),
                                                   txtMinutes().Text(), txtTotalHours().Text(), txtTotalMinutes().Text());
   txtCC().SetText(st.totalAnswered);
   // With nothing answered there is no score; nothing reads txtXX then.
@@ -142,12 +142,12 @@ void frmContents::ShowStatistics(bool now) {
 // Why this way: docs/speed.md, "Every piece of work ahead of the user bounded, with the indexes too".
 bool frmContents::FiguresReadForFirstFrame(bool evenEveryRow) {
   const std::string key = txtK().Text();
-  if (!evenEveryRow && figures::ReadsEveryRow(*TQS8D, key)) return false;
+  if (!evenEveryRow && bank::figures::ReadsEveryRow(*TQS8D, key)) return false;
   // Counted in the thread's processor time: the work done before the first
   // frame is the same whatever else the machine runs, so a small bank's
   // figures are always in it.
-  const auto end = platform::ThreadTime() + std::chrono::milliseconds(figures::kFirstFrameMs);
-  while (!figures::ReadNextFigureOf(*TQS8D, key, true))
+  const auto end = platform::ThreadTime() + std::chrono::milliseconds(bank::figures::kFirstFrameMs);
+  while (!bank::figures::ReadNextFigureOf(*TQS8D, key, true))
     if (platform::ThreadTime() >= end) return false;
   return true;
 }
@@ -170,7 +170,7 @@ void frmContents::ShowStatisticsWhenRead() {
   platform::Soon(*this, [this] {
     // Shown meanwhile (a handler that needed them).
     if (!statisticsDue_ || !TQS8D) return true;
-    if (!figures::ReadNextFigureOf(*TQS8D, txtK().Text(), true)) return false;
+    if (!bank::figures::ReadNextFigureOf(*TQS8D, txtK().Text(), true)) return false;
     ShowStatistics(true);
     return true;
   });
@@ -185,7 +185,7 @@ void frmContents::StatisticsNow() {
 void frmContents::StatisticsAsTheBankIs() {
   const std::string key = txtK().Text();
   if (!TQS8D || key.empty()) return StatisticsNow();
-  while (!figures::ReadNextFigureOf(*TQS8D, key, true)) {
+  while (!bank::figures::ReadNextFigureOf(*TQS8D, key, true)) {
   }
   ShowStatistics();
 }
@@ -206,7 +206,7 @@ void frmContents::FollowTheBank() {
       followWhenShown_ = true;
       return true;
     }
-    if (!figures::ReadNextFigureOf(*TQS8D, txtK().Text())) return false;
+    if (!bank::figures::ReadNextFigureOf(*TQS8D, txtK().Text())) return false;
     following_ = false;
     ShowStatistics();
     return true;
@@ -217,7 +217,7 @@ void frmContents::ReadFiguresAheadWhenIdle() {
   platform::WhenIdle(*this, [this] {
     // Nothing chosen.
     if (!TQS8D || txtK().Text().empty()) return true;
-    return figures::ReadNextFigureOf(*TQS8D, txtK().Text());
+    return bank::figures::ReadNextFigureOf(*TQS8D, txtK().Text());
   });
 }
 
@@ -232,7 +232,7 @@ void frmContents::CountEveryChapterWhenIdle() {
   if (everyChapterQueued_ || !TQS8D) return;
   everyChapterQueued_ = true;
   platform::WhenIdle(*this, [this, begin = true]() mutable {
-    const bool done = !TQS8D || figures::CountEveryChapterNextPiece(*TQS8D, begin);
+    const bool done = !TQS8D || bank::figures::CountEveryChapterNextPiece(*TQS8D, begin);
     begin = false;
     if (done) everyChapterQueued_ = false;
     return done;
@@ -244,14 +244,14 @@ void frmContents::CountEveryChapterWhenIdle() {
 // counted when the rows come from this list's own filling.
 std::function<bool()> frmContents::MissedListedAfter(const std::string& key, int64_t place) {
   return [this, key, place] {
-    std::optional<figures::MissedQuestions> page = TQS8D ? figures::MissedPageOf(*TQS8D, key, place) : std::nullopt;
+    std::optional<bank::figures::MissedQuestions> page = TQS8D ? bank::figures::MissedPageOf(*TQS8D, key, place) : std::nullopt;
     if (!page) return false;
     std::vector<std::vector<std::string>> rows;
     MissedRows(*page, rows, missedIds_, missedRows_);
     const bool ours = listed_.revision == List2().Revision();
     List2().AddRows(rows);
     if (ours) listed_.revision = List2().Revision();
-    if (page->questions.size() < size_t(figures::kMissedPage)) return false;
+    if (page->questions.size() < size_t(bank::figures::kMissedPage)) return false;
     List2().SetMoreRows(MissedListedAfter(key, page->last));
     return true;
   };

@@ -123,7 +123,7 @@ void frmRemember::Event_Open() {
   // headline and the whole record's assessment are completed once they are
   // read.
   const platform::ConnectionPtr& hub = frmContents().TQS8D;
-  if (hub && !figures::WholeBankCountsKept(*hub)) return ShowWholeBankWhenRead();
+  if (hub && !bank::figures::WholeBankCountsKept(*hub)) return ShowWholeBankWhenRead();
   wholeBankDue_ = false;
   CallTotalResultsAll();
   ShowHeadline();
@@ -136,7 +136,7 @@ void frmRemember::ShowHeadline() {
 // Why this way: docs/speed.md, "The score history's whole-bank figures follow its first frame".
 void frmRemember::ShowWholeBankWhenRead() {
   wholeBankDue_ = true;
-  statistics_ = figures::Statistics{};
+  statistics_ = bank::figures::Statistics{};
   ShowStatisticsText();
   txtCoach().SetText("");
   lblTitle().SetText("Study Results For " + Name() + Period(false));
@@ -153,8 +153,8 @@ void frmRemember::ShowWholeBankWhenRead() {
       return true;
     }
     // A bank that cannot be read shows what it gives.
-    if (!figures::WholeBankCountsKept(*hub) && !figures::ReadNextFigureOf(*hub, bank::kWholeBank) &&
-        !figures::WholeBankCountsKept(*hub))
+    if (!bank::figures::WholeBankCountsKept(*hub) && !bank::figures::ReadNextFigureOf(*hub, bank::kWholeBank) &&
+        !bank::figures::WholeBankCountsKept(*hub))
       return false;
     CallTotalResultsAll();
     return true;
@@ -209,7 +209,7 @@ bool frmRemember::OpenConnection() {
 // for every chapter (the key and the session total) show only their last texts.
 void frmRemember::ListScoredChapters() {
   // Read and kept: each chapter's sessions below are taken from them.
-  history::SessionsOfEveryChapter(*TQS8D);
+  bank::history::SessionsOfEveryChapter(*TQS8D);
   struct Listing {
     class frmRemember& w;
     explicit Listing(class frmRemember& window) : w(window) {
@@ -238,9 +238,9 @@ void frmRemember::ListScoredChapters() {
     list1.SetCell(row, 2, high.Text());
     // A chapter whose sessions cannot be read shows no figure rather than
     // one that would pass for its own.
-    const std::shared_ptr<const history::ChapterSessions> sessions = SessionsOfKey();
+    const std::shared_ptr<const bank::history::ChapterSessions> sessions = SessionsOfKey();
     if (!sessions) continue;
-    ShowFigures(row, history::FiguresOf(*sessions), history::kBands.size());
+    ShowFigures(row, bank::history::FiguresOf(*sessions), bank::history::kBands.size());
     GetTotalSessionNumber();
     calculate.Push();
   }
@@ -252,7 +252,7 @@ void frmRemember::ListScoredChapters() {
 // contents' connection, whose kept figures they share.
 void frmRemember::RefreshContentsStatistics(const std::string& key) {
   const platform::ConnectionPtr& bank = frmContents().TQS8D;
-  statistics_ = bank ? figures::StatisticsOf(*bank, key) : figures::Statistics{};
+  statistics_ = bank ? bank::figures::StatisticsOf(*bank, key) : bank::figures::Statistics{};
   ShowStatisticsText();
   // The opening's headline waited for these.
   if (wholeBankDue_ && bank::IsWholeBankKey(key)) {
@@ -274,7 +274,7 @@ void frmRemember::ShowStatisticsText() {
 std::string frmRemember::Period(bool ofChapter) {
   std::string date;
   if (ofChapter) {
-    const std::shared_ptr<const history::ChapterSessions> r = SessionsOfKey();
+    const std::shared_ptr<const bank::history::ChapterSessions> r = SessionsOfKey();
     if (!r || r->newest.empty()) return "";
     date = r->firstDate;
   } else {

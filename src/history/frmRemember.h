@@ -176,15 +176,15 @@ class frmRemember : public platform::ScalingWindow {
   bool wholeBankDue_ = false;
   // The statistics of the key last refreshed (this window's, not the table
   // of contents' selection).
-  figures::Statistics statistics_;
+  bank::figures::Statistics statistics_;
   // The key the views describe: txtK, or "All" with no chapter chosen.
   std::string KeyShown();
   std::string Period(bool ofChapter);
   // The sessions of the chapter in txtK, kept with the bank's other figures
   // until the bank changes; null when they cannot be read.
-  std::shared_ptr<const history::ChapterSessions> SessionsOfKey();
-  void ShowSession(const history::Session& s);
-  void ShowFigures(int row, const history::ChapterFigures& f, size_t bands);
+  std::shared_ptr<const bank::history::ChapterSessions> SessionsOfKey();
+  void ShowSession(const bank::history::Session& s);
+  void ShowFigures(int row, const bank::history::ChapterFigures& f, size_t bands);
   // The table the chart was last drawn with: its data and each row's title
   // and value.
   struct Charted {

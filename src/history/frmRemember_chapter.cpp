@@ -37,12 +37,12 @@ void frmRemember::List1_Change(platform::ListBox&) {
   // two upper bands keep what they held.
   const int row = List1().ListIndex();
   List1().SetCell(row, 2, txtHighScore().Text());
-  if (const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey()) {
-    ShowFigures(row, history::FiguresOf(*s), 3);
+  if (const std::shared_ptr<const bank::history::ChapterSessions> s = SessionsOfKey()) {
+    ShowFigures(row, bank::history::FiguresOf(*s), 3);
     // The working fields as the walks over the sessions leave them: the
     // last of the five newest looked at, with the newest one's score.
     if (!s->newest.empty()) {
-      ShowSession(*history::RecentAverage(*s, 5).last);
+      ShowSession(*bank::history::RecentAverage(*s, 5).last);
       txtScore().SetText(s->newest.front().score);
     }
   }
@@ -58,7 +58,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
   List2().SetHeading(3, "Date");
   List2().SetHeading(2, "Score");
   List2().DeleteAllRows();
-  const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey();
+  const std::shared_ptr<const bank::history::ChapterSessions> s = SessionsOfKey();
   if (!s) return;
   txtCount2().SetText(platform::Str(int64_t(s->Count())));
   // A chapter listed without sessions has nothing to list or chart.
@@ -68,7 +68,7 @@ void frmRemember::cmdGetChapter_Action(platform::PushButton&) {
     return;
   }
   for (int k = 1; k <= int(s->newest.size()); ++k) {
-    const history::Session& session = s->newest[size_t(k - 1)];
+    const bank::history::Session& session = s->newest[size_t(k - 1)];
     const std::string prefix =
         k == 1 ? "Only Session For Chapter " : "Last " + platform::Str(k) + " Sessions For Chapter ";
     lblGraph().SetText(prefix + txtK().Text() + " For  " + Name());

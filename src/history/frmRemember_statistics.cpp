@@ -14,13 +14,13 @@
 
 namespace ui {
 
-std::shared_ptr<const history::ChapterSessions> frmRemember::SessionsOfKey() {
-  return history::SessionsOf(*TQS8D, txtK().Text());
+std::shared_ptr<const bank::history::ChapterSessions> frmRemember::SessionsOfKey() {
+  return bank::history::SessionsOf(*TQS8D, txtK().Text());
 }
 
 // The working fields txtChapter, txtDate and txtScore hold the last session
 // a figure looked at.
-void frmRemember::ShowSession(const history::Session& s) {
+void frmRemember::ShowSession(const bank::history::Session& s) {
   txtChapter().SetText(s.chapter);
   txtDate().SetText(s.date);
   txtScore().SetText(s.score);
@@ -29,7 +29,7 @@ void frmRemember::ShowSession(const history::Session& s) {
 // A chapter's figures in their fields and in its row of the chapter table:
 // the low score, the averages, the bands up to `bands` and the number of
 // sessions. The stored high score is the row's already.
-void frmRemember::ShowFigures(int row, const history::ChapterFigures& f, size_t bands) {
+void frmRemember::ShowFigures(int row, const bank::history::ChapterFigures& f, size_t bands) {
   platform::TextField* const bandFields[] = {&txtUnder50(), &txtUnder70(), &txtOver80(), &txtOver90(), &txt100()};
   const std::pair<int, platform::TextField*> cells[] = {
       {1, &txtLowScore()}, {3, &txtLast10()}, {4, &txtLast5()}, {5, &txtAllSessions()}, {11, &txtCount2()}};
@@ -49,9 +49,9 @@ void frmRemember::ShowFigures(int row, const history::ChapterFigures& f, size_t 
 // last session stored it, its average and its number of sessions. A chapter
 // whose sessions cannot be read gets no row.
 void frmRemember::cmdCalculate_Action(platform::PushButton&) {
-  const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey();
+  const std::shared_ptr<const bank::history::ChapterSessions> s = SessionsOfKey();
   if (!s) return;
-  const history::ChapterFigures f = history::FiguresOf(*s);
+  const bank::history::ChapterFigures f = bank::history::FiguresOf(*s);
   txtCount2().SetText(platform::Str(f.sessions));
   // A chapter listed without sessions shows its own name.
   if (s->newest.empty())

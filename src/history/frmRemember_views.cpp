@@ -87,8 +87,8 @@ std::string frmRemember::KeyShown() { return txtK().Text().empty() ? std::string
 void frmRemember::CallTotalResultsAll() {
   txtCoach().SetText("");
   RefreshContentsStatistics(bank::kWholeBank);
-  const figures::Statistics& st = statistics_;
-  const std::shared_ptr<const history::Overview> overview = OpenConnection() ? history::OverviewOf(*TQS8D) : nullptr;
+  const bank::figures::Statistics& st = statistics_;
+  const std::shared_ptr<const bank::history::Overview> overview = OpenConnection() ? bank::history::OverviewOf(*TQS8D) : nullptr;
   const bool listed = overview && !overview->weakestFirst.empty();
   history::WholeRecord r;
   r.name = frmContents().txtEnterName().Text();
@@ -119,7 +119,7 @@ void frmRemember::CallTotalResultsChapter() {
   const int row = List1().ListIndex();
   if (row < 0 || !OpenConnection()) return;
   RefreshContentsStatistics(KeyShown());
-  const figures::Statistics& st = statistics_;
+  const bank::figures::Statistics& st = statistics_;
   history::ChapterRecord r;
   r.row[0] = List1().Cell(row, 0);
   // A chapter row gone meanwhile (renamed or deleted elsewhere) has no high score.
@@ -127,8 +127,8 @@ void frmRemember::CallTotalResultsChapter() {
       TQS8D->SQLSelect("SELECT Line FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY rowid LIMIT 1",
                        {platform::UpperASCII(txtK().Text())});
   r.row[2] = chapter ? platform::StoredFigure(chapter->Field("Line")) : "";
-  if (const std::shared_ptr<const history::ChapterSessions> s = SessionsOfKey()) {
-    const history::ChapterFigures f = history::FiguresOf(*s);
+  if (const std::shared_ptr<const bank::history::ChapterSessions> s = SessionsOfKey()) {
+    const bank::history::ChapterFigures f = bank::history::FiguresOf(*s);
     const int64_t values[] = {f.low, f.last10, f.last5, f.average};
     const size_t columns[] = {1, 3, 4, 5};
     for (size_t i = 0; i < 4; ++i) r.row[columns[i]] = platform::Format(double(values[i]), "0");

@@ -288,7 +288,7 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
                 const std::string& sessionKey = "");
   // Every question of a chapter (its name in any case), or of the bank for
   // "All", in table order, read a page at a time as the drill reaches them;
-  // their number is the kept figure (figures::QuestionsOf), not a count of
+  // their number is the kept figure (bank::figures::QuestionsOf), not a count of
   // the list. Null when the bank cannot be read.
   platform::RecordSetPtr ChapterList(const std::string& key);
   // The bank's size into txtSqlCall, as kept while the bank is unchanged.

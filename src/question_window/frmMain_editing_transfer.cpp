@@ -50,7 +50,7 @@ void frmMain::ShowTransferChapterSize() {
   const std::string chapter = txtSelectChapter().Text();
   std::optional<int> size;
   if (!TQS8D) size = 0;
-  else if (!bank::IsWholeBankKey(chapter)) size = figures::QuestionsOf(*TQS8D, chapter);
+  else if (!bank::IsWholeBankKey(chapter)) size = bank::figures::QuestionsOf(*TQS8D, chapter);
   else if (platform::RecordSetPtr rows = bank::ChapterQuestions(TQS8D, chapter)) size = rows->RecordCount();
   txtQuestionCount().SetText(platform::Format(size ? double(*size) : 0, "0"));
 }

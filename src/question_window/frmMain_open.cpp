@@ -240,7 +240,7 @@ void frmMain::ListChaptersAgain() {
 }
 
 void frmMain::ShowBankSize() {
-  const std::optional<int> size = TQS8D ? figures::QuestionsOf(*TQS8D, kAll) : std::nullopt;
+  const std::optional<int> size = TQS8D ? bank::figures::QuestionsOf(*TQS8D, kAll) : std::nullopt;
   txtSqlCall().SetText(platform::Format(size ? double(*size) : 0, "0"));
 }
 

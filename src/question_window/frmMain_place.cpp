@@ -33,7 +33,7 @@ namespace {
 // written only by the program (bank/figures.h). Null when the bank could
 // not be read.
 platform::RecordSetPtr SessionMarkRows(platform::Connection& db, int listRows) {
-  const std::optional<int> rows = figures::MarkRowsOf(db, listRows);
+  const std::optional<int> rows = bank::figures::MarkRowsOf(db, listRows);
   if (!rows) return nullptr;
   return db.SQLSelectPaged(kMarkQuery, {}, *rows);
 }
@@ -300,7 +300,7 @@ std::optional<int64_t> frmMain::RowShown() const {
 
 platform::RecordSetPtr frmMain::ChapterList(const std::string& key) {
   if (!TQS8D) return nullptr;
-  const std::optional<int> kept = figures::QuestionsOf(*TQS8D, key);
+  const std::optional<int> kept = bank::figures::QuestionsOf(*TQS8D, key);
   if (!kept) return nullptr;
   return bank::IsWholeBankKey(key) ? TQS8D->SQLSelectPaged(kWholeBankQuery, {}, kept)
                        : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}, kept);

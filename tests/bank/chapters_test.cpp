@@ -36,8 +36,8 @@ std::map<std::string, std::string> Tables(const TempDocuments& bank) {
   return out;
 }
 
-using ui::chapters::Outcome;
-using Operation = std::function<ui::chapters::Result(const platform::ConnectionPtr&)>;
+using bank::chapters::Outcome;
+using Operation = std::function<bank::chapters::Result(const platform::ConnectionPtr&)>;
 
 struct OperationCase {
   const char* name;
@@ -55,7 +55,7 @@ const char* const kPumpsQuestions = "1:Pumps 2:Officer's Duties 3:Pumps 4:Ladder
 // only; a delete takes the chapter, its questions and its history. A refusal
 // changes nothing.
 TEST(ChapterOperations, EachWritesEveryTableThatNamesTheChapterAndNoOther) {
-  namespace chapters = ui::chapters;
+  namespace chapters = bank::chapters;
   const OperationCase cases[] = {
       {"rename", [](auto& db) { return chapters::RenameChapter(db, "Pumps", " Hose "); }, Outcome::Done, "Hose", 3,
        {{"Questions", "1:Hose 2:Officer's Duties 3:Hose 4:Ladders 5:Hose 6:OFFICER'S DUTIES"},
@@ -119,7 +119,7 @@ TEST(ChapterOperations, EachWritesEveryTableThatNamesTheChapterAndNoOther) {
         "INSERT INTO Terms (ID, terms, def, chapter) VALUES ('1', 'intake', 'where water enters', 'Pumps');");
     const std::map<std::string, std::string> before = Tables(bank);
     ASSERT_EQ(before.at("Questions"), kPumpsQuestions);
-    ui::chapters::Result result;
+    bank::chapters::Result result;
     {
       platform::ConnectionPtr db = bank.Connect();
       ASSERT_TRUE(db);
@@ -140,7 +140,7 @@ TEST(ChapterOperations, EachWritesEveryTableThatNamesTheChapterAndNoOther) {
 // memory with them; the operation says Failed, and why, as the connection
 // said it when it failed. Nothing is told: telling it is the window's part.
 TEST(ChapterOperations, ARefusedOperationChangesNothingAndSaysWhy) {
-  namespace chapters = ui::chapters;
+  namespace chapters = bank::chapters;
   const Operation operations[] = {
       [](auto& db) { return chapters::AddChapter(db, "Hose"); },
       [](auto& db) { return chapters::RenameChapter(db, "Pumps", "Hose"); },

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace ui::figures;
+using namespace bank::figures;
 using Strings = std::vector<std::string>;
 
 // The statements a connection runs, as SQLite is given them.

@@ -15,8 +15,8 @@ using Strings = std::vector<std::string>;
 using Numbers = std::vector<int64_t>;
 
 // The sessions' scores as stored, the oldest first.
-history::ChapterSessions SessionsScoring(const Strings& scores) {
-  history::ChapterSessions s;
+bank::history::ChapterSessions SessionsScoring(const Strings& scores) {
+  bank::history::ChapterSessions s;
   for (auto it = scores.rbegin(); it != scores.rend(); ++it) s.AddOlder("Chapter", "04/01/2026", *it);
   return s;
 }
@@ -45,7 +45,7 @@ const FiguresCase kCases[] = {
 TEST(SessionFigures, EachFigureOfAChaptersSessions) {
   for (const FiguresCase& c : kCases) {
     SCOPED_TRACE(c.why);
-    const history::ChapterFigures f = history::FiguresOf(SessionsScoring(c.scores));
+    const bank::history::ChapterFigures f = bank::history::FiguresOf(SessionsScoring(c.scores));
     Numbers got = {f.sessions, f.low, f.average, f.last10, f.last5};
     got.insert(got.end(), f.bands.begin(), f.bands.end());
     EXPECT_EQ(got, c.expected);
@@ -81,16 +81,16 @@ TEST(SessionFigures, AChaptersSessionsAreReadAloneOrWithEveryChapterAlike) {
   for (int pass = 0; pass < 3; ++pass) {
     const bool every = pass == 1;
     if (every) {
-      ASSERT_TRUE(history::SessionsOfEveryChapter(*db));
+      ASSERT_TRUE(bank::history::SessionsOfEveryChapter(*db));
     }
     if (pass == 2) docs.Exec("CREATE INDEX OtherSessions ON Remember (UPPER(Chapter), Score DESC)");
     for (const SessionsCase& c : kSessions) {
       SCOPED_TRACE(std::string(c.chapter) + (every ? " with every chapter" : " alone"));
-      const auto s = history::SessionsOf(*db, c.chapter);
+      const auto s = bank::history::SessionsOf(*db, c.chapter);
       ASSERT_TRUE(s);
       EXPECT_EQ(s->Count(), c.count);
       Strings chapters, scores;
-      for (const history::Session& session : s->newest) {
+      for (const bank::history::Session& session : s->newest) {
         chapters.push_back(session.chapter);
         scores.push_back(session.score);
       }
@@ -101,7 +101,7 @@ TEST(SessionFigures, AChaptersSessionsAreReadAloneOrWithEveryChapterAlike) {
   }
   // A session stored since is read with them.
   docs.Exec("INSERT INTO Remember (Score, Chapter, Date) VALUES ('50', 'Rescue', '05/01/2026')");
-  EXPECT_EQ(history::SessionsOf(*db, "Rescue")->Count(), 1u);
+  EXPECT_EQ(bank::history::SessionsOf(*db, "Rescue")->Count(), 1u);
 }
 
 }  // namespace

@@ -83,19 +83,19 @@ class BankSizeApartTest : public ::testing::Test {
   // The pieces ReadNextFigureOf takes from now until the figures are read.
   int PiecesLeft() {
     int pieces = 0;
-    while (!ui::figures::ReadNextFigureOf(*db, "Chapter 1", true) && pieces <= 100) ++pieces;
+    while (!bank::figures::ReadNextFigureOf(*db, "Chapter 1", true) && pieces <= 100) ++pieces;
     return pieces;
   }
   // Reads pieces until a count apart has begun; false when none began.
   bool ReadUntilCountedApart() {
     for (int pieces = 0; pieces <= 100; ++pieces) {
       if (platform::CountingApart()) return true;
-      if (ui::figures::ReadNextFigureOf(*db, "Chapter 1", true)) return false;
+      if (bank::figures::ReadNextFigureOf(*db, "Chapter 1", true)) return false;
     }
     return false;
   }
   int BankSize() {
-    const std::optional<ui::figures::Figures> f = ui::figures::FiguresOf(*db, "Chapter 1", false);
+    const std::optional<bank::figures::Figures> f = bank::figures::FiguresOf(*db, "Chapter 1", false);
     return f ? f->counts.bankQuestions : -1;
   }
 

@@ -161,7 +161,7 @@ TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
       // Read as the last piece ends: a build committed after it is a change
       // of the bank, which drops what was kept.
       if (step == 2 && ui::CountForContents(*hub, "All")) {
-        kept = ui::figures::WholeBankCountsKept(*hub);
+        kept = bank::figures::WholeBankCountsKept(*hub);
         done = true;
       }
       if (step == 0) step = 1;
@@ -196,8 +196,8 @@ TEST(IndexBuild, NoIdlePieceHoldsTheProgramsThreadForAWholeBankPass) {
   };
   const Piece overTheTable = wholePass("SELECT count(*), max(Remember), max(X) FROM Questions NOT INDEXED");
   const Piece overTheIndex = wholePass("SELECT count(*) FROM Questions INDEXED BY QuestionsCounted GROUP BY Remember, X");
-  ASSERT_GT(withoutIndexes, size_t(kLargeBank / ui::figures::kRowsPerPiece));
-  ASSERT_GT(pieces.size(), withoutIndexes + kLargeBank / ui::figures::kEntriesPerPiece);
+  ASSERT_GT(withoutIndexes, size_t(kLargeBank / bank::figures::kRowsPerPiece));
+  ASSERT_GT(pieces.size(), withoutIndexes + kLargeBank / bank::figures::kEntriesPerPiece);
   // Each piece goes through a small share of the pass over each: the pages
   // fetched tell it whatever the machine's load (a piece's processor time
   // grows several times over with a build running beside it), the time is

@@ -118,7 +118,7 @@ TEST_F(ProbeColumn, AColumnAddedToTheTableGoesOverEveryRoad) {
 
   // A chapter's copy takes it.
   docs.Exec("INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('90', 'Copies', 'E', '', '')");
-  ASSERT_TRUE(ui::chapters::CopyChapter(docs.Connect(), "Pumps", "Copies").Done());
+  ASSERT_TRUE(bank::chapters::CopyChapter(docs.Connect(), "Pumps", "Copies").Done());
   EXPECT_EQ(docs.Value("SELECT Probe FROM Questions WHERE Chapter = 'Copies' AND Question = "
                         "'Which gauge shows the pressure at the pump intake?'"), "probe of 1 pressure");
   EXPECT_EQ(docs.Value("SELECT Probe FROM Questions WHERE Chapter = 'Copies' AND Question = 'A question of its own'"),

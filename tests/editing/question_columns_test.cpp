@@ -98,7 +98,7 @@ TEST_F(QuestionColumns, ACopyOfAChapterAndASavedListTakeTheirColumns) {
   const std::string id = Prepare();
   docs.Exec("INSERT INTO Chapters (ID, Chapter, Line, Hours, Minutes) VALUES ('90', 'Copies', 'E', '', '')");
   auto db = docs.Connect();
-  ASSERT_TRUE(ui::chapters::CopyChapter(db, "Pumps", "Copies").Done());
+  ASSERT_TRUE(bank::chapters::CopyChapter(db, "Pumps", "Copies").Done());
   const std::string copy = "(SELECT rowid FROM Questions WHERE Chapter = 'Copies' ORDER BY rowid LIMIT 1)";
   for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
     if (!(c.uses & bank::kChapterCopy)) continue;

@@ -11,7 +11,7 @@
 namespace editing_test {
 namespace {
 
-using ui::chapters::Outcome;
+using bank::chapters::Outcome;
 
 // What a reset may change, one line each: the memory columns question by
 // question in table order ("-" for empty), the chapters' high scores, the
@@ -38,7 +38,7 @@ std::map<std::string, std::string> Memories(const TempDocuments& bank) {
 
 struct ResetCase {
   const char* name;
-  std::function<ui::chapters::Result(const platform::ConnectionPtr&)> run;
+  std::function<bank::chapters::Result(const platform::ConnectionPtr&)> run;
   Outcome outcome;
   int count;                                   // the questions or sessions it reset
   std::map<std::string, std::string> changed;  // what changes, as it ends
@@ -50,7 +50,7 @@ struct ResetCase {
 class Resets : public Editing {};
 
 TEST_F(Resets, EachWritesItsColumnsOfItsScopeAndNothingElse) {
-  namespace chapters = ui::chapters;
+  namespace chapters = bank::chapters;
   const ResetCase cases[] = {
       {"Snoop", [](auto& db) { return chapters::ClearSnoopMemory(db); }, Outcome::Done, 6, {{"Snoop", "------"}}},
       {"Elephant of the bank", [](auto& db) { return chapters::ClearElephantMemory(db, " ALL "); }, Outcome::Done, 6,
@@ -94,7 +94,7 @@ TEST_F(Resets, EachWritesItsColumnsOfItsScopeAndNothingElse) {
       bank.Exec(std::string("CREATE TRIGGER refuse ") + c.refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const std::map<std::string, std::string> before = Memories(bank);
     ASSERT_EQ(before.at("Line"), "60,75,E,E,75");
-    ui::chapters::Result result;
+    bank::chapters::Result result;
     {
       platform::ConnectionPtr db = bank.Connect();
       result = c.run(db);

@@ -19,7 +19,7 @@ namespace editing_test {
 namespace {
 
 using platform::PushButton;
-using ui::chapters::Outcome;
+using bank::chapters::Outcome;
 
 constexpr const char* kRefusedName =
     "All is the name of the whole question bank, so no chapter can take it. Please type another name for the chapter.";
@@ -110,7 +110,7 @@ TEST_F(WholeBankName, EveryRoadThatNamesAChapterRefusesIt) {
 // The bank's operations on a chapter that bears the whole bank's name, with
 // the name as stored ("all ", "All") and refusals of it as a destination.
 TEST_F(WholeBankName, AChapterAlreadyNamedAllChangesOnlyItsQuestionsAndItsRow) {
-  namespace chapters = ui::chapters;
+  namespace chapters = bank::chapters;
   struct Case {
     const char* name;
     std::function<chapters::Result(const platform::ConnectionPtr&, const std::string&)> run;

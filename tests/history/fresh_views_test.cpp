@@ -31,7 +31,7 @@ TEST_F(HistoryTest, EveryViewReadsTheFiguresAsTheBankHoldsThemNow) {
 
   ChooseView(w, 2);
   platform::ConnectionPtr db = docs.Connect();
-  EXPECT_EQ(w.staCount().Text(), ui::figures::StatisticsOf(*db, "All").text);
+  EXPECT_EQ(w.staCount().Text(), bank::figures::StatisticsOf(*db, "All").text);
   EXPECT_NE(w.staCount().Text(), before);
   ChooseView(w, 1);
   const std::string coaching = w.txtCoach().Text();
@@ -57,7 +57,7 @@ TEST_F(HistoryTest, EveryViewReadsTheFiguresAsTheBankHoldsThemNow) {
             std::string::npos)
       << Shown(w.txtCoach().Text());
   ChooseView(w, 2);
-  EXPECT_EQ(w.staCount().Text(), ui::figures::StatisticsOf(*db, "Hose").text);
+  EXPECT_EQ(w.staCount().Text(), bank::figures::StatisticsOf(*db, "Hose").text);
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ TEST_F(GeneratedBankTest, EveryChapterAndAllCountAsTheRowsDo) {
   docs.Exec(std::string("DROP INDEX ") + bank::kChapterCountIndex);
   // The pages a chapter's counts go through, once the bank's size is kept.
   const auto pagesOfCounts = [&] {
-    EXPECT_TRUE(ui::figures::FiguresOf(*w.TQS8D, "Ladders", false));
+    EXPECT_TRUE(bank::figures::FiguresOf(*w.TQS8D, "Ladders", false));
     const int64_t before = platform::Connection::PagesFetchedByAll();
-    EXPECT_TRUE(ui::figures::FiguresOf(*w.TQS8D, "Hose", false));
+    EXPECT_TRUE(bank::figures::FiguresOf(*w.TQS8D, "Hose", false));
     return platform::Connection::PagesFetchedByAll() - before;
   };
   const int64_t rowByRow = pagesOfCounts();
@@ -181,11 +181,11 @@ TEST_F(GeneratedBankTest, AChaptersMissedQuestionsAreListedAPageAtATimeInTableOr
     for (const std::string& chapter : {std::string("Hose"), std::string("Fire Behavior")}) {
       SCOPED_TRACE(chapter);
       const int missed = Count(chapter).missed;
-      ASSERT_GT(missed, 2 * ui::figures::kMissedPage);
+      ASSERT_GT(missed, 2 * bank::figures::kMissedPage);
       w.txtChapter().SetText(chapter);
       w.txtK().SetText(chapter);
       w.cmdGet().Push();
-      EXPECT_EQ(w.List2().ListCount(), 2 * ui::figures::kMissedPage);
+      EXPECT_EQ(w.List2().ListCount(), 2 * bank::figures::kMissedPage);
       EXPECT_TRUE(w.List2().HasMoreRows());
       EXPECT_EQ(w.txtN().Text(), std::to_string(missed)) << "counted whole from the start";
       ExpectStatistics(w, chapter);
@@ -224,8 +224,8 @@ TEST_F(GeneratedBankTest, ABankWithoutTheIndexesCountsTheSameAndGetsThemWhileThe
   // Each build's commit is a change of the bank to the hub's connection: the
   // figures it shows ("All") are read again once the last is built, so that
   // the next click does not count the whole bank.
-  for (int i = 0; i < 200 && !ui::figures::WholeBankCountsKept(*w.TQS8D); ++i) platform::DoEvents(10);
-  EXPECT_TRUE(ui::figures::WholeBankCountsKept(*w.TQS8D));
+  for (int i = 0; i < 200 && !bank::figures::WholeBankCountsKept(*w.TQS8D); ++i) platform::DoEvents(10);
+  EXPECT_TRUE(bank::figures::WholeBankCountsKept(*w.TQS8D));
   EXPECT_EQ(docs.Value(std::string("SELECT sql LIKE '%UPPER(Chapter)%' FROM sqlite_master WHERE name = '") +
                        bank::kChapterIndex + "'"),
             "1");

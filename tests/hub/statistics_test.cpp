@@ -278,7 +278,7 @@ TEST_F(HubTest, ExitAndLoadAllAgainCountNeitherTheQuestionsNorTheMarks) {
   ui::frmMain().cmdExit().Push();
   for (int i = 0; i < 3; ++i) platform::DoEvents(10);
   platform::ConnectionPtr fresh = docs.Connect();
-  const std::optional<ui::figures::Figures> f = ui::figures::FiguresOf(*fresh, "All", false);
+  const std::optional<bank::figures::Figures> f = bank::figures::FiguresOf(*fresh, "All", false);
   ASSERT_TRUE(f);
   EXPECT_EQ(w.txtCC().Text(), std::to_string(f->counts.answered));
   EXPECT_EQ(w.txtN().Text(), std::to_string(f->counts.missed));
