@@ -9,6 +9,7 @@
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "selection_support.h"
+#include "support/rows.h"
 
 namespace selection_test {
 namespace {
@@ -126,11 +127,7 @@ TEST_F(Selection, AChapterChosenInTheWindowCountsNeitherItsListNorTheBank) {
   EXPECT_EQ(w.txtSqlCall().Text(), "9");
   Strings run;
   sqlite3_trace_v2(w.TQS8D->handle(), SQLITE_TRACE_STMT, Traced, &run);
-  auto choose = [&w](const std::string& chapter) {
-    for (int i = 0; i < w.cmb1().ListCount(); ++i)
-      if (w.cmb1().List(i) == chapter) return w.cmb1().SetListIndex(i);
-    ADD_FAILURE() << chapter;
-  };
+  auto choose = [&w](const std::string& chapter) { testing_support::ChooseRow(w.cmb1(), chapter); };
   choose("Pumps");
   EXPECT_EQ(Calls(w), (Strings{"1", "3", "5", "7"}));
   EXPECT_EQ(w.txtSqlCall().Text(), "9");
