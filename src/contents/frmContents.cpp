@@ -65,6 +65,8 @@ void frmContents::RegisterHandlers() {
   On("List1_MouseEnter", &frmContents::List1_MouseEnter);
   On("List1_CellTextPaint", &frmContents::List1_CellTextPaint);
   On("List1_DoubleClick", &frmContents::List1_DoubleClick);
+  On("List1_KeyDown", &frmContents::List1_KeyDown);
+  On("List2_KeyDown", &frmContents::List2_KeyDown);
   On("List1_CellBackgroundPaint", &frmContents::List1_CellBackgroundPaint);
   On("Reset_KeyDown", &frmContents::Reset_KeyDown);
   On("Reset_MouseDown", &frmContents::Reset_MouseDown);

@@ -221,11 +221,13 @@ class frmContents : public platform::ScalingWindow {
   void List2_Open(platform::ListBox&);
   bool List2_CellTextPaint(platform::ListBox&, platform::EventArgs&);
   void List2_DoubleClick(platform::ListBox&);
+  bool List2_KeyDown(platform::ListBox&, platform::EventArgs&);
   bool List2_CellBackgroundPaint(platform::ListBox&, platform::EventArgs&);
   void List1_Change(platform::ListBox&);
   void List1_MouseEnter(platform::ListBox&);
   bool List1_CellTextPaint(platform::ListBox&, platform::EventArgs&);
   void List1_DoubleClick(platform::ListBox&);
+  bool List1_KeyDown(platform::ListBox&, platform::EventArgs&);
   bool List1_CellBackgroundPaint(platform::ListBox&, platform::EventArgs&);
   bool Reset_KeyDown(platform::Label&, platform::EventArgs&);
   bool Reset_MouseDown(platform::Label&, platform::EventArgs&);

@@ -8,6 +8,7 @@
 #include "bank/questions.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
+#include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/frmMain.h"
@@ -138,6 +139,22 @@ void frmContents::List1_DoubleClick(platform::ListBox&) {
   txtNewMinutes().SetText("");
   txtNewHours().SetText("");
   HideBehind(q);
+}
+
+// The window has no default button: one would drill something the user was
+// not looking at ("New Questions" over the whole bank) when Return is pressed
+// on a chapter. Return in a list drills the row chosen in it, as a double
+// click does, and does nothing while no row is chosen.
+bool frmContents::List1_KeyDown(platform::ListBox&, platform::EventArgs& a) {
+  if (!platform::IsReturnKey(a)) return false;
+  if (List1().ListIndex() >= 0) List1_DoubleClick(List1());
+  return true;
+}
+
+bool frmContents::List2_KeyDown(platform::ListBox&, platform::EventArgs& a) {
+  if (!platform::IsReturnKey(a)) return false;
+  if (List2().ListIndex() >= 0) List2_DoubleClick(List2());
+  return true;
 }
 
 void frmContents::PushButton1_Action(platform::PushButton&) {

@@ -144,6 +144,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
        {{"TabIndex", 0}, {"Bold", true}, {"Text", "List Of Incorrectly Answered Questions:"}}, {}},
       {Kind::ListBox, "List2", "GroupBox4", 725, 228, 519, 404, ListBoxKeys({{"TabIndex", 1}, {"UseFocusRing", true}}),
        {{"Open", "List2_Open"},
+        {"KeyDown", "List2_KeyDown"},
         {"CellTextPaint", "List2_CellTextPaint"},
         {"DoubleClick", "List2_DoubleClick"},
         {"CellBackgroundPaint", "List2_CellBackgroundPaint"}}},
@@ -158,6 +159,7 @@ const std::vector<ControlRow>& frmContents::Rows() const {
       {Kind::ListBox, "List1", "GroupBox5", 20, 80, 349, 459,
        ListBoxKeys({{"TabIndex", 2}, {"Bold", true}, {"UseFocusRing", false}}),
        {{"Change", "List1_Change"},
+        {"KeyDown", "List1_KeyDown"},
         {"MouseEnter", "List1_MouseEnter"},
         {"CellTextPaint", "List1_CellTextPaint"},
         {"DoubleClick", "List1_DoubleClick"},
@@ -202,7 +204,6 @@ const std::vector<ControlRow>& frmContents::Rows() const {
       {Kind::PushButton, "cmdFindNew", "", 709, 661, 137, 20,
        {{"TabIndex", 44},
         {"Caption", "New Questions"},
-        {"Default", true},
         {"HelpTag", "Loads new questions added to this version of the application."}},
        {{"Action", "cmdFindNew_Action"}}},
 
@@ -255,7 +256,6 @@ const std::vector<ControlRow>& frmContents::Rows() const {
       {Kind::PushButton, "cmdScene", "", 855, 722, 163, 20,
        {{"TabIndex", 50},
         {"Caption", "Scenario Questions"},
-        {"Default", true},
         {"HelpTag", "Searches database for all secenario based questions"}},
        {{"Action", "cmdScene_Action"}}},
       // The simulation test's button stands under the skill sheets' one, clear

@@ -1,8 +1,8 @@
 #pragma once
 // Return in a one-line field that belongs to a panel or an operation. A field
 // lying in a panel of a window with a default button would otherwise hand the
-// key on to that button (">Next>", "New Questions"), which acts on something
-// the user was not looking at. Such a field's key handler gives the key its
+// key on to that button (">Next>"), which acts on something the user was not
+// looking at (for that reason the table of contents has none). Such a field's key handler gives the key its
 // panel's own meaning instead, and the key ends there.
 
 #include "control.h"

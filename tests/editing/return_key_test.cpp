@@ -1,6 +1,6 @@
-// Return and Enter in the one-line fields of the two windows that have a
-// default button (the table of contents, "New Questions"; the question
-// window, ">Next>" and the editor's buttons). A field that belongs to a panel
+// Return and Enter in the one-line fields of the table of contents and of the
+// question window (whose default button is ">Next>", and the editor's
+// buttons). A field that belongs to a panel
 // or an operation gives the key that panel's own meaning: it pushes the
 // button that commits the panel's operation, or nothing; the key never
 // reaches the window's default button. The question window's read-only

@@ -1,6 +1,8 @@
 // The hub's launch buttons: the drills it opens in the question window, the
 // ones it refuses, the printed results and quitting.
 
+#include <QTest>
+
 #include <memory>
 #include <set>
 
@@ -160,6 +162,35 @@ TEST_F(HubTest, ADoubleClickOnAChapterOpensItAndOnAMissedQuestionGoesToIt) {
   EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "Closing a nozzle suddenly can cause");
   EXPECT_TRUE(ui::frmMain().Visible());
   EXPECT_TRUE(w.Visible());
+}
+
+// Return in a list acts on the row chosen in it, as a double click does, and
+// never reaches a button of the window ("New Questions", "Scenario
+// Questions"), which would drill something the user was not looking at and
+// end the drill running.
+TEST_F(HubTest, ReturnInAListDrillsItsChosenRowOrNothing) {
+  Hub& w = Open();
+  auto returnIn = [](platform::ListBox& list) {
+    list.SetFocus();
+    QTest::keyClick(list.widget(), Qt::Key_Return);
+  };
+  w.List1().SetListIndex(-1);
+  returnIn(w.List1());
+  EXPECT_FALSE(IsOpen<Main>());
+
+  Choose(w, "Hose");
+  w.List2().SetListIndex(0);
+  returnIn(w.List2());
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Hose");
+  EXPECT_EQ(ui::frmMain().txtQuestion().Text(), "Closing a nozzle suddenly can cause");
+
+  w.Show();
+  Choose(w, "Ladders");
+  returnIn(w.List1());
+  ASSERT_TRUE(IsOpen<Main>());
+  EXPECT_EQ(ui::frmMain().txtK().Text(), "Ladders");
+  EXPECT_TRUE(F().messages.shown.empty()) << F().messages.shown.front();
 }
 
 // Two missed questions with the same text (a chapter copied into another
