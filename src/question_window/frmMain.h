@@ -342,8 +342,14 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // the column takes the value stored (typing in it, if the field is one the
   // editor unlocks, stays typing), and the button that plays it follows: the
   // teaching text's "T" shows with a text; a picture's or video's button
-  // shows with a name (and plays it) and goes without one.
+  // shows with a name (and the file shows, in place of one showing) and goes
+  // without one (and the file shows no longer).
   void SideColumnStored(const editing::BankQuestion& q, const char* column, const std::string& value);
+  // The question's picture over it, and its video in the player, shown; the
+  // player stopped and hidden.
+  void ShowPicture();
+  void PlayVideo();
+  void HideVideo();
   // Moves the session-mark cursor to the Mark row of a 1-based position, or
   // past the table's last row when the table has no row for it.
   void PlaceMarkCursor(int position);

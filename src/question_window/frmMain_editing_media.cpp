@@ -111,10 +111,23 @@ void frmMain::SideColumnStored(const editing::BankQuestion& q, const char* colum
     cmdTeach2().SetVisible(!value.empty());
     return;
   }
-  // The button that plays the file shows it, or goes when the name is empty.
+  // The button that plays the file shows, or goes when the name is empty.
+  // The file stored shows at once, in place of one showing, and one taken off
+  // shows no longer: the buttons themselves would hide what shows (and the
+  // player's, ask about typing before it reads the fields again), which a
+  // store has no reason to do.
   platform::PushButton& button = c == "Picture" ? cmdPicture() : cmdVideo();
   button.SetVisible(!value.empty());
-  if (!value.empty()) button.Push();
+  if (c == "Picture") {
+    if (!value.empty())
+      ShowPicture();
+    else
+      Canvas4().SetVisible(false);
+  } else if (!value.empty()) {
+    PlayVideo();
+  } else if (mov1().Visible()) {
+    HideVideo();
+  }
 }
 
 // An open window of the question shown only comes to the front; one that

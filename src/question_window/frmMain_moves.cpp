@@ -141,10 +141,18 @@ void frmMain::cmdPicture_Action(platform::PushButton&) {
     Canvas4().SetVisible(false);
     return;
   }
-  // A missing or unreadable picture leaves the canvas hidden.
+  ShowPicture();
+}
+
+// The picture the question names, over the question; a missing or unreadable
+// picture leaves the canvas hidden (never showing the picture before it).
+void frmMain::ShowPicture() {
   const std::string path = editing::MediaFile("Pictures", txtImage().Text());
   platform::PicturePtr picture = path.empty() ? nullptr : platform::Picture::Open(path);
-  if (!picture) return;
+  if (!picture) {
+    Canvas4().SetVisible(false);
+    return;
+  }
   Canvas4().SetBounds(0, 0, picture->Width(), picture->Height());
   Canvas4().SetVisible(true);
   Canvas4().SetBackdrop(picture);
@@ -157,11 +165,7 @@ bool frmMain::Canvas4_MouseDown(platform::Canvas&, EventArgs&) {
 
 void frmMain::cmdVideo_Action(platform::PushButton&) {
   if (mov1().Visible()) {
-    mov1().Stop();
-    mov1().SetHeight(1);
-    mov1().SetWidth(1);
-    mov1().SetVisible(false);
-    Refresh();
+    HideVideo();
     cmb1().SetFocus();
     // The fields are read again from the list, which would drop typing not
     // yet saved: the draft is asked first, and a refused save keeps them.
@@ -169,6 +173,19 @@ void frmMain::cmdVideo_Action(platform::PushButton&) {
     cmdVideo().SetFocus();
     return;
   }
+  PlayVideo();
+}
+
+void frmMain::HideVideo() {
+  mov1().Stop();
+  mov1().SetHeight(1);
+  mov1().SetWidth(1);
+  mov1().SetVisible(false);
+  Refresh();
+}
+
+// The video the question names, in the player, from its start.
+void frmMain::PlayVideo() {
   mov1().SetVisible(true);
   mov1().SetMovie(editing::MediaFile("Video", txtVideo().Text()));
 }

@@ -92,6 +92,47 @@ TEST_F(SideStores, ASideWindowsStoreWritesItsOwnColumnAndLeavesTheTypingToTheEdi
   EXPECT_EQ(Q(1, "Teach") + "|" + Q(1, "Picture") + "|" + Q(1, "Video"), "the intake pressure||sample_video.avi");
 }
 
+// A store of the picture window shows the file stored in the question
+// window, in place of the one showing there, and one taken off shows no
+// longer; nothing is asked, and typing in the notes stays typing.
+TEST_F(SideStores, AStoreShowsItsFileInPlaceOfTheOneShowingAndAsksNothing) {
+  Main& w = OpenUnlocked("Pumps");
+  const std::string memo = Q(1, "Memo");
+  w.cmdNotes().Push();
+  Type(w.txtNotes(), "!");
+  ASSERT_TRUE(w.DraftHasTyping());
+  w.cmdImage().Push();
+  Image& m = ui::frmImage();
+  F().system.files = {AppFile("Pictures", "ladder.jpg")};
+  m.cmdLoad().Push();
+  ASSERT_TRUE(w.Canvas4().Visible());
+  const platform::PicturePtr first = w.Canvas4().Backdrop();
+  F().system.files = {AppFile("Pictures", "fire_triangle.jpg")};
+  m.cmdLoad().Push();
+  EXPECT_EQ(Q(1, "Picture"), "fire_triangle.jpg");
+  EXPECT_TRUE(w.Canvas4().Visible());
+  EXPECT_NE(w.Canvas4().Backdrop(), first);
+
+  for (int load = 0; load < 2; ++load) {  // the second while the first plays
+    F().system.files = {AppFile("Video", "sample_video.avi")};
+    m.cmdLoadVideo().Push();
+    EXPECT_TRUE(w.mov1().Visible()) << "load " << load;
+    EXPECT_EQ(w.mov1().Movie(), AppFile("Video", "sample_video.avi"));
+  }
+  EXPECT_TRUE(F().messages.asked.empty()) << F().messages.asked.front();
+
+  F().messages.Answer(true);
+  m.cmdDelete().Push();
+  F().messages.Answer(true);
+  m.cmdDeleteVideo().Push();
+  EXPECT_EQ(Q(1, "Picture") + "|" + Q(1, "Video"), "|");
+  EXPECT_FALSE(w.Canvas4().Visible());
+  EXPECT_FALSE(w.mov1().Visible());
+  EXPECT_EQ(F().messages.asked.size(), 2u) << "only the deletes ask";
+  EXPECT_TRUE(w.DraftHasTyping());
+  EXPECT_EQ(Q(1, "Memo"), memo) << "the notes are not stored";
+}
+
 // Left open after the question window's Exit, the picture window acts on
 // its own question through a connection of its own, as the teaching-text
 // window does.
