@@ -56,6 +56,9 @@ std::string WriteFailureReason(const bank::Refusal& refusal) {
       break;
   }
   if (!refusal.open) return "the question bank is not open";
+  // A bank made before a column was added to its table.
+  if (refusal.failure == F::Other && !refusal.missingColumn.empty())
+    return "the question bank has no column \"" + refusal.missingColumn + "\"";
   return ReasonOf(refusal.failure, "the question bank refused the change");
 }
 

@@ -167,11 +167,13 @@ void SetPending(std::vector<std::pair<int, SqlValue>>& pending, int column, SqlV
 
 void RecordSet::SetField(const std::string& name, const std::string& value) {
   editing_ = true;
+  if (Column(name) < 0) unknownField_ = name;
   SetPending(pending_, Column(name), value);
 }
 
 void RecordSet::SetColorField(const std::string& name, Color value) {
   editing_ = true;
+  if (Column(name) < 0) unknownField_ = name;
   SetPending(pending_, Column(name), value);
 }
 
@@ -220,7 +222,10 @@ bool RecordSet::UpdateRow(const std::vector<std::string>& columns) {
   for (size_t i = 0; i < pending_.size(); ++i) {
     int c = pending_[i].first;
     if (c < 0 || origins_[size_t(c)].empty()) {
-      db_->SetError(SQLITE_ERROR, "Update: a field is not a column of table " + table_);
+      // A field the rows lack is told in SQLite's own words, which name the
+      // column (one a bank made before it was added lacks).
+      db_->SetError(SQLITE_ERROR, c < 0 ? "Update: no such column: " + unknownField_
+                                        : "Update: a field is not a column of table " + table_);
       return false;
     }
     if (i) sql += ", ";

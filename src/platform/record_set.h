@@ -108,6 +108,8 @@ class RecordSet {
   std::vector<std::string> rows_;
   std::vector<std::optional<int64_t>> rowids_;  // none when the row has none
   std::vector<std::pair<int, SqlValue>> pending_;
+  // The last field set that the rows do not have, named in the failed Update.
+  std::string unknownField_;
   // Read page by page: the rows counted when selected (-1: all rows are held),
   // and the statement that reads the page after a rowid.
   int total_ = -1;

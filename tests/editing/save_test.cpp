@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 #include "platform/spellcheck.h"
 #include "question_window/drill.h"
+#include "question_window/frmTeach.h"
 
 namespace editing_test {
 namespace {
@@ -355,6 +356,19 @@ TEST_F(Editing, AWriteTheBankRefusesIsReportedAndNothingTypedIsLost) {
   EXPECT_EQ(w.txtQuestion().Text(), "Kept question");
   EXPECT_TRUE(w.cmdSave().Enabled());
   EXPECT_EQ(docs.Count("Questions"), 6);
+}
+
+// A bank made before a column was added to its table refuses the stores
+// that write the column, and the message names the column it lacks.
+TEST_F(Editing, ABankLackingAColumnSaysWhichColumnItLacks) {
+  docs.Exec("ALTER TABLE Questions DROP COLUMN Teach");
+  Main& w = OpenUnlocked("Pumps");
+  w.cmdTeach().Push();
+  ui::frmTeach().txtTeach().SetText("Taught");
+  ui::frmTeach().cmdSave().Push();
+  EXPECT_EQ(F().messages.shown, std::vector<std::string>{
+                                    "The teaching text could not be saved: the question bank has no column "
+                                    "\"Teach\"."});
 }
 
 // The menu command and the Spell button check the question, the choices and
