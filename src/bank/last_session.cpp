@@ -1,5 +1,7 @@
 #include "bank/last_session.h"
 
+#include "bank/refusal.h"
+
 namespace bank {
 
 namespace {
@@ -25,11 +27,13 @@ bool WriteLastSession(platform::Connection& db, const LastSession& last) {
     db.SetError(kRowMissing, "no settings row");
     return false;
   }
-  return db.SQLExecute(
-      "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, Date1 = ?, Time1 = ?, "
-      "Total = ?, Chapter = ? WHERE rowid = ?",
-      {last.correct, last.incorrect, last.score, last.count, last.stopwatch, last.date, last.time, last.shown,
-       last.chapter, int64_t(settings->IntField("RowNumber"))});
+  if (!db.SQLExecute(
+          "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, balloon = ?, Date1 = ?, Time1 = ?, "
+          "Total = ?, Chapter = ? WHERE rowid = ?",
+          {last.correct, last.incorrect, last.score, last.count, last.stopwatch, last.date, last.time, last.shown,
+           last.chapter, int64_t(settings->IntField("RowNumber"))}))
+    return false;
+  return WroteOneRow(db, "the settings row was not changed");
 }
 
 }  // namespace bank

@@ -8,6 +8,7 @@
 #include "bank/keys.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
+#include "bank/refusal.h"
 #include "bank/transaction.h"
 #include "platform/text.h"
 
@@ -128,7 +129,8 @@ bool Record(platform::Connection& db, const EndedSession& e, StoredSession& stor
     stored.scored = true;
     stored.score = ScoreOf(e.answered);
     const std::string here = platform::Str(stored.score);
-    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", {here, e.key, e.endDate}))
+    if (!db.SQLExecute("INSERT INTO Remember (Score, Chapter, Date) VALUES (?, ?, ?)", {here, e.key, e.endDate}) ||
+        !WroteOneRow(db, "the score history was not changed"))
       return false;
 
     // The chapter's high score; "All" is no chapter and has none.

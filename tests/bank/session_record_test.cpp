@@ -166,4 +166,28 @@ TEST_F(SessionRules, ARefusedEndStoresNothingAndSaysWhy) {
   EXPECT_FALSE(bank::StoreSession(nullptr, e, stored)->open);
 }
 
+// A trigger of another program that drops one of the end's writes without an
+// error: the end is refused as a whole, as one the trigger aborted would be,
+// and nothing of it is left in the bank.
+TEST_F(SessionRules, AnEndWhoseWriteChangedNoRowIsRefused) {
+  const char* triggers[] = {
+      "CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(IGNORE); END",
+      "CREATE TRIGGER keep BEFORE INSERT ON Remember BEGIN SELECT RAISE(IGNORE); END",
+  };
+  for (const char* trigger : triggers) {
+    SCOPED_TRACE(trigger);
+    Reset();
+    docs.Exec(trigger);
+    const std::string before = LastSession() + History() + Chapters();
+    bank::EndedSession e{.key = "Pumps", .seconds = 3 * 60};
+    e.answered["1"] = {"Pumps", 1, 0};
+    bank::StoredSession stored;
+    const std::optional<bank::Refusal> refused = bank::StoreSession(docs.Connect(), e, stored);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->open);
+    EXPECT_EQ(LastSession() + History() + Chapters(), before);
+    docs.Exec("DROP TRIGGER keep");
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QTest>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,6 +289,33 @@ TEST(KeptSessions, ReadBackWholeOrNotAtAll) {
   for (const std::string& broken : {text.substr(0, text.size() - 1), text.substr(0, text.size() / 2), std::string("x"),
                                     std::string(), text + "extra" + std::string(1, '\0')})
     EXPECT_FALSE(bank::SessionsFromText(broken)) << broken.size();
+}
+
+// "Resume Test" on a full disk: the click tells once what was not saved
+// (the running session, kept for the next end), however many of the writes
+// on the way the disk refuses.
+TEST_F(SessionOwner, ResumeOnAFullDiskTellsOnceWhatWasNotSaved) {
+  auto& first = Open("Pumps", kBypass);
+  Answer(first, "C");
+  first.cmdExit().Push();
+  ASSERT_EQ(History(), "Pumps:100");
+  testing_support::FailingVfs vfs;
+  auto& w = Open("Ladders", kBypass);
+  Answer(w, "B");
+  auto& hub = ui::frmContents();
+  hub.Show();
+  testing_support::F().messages.shown.clear();
+  vfs.Fail(SQLITE_FULL);
+  testing_support::F().messages.Answer(true);
+  QTest::mouseClick(hub.cmdReLoad().widget(), Qt::LeftButton);
+  vfs.Fail(0);
+  EXPECT_EQ(testing_support::F().messages.shown,
+            std::vector<std::string>{"This session could not be saved: the disk is full. It is kept, and saved when "
+                                     "the next session ends or the program ends."});
+  Settle();
+  ASSERT_TRUE(QuestionWindowOpen());
+  ui::frmMain().cmdExit().Push();
+  EXPECT_EQ(History(), "Pumps:100 Ladders:0");
 }
 
 // A chapter chosen in the window's own list ends the session on the first
