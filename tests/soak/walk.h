@@ -202,7 +202,8 @@ class RandomWalk {
   struct OnShow {
     int position = 0;
     std::string id, copyChapter;
-    int right = 0;  // the right answers the window counted before the step
+    int right = 0;    // the right answers the window counted before the step
+    int counted = 0;  // the answers, right and wrong, it counted then
     const void* list = nullptr;  // the list the window drilled
   };
   OnShow ShownQuestion() const;

@@ -22,7 +22,8 @@ RandomWalk::OnShow RandomWalk::ShownQuestion() const {
   if (!w || !w->Visible() || !w->List() || w->List()->AtEnd() || w->List()->BOF()) return {};
   const bool copy = platform::EqualsIgnoreCase(w->List()->SourceTable(), "Clone");
   return {Whole(w->txtSet().Text()), copy ? "" : w->List()->Field("ID"),
-          copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text()), w->List()};
+          copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text()),
+          Whole(w->txtCorrect().Text()) + Whole(w->txtIncorrect().Text()), w->List()};
 }
 
 std::set<int> RandomWalk::MarkedPositions() const {
@@ -37,11 +38,16 @@ std::set<int> RandomWalk::MarkedPositions() const {
 // The walk notes that question's ID; its chapter comes from the bank.
 // A step that loads another list (a filter, an order, a reload) carries the
 // session's marks over to the positions its answered questions hold there:
-// marks, but no answer.
+// marks, but no answer. A step that answers and then reads its list again
+// in place (an edit stored on the way to the next question) keeps the
+// positions: the window's count of answers rose, so the new mark at the
+// position answered is that answer.
 void RandomWalk::RecordAnswers(const OnShow& before) {
   const std::set<int> marked = MarkedPositions();
   Main* shown = QuestionWindow();
-  const bool sameList = shown && shown->List() && shown->List() == before.list;
+  const bool counted = shown && Whole(shown->txtCorrect().Text()) + Whole(shown->txtIncorrect().Text()) ==
+                                    before.counted + 1;
+  const bool sameList = shown && shown->List() && (shown->List() == before.list || counted);
   // An answer on a position the Mark table has no row for leaves no trace.
   if (before.position > markRows_) beyondMarks_ = true;
   for (int p : marked) {
