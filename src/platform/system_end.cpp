@@ -93,8 +93,13 @@ void CloseModalBoxes() {
   for (int i = 0; i < 100; ++i) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
-    // What it asked or told goes unanswered, and is told at the next start.
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) unanswered.push_back(box->text().toStdString());
+    // A question it asked goes unanswered, and is told at the next start. A
+    // message was on screen, and is no longer so by then: the end may have
+    // done what it told was not done (a session the full disk refused is
+    // stored by the end once the disk has room); what the end itself cannot
+    // do it tells anew.
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->buttons().size() > 1)
+      unanswered.push_back(box->text().toStdString());
     if (auto* dialog = qobject_cast<QDialog*>(modal))
       dialog->reject();
     else

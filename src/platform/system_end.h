@@ -9,7 +9,8 @@
 // The signal handler only wakes the program (a byte down a pipe of its own,
 // read by the event loop). The end itself runs once no handler of the
 // program is running: a modal box open at that moment is closed as if
-// cancelled (a question is answered No), a popup menu closed as if nothing
+// cancelled (a question is answered No, and kept for the next start; a
+// message, already on screen, is not kept), a popup menu closed as if nothing
 // was chosen, a drag cancelled, and a long operation, which takes no events,
 // finishes first. Another signal while the end runs does not cut it short
 // (a logout sends SIGTERM and SIGHUP together): only Ctrl+C pressed again,

@@ -19,6 +19,9 @@
 //              second ends the process;
 //   display    the program on an X server of the parent's, which the parent
 //              ends: Qt ends the process from inside its event loop;
+//   message    pushes Exit on a full disk, whose message the signal meets
+//              open after the disk has room again: the end stores the
+//              session, and the next start tells nothing of the message;
 //   refused    no signal: the bank refuses every write from then on and the
 //              hub's Exit is pressed; the program must end all the same, and
 //              the next start store the session it kept beside the bank.
@@ -133,6 +136,20 @@ void Drive(int fd, const std::string& mode, int sig, testing_support::FailingVfs
     return;
   }
   if (mode == "display") return Report(fd, "READY");
+  if (mode == "message") {
+    // Exit refused by a full disk, its message open; the disk has room again
+    // when the signal comes, and the end stores the session.
+    platform::SetMessages(nullptr);
+    QTimer::singleShot(0, [fd, q, vfs] {
+      vfs->Fail(SQLITE_FULL);
+      QTimer::singleShot(100, [fd, vfs] {
+        vfs->Fail(0);
+        Report(fd, "ASKING");
+      });
+      q->cmdExit().Push();
+    });
+    return;
+  }
   if (mode == "refused") {
     vfs->Fail(SQLITE_FULL);
     QTimer::singleShot(0, [fd] {
@@ -180,7 +197,7 @@ TEST(Kill, DISABLED_SignalledChild) {
   platform::SetQuitter(nullptr);              // the program's own end
   // Every connection of the program's goes through it, failing once armed.
   std::optional<testing_support::FailingVfs> vfs;
-  if (std::string(mode) == "refused") vfs.emplace();
+  if (std::string(mode) == "refused" || std::string(mode) == "message") vfs.emplace();
   QTimer::singleShot(0, [fd, m = std::string(mode), sig, &vfs] { Drive(fd, m, sig, vfs ? &*vfs : nullptr); });
   const int status = app::RunOnTheApplication();
   Report(fd, "ENDED " + std::to_string(status) + " " + std::to_string(platform::Unanswered().size()));
@@ -251,9 +268,10 @@ class SignalRun {
     ASSERT_GT(child.pid, 0);
     // The parent signals once the child says it is where the signal should
     // find it; the operation's child signals itself.
-    const std::string waitFor = mode == "modal" || mode == "menu" ? "ASKING\n" : "READY\n";
+    const std::string waitFor = mode == "modal" || mode == "menu" || mode == "message" ? "ASKING\n" : "READY\n";
     const bool parentSignals =
-        mode == "drill" || mode == "typing" || mode == "modal" || mode == "menu" || mode == "display";
+        mode == "drill" || mode == "typing" || mode == "modal" || mode == "menu" || mode == "display" ||
+        mode == "message";
     bool signalled = !parentSignals, ended = false;
     std::chrono::steady_clock::time_point signalledAt = std::chrono::steady_clock::now();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -410,6 +428,8 @@ TEST(Kill, SignalledEndsStoreTheSession) {
       {"drill", SIGTERM, SIGHUP}, {"operation", SIGTERM, SIGHUP}, {"menu", SIGTERM}, {"display", 0},
       // The hub's Exit on a bank that refuses every write.
       {"refused", 0},
+      // Exit's message of a full disk open when the end comes, the disk freed.
+      {"message", SIGTERM},
   };
   int64_t seed = 1;
   for (const Case& c : cases) {
