@@ -19,11 +19,14 @@
 
 #include "connection.h"
 #include "peer_writes.h"
+#include "sql_shape.h"
 #include "text.h"
 
 namespace platform {
 
 namespace {
+
+using database_internal::QuoteName;
 
 // Rows written beyond this in one commit are not listed: reading them back
 // one by one, and adjusting by each, costs more than counting again.
@@ -84,12 +87,6 @@ std::unordered_map<sqlite3*, std::unique_ptr<Pending>>& PendingByHandle() {
   return *pending;
 }
 
-std::string QuoteIdentifier(const std::string& name) {
-  std::string quoted = "\"";
-  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 int64_t SchemaVersion(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
   int64_t version = -1;
@@ -108,7 +105,7 @@ void ReadPositions(Pending& p) {
   for (const Watch& w : Watches()) {
     sqlite3_stmt* st = nullptr;
     std::vector<std::string> names;
-    if (sqlite3_prepare_v2(p.db, ("PRAGMA table_xinfo(" + QuoteIdentifier(w.table) + ")").c_str(), -1, &st,
+    if (sqlite3_prepare_v2(p.db, ("PRAGMA table_xinfo(" + QuoteName(w.table) + ")").c_str(), -1, &st,
                            nullptr) == SQLITE_OK && st)
       while (sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* name = sqlite3_column_text(st, 1);
@@ -219,8 +216,8 @@ bool ReadBack(Pending& p, const std::string& table, std::vector<OwnRowWrite>& ro
   std::string sql = "SELECT rowid";
   if (w)
     for (const std::string& column : w->columns)
-      sql += ", typeof(" + QuoteIdentifier(column) + "), CAST(" + QuoteIdentifier(column) + " AS TEXT)";
-  sql += " FROM " + QuoteIdentifier(table) + " WHERE rowid IN (";
+      sql += ", typeof(" + QuoteName(column) + "), CAST(" + QuoteName(column) + " AS TEXT)";
+  sql += " FROM " + QuoteName(table) + " WHERE rowid IN (";
   for (size_t i = 0; i < ofTable.size(); ++i) sql += i ? ",?" : "?";
   sql += ")";
   sqlite3_stmt* st = nullptr;

@@ -66,6 +66,20 @@ class HubTest : public ::testing::Test {
     w.Show();
     return w;
   }
+  // "Hose" has one missed question (2): its drill of missed questions
+  // opened beside the hub, in Bypass mode, and that question answered right.
+  Hub& AnswerHosesMissedQuestionRightBesideTheHub() {
+    docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    Hub& w = Open();
+    Choose(w, "Hose");
+    EXPECT_EQ(w.txtN().Text(), "1");
+    w.cmdMistakes().Push();
+    w.Show();
+    Main& q = ui::frmMain();
+    EXPECT_EQ(q.txtAnswer().Text(), "C");
+    q.optC().SetValue(true);
+    return w;
+  }
   std::string Chapters(const std::string& column, const std::string& chapter) const {
     return docs.Value("SELECT " + column + " FROM Chapters WHERE Chapter = '" + platform::EscapeSQLData(chapter) + "'");
   }

@@ -243,15 +243,8 @@ TEST_F(HubTest, AMissedQuestionRowOpensItsOwnQuestionAmongEqualTextsAndIDs) {
 // reports the session just ended with the figures the bank holds, and the
 // hub shows them too.
 TEST_F(HubTest, PrintTestResultsReportsTheLastSessionsChapter) {
-  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
-  Hub& w = Open();
-  Choose(w, "Hose");
-  ASSERT_EQ(w.txtN().Text(), "1");
-  w.cmdMistakes().Push();
-  w.Show();
-  Main& q = ui::frmMain();
-  ASSERT_EQ(q.txtAnswer().Text(), "C");
-  q.optC().SetValue(true);
+  Hub& w = AnswerHosesMissedQuestionRightBesideTheHub();
+  if (HasFailure()) return;
   w.chkQuestions().SetValue(true);
   const int dialogs = F().printer.dialogs;
   w.cmdPrint().Push();

@@ -202,15 +202,8 @@ TEST_F(HubTest, TheStatisticsFollowEveryChangeToTheBank) {
 // it, and its print closes with those figures: "Hose" has one missed
 // question (2), answered right in a drill of its missed questions.
 TEST_F(HubTest, BesideADrillTheHubShowsAndPrintsTheBankAsItIs) {
-  docs.Exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
-  Hub& w = Open();
-  Choose(w, "Hose");
-  ASSERT_EQ(w.txtN().Text(), "1");
-  w.cmdMistakes().Push();
-  w.Show();
-  Main& q = ui::frmMain();
-  ASSERT_EQ(q.txtAnswer().Text(), "C");
-  q.optC().SetValue(true);
+  Hub& w = AnswerHosesMissedQuestionRightBesideTheHub();
+  if (HasFailure()) return;
   for (int i = 0; i < 50 && w.txtN().Text() != "0"; ++i) platform::DoEvents(10);
   EXPECT_EQ(w.txtN().Text(), "0");
   EXPECT_EQ(w.txtDScoreAll().Text(), "100");
