@@ -207,18 +207,20 @@ Counts BareStatistics(sqlite3* db, const std::string& key, bool bankChanged = tr
   if (bankChanged) Query(db, "SELECT count(*) FROM Questions INDEXED BY QuestionsCounted WHERE +rowid IS NOT NULL");
   else BareUnchanged(db);
   Query(db,
-        "SELECT sum(n), sum(n * (Remember IN ('R', 'r'))), sum(n * (Remember IN ('X', 'x'))) FROM (SELECT Remember, "
-        "X, count(*) AS n FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ? GROUP BY "
-        "Remember, X)",
+        "SELECT sum(n), sum(n * (Remember IN ('R', 'r'))), sum(n * (Remember IN ('X', 'x'))), "
+        "sum(n * (X IN ('X', 'x'))) FROM (SELECT Remember, X, count(*) AS n FROM Questions INDEXED BY "
+        "QuestionsCountedByChapter WHERE UPPER(Chapter) = ? GROUP BY Remember, X)",
         {Upper(key)}, [&](sqlite3_stmt* st) {
           c.questions = int(Int(st, 0));
           c.unanswered = int(Int(st, 1));
           c.answered = int(Int(st, 2));
+          c.missed = int(Int(st, 3));
         });
-  Query(db,
-        "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ? "
-        "AND X IN ('X', 'x') ORDER BY rowid",
-        {Upper(key)}, [&](sqlite3_stmt*) { ++c.missed; });
+  // The list shows the first page of them; the rest is read as it is scrolled to.
+  const std::string firstPage =
+      "SELECT Question FROM Questions INDEXED BY QuestionsCountedByChapter WHERE UPPER(Chapter) = ? "
+      "AND X IN ('X', 'x') ORDER BY rowid LIMIT " + std::to_string(bank::figures::kMissedPage);
+  Query(db, firstPage.c_str(), {Upper(key)});
   return c;
 }
 
@@ -541,23 +543,37 @@ void BareChapterLine(sqlite3* db, const std::string& chapter) {
   Query(db, "SELECT Line, Minutes, Hours FROM Chapters WHERE UPPER(Chapter) = ?", {Upper(chapter)});
 }
 
+// The first of the chapters `stats-chapter` clicks, one a run.
+constexpr int kFirstClicked = 31;
+
 // A chapter chosen in the hub's list, its statistics painted; and the whole
 // bank's through "Find All". Each counted (the other selection counted
 // before) and again with the bank and the selection unchanged (kept).
 void Statistics(int questions, sqlite3* bare) {
   const std::string measured = ChapterName(kChapterMeasured), other = ChapterName(kChapterMeasured + 1);
   Counts got;
+  // Each run clicks a chapter counted for the first time (none of those the
+  // other lines open, drill or edit): a chapter once counted keeps its
+  // counts, adjusted by the program's own writes, and a click on it again
+  // counts nothing.
+  int run = 0, clicked = kChapterMeasured;
   Reads("stats-chapter",
         "the chapter's line; whether the bank changed; the chapter's entries of the counting index, "
         "grouped by their markers; its missed questions' rows");
   Measure(
-      "stats-chapter", 21, [&] { Choose(other); }, [&] { Click(measured); },
+      "stats-chapter", 21,
       [&] {
-        BareChapterLine(bare, measured);
-        got = BareStatistics(bare, measured, false);
+        clicked = kFirstClicked + run++ % 21;
+        Choose(other);
+      },
+      [&] { Click(ChapterName(clicked)); },
+      [&] {
+        BareChapterLine(bare, ChapterName(clicked));
+        got = BareStatistics(bare, ChapterName(clicked), false);
       });
-  CheckStatistics(questions, kChapterMeasured);
-  CheckBare(got, questions, kChapterMeasured);
+  CheckStatistics(questions, clicked);
+  CheckBare(got, questions, clicked);
+  Click(measured);
   Reads("stats-chapter-cached", "whether the bank changed");
   Measure(
       "stats-chapter-cached", 21, nullptr, [] { ui::frmContents().cmdGet().Push(); }, [&] { BareUnchanged(bare); });

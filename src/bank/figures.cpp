@@ -855,6 +855,13 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
   ChapterMarkers newWhole, newMarkers;
   if (whole) newWhole.counts = *whole;
   if (markers) newMarkers = *markers;
+  // The counts of chapters counted before the subject, as adjusted so far.
+  std::map<std::string, ChapterMarkers> counted;
+  const auto countedOf = [&](const std::string& chapter) -> ChapterMarkers* {
+    if (auto it = counted.find(chapter); it != counted.end()) return &it->second;
+    auto kept = FindIn<ChapterMarkers>(chapterCounts_, chapter);
+    return kept ? &counted.emplace(chapter, *kept).first->second : nullptr;
+  };
   bool otherTables = false, missedChanged = false;
   std::shared_ptr<const MarkRows> marks = Find<MarkRows>(kMarkRows);
   std::optional<MarkRows> newMarks = marks ? std::optional<MarkRows>(*marks) : std::nullopt;
@@ -878,6 +885,8 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
       if (!*row) continue;
       if (whole) AddRow(newWhole, **row, n);
       if (markers && ours(*row)) AddRow(newMarkers, **row, n);
+      if ((*row)->chapter)
+        if (ChapterMarkers* m = countedOf(*(*row)->chapter)) AddRow(*m, **row, n);
       // The pass over every chapter counts the rows up to where it got; the
       // rest it counts as they are when it comes to them.
       if (every && every->last && (every->done || w.row <= *every->last) && (*row)->chapter)
@@ -894,6 +903,9 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
   if (every)
     for (const auto& [chapter, m] : every->chapters)
       if (!Sound(m.counts)) return false;
+  for (const auto& [chapter, m] : counted)
+    if (!Sound(m.counts)) return false;
+  for (auto& [chapter, m] : counted) chapterCounts_[chapter] = std::make_shared<const ChapterMarkers>(std::move(m));
   if (newSize) Put("bank size", *newSize);
   if (newMarks) Put(kMarkRows, *newMarks);
   if (whole) Put("whole bank's counts", Finished(newWhole.counts));

@@ -60,30 +60,31 @@ class Kept {
     }
 
     // The same for a figure of `subject` (a chapter's name in ASCII upper
-    // case, or "ALL"): another subject's figures are let go of.
+    // case, or "ALL"): another subject's figures are let go of, but for a
+    // chapter's counts (kChapterCounts), which stay kept for the chapter
+    // and are adjusted by the program's own writes as the subject's are: a
+    // click on a chapter counted before counts nothing again.
     template <class T, class Read>
     std::shared_ptr<const T> GetOf(const std::string& subject, const std::string& name, Read read) {
-      if (subject != subject_) {
-        subjectKept_.clear();
-        subject_ = subject;
-      }
+      Choose(subject);
       return GetIn<T>(subjectKept_, name, read);
     }
     template <class T>
     std::shared_ptr<const T> FindOf(const std::string& subject, const std::string& name) const {
-      return subject == subject_ ? FindIn<T>(subjectKept_, name) : nullptr;
+      if (subject == subject_) return FindIn<T>(subjectKept_, name);
+      return name == kChapterCounts ? FindIn<T>(chapterCounts_, subject) : nullptr;
     }
 
     // Keeps `value` under `name` for `subject` in place of what was kept
     // (work counted in pieces keeps how far it got).
     template <class T>
     void PutOf(const std::string& subject, const std::string& name, T value) {
-      if (subject != subject_) {
-        subjectKept_.clear();
-        subject_ = subject;
-      }
+      Choose(subject);
       subjectKept_[name] = std::make_shared<const T>(std::move(value));
     }
+
+    // The name of a chapter's counts among its figures.
+    static constexpr const char* kChapterCounts = "markers";
 
    private:
     friend class Kept;
@@ -106,6 +107,21 @@ class Kept {
       kept_.clear();
       subjectKept_.clear();
       subject_.clear();
+      chapterCounts_.clear();
+    }
+    // Makes `subject` the one whose figures are kept: the counts of the
+    // chapter let go of are kept apart, and those of the chosen one, when
+    // kept, come back.
+    void Choose(const std::string& subject) {
+      if (subject == subject_) return;
+      if (auto it = subjectKept_.find(kChapterCounts); it != subjectKept_.end() && !subject_.empty())
+        chapterCounts_[subject_] = it->second;
+      subjectKept_.clear();
+      subject_ = subject;
+      if (auto it = chapterCounts_.find(subject_); it != chapterCounts_.end()) {
+        subjectKept_[kChapterCounts] = std::move(it->second);
+        chapterCounts_.erase(it);
+      }
     }
     // Brings the figures up to date with the program's own writes since they
     // were read; false when they cannot be (then they are let go of).
@@ -121,6 +137,8 @@ class Kept {
     Figures kept_;
     std::string subject_;
     Figures subjectKept_;
+    // The counts of the chapters counted before the subject, by chapter.
+    Figures chapterCounts_;
   };
 
   // The figures read through `db`, emptied first when the bank may have

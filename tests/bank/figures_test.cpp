@@ -175,12 +175,15 @@ TEST_F(FiguresTest, TheProgramsOwnWritesAdjustTheFiguresKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Ladders counted before Hose was chosen: its counts are kept apart
+    // from the chosen chapter's and follow the writes all the same.
     counts(*db, "All");
+    counts(*db, "Ladders");
     counts(*db, "Hose");
     c.write();
     Strings run;
     sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, Traced, &run);
-    const std::vector<int> hose = counts(*db, "Hose"), all = counts(*db, "All");
+    const std::vector<int> hose = counts(*db, "Hose"), ladders = counts(*db, "Ladders"), all = counts(*db, "All");
     sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
     const bool counted = std::any_of(run.begin(), run.end(), [](const std::string& sql) {
       const std::string upper = platform::UpperASCII(sql);
@@ -190,6 +193,7 @@ TEST_F(FiguresTest, TheProgramsOwnWritesAdjustTheFiguresKept) {
     platform::ConnectionPtr fresh = docs.Connect();
     ASSERT_TRUE(fresh);
     EXPECT_EQ(hose, counts(*fresh, "Hose"));
+    EXPECT_EQ(ladders, counts(*fresh, "Ladders"));
     EXPECT_EQ(all, counts(*fresh, "All"));
   }
 }
