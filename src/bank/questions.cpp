@@ -59,25 +59,28 @@ std::unordered_map<const platform::Connection*, Tops>& KeptTops() {
   return *kept;
 }
 
-// A top read as "<number, 19 digits>:<rowid>": the largest of such texts is
-// the largest number, so one pass finds both the number and a row holding it.
-Top TopOf(const std::string& packed) {
-  Top t;
-  const size_t colon = packed.find(':');
-  if (colon == std::string::npos) return t;
-  t.value = std::stoll(packed.substr(0, colon));
-  t.row = std::stoll(packed.substr(colon + 1));
-  t.held = true;
-  return t;
-}
-
+// The largest numbers in one statement (one read of the bank, whatever
+// another program writes meanwhile): both in one pass that computes nothing
+// else per row (packing each row's number with its rowid into a text made
+// the pass four times as long: 8 s at two million questions), then a row
+// holding each, looked for from the table's end, where a new question lands.
 std::optional<Tops> ReadTops(platform::Connection& db) {
   const std::string id = std::string("(") + kIDNumber + ")", call = std::string("(") + kCallNumber + ")";
+  const auto heldBy = [](const std::string& number, const char* top) {
+    return "(SELECT rowid FROM Questions WHERE " + number + " = " + top + " ORDER BY rowid DESC LIMIT 1)";
+  };
   platform::RecordSetPtr top = db.SQLSelect(
-      "SELECT max(CASE WHEN " + id + " > 0 THEN format('%019d:%d', " + id + ", rowid) END) AS TopID, "
-      "max(CASE WHEN " + call + " > 0 THEN format('%019d:%d', " + call + ", rowid) END) AS TopCall FROM Questions");
+      "SELECT TopID, " + heldBy(id, "TopID") + " AS IDRow, TopCall, " + heldBy(call, "TopCall") +
+      " AS CallRow FROM (SELECT max(" + id + ") AS TopID, max(" + call + ") AS TopCall FROM Questions)");
   if (!top) return std::nullopt;
-  return Tops{TopOf(top->Field("TopID")), TopOf(top->Field("TopCall"))};
+  top->MoveFirst();
+  if (top->AtEnd()) return std::nullopt;
+  // No positive number held: none (the next is 1 all the same).
+  const auto of = [&](const char* value, const char* row) {
+    const int64_t n = top->IntField(value);
+    return n > 0 && !top->Field(row).empty() ? Top{n, top->IntField(row), true} : Top{};
+  };
+  return Tops{of("TopID", "IDRow"), of("TopCall", "CallRow")};
 }
 
 // The ID's and the Call's numbers of the row; none when it is gone.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "app/bank_file.h"
@@ -11,6 +14,7 @@
 #include "bank/last_session.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
+#include "platform/idle.h"
 #include "support/bank.h"
 #include "support/fakes.h"
 
@@ -134,6 +138,39 @@ TEST(BankLayer, NextNumbersFollowEveryWriteWithoutAPassOverTheBank) {
   ASSERT_TRUE(db->SQLExecute("DELETE FROM Questions"));
   EXPECT_EQ(bank::NextIDAndCall(db).id, 1);
   EXPECT_EQ(bank::NextCall(db), 1);
+}
+
+// The first read of the next numbers on a connection is one pass over the
+// bank (no index holds an ID or a Call): it costs about what the least SQL
+// of the two largest numbers costs, in the processor time of the thread,
+// whatever else the machine runs. A pass that packed each row's number into
+// a text took four times as long.
+TEST(BankLayer, TheNextNumbersFirstReadCostsAboutThePassOfTheLeastSQL) {
+  TempDocuments docs;
+  docs.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+            "INSERT INTO Questions (ID, Question, Chapter, Call) SELECT 100 + i, 'Q', 'Hose', 200 + i FROM n");
+  const auto took = [](const std::function<void()>& f) {
+    std::chrono::nanoseconds least = std::chrono::nanoseconds::max();
+    for (int i = 0; i < 3; ++i) {
+      const auto t0 = platform::ThreadTime();
+      f();
+      least = std::min(least, platform::ThreadTime() - t0);
+    }
+    return least;
+  };
+  auto db = docs.Connect();
+  const auto bare = took([&] {
+    EXPECT_TRUE(db->SQLSelect("SELECT max(CAST(ID AS INTEGER)), max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB "
+                              "'*[^0-9]*' THEN CAST(Call AS INTEGER) END) FROM Questions"));
+  });
+  const auto program = took([&] {
+    // Each on a connection of its own: the first read, never a kept one.
+    auto fresh = docs.Connect();
+    const bank::NextNumbers next = bank::NextIDAndCall(fresh);
+    EXPECT_EQ(next.id, 60101);
+    EXPECT_EQ(next.call, 60201);
+  });
+  EXPECT_LT(program.count(), 2 * bare.count()) << program.count() / 1000 << " us against " << bare.count() / 1000;
 }
 
 TEST(BankLayer, LastSessionIsWrittenAndReadAsOne) {
