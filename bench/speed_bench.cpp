@@ -11,7 +11,7 @@
 // program's. Start-up and memory are measured on the program itself, by
 // bench_user.
 //
-//   bench_speed QUESTIONS [OPERATION]
+//   bench_speed QUESTIONS [OPERATION[,OPERATION...]]
 //   bench_speed --bank QUESTIONS HOME      (a bank for bench_user)
 //   bench_speed --bare-pages HOME          (the launch's least pages, for bench_user)
 //   bench_speed --bare-ms HOME             (the least SQL's times of bench_user's lines)
@@ -319,7 +319,10 @@ std::vector<Result> g_results;
 // What each line's bare side reads, printed with it.
 std::map<std::string, std::string> g_reads;
 void Reads(const std::string& operation, const std::string& what) { g_reads[operation] = what; }
-std::string g_only;  // measure only this operation (for profiling); the others run once, untimed
+// Measure only these operations (for profiling, and the largest bank); the
+// others run once, untimed, as their set-up.
+std::set<std::string> g_only;
+bool Timed(const std::string& operation) { return g_only.empty() || g_only.count(operation) > 0; }
 
 // Under callgrind for the instruction counts: these operations run twice and
 // the second run of each side is counted and dumped on its own.
@@ -383,7 +386,7 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
              const std::function<void()>& after = nullptr, Begin begin = Begin::AfterPause,
              const std::function<const QWidget*()>& firstFrameOf = nullptr) {
   std::vector<double> p, b, area, first;
-  if (!g_only.empty() && g_only != operation) runs = 1;
+  if (!Timed(operation)) runs = 1;
   if (g_instructions) runs = Counted(operation) ? 2 : 1;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
@@ -394,7 +397,7 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
     speed::ResetPaintedArea();
     // Under callgrind (--collect-atstart=no) only the program's side of the
     // profiled operation is collected.
-    const bool profiled = g_only == operation || (g_instructions && Counted(operation) && i == runs - 1);
+    const bool profiled = (!g_only.empty() && Timed(operation)) || (g_instructions && Counted(operation) && i == runs - 1);
     if (profiled) Collect(true);
     // The dump's name must outlive the request (the macro keeps only its pointer).
     const std::string programDump = "program " + operation, bareDump = "bare " + operation,
@@ -420,12 +423,12 @@ void Measure(const std::string& operation, int runs, const std::function<void()>
       CALLGRIND_DUMP_STATS_AT(bareDump.c_str());
     }
   }
-  if (std::getenv("BENCH_EACH_RUN") && (g_only.empty() || g_only == operation)) {
+  if (std::getenv("BENCH_EACH_RUN") && Timed(operation)) {
     std::fprintf(stderr, "runs %s", operation.c_str());
     for (double v : p) std::fprintf(stderr, " %.2f", v);
     std::fprintf(stderr, "\n");
   }
-  if (g_only.empty() || g_only == operation) {
+  if (Timed(operation)) {
     g_results.push_back({operation, Median(p), Median(b), *std::max_element(p.begin(), p.end()), Median(area)});
     if (!first.empty())
       g_results.push_back({operation + "-first-frame", Median(first), 0, *std::max_element(first.begin(), first.end()), 0});
@@ -466,13 +469,31 @@ void CloseAllWindows() {
 
 // The user's "Load Chapter" on a chapter chosen in the table of contents, or
 // "Load All": the question window shows, the hub hides behind it.
+void Choose(const std::string& chapter);
+
+// A button of a shown window clicked as a user clicks it: the mouse pressed
+// and released on it, through the application's event delivery.
+void ClickButton(platform::PushButton& button) {
+  QWidget* w = button.widget();
+  Check(w && w->isVisible() && w->isEnabled(), "the button cannot be clicked");
+  const QPoint at = w->rect().center(), global = w->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(global), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  }
+}
+
+// A chapter's row chosen in the hub's list (when it is not the one chosen),
+// then "Load Chapter" clicked; "Load All" clicked for the whole bank.
 class ui::frmMain& OpenOn(const std::string& key) {
   auto& hub = ui::frmContents();
-  hub.txtK().SetText(key);
-  hub.txtChapter().SetText(key);
-  hub.txtLastScore().SetText("70");
-  if (key == "All") hub.cmdLoadAll().Push();
-  else hub.cmdLoadChapter().Push();
+  if (key == "All") {
+    ClickButton(hub.cmdLoadAll());
+    return ui::frmMain();
+  }
+  if (hub.List1().Text() != key) Choose(key);
+  ClickButton(hub.cmdLoadChapter());
   return ui::frmMain();
 }
 
@@ -665,7 +686,7 @@ void Launch(int questions) {
   // program does once it is up (the spare question window) must wait for
   // the user's idle time, not delay that click. Each run starts as the
   // program does, without the windows and spares of the run before.
-  if (g_instructions || (!g_only.empty() && g_only != "click-after-launch")) return;
+  if (g_instructions || !Timed("click-after-launch")) return;
   std::vector<double> click;
   const std::string other = ChapterName(kChapterMeasured + 1);
   for (int i = 0; i < 9; ++i) {
@@ -726,7 +747,7 @@ void Opening(int questions, sqlite3* bare) {
 
   // "Load Chapter" before the spare question window is made: right after
   // an Exit, and as soon as the table of contents shows after Launch.
-  if (!g_instructions && (g_only.empty() || g_only == "open-chapter-after-exit")) {
+  if (!g_instructions && Timed("open-chapter-after-exit")) {
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {
       CloseQuestionWindow();
@@ -743,7 +764,7 @@ void Opening(int questions, sqlite3* bare) {
     g_results.push_back({"open-chapter-after-exit", Median(times), 0, *std::max_element(times.begin(), times.end()), 0});
     CloseQuestionWindow();
   }
-  if (!g_instructions && (g_only.empty() || g_only == "open-chapter-after-launch")) {
+  if (!g_instructions && Timed("open-chapter-after-launch")) {
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {
       StartAfreshAndLaunch();
@@ -1089,7 +1110,7 @@ void Run(int questions, const std::string& self, const std::string& documents) {
   if (!g_instructions) RunChapterOperations(questions);
   std::map<std::string, double> instructions;
   if (!g_instructions) {
-    if (g_only.empty() || g_only == "review-chapter" || g_only == "print-test") LargeChapter(questions, documents);
+    if (Timed("review-chapter") || Timed("print-test")) LargeChapter(questions, documents);
     if (g_only.empty()) {
       g_bank = documents + "/Quillstone Data/TQS8D.rsd";
       instructions = CountInstructions(self, questions, documents + "/counted");
@@ -1694,7 +1715,7 @@ int main(int argc, char** argv) {
 
   const int questions = argc > 1 ? std::atoi(argv[1]) : 20000;
   if (questions < kChapters) {
-    std::fprintf(stderr, "usage: bench_speed QUESTIONS [OPERATION] (at least %d questions)\n", kChapters);
+    std::fprintf(stderr, "usage: bench_speed QUESTIONS [OPERATION[,OPERATION...]] (at least %d questions)\n", kChapters);
     return 2;
   }
   // The instruction count mode, under callgrind, on the bank of a run.
@@ -1703,7 +1724,10 @@ int main(int argc, char** argv) {
     g_instructions = true;
     counted = argv[3];
   } else if (argc > 2) {
-    g_only = argv[2];
+    // One operation, or several separated by commas.
+    std::stringstream list(argv[2]);
+    for (std::string op; std::getline(list, op, ',');)
+      if (!op.empty()) g_only.insert(op);
   }
   // On a display (scripts/bench starts Xvfb) the windows are painted for it;
   // without one, into the offscreen platform's buffers.

@@ -33,6 +33,7 @@ const std::vector<Limit>& Limits() {
       {"open-print-centre-painted", "median_ms", 100},
       {"delete-question-painted", "median_ms", 100},
       {"renumber-chapter-painted", "median_ms", 100},
+      {"new-question-painted", "median_ms", 100},
       // Launch to the hub (bench_user).
       {"launch-to-hub-warm-painted", "median_ms", 100},
       {"launch-to-hub-cold-painted", "median_ms", 100},
@@ -61,6 +62,7 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone-after-rename", "median_ms", 300},
       {"end-to-gone-during-index-build", "median_ms", 300},
       {"click-during-index-build-painted", "median_ms", 16},
+      {"click-during-index-build-without-indexes-painted", "median_ms", 16},
       {"first-opening-about", "ms", 100},
       {"first-opening-review", "ms", 100},
       {"first-opening-print", "ms", 100},
@@ -74,8 +76,9 @@ const std::vector<Limit>& Limits() {
       {"first-opening-score-history", "ms", 100},
       {"first-opening-worst-chapters", "ms", 100},
       // Above 200,000 questions (scripts/bench's third size): Launch, a
-      // chapter click, Load Chapter, Terminology, the score history with its
-      // figures, the end and a click during the index build keep their
+      // chapter click, Load Chapter and Load All, Exit, Terminology, the
+      // score history with its figures, review mode, the editor's edits, the
+      // end and a click during the index build keep their
       // limits where the least SQL itself is within them, and otherwise hold
       // within twice the least SQL. bench_user times the least SQL of a
       // Launch and of the end after a rename (bench_speed --bare-ms); a line
@@ -95,6 +98,15 @@ const std::vector<Limit>& Limits() {
       {"stats-chapter-painted-worst", "worst_ms", 16, 200000, 0, 2},
       {"open-chapter-painted", "median_ms", 100, 200000, 0, 2},
       {"open-chapter-after-launch-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-chapter-after-exit-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-all-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-all-uncached-painted", "median_ms", 100, 200000, 0, 2},
+      {"exit-chapter-painted", "median_ms", 100, 200000, 0, 2},
+      {"exit-all-painted", "median_ms", 100, 200000, 0, 2},
+      {"open-review-painted", "median_ms", 100, 200000, 0, 2},
+      {"delete-question-painted", "median_ms", 100, 200000, 0, 2},
+      {"renumber-chapter-painted", "median_ms", 100, 200000, 0, 2},
+      {"new-question-painted", "median_ms", 100, 200000, 0, 2},
       {"open-terms-painted", "median_ms", 100, 200000, 0, 2},
       {"open-history-painted", "median_ms", 100, 200000, 0, 2},
       {"end-to-gone", "median_ms", 300, 200000, 0, 2},
@@ -103,6 +115,7 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone-after-rename", "median_ms", 300, 200000, 0, 2},
       {"end-to-gone-during-index-build", "median_ms", 300, 200000, 0, 2},
       {"click-during-index-build-painted", "median_ms", 16, 200000, 0, 2},
+      {"click-during-index-build-without-indexes-painted", "median_ms", 16, 200000, 0, 2},
       // Against the least SQL, in instructions: the score history refreshed
       // after another connection changed the bank, both sides counting (with
       // the bank unchanged the least SQL reads only whether it changed).

@@ -1135,33 +1135,44 @@ int main(int argc, char** argv) {
     BankState(benchSpeed, home, "indexes");
 
     // A chapter clicked while the bank's chapter counting index is built
-    // (the one a bank of an earlier version lacks), to its last frame.
-    // Beside it, for the diagnosis, another chapter clicked on the same bank
-    // before the build begins (within the quiet second after the Launch).
-    std::vector<double> duringClick, duringClickFirst, beforeClick;
-    int clicksDuring = 0;
-    for (int i = 0; i < runs; ++i) {
-      BankState(benchSpeed, home, "without-new-index");
-      Ready();
-      const Program p = Start(program, home, "");
-      StartAndLaunch(p, Clock::now(), bank);
-      {
-        const auto click = Clock::now();
-        Click(Hub(), kHubH, 20, 80 + 16 * (5 + i % 4), 349, 16);
-        beforeClick.push_back(Ms(Settle(p.pid, click, true, nullptr, 100) - click));
+    // (the one a bank of an earlier version lacks), to its last frame; and
+    // the same on a bank without any of the program's indexes, whose first
+    // builds run while the figures are still counted in passes over the
+    // table. Beside it, for the diagnosis, another chapter clicked on the
+    // same bank before the build begins (within the quiet second after the
+    // Launch).
+    struct DuringBuild {
+      std::vector<double> click, clickFirst, before;
+      int during = 0;
+    };
+    auto clicksDuringBuild = [&](const char* state) {
+      DuringBuild d;
+      for (int i = 0; i < runs; ++i) {
+        BankState(benchSpeed, home, state);
+        Ready();
+        const Program p = Start(program, home, "");
+        StartAndLaunch(p, Clock::now(), bank);
+        {
+          const auto click = Clock::now();
+          Click(Hub(), kHubH, 20, 80 + 16 * (5 + i % 4), 349, 16);
+          d.before.push_back(Ms(Settle(p.pid, click, true, nullptr, 100) - click));
+        }
+        if (WaitForIndexBuild(p.pid)) {
+          const auto click = Clock::now();
+          Click(Hub(), kHubH, 20, 80 + 16 * (1 + i % 4), 349, 16);  // a chapter of the list
+          // Still under way once the click is answered: the click came during it.
+          const auto last = Settle(p.pid, click, true, nullptr, 100);
+          d.during += BuildUnderWay(p.pid) ? 1 : 0;
+          d.click.push_back(Ms(last - click));
+          d.clickFirst.push_back(Ms(g_firstFrame - click));
+        }
+        Stop(p);
       }
-      if (WaitForIndexBuild(p.pid)) {
-        const auto click = Clock::now();
-        Click(Hub(), kHubH, 20, 80 + 16 * (1 + i % 4), 349, 16);  // a chapter of the list
-        // Still under way once the click is answered: the click came during it.
-        const auto last = Settle(p.pid, click, true, nullptr, 100);
-        clicksDuring += BuildUnderWay(p.pid) ? 1 : 0;
-        duringClick.push_back(Ms(last - click));
-        duringClickFirst.push_back(Ms(g_firstFrame - click));
-      }
-      Stop(p);
-    }
-    BankState(benchSpeed, home, "indexes");
+      BankState(benchSpeed, home, "indexes");
+      return d;
+    };
+    const DuringBuild newIndexBuild = clicksDuringBuild("without-new-index"),
+                      everyIndexBuild = clicksDuringBuild("without-indexes");
 
     // A cold line says how much of the program's files stayed cached anyway.
     auto coldLine = [&](const char* op, const Starts& st, double stayed) {
@@ -1185,12 +1196,14 @@ int main(int argc, char** argv) {
     std::printf("bench end-to-gone-during-index-build %d program_ms=%.2f worst_ms=%.2f build_under_way=%d/%zu\n",
                 questions, Median(endBuild.first), *std::max_element(endBuild.first.begin(), endBuild.first.end()),
                 builds, endBuild.first.size());
-    if (!duringClick.empty())
-      std::printf("bench click-during-index-build %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f "
-                  "still_under_way=%d/%zu\n",
-                  questions, Median(duringClick), *std::max_element(duringClick.begin(), duringClick.end()),
-                  Median(duringClickFirst), clicksDuring, duringClick.size());
-    std::printf("diagnosis click-before-index-build %d median_ms=%.2f\n", questions, Median(beforeClick));
+    for (const auto& [name, d] : {std::pair{"click-during-index-build", &newIndexBuild},
+                                  std::pair{"click-during-index-build-without-indexes", &everyIndexBuild}}) {
+      if (!d->click.empty())
+        std::printf("bench %s %d program_ms=%.2f worst_ms=%.2f first_frame_ms=%.2f still_under_way=%d/%zu\n", name,
+                    questions, Median(d->click), *std::max_element(d->click.begin(), d->click.end()),
+                    Median(d->clickFirst), d->during, d->click.size());
+      std::printf("diagnosis %s %d before_ms=%.2f\n", name, questions, Median(d->before));
+    }
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub), bareLaunch);
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub), bareLaunchAll);
     // Without the indexes the figures are passes over the whole bank, which
@@ -1216,8 +1229,15 @@ int main(int argc, char** argv) {
     // Judged only where an end found the build under way.
     if (builds > 0) bench::Target("end-to-gone-during-index-build", questions, Median(endBuild.first));
     else bench::TargetUnknown("end-to-gone-during-index-build", questions, "no build seen under way");
-    if (!duringClick.empty()) bench::Target("click-during-index-build-painted", questions, Median(duringClick));
+    // Without any index the chapter's figures are a pass over the table,
+    // which the click does not wait for: its frame answers it, and the
+    // figures follow a piece at a time.
+    if (!newIndexBuild.click.empty())
+      bench::Target("click-during-index-build-painted", questions, Median(newIndexBuild.click));
     else bench::TargetUnknown("click-during-index-build-painted", questions, "no build seen under way");
+    if (!everyIndexBuild.clickFirst.empty())
+      bench::Target("click-during-index-build-without-indexes-painted", questions, Median(everyIndexBuild.clickFirst));
+    else bench::TargetUnknown("click-during-index-build-without-indexes-painted", questions, "no build seen under way");
   };
   if (std::getenv("BENCH_USER_NEW_LINES")) {
     const Starts warm = starts(false, runs);
