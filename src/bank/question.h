@@ -9,11 +9,14 @@
 // Adding a column: a column of Questions (and of Clone, where a saved list
 // takes it) in data/schema.sql; a row of this table, with a member of
 // Question for it (or none: the value is then held by the column's name in
-// Question::more); the layout row of its field in the question window (an
-// editable field's text change wired to the pending edit, as the level's
-// is). The statements that keep their own text (the whole bank's select in
-// question_window/drill.h, the saved lists' in frmMain_selection.h) name it
-// too: the tests of the column table fail until they do.
+// Question::more); the layout row of its field in the question window and
+// its typed accessor (frmMain_controls.h). That is all: the window wires an
+// editable field's typing to the pending edit, and gives the chosen
+// typeface to a kTypeface field, from this table; the window's layout and
+// wiring tests read the tables. The statements that keep their own text
+// (the whole bank's select in question_window/drill.h, the saved lists' in
+// frmMain_selection.h) name it too: the tests of the column table fail until
+// they do.
 //
 // A bank written by an older version may lack a column added later: the
 // program creates no table and no column, so a Question read from a row
@@ -101,6 +104,7 @@ enum Use : unsigned {
   kTransfer = 1u << 6,      // the transfer's copy takes its field (numbered in its chapter and the bank)
   kEditable = 1u << 7,      // the editor unlocks its field, and shows it while unlocked
   kSpelled = 1u << 8,       // the spell check reads its field
+  kTypeface = 1u << 9,      // its field shows the typeface, size and colour the user chose
 };
 
 struct QuestionColumn {

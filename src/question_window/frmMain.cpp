@@ -45,7 +45,7 @@ void frmMain::RegisterHandlers() {
   On("cmdClone_Action", &frmMain::cmdClone_Action);
   On("cmdReview1_Action", &frmMain::cmdReview1_Action);
   On("txtLevel_KeyDown", &frmMain::txtLevel_KeyDown);
-  On("txtLevel_TextChange", &frmMain::txtLevel_TextChange);
+  On(kEditableFieldChange, &frmMain::EditableField_TextChange);
   On("txtLevel_KeyUp", &frmMain::txtLevel_KeyUp);
   On("lblFont_MouseDown", &frmMain::lblFont_MouseDown);
   On("cmb1_Change", &frmMain::cmb1_Change);
@@ -53,7 +53,6 @@ void frmMain::RegisterHandlers() {
   On("cmdPrint_Action", &frmMain::cmdPrint_Action);
   On("cmdInput_Action", &frmMain::cmdInput_Action);
   On("txtNotes_SpellChecker_ConstructContextualMenu", &frmMain::txtNotes_SpellChecker_ConstructContextualMenu);
-  On("txtNotes_TextChange", &frmMain::txtNotes_TextChange);
   On("List1_Change", &frmMain::List1_Change);
   On("cmdAdd_Action", &frmMain::cmdAdd_Action);
   On("cmdCancel_Action", &frmMain::cmdCancel_Action);
@@ -74,14 +73,9 @@ void frmMain::RegisterHandlers() {
   On("radD_MouseDown", &frmMain::radD_MouseDown);
   On("radA_MouseDown", &frmMain::radA_MouseDown);
   On("txtA_GotFocus", &frmMain::txtA_GotFocus);
-  On("txtA_TextChange", &frmMain::txtA_TextChange);
   On("txtB_GotFocus", &frmMain::txtB_GotFocus);
-  On("txtB_TextChange", &frmMain::txtB_TextChange);
-  On("txtC_TextChange", &frmMain::txtC_TextChange);
   On("txtD_GotFocus", &frmMain::txtD_GotFocus);
-  On("txtD_TextChange", &frmMain::txtD_TextChange);
   On("txtQuestion_GotFocus", &frmMain::txtQuestion_GotFocus);
-  On("txtQuestion_TextChange", &frmMain::txtQuestion_TextChange);
   On("cmdLoadList_Action", &frmMain::cmdLoadList_Action);
   On("cmdCancel1_Action", &frmMain::cmdCancel1_Action);
   On("cmdClear_Action", &frmMain::cmdClear_Action);
@@ -110,7 +104,6 @@ void frmMain::RegisterHandlers() {
   On("cmdStop_Action", &frmMain::cmdStop_Action);
   On("lblSpeak_MouseDown", &frmMain::lblSpeak_MouseDown);
   On("txtAnswer_KeyDown", &frmMain::txtAnswer_KeyDown);
-  On("txtAnswer_TextChange", &frmMain::txtAnswer_TextChange);
   On("cmdPicture_Action", &frmMain::cmdPicture_Action);
   On("cmdVideo_Action", &frmMain::cmdVideo_Action);
   On("cmdTeach2_Action", &frmMain::cmdTeach2_Action);

@@ -43,6 +43,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // field of a column added to the column table while the program runs (see
   // bank::AddedQuestionColumn). None in the program.
   static std::vector<platform::ControlRow>& AddedRows();
+  // The handler the rows of the editable columns' fields wire their text
+  // change to (added to those rows from bank::QuestionColumns()).
+  static constexpr const char* kEditableFieldChange = "EditableField_TextChange";
   // Installs the menu bar and registers the control and menu handlers.
   void RegisterHandlers() override;
   void AddMenuHandlers();
@@ -90,7 +93,10 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdClone_Action(platform::PushButton&);
   void cmdReview1_Action(platform::PushButton&);
   bool txtLevel_KeyDown(platform::TextField&, platform::EventArgs&);
-  void txtLevel_TextChange(platform::TextField&);
+  // Every field the editor unlocks (bank::kEditable): the rows wire its text
+  // change here from the column table, so a column added there is followed
+  // without a handler of its own.
+  void EditableField_TextChange(platform::Control&);
   void txtLevel_KeyUp(platform::TextField&, platform::EventArgs&);
   bool lblFont_MouseDown(platform::Label&, platform::EventArgs&);
   void cmb1_Change(platform::PopupMenu&);
@@ -98,7 +104,6 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdPrint_Action(platform::PushButton&);
   void cmdInput_Action(platform::PushButton&);
   bool txtNotes_SpellChecker_ConstructContextualMenu(platform::SpellCheckTextArea&, platform::EventArgs&);
-  void txtNotes_TextChange(platform::SpellCheckTextArea&);
   void List1_Change(platform::ListBox&);
   void cmdAdd_Action(platform::PushButton&);
   void cmdCancel_Action(platform::PushButton&);
@@ -119,14 +124,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   bool radD_MouseDown(platform::Canvas&, platform::EventArgs&);
   bool radA_MouseDown(platform::Canvas&, platform::EventArgs&);
   void txtA_GotFocus(platform::SpellCheckTextArea&);
-  void txtA_TextChange(platform::SpellCheckTextArea&);
   void txtB_GotFocus(platform::SpellCheckTextArea&);
-  void txtB_TextChange(platform::SpellCheckTextArea&);
-  void txtC_TextChange(platform::SpellCheckTextArea&);
   void txtD_GotFocus(platform::SpellCheckTextArea&);
-  void txtD_TextChange(platform::SpellCheckTextArea&);
   void txtQuestion_GotFocus(platform::SpellCheckTextArea&);
-  void txtQuestion_TextChange(platform::SpellCheckTextArea&);
   void cmdLoadList_Action(platform::PushButton&);
   void cmdCancel1_Action(platform::PushButton&);
   void cmdClear_Action(platform::PushButton&);
@@ -155,7 +155,6 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdStop_Action(platform::PushButton&);
   bool lblSpeak_MouseDown(platform::Label&, platform::EventArgs&);
   bool txtAnswer_KeyDown(platform::TextField&, platform::EventArgs&);
-  void txtAnswer_TextChange(platform::TextField&);
   void cmdPicture_Action(platform::PushButton&);
   void cmdVideo_Action(platform::PushButton&);
   void cmdTeach2_Action(platform::PushButton&);

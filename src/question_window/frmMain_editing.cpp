@@ -269,14 +269,7 @@ void frmMain::ShowChoicesForMode() {
 // arrow, "x" then Backspace) leaves every way out open.
 void frmMain::FollowDraft() { ApplyControlStates(control_states::Pending(Mode(), DraftHasTyping())); }
 
-void frmMain::txtQuestion_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtA_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtB_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtC_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtD_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtNotes_TextChange(platform::SpellCheckTextArea&) { FollowDraft(); }
-void frmMain::txtAnswer_TextChange(platform::TextField&) { FollowDraft(); }
-void frmMain::txtLevel_TextChange(platform::TextField&) { FollowDraft(); }
+void frmMain::EditableField_TextChange(platform::Control&) { FollowDraft(); }
 
 // Return in the one-line letter and level fields commits nothing and ends
 // there: passed on, it would push the window's default button ("Teach")

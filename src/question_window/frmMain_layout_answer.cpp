@@ -98,22 +98,20 @@ std::vector<ControlRow> frmMain::Group3() {
        CanvasKeys({{"Backdrop", app::radOff}, {"TabIndex", 14}, {"Visible", false}}),
        {{"MouseDown", "radA_MouseDown"}}},
       {Kind::SpellCheckTextArea, "txtA", "Canvas1", 88, 208, 735, 95, SpellAreaKeys({{"TabIndex", 26}}),
-       {{"GotFocus", "txtA_GotFocus"}, {"TextChange", "txtA_TextChange"}}},
+       {{"GotFocus", "txtA_GotFocus"}}},
   };
 }
 
 std::vector<ControlRow> frmMain::Group4() {
   return {
       {Kind::SpellCheckTextArea, "txtB", "Canvas1", 88, 305, 735, 95, SpellAreaKeys({{"TabIndex", 27}}),
-       {{"GotFocus", "txtB_GotFocus"}, {"TextChange", "txtB_TextChange"}}},
+       {{"GotFocus", "txtB_GotFocus"}}},
       // Alone of the five, without a focus handler.
-      {Kind::SpellCheckTextArea, "txtC", "Canvas1", 88, 405, 735, 95, SpellAreaKeys({{"TabIndex", 28}}),
-       {{"TextChange", "txtC_TextChange"}}},
+      {Kind::SpellCheckTextArea, "txtC", "Canvas1", 88, 405, 735, 95, SpellAreaKeys({{"TabIndex", 28}}), {}},
       {Kind::SpellCheckTextArea, "txtD", "Canvas1", 88, 507, 735, 95, SpellAreaKeys({{"TabIndex", 29}}),
-       {{"GotFocus", "txtD_GotFocus"}, {"TextChange", "txtD_TextChange"}}},
+       {{"GotFocus", "txtD_GotFocus"}}},
       {Kind::SpellCheckTextArea, "txtQuestion", "Canvas1", 47, 90, 776, 106, SpellAreaKeys({{"TabIndex", 25}}),
-       {{"GotFocus", "txtQuestion_GotFocus"},
-        {"TextChange", "txtQuestion_TextChange"}}},
+       {{"GotFocus", "txtQuestion_GotFocus"}}},
 
       // The chapter chooser takes the answer area's place while a random test
       // over several chapters is put together.

@@ -2,7 +2,10 @@
 // keys that many of its rows share. The rows themselves are in the other
 // frmMain_layout_*.cpp files, one file per run of creation groups.
 
+#include <algorithm>
+
 #include "app/pictures.h"
+#include "bank/question.h"
 #include "question_window/frmMain.h"
 
 namespace ui {
@@ -48,6 +51,25 @@ std::vector<ControlRow>& frmMain::AddedRows() {
   return added;
 }
 
+namespace {
+
+// The pending edit follows the typing in every field the editor unlocks: the
+// column table says which they are, so their rows get the wire from it
+// rather than each naming a handler of its own.
+void WireEditableFields(std::vector<ControlRow>& rows) {
+  for (const bank::QuestionColumn& column : bank::QuestionColumns()) {
+    if (!(column.uses & bank::kEditable)) continue;
+    for (ControlRow& row : rows) {
+      if (row.name != column.field) continue;
+      const bool wired = std::any_of(row.events.begin(), row.events.end(),
+                                     [](const platform::EventWire& e) { return e.event == "TextChange"; });
+      if (!wired) row.events.push_back({"TextChange", frmMain::kEditableFieldChange});
+    }
+  }
+}
+
+}  // namespace
+
 const std::vector<ControlRow>& frmMain::Rows() const {
   static const std::vector<ControlRow> own = [] {
     std::vector<ControlRow> all;
@@ -57,6 +79,7 @@ const std::vector<ControlRow>& frmMain::Rows() const {
       std::vector<ControlRow> g = group();
       all.insert(all.end(), std::make_move_iterator(g.begin()), std::make_move_iterator(g.end()));
     }
+    WireEditableFields(all);
     return all;
   }();
   if (AddedRows().empty()) return own;
@@ -64,6 +87,7 @@ const std::vector<ControlRow>& frmMain::Rows() const {
   if (rows.size() != own.size() + AddedRows().size()) {
     rows = own;
     rows.insert(rows.end(), AddedRows().begin(), AddedRows().end());
+    WireEditableFields(rows);
   }
   return rows;
 }

@@ -168,7 +168,7 @@ std::vector<ControlRow> frmMain::Group2() {
        {{"TabIndex", 7}, {"Text", "Select Another Chapter"}, {"TextAlign", 1}}, {}},
       {Kind::TextField, "txtLevel", "GroupBox13", 769, 27, 36, 22,
        {{"TabIndex", 8}, {"Text", ""}, {"ReadOnly", true}, {"Alignment", 2}},
-       {{"KeyDown", "txtLevel_KeyDown"}, {"KeyUp", "txtLevel_KeyUp"}, {"TextChange", "txtLevel_TextChange"}}},
+       {{"KeyDown", "txtLevel_KeyDown"}, {"KeyUp", "txtLevel_KeyUp"}}},
       {Kind::Label, "lblLevel", "GroupBox13", 770, 7, 34, 20, {{"TabIndex", 9}, {"Text", "Level"}}, {}},
       {Kind::TextField, "txtCount", "GroupBox13", 817, 27, 53, 22,
        {{"TabIndex", 10}, {"Text", ""}, {"ReadOnly", true}, {"Alignment", 3}}, {}},
@@ -210,8 +210,7 @@ std::vector<ControlRow> frmMain::Group2() {
         {"AutomaticallyCheckSpelling", true}},
        {}},
       {Kind::SpellCheckTextArea, "txtNotes", "grpNotes", 861, 79, 389, 147, SpellAreaKeys({{"TabIndex", 48}}),
-       {{"SpellChecker_ConstructContextualMenu", "txtNotes_SpellChecker_ConstructContextualMenu"},
-        {"TextChange", "txtNotes_TextChange"}}},
+       {{"SpellChecker_ConstructContextualMenu", "txtNotes_SpellChecker_ConstructContextualMenu"}}},
 
       // The question transfer panel, hidden until "Transport" opens it.
       {Kind::GroupBox, "grpExamforge", "", 850, 349, 418, 323, {{"TabIndex", 119}, {"Visible", false}}, {}},

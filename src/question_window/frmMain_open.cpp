@@ -191,11 +191,12 @@ void frmMain::Timer8_Action(platform::Timer&) {
 }
 
 // The typeface, size and colour held in txtFont, txtFontSize and the swatch,
-// on the question, the four choices and the notes.
+// on the fields the column table gives them to (the question, the four
+// choices and the notes).
 // Every question shown applies them again; fields that already have them are
 // left alone, since setting a font lays a text area out anew.
 void frmMain::ApplyTypeface() {
-  const std::vector<platform::TextField*> fields = {&txtQuestion(), &txtA(), &txtB(), &txtC(), &txtD(), &txtNotes()};
+  const std::vector<platform::TextField*> fields = editing::FieldsFor(*this, bank::kTypeface);
   const std::string font = txtFont().Text();
   const double size = platform::Val(txtFontSize().Text());
   const platform::Color color = recTextColor().FillColor();

@@ -36,7 +36,7 @@ class ProbeColumn : public Editing {
     platform::Spares::Clear();
     Main::AddedRows().push_back({Kind::TextField, "txtProbe", "", 20, 40, 120, 22,
                                  {{"TabIndex", 200}, {"Text", ""}, {"ReadOnly", true}},
-                                 {{"TextChange", "txtLevel_TextChange"}}});
+                                 {}});
   }
   void TearDown() override {
     platform::Registry::CloseAll();

@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/menubars.h"
 #include "app/pictures.h"
+#include "bank/question.h"
 #include "platform/application.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -338,15 +340,32 @@ class AsBuilt : public Main {
 };
 AsBuilt& BuiltWindow() { return Instance<AsBuilt>(); }
 
+// The window builds one control per row of its tables, in their order (a
+// later control lies over an earlier one); every control listed here is built
+// as listed, in the listed order. A control this list lacks is the field of a
+// column of the column table, which that table's own tests walk.
 TEST_F(QuestionWindowLayout, EveryControlAsTheTablesGiveIt) {
   auto& w = BuiltWindow();
-  ASSERT_EQ(std::size(kControls), 228u);
-  ASSERT_EQ(w.Controls().size(), std::size(kControls));
+  ASSERT_EQ(w.Controls().size(), w.Rows().size());
+  std::map<std::string, size_t> created;
+  for (size_t i = 0; i < w.Controls().size(); ++i) {
+    EXPECT_EQ(w.Controls()[i]->Name(), w.Rows()[i].name);
+    created[w.Controls()[i]->Name()] = i;
+  }
+  std::set<std::string> listed;
+  for (const Expected& e : kControls) listed.insert(e.name);
+  for (const auto& [name, i] : created) {
+    const bool columnField = std::any_of(bank::QuestionColumns().begin(), bank::QuestionColumns().end(),
+                                         [&](const bank::QuestionColumn& c) { return name == c.field; });
+    EXPECT_TRUE(listed.count(name) || columnField) << name << " is built but not listed";
+  }
+  size_t after = 0;
   for (size_t i = 0; i < std::size(kControls); ++i) {
     const Expected& e = kControls[i];
-    SCOPED_TRACE(std::string(e.name) + " (created " + std::to_string(i + 1) + ")");
-    // Creation order: a later control lies over an earlier one.
-    EXPECT_EQ(w.Controls()[i]->Name(), e.name);
+    SCOPED_TRACE(std::string(e.name) + " (listed " + std::to_string(i + 1) + ")");
+    ASSERT_TRUE(created.count(e.name));
+    EXPECT_GE(created[e.name], after);
+    after = created[e.name];
     Control* c = w.Find(e.name);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind(), e.kind);
@@ -552,7 +571,6 @@ TEST_F(QuestionWindowLayout, EveryAccessorReachesItsOwnControl) {
       ACCESSOR(txtSeconds2), ACCESSOR(PushButton1), ACCESSOR(cmdAnswer), ACCESSOR(Light1),
   };
 #undef ACCESSOR
-  ASSERT_EQ(std::size(accessors), 228u);
   for (auto& [name, get] : accessors) {
     SCOPED_TRACE(name);
     // A kind other than the accessor's would throw here.
@@ -613,7 +631,7 @@ TEST_F(QuestionWindowLayout, ClosingStopsTheTimersAndTheNextAccessBuildsAFreshWi
 
   auto& fresh = BuiltWindow();
   EXPECT_FALSE(fresh.Visible());
-  EXPECT_EQ(fresh.Controls().size(), 228u);
+  EXPECT_EQ(fresh.Controls().size(), fresh.Rows().size());
   EXPECT_EQ(fresh.txtSet().Text(), "txtSet");
   EXPECT_EQ(fresh.txtK().Text(), "");
   EXPECT_FALSE(fresh.grp2().Visible());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/menubars.h"
+#include "bank/question.h"
 #include "platform/application.h"
 #include "platform/window.h"
 #include "question_window/frmMain.h"
@@ -27,8 +28,9 @@ struct Wire {
   const char* handler;
 };
 
-// Every wired event, control by control in creation order, each control's
-// events in wiring order.
+// Every event wired to a handler of its own, control by control in creation
+// order, each control's events in wiring order. The editable fields' text
+// changes come from the column table and are checked against it.
 const Wire kWires[] = {
     {"cmdPrint2", "Action", "cmdPrint2_Action"},
     {"cmdReset", "Action", "cmdReset_Action"},
@@ -56,14 +58,12 @@ const Wire kWires[] = {
     {"cmdReview1", "Action", "cmdReview1_Action"},
     {"txtLevel", "KeyDown", "txtLevel_KeyDown"},
     {"txtLevel", "KeyUp", "txtLevel_KeyUp"},
-    {"txtLevel", "TextChange", "txtLevel_TextChange"},
     {"lblFont", "MouseDown", "lblFont_MouseDown"},
     {"cmb1", "Change", "cmb1_Change"},
     {"cmdElephant", "Action", "cmdElephant_Action"},
     {"cmdPrint", "Action", "cmdPrint_Action"},
     {"cmdInput", "Action", "cmdInput_Action"},
     {"txtNotes", "SpellChecker_ConstructContextualMenu", "txtNotes_SpellChecker_ConstructContextualMenu"},
-    {"txtNotes", "TextChange", "txtNotes_TextChange"},
     {"List1", "Change", "List1_Change"},
     {"cmdAdd", "Action", "cmdAdd_Action"},
     {"txtSelectChapter", "KeyDown", "txtSelectChapter_KeyDown"},
@@ -84,14 +84,9 @@ const Wire kWires[] = {
     {"radD", "MouseDown", "radD_MouseDown"},
     {"radA", "MouseDown", "radA_MouseDown"},
     {"txtA", "GotFocus", "txtA_GotFocus"},
-    {"txtA", "TextChange", "txtA_TextChange"},
     {"txtB", "GotFocus", "txtB_GotFocus"},
-    {"txtB", "TextChange", "txtB_TextChange"},
-    {"txtC", "TextChange", "txtC_TextChange"},
     {"txtD", "GotFocus", "txtD_GotFocus"},
-    {"txtD", "TextChange", "txtD_TextChange"},
     {"txtQuestion", "GotFocus", "txtQuestion_GotFocus"},
-    {"txtQuestion", "TextChange", "txtQuestion_TextChange"},
     {"cmdLoadList", "Action", "cmdLoadList_Action"},
     {"cmdCancel1", "Action", "cmdCancel1_Action"},
     {"cmdClear", "Action", "cmdClear_Action"},
@@ -120,7 +115,6 @@ const Wire kWires[] = {
     {"cmdStop", "Action", "cmdStop_Action"},
     {"lblSpeak", "MouseDown", "lblSpeak_MouseDown"},
     {"txtAnswer", "KeyDown", "txtAnswer_KeyDown"},
-    {"txtAnswer", "TextChange", "txtAnswer_TextChange"},
     {"cmdPicture", "Action", "cmdPicture_Action"},
     {"cmdVideo", "Action", "cmdVideo_Action"},
     {"cmdTeach2", "Action", "cmdTeach2_Action"},
@@ -200,8 +194,20 @@ TEST_F(QuestionWindowWiring, EachEventGoesToItsNamedHandlerAndNoOtherEventIsWire
   auto& w = ui::frmMain();
   // The tables name the handlers (the builder refuses a name nobody registered).
   std::vector<Wire> fromRows;
+  std::set<std::string> followed;  // the fields whose typing the pending edit follows
   for (const ControlRow& row : w.Rows())
-    for (const EventWire& e : row.events) fromRows.push_back({row.name.c_str(), e.event.c_str(), e.handler.c_str()});
+    for (const EventWire& e : row.events) {
+      if (e.handler == ui::frmMain::kEditableFieldChange) {
+        EXPECT_EQ(e.event, "TextChange") << row.name;
+        followed.insert(row.name);
+      } else {
+        fromRows.push_back({row.name.c_str(), e.event.c_str(), e.handler.c_str()});
+      }
+    }
+  std::set<std::string> editable;
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.uses & bank::kEditable) editable.insert(c.field);
+  EXPECT_EQ(followed, editable);
   ASSERT_EQ(fromRows.size(), std::size(kWires));
   for (size_t i = 0; i < fromRows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -212,7 +218,7 @@ TEST_F(QuestionWindowWiring, EachEventGoesToItsNamedHandlerAndNoOtherEventIsWire
   // And the built controls carry exactly those events.
   for (const auto& c : w.Controls()) {
     for (const char* ev : kEventKinds) {
-      bool expected = false;
+      bool expected = std::string(ev) == "TextChange" && editable.count(c->Name());
       for (const Wire& wire : kWires)
         expected = expected || (c->Name() == wire.control && std::string(ev) == wire.event);
       EXPECT_EQ(c->IsWired(ev), expected) << c->Name() << " " << ev;
