@@ -44,8 +44,8 @@ void frmMain::RegisterHandlers() {
   On("cmdSearch_Action", &frmMain::cmdSearch_Action);
   On("cmdClone_Action", &frmMain::cmdClone_Action);
   On("cmdReview1_Action", &frmMain::cmdReview1_Action);
-  On("txtLevel_KeyDown", &frmMain::txtLevel_KeyDown);
   On(kEditableFieldChange, &frmMain::EditableField_TextChange);
+  On(kEditableFieldKeyDown, &frmMain::EditableField_KeyDown);
   On("txtLevel_KeyUp", &frmMain::txtLevel_KeyUp);
   On("lblFont_MouseDown", &frmMain::lblFont_MouseDown);
   On("cmb1_Change", &frmMain::cmb1_Change);
@@ -103,7 +103,6 @@ void frmMain::RegisterHandlers() {
   On("cmdRead_Action", &frmMain::cmdRead_Action);
   On("cmdStop_Action", &frmMain::cmdStop_Action);
   On("lblSpeak_MouseDown", &frmMain::lblSpeak_MouseDown);
-  On("txtAnswer_KeyDown", &frmMain::txtAnswer_KeyDown);
   On("cmdPicture_Action", &frmMain::cmdPicture_Action);
   On("cmdVideo_Action", &frmMain::cmdVideo_Action);
   On("cmdTeach2_Action", &frmMain::cmdTeach2_Action);

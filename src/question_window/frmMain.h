@@ -46,6 +46,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The handler the rows of the editable columns' fields wire their text
   // change to (added to those rows from bank::QuestionColumns()).
   static constexpr const char* kEditableFieldChange = "EditableField_TextChange";
+  // And the handler their one-line fields' keys go to, where the row wires
+  // none of its own.
+  static constexpr const char* kEditableFieldKeyDown = "EditableField_KeyDown";
   // Installs the menu bar and registers the control and menu handlers.
   void RegisterHandlers() override;
   void AddMenuHandlers();
@@ -92,11 +95,11 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdSearch_Action(platform::PushButton&);
   void cmdClone_Action(platform::PushButton&);
   void cmdReview1_Action(platform::PushButton&);
-  bool txtLevel_KeyDown(platform::TextField&, platform::EventArgs&);
   // Every field the editor unlocks (bank::kEditable): the rows wire its text
-  // change here from the column table, so a column added there is followed
-  // without a handler of its own.
+  // change, and a one-line field's keys, here from the column table, so a
+  // column added there is followed without a handler of its own.
   void EditableField_TextChange(platform::Control&);
+  bool EditableField_KeyDown(platform::TextField&, platform::EventArgs&);
   void txtLevel_KeyUp(platform::TextField&, platform::EventArgs&);
   bool lblFont_MouseDown(platform::Label&, platform::EventArgs&);
   void cmb1_Change(platform::PopupMenu&);
@@ -154,7 +157,6 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   void cmdRead_Action(platform::PushButton&);
   void cmdStop_Action(platform::PushButton&);
   bool lblSpeak_MouseDown(platform::Label&, platform::EventArgs&);
-  bool txtAnswer_KeyDown(platform::TextField&, platform::EventArgs&);
   void cmdPicture_Action(platform::PushButton&);
   void cmdVideo_Action(platform::PushButton&);
   void cmdTeach2_Action(platform::PushButton&);

@@ -271,11 +271,10 @@ void frmMain::FollowDraft() { ApplyControlStates(control_states::Pending(Mode(),
 
 void frmMain::EditableField_TextChange(platform::Control&) { FollowDraft(); }
 
-// Return in the one-line letter and level fields commits nothing and ends
-// there: passed on, it would push the window's default button ("Teach")
-// over the edit.
-bool frmMain::txtAnswer_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
-bool frmMain::txtLevel_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
+// Return in a one-line field the editor unlocks (the letter, the level)
+// commits nothing and ends there: passed on, it would push the window's
+// default button ("Teach") over the edit.
+bool frmMain::EditableField_KeyDown(platform::TextField&, EventArgs& a) { return platform::ReturnCommits(a); }
 
 // The level typed is 1 or 2. A refused text becomes "1"; it is stored with
 // the next save or update only, which check it once more (a text such as

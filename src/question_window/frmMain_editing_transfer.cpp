@@ -113,10 +113,14 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   txtQuestionCount().SetText(platform::Format(questions, "0"));
   Timer2().SetMode(1);
   ShowMessage(*this, "Working", kWorking);
-  txtAddChapter().SetText(platform::Str(std::max(questions, numbers->IntField("Top")) + 1));
+  // The copy's numbers, shown in the panel's hidden fields; the copy takes
+  // the values themselves.
+  const std::string qnum = platform::Str(std::max(questions, numbers->IntField("Top")) + 1);
+  txtAddChapter().SetText(qnum);
   // After the bank's largest Call, so that the copy's Call is its own.
   const bank::NextNumbers next = bank::NextIDAndCall(TQS8D);
-  txtAddData().SetText(platform::Str(next.call));
+  const std::string call = platform::Str(next.call);
+  txtAddData().SetText(call);
 
   using platform::Trim;
   // A new question of the named chapter, numbered there and in the bank,
@@ -125,8 +129,8 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   platform::DatabaseRecord r;
   const std::string copyId = platform::Str(next.id);
   r.Column("ID", copyId);
-  r.Column("QNUM", Trim(txtAddChapter().Text()));
-  r.Column("Call", Trim(txtAddData().Text()));
+  r.Column("QNUM", qnum);
+  r.Column("Call", call);
   r.Column("Chapter", Trim(txtSelectChapter().Text()));
   for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
     if (c.uses & bank::kTransfer) r.Column(c.column, editing::StoredFieldText(*this, c));

@@ -53,17 +53,23 @@ std::vector<ControlRow>& frmMain::AddedRows() {
 
 namespace {
 
-// The pending edit follows the typing in every field the editor unlocks: the
-// column table says which they are, so their rows get the wire from it
-// rather than each naming a handler of its own.
+// The pending edit follows the typing in every field the editor unlocks,
+// and Return in a one-line one ends there (passed on, it would push the
+// window's default button, "Teach", over the edit): the column table says
+// which fields they are, so their rows get the wires from it rather than
+// each naming handlers of its own.
 void WireEditableFields(std::vector<ControlRow>& rows) {
+  auto wire = [](ControlRow& row, const char* event, const char* handler) {
+    const bool wired = std::any_of(row.events.begin(), row.events.end(),
+                                   [&](const platform::EventWire& e) { return e.event == event; });
+    if (!wired) row.events.push_back({event, handler});
+  };
   for (const bank::QuestionColumn& column : bank::QuestionColumns()) {
     if (!(column.uses & bank::kEditable)) continue;
     for (ControlRow& row : rows) {
       if (row.name != column.field) continue;
-      const bool wired = std::any_of(row.events.begin(), row.events.end(),
-                                     [](const platform::EventWire& e) { return e.event == "TextChange"; });
-      if (!wired) row.events.push_back({"TextChange", frmMain::kEditableFieldChange});
+      if (row.kind == platform::Kind::TextField) wire(row, "KeyDown", frmMain::kEditableFieldKeyDown);
+      wire(row, "TextChange", frmMain::kEditableFieldChange);
     }
   }
 }

@@ -168,7 +168,7 @@ std::vector<ControlRow> frmMain::Group2() {
        {{"TabIndex", 7}, {"Text", "Select Another Chapter"}, {"TextAlign", 1}}, {}},
       {Kind::TextField, "txtLevel", "GroupBox13", 769, 27, 36, 22,
        {{"TabIndex", 8}, {"Text", ""}, {"ReadOnly", true}, {"Alignment", 2}},
-       {{"KeyDown", "txtLevel_KeyDown"}, {"KeyUp", "txtLevel_KeyUp"}}},
+       {{"KeyUp", "txtLevel_KeyUp"}}},
       {Kind::Label, "lblLevel", "GroupBox13", 770, 7, 34, 20, {{"TabIndex", 9}, {"Text", "Level"}}, {}},
       {Kind::TextField, "txtCount", "GroupBox13", 817, 27, 53, 22,
        {{"TabIndex", 10}, {"Text", ""}, {"ReadOnly", true}, {"Alignment", 3}}, {}},

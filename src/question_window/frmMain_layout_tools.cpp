@@ -42,7 +42,7 @@ std::vector<ControlRow> frmMain::Group5() {
         {"LimitText", 1},
         {"Alignment", 2},
         {"Bold", true}},
-       {{"KeyDown", "txtAnswer_KeyDown"}}},
+       {}},
       {Kind::TextField, "txtSA", "", 422, 638, 107, 29,
        {{"TextSize", 20}, {"TabIndex", 170}, {"Visible", false}, {"Text", ""}, {"Alignment", 2}, {"Bold", true}}, {}},
 

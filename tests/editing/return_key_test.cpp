@@ -17,6 +17,7 @@
 #include <set>
 #include <tuple>
 
+#include "bank/question.h"
 #include "editing_support.h"
 
 namespace editing_test {
@@ -145,14 +146,18 @@ INSTANTIATE_TEST_SUITE_P(EveryField, ReturnKey,
 
 // Every editable one-line field that the two windows show when they open
 // (their panels' fields among them) is a case above, or a field that keeps
-// the window's default: a field added to a panel without a decision on its
-// Return fails here. Fields shown only by code (the destination, the name
-// prompt, the search) are cases above; the hidden state fields are nobody's.
+// the window's default, or a question's field, whose Return the column
+// table decides (it ends there, as the letter's and the level's cases
+// show): a field added to a panel without a decision on its Return fails
+// here. Fields shown only by code (the destination, the name prompt, the
+// search) are cases above; the hidden state fields are nobody's.
 TEST_F(Editing, EveryShownEditableFieldOfAWindowWithADefaultButtonIsDecided) {
   Main& main = Open("Pumps");
   Hub& hub = ui::frmContents();
   std::set<std::string> decided(kKeepTheDefault);
   for (const Case& c : kCases) decided.insert(std::string(c.window) + "." + c.field);
+  for (const bank::QuestionColumn& c : bank::QuestionColumns())
+    if (c.uses & bank::kEditable) decided.insert(std::string("main.") + c.field);
   const std::pair<const char*, platform::Window*> windows[] = {{"hub", &hub}, {"main", &main}};
   // Locked, and with the editor unlocked, which makes its fields editable.
   for (const bool unlocked : {false, true}) {

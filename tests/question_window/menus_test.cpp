@@ -30,7 +30,8 @@ struct Wire {
 
 // Every event wired to a handler of its own, control by control in creation
 // order, each control's events in wiring order. The editable fields' text
-// changes come from the column table and are checked against it.
+// changes, and their one-line fields' keys, come from the column table and
+// are checked against it.
 const Wire kWires[] = {
     {"cmdPrint2", "Action", "cmdPrint2_Action"},
     {"cmdReset", "Action", "cmdReset_Action"},
@@ -56,7 +57,6 @@ const Wire kWires[] = {
     {"cmdSearch", "Action", "cmdSearch_Action"},
     {"cmdClone", "Action", "cmdClone_Action"},
     {"cmdReview1", "Action", "cmdReview1_Action"},
-    {"txtLevel", "KeyDown", "txtLevel_KeyDown"},
     {"txtLevel", "KeyUp", "txtLevel_KeyUp"},
     {"lblFont", "MouseDown", "lblFont_MouseDown"},
     {"cmb1", "Change", "cmb1_Change"},
@@ -114,7 +114,6 @@ const Wire kWires[] = {
     {"cmdRead", "Action", "cmdRead_Action"},
     {"cmdStop", "Action", "cmdStop_Action"},
     {"lblSpeak", "MouseDown", "lblSpeak_MouseDown"},
-    {"txtAnswer", "KeyDown", "txtAnswer_KeyDown"},
     {"cmdPicture", "Action", "cmdPicture_Action"},
     {"cmdVideo", "Action", "cmdVideo_Action"},
     {"cmdTeach2", "Action", "cmdTeach2_Action"},
@@ -195,19 +194,27 @@ TEST_F(QuestionWindowWiring, EachEventGoesToItsNamedHandlerAndNoOtherEventIsWire
   // The tables name the handlers (the builder refuses a name nobody registered).
   std::vector<Wire> fromRows;
   std::set<std::string> followed;  // the fields whose typing the pending edit follows
+  std::set<std::string> keyed;     // and those whose Return ends in the field
   for (const ControlRow& row : w.Rows())
     for (const EventWire& e : row.events) {
       if (e.handler == ui::frmMain::kEditableFieldChange) {
         EXPECT_EQ(e.event, "TextChange") << row.name;
         followed.insert(row.name);
+      } else if (e.handler == ui::frmMain::kEditableFieldKeyDown) {
+        EXPECT_EQ(e.event, "KeyDown") << row.name;
+        keyed.insert(row.name);
       } else {
         fromRows.push_back({row.name.c_str(), e.event.c_str(), e.handler.c_str()});
       }
     }
-  std::set<std::string> editable;
+  std::set<std::string> editable, oneLine;
   for (const bank::QuestionColumn& c : bank::QuestionColumns())
-    if (c.uses & bank::kEditable) editable.insert(c.field);
+    if (c.uses & bank::kEditable) {
+      editable.insert(c.field);
+      if (w.Find(c.field)->kind() == Kind::TextField) oneLine.insert(c.field);
+    }
   EXPECT_EQ(followed, editable);
+  EXPECT_EQ(keyed, oneLine);
   ASSERT_EQ(fromRows.size(), std::size(kWires));
   for (size_t i = 0; i < fromRows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -218,7 +225,8 @@ TEST_F(QuestionWindowWiring, EachEventGoesToItsNamedHandlerAndNoOtherEventIsWire
   // And the built controls carry exactly those events.
   for (const auto& c : w.Controls()) {
     for (const char* ev : kEventKinds) {
-      bool expected = std::string(ev) == "TextChange" && editable.count(c->Name());
+      bool expected = (std::string(ev) == "TextChange" && editable.count(c->Name())) ||
+                      (std::string(ev) == "KeyDown" && oneLine.count(c->Name()));
       for (const Wire& wire : kWires)
         expected = expected || (c->Name() == wire.control && std::string(ev) == wire.event);
       EXPECT_EQ(c->IsWired(ev), expected) << c->Name() << " " << ev;
