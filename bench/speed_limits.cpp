@@ -41,6 +41,7 @@ const std::vector<Limit>& Limits() {
       {"launch-to-hub-all-cold-painted", "median_ms", 100},
       {"launch-to-hub-without-new-index-painted", "median_ms", 100},
       {"launch-to-hub-without-indexes-painted", "median_ms", 100},
+      {"launch-to-hub-without-sound-painted", "median_ms", 100},
       {"launch-to-hub-cold-pages", "ratio", 2},
       {"start-to-splash-cold", "ms", 300},
       // "Launch Program" clicked on the splash's first frame (bench_user).
@@ -89,6 +90,7 @@ const std::vector<Limit>& Limits() {
       {"launch-to-hub-all-cold-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-to-hub-without-new-index-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-to-hub-without-indexes-painted", "median_ms", 100, 200000, 0, 2},
+      {"launch-to-hub-without-sound-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-at-first-frame-warm-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-at-first-frame-cold-painted", "median_ms", 100, 200000, 0, 2},
       {"launch-at-first-frame-all-warm-painted", "median_ms", 100, 200000, 0, 2},

@@ -1088,6 +1088,11 @@ int main(int argc, char** argv) {
     BankState(benchSpeed, home, "last-chapter");
     const Starts onceNoIndexes = atOnce(false, std::max(runs / 2, 1), "without-indexes");
     BankState(benchSpeed, home, "indexes");
+    // Launch without a sound output: the splash's chime then has no sound
+    // server to play through.
+    user_program::SetSoundOutput(false);
+    const Starts silent = starts(false, std::max(runs / 2, 1));
+    user_program::SetSoundOutput(true);
 
     // The end, from the last window closed to the process gone: on the bank
     // as it is and on a bank without the program's indexes, just after the
@@ -1186,6 +1191,7 @@ int main(int argc, char** argv) {
     coldLine("launch-at-first-frame-all", onceAllCold, onceAllKept);
     line("launch-at-first-frame-all-warm", onceAllWarm.hub, onceAllWarm.hubFirst);
     line("launch-at-first-frame-without-indexes", onceNoIndexes.hub, onceNoIndexes.hubFirst);
+    line("launch-to-hub-without-sound", silent.hub, silent.hubFirst);
     line("end-to-gone", endKept.first, {});
     line("end-to-gone-without-indexes", endNoIndexes.first, {});
     line("end-with-a-start-during-it", endAgain.first, {});
@@ -1205,6 +1211,7 @@ int main(int argc, char** argv) {
       std::printf("diagnosis %s %d before_ms=%.2f\n", name, questions, Median(d->before));
     }
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub), bareLaunch);
+    bench::Target("launch-to-hub-without-sound-painted", questions, Median(silent.hub), bareLaunch);
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub), bareLaunchAll);
     // Without the indexes the figures are passes over the whole bank, which
     // the click does not wait for: the window's first frame answers it, and

@@ -21,16 +21,26 @@ namespace user_program {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+namespace {
+bool soundOutput = true;
+}  // namespace
+
+void SetSoundOutput(bool on) { soundOutput = on; }
+
 Program Start(const std::string& program, const std::string& home, const std::string& trace) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
     if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_CONFIG_HOME=", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0 ||
-        v.rfind("XDG_CACHE_HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0)
+        v.rfind("XDG_CACHE_HOME=", 0) == 0 || v.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
+        (!soundOutput && v.rfind("PULSE_SERVER=", 0) == 0))
       continue;
     env.push_back(v);
   }
   env.push_back("HOME=" + home);
+  // A sound server at a socket that no one listens on: the program finds no
+  // sound output.
+  if (!soundOutput) env.push_back("PULSE_SERVER=unix:" + home + "/no-sound-server");
   std::vector<std::string> args;
   if (!trace.empty()) args = {"strace", "-f", "-qq", "-e", "trace=open,openat", "-o", trace};
   args.push_back(program);

@@ -35,6 +35,10 @@ struct Program {
 // `trace` (its threads slowed at every call).
 Program Start(const std::string& program, const std::string& home, const std::string& trace);
 
+// Whether the programs started from now on find a sound output: without
+// one, no sound server answers them (as on a machine without sound).
+void SetSoundOutput(bool on);
+
 // The process runs: it exists and is no zombie (a child that has ended is
 // reaped by the caller; a zombie counts as ended).
 bool Alive(pid_t pid);
