@@ -1,189 +1,25 @@
 #pragma once
 // The figures the windows show of the question bank: a chapter's counts and
-// missed questions, the whole bank's, the study time, and the statistics text
-// composed from them. Plain functions over a connection, knowing no window;
-// the windows only show what they return.
+// missed questions, and the whole bank's. Plain functions over a connection,
+// knowing no window; the windows only show what they return. The study time
+// is in bank/study_time.h, the statistics text composed from them in
+// bank/statistics.h.
 //
-// What they read is kept in one cache until the bank changes: the figures of
-// the chapter (or of "All") last asked for, and the bank's size, the whole
-// bank's counts and the study time whatever is asked, cost no query again
-// while nothing was written. The program's own writes (answers, marks, a
-// session's end, the editor's stores), through any of its connections,
-// adjust the counts they change instead (platform/own_writes.h); any other
-// change of the bank lets go of them.
+// What they read is kept in one cache until the bank changes (bank/kept.h):
+// the figures of the chapter (or of "All") last asked for, and the bank's
+// size and the whole bank's counts whatever is asked, cost no query again
+// while nothing was written.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/change_stamp.h"
 #include "platform/connection.h"
-#include "platform/own_writes.h"
 #include "platform/read_ahead.h"
 
 namespace bank::figures {
-
-// ---------------------------------------------------------------- the cache
-
-// Figures read from the bank, each under a name, kept while the bank is as it
-// was when they were read: the whole bank's (its size, its counts, its study
-// time), and those of one subject, the last one asked for (a chapter, or
-// "All": its first page of missed questions). Each
-// connection keeps its own shelf, since a connection's change stamp tells
-// only what happened since it was taken on that connection; a window's
-// connection keeps its figures while the window lives, whatever other
-// windows read meanwhile.
-// Why this way: docs/speed.md, "Statistics kept until the bank changes".
-class Kept {
- public:
-  class Shelf {
-   public:
-    // The figure kept under `name`; read by `read` (which returns an
-    // optional of it, empty when the bank could not be read) when none is.
-    // What could not be read is not kept: it is tried again at the next call.
-    template <class T, class Read>
-    std::shared_ptr<const T> Get(const std::string& name, Read read) {
-      return GetIn<T>(kept_, name, read);
-    }
-    template <class T>
-    std::shared_ptr<const T> Find(const std::string& name) const {
-      return FindIn<T>(kept_, name);
-    }
-    // Keeps `value` under `name` in place of what was kept (work counted in
-    // pieces keeps how far it got).
-    template <class T>
-    void Put(const std::string& name, T value) {
-      kept_[name] = std::make_shared<const T>(std::move(value));
-    }
-
-    // The same for a figure of `subject` (a chapter's name in ASCII upper
-    // case, or "ALL"): another subject's figures are let go of, but for a
-    // chapter's counts (kChapterCounts), which stay kept for the chapter
-    // and are adjusted by the program's own writes as the subject's are: a
-    // click on a chapter counted before counts nothing again.
-    template <class T, class Read>
-    std::shared_ptr<const T> GetOf(const std::string& subject, const std::string& name, Read read) {
-      Choose(subject);
-      return GetIn<T>(subjectKept_, name, read);
-    }
-    template <class T>
-    std::shared_ptr<const T> FindOf(const std::string& subject, const std::string& name) const {
-      if (subject == subject_) return FindIn<T>(subjectKept_, name);
-      return name == kChapterCounts ? FindIn<T>(chapterCounts_, subject) : nullptr;
-    }
-
-    // Keeps `value` under `name` for `subject` in place of what was kept
-    // (work counted in pieces keeps how far it got).
-    template <class T>
-    void PutOf(const std::string& subject, const std::string& name, T value) {
-      Choose(subject);
-      subjectKept_[name] = std::make_shared<const T>(std::move(value));
-    }
-
-    // The name of a chapter's counts among its figures.
-    static constexpr const char* kChapterCounts = "markers";
-
-   private:
-    friend class Kept;
-    using Figures = std::unordered_map<std::string, std::shared_ptr<const void>>;
-    template <class T>
-    static std::shared_ptr<const T> FindIn(const Figures& figures, const std::string& name) {
-      auto it = figures.find(name);
-      return it == figures.end() ? nullptr : std::static_pointer_cast<const T>(it->second);
-    }
-    template <class T, class Read>
-    static std::shared_ptr<const T> GetIn(Figures& figures, const std::string& name, Read& read) {
-      if (auto kept = FindIn<T>(figures, name)) return kept;
-      std::optional<T> value = read();
-      if (!value) return nullptr;
-      auto shared = std::make_shared<const T>(std::move(*value));
-      figures[name] = shared;
-      return shared;
-    }
-    void Clear() {
-      kept_.clear();
-      subjectKept_.clear();
-      subject_.clear();
-      chapterCounts_.clear();
-    }
-    // Makes `subject` the one whose figures are kept: the counts of the
-    // chapter let go of are kept apart, and those of the chosen one, when
-    // kept, come back.
-    void Choose(const std::string& subject) {
-      if (subject == subject_) return;
-      if (auto it = subjectKept_.find(kChapterCounts); it != subjectKept_.end() && !subject_.empty())
-        chapterCounts_[subject_] = it->second;
-      subjectKept_.clear();
-      subject_ = subject;
-      if (auto it = chapterCounts_.find(subject_); it != chapterCounts_.end()) {
-        subjectKept_[kChapterCounts] = std::move(it->second);
-        chapterCounts_.erase(it);
-      }
-    }
-    // Brings the figures up to date with the program's own writes since they
-    // were read; false when they cannot be (then they are let go of).
-    bool Adjust(const std::vector<platform::OwnRowWrite>& writes);
-    // Since the stamp was taken: the figures kept, adjusted by the program's
-    // own writes where only those changed the bank, or let go of.
-    void FollowChanges(const platform::Connection& db);
-
-    std::weak_ptr<const platform::Connection> connection_;
-    platform::ChangeStamp stamp_;
-    platform::OwnWritesMark mark_;
-    uint64_t used_ = 0;
-    Figures kept_;
-    std::string subject_;
-    Figures subjectKept_;
-    // The counts of the chapters counted before the subject, by chapter.
-    Figures chapterCounts_;
-  };
-
-  // The figures read through `db`, emptied first when the bank may have
-  // changed since they were last asked for (a new connection, or one opened
-  // again, has none). The stamp is taken before the figures are read, so
-  // that a write while they are read shows as a change at the next call.
-  Shelf& Of(const platform::Connection& db);
-
-  // A figure kept on any window's shelf whose connection saw no change of
-  // the bank since it was read (each shelf asked as Of asks it): what one
-  // window counted, another takes while the bank is unchanged.
-  template <class T>
-  std::shared_ptr<const T> FindUnchanged(const std::string& name) {
-    for (Shelf* shelf : UnchangedShelves())
-      if (auto kept = shelf->Find<T>(name)) return kept;
-    return nullptr;
-  }
-  // Keeps `value` under `name` on every shelf whose connection saw no change
-  // of the bank since it was read, as `db`'s connection sees it now: a
-  // figure a window counts outlives the window on the others' shelves.
-  template <class T>
-  void PutUnchanged(const platform::Connection& db, const std::string& name, const T& value) {
-    Of(db).Put(name, value);
-    for (Shelf* shelf : UnchangedShelves()) shelf->Put(name, value);
-  }
-  template <class T>
-  std::shared_ptr<const T> FindOfUnchanged(const std::string& subject, const std::string& name) {
-    for (Shelf* shelf : UnchangedShelves())
-      if (auto kept = shelf->FindOf<T>(subject, name)) return kept;
-    return nullptr;
-  }
-
- private:
-  // A few windows' connections at a time; the one asked least recently goes
-  // when another comes.
-  static constexpr size_t kShelves = 4;
-  std::vector<Shelf*> UnchangedShelves();
-  std::vector<std::unique_ptr<Shelf>> shelves_;
-  uint64_t asked_ = 0;
-};
-
-// The program's one cache of figures.
-Kept& KeptFigures();
-
-// ---------------------------------------------------------------- counts
 
 // A chapter's questions, or the whole bank's. A question counts as correctly
 // answered when it is answered and not missed.
@@ -308,35 +144,5 @@ bool CountEveryChapterNextPiece(platform::Connection& db, bool begin = true);
 // of the whole bank for "All", after the one at `after` (rowid); a full page
 // is kMissedPage long. Read each time, not kept.
 std::optional<MissedQuestions> MissedPageOf(platform::Connection& db, const std::string& key, int64_t after);
-
-// ---------------------------------------------------------------- study time
-
-// The study time of all chapters, summed as stored (empty when no chapter has
-// a time), and the last chapter's own time as stored (empty without chapters).
-struct StudyTime {
-  std::string hours, minutes;
-  std::string lastHours, lastMinutes;
-};
-StudyTime StudyTimeOfBank(platform::Connection& db);
-
-// ---------------------------------------------------------------- statistics
-
-// The statistics of a selection: the text the statistics box shows and each
-// figure in it as text.
-struct Statistics {
-  std::string text;
-  std::string hours, minutes, totalQuestions, chapterQuestions, totalAnswered, incorrect, correct, unanswered,
-      scoreAll;
-};
-
-// The statistics text from the counts. `shown` names the selection on the
-// first line; `all` when it is the whole bank. The study time is the
-// chapter's own, or the total when the name shown is "All".
-Statistics Compose(const std::string& shown, bool all, const Counts& counts, const std::string& chapterHours,
-                   const std::string& chapterMinutes, const std::string& totalHours, const std::string& totalMinutes);
-
-// The statistics of a chapter, or of the whole bank for "All", with the
-// chapter's own study time as stored. Empty when the bank could not be read.
-Statistics StatisticsOf(platform::Connection& db, const std::string& key);
 
 }  // namespace bank::figures

@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "bank/questions.h"
-#include "bank/figures.h"
+#include "bank/kept.h"
 #include "platform/text.h"
 
 namespace bank::history {
 
 namespace {
+
+using bank::figures::BankFigure;
+using bank::figures::OnOwnWrite;
+using bank::figures::SubjectFigure;
+
+// The sessions are read again after a write to the record.
+constexpr BankFigure<EveryChapter> kEveryChapterSessions{"sessions of every chapter", OnOwnWrite::ReadAgain};
+constexpr SubjectFigure<ChapterSessions> kChapterSessions{"sessions", OnOwnWrite::ReadAgain};
+constexpr BankFigure<Overview> kOverview{"overview of the record", OnOwnWrite::ReadAgain};
 
 // The whole part of an average. Nothing counted has no average; it shows 0,
 // as any missing figure of the window counts.
@@ -65,19 +74,18 @@ void ChapterSessions::AddOlder(std::string_view chapter, std::string_view date, 
 std::shared_ptr<const ChapterSessions> SessionsOf(platform::Connection& db, const std::string& chapter) {
   bank::figures::Kept::Shelf& kept = bank::figures::KeptFigures().Of(db);
   const std::string upper = platform::UpperASCII(chapter);
-  if (auto every = kept.Find<EveryChapter>("sessions of every chapter")) {
+  if (auto every = kept.Find(kEveryChapterSessions)) {
     static const ChapterSessions none;
     auto it = every->find(upper);
     // Shares the ownership of the whole table's sessions.
     return it == every->end() ? std::shared_ptr<const ChapterSessions>(every, &none)
                               : std::shared_ptr<const ChapterSessions>(every, &it->second);
   }
-  return kept.GetOf<ChapterSessions>(upper, "sessions", [&] { return ReadChapter(db, upper); });
+  return kept.GetOf(upper, kChapterSessions, [&] { return ReadChapter(db, upper); });
 }
 
 std::shared_ptr<const EveryChapter> SessionsOfEveryChapter(platform::Connection& db) {
-  return bank::figures::KeptFigures().Of(db).Get<EveryChapter>("sessions of every chapter",
-                                                             [&] { return ReadEveryChapter(db); });
+  return bank::figures::KeptFigures().Of(db).Get(kEveryChapterSessions, [&] { return ReadEveryChapter(db); });
 }
 
 Recent RecentAverage(const ChapterSessions& s, size_t most) {
@@ -134,7 +142,7 @@ std::optional<Overview> ReadOverview(platform::Connection& db) {
 }  // namespace
 
 std::shared_ptr<const Overview> OverviewOf(platform::Connection& db) {
-  return bank::figures::KeptFigures().Of(db).Get<Overview>("overview of the record", [&] { return ReadOverview(db); });
+  return bank::figures::KeptFigures().Of(db).Get(kOverview, [&] { return ReadOverview(db); });
 }
 
 }  // namespace bank::history

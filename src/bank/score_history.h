@@ -3,7 +3,7 @@
 // figures the score history shows of them: the low score, the averages over
 // all sessions and over the newest ones, the five score bands. Plain
 // functions knowing no window; what they read is kept with the bank's other
-// figures until the bank changes (bank/figures.h).
+// figures until the bank changes (bank/kept.h).
 
 #include <array>
 #include <cstdint>

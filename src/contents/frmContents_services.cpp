@@ -6,7 +6,7 @@
 #include "app/bank_file.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
-#include "bank/figures.h"
+#include "bank/study_time.h"
 #include "platform/text.h"
 
 namespace ui {

@@ -12,6 +12,7 @@
 #include "bank/last_session.h"
 #include "contents/chapter_change.h"
 #include "bank/figures.h"
+#include "bank/statistics.h"
 #include "contents/frmContents.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
@@ -46,7 +47,7 @@ void MissedRows(const bank::figures::MissedQuestions& missed, std::vector<std::v
 
 // A large bank takes most of the opening's time counting: read while the
 // splash stands idle, the counts wait kept on the connection until nothing
-// changes the bank in between (figures.h).
+// changes the bank in between (bank/kept.h).
 platform::ConnectionPtr OpenBankForContents(std::string& key) {
   key.clear();
   platform::ConnectionPtr db = app::OpenBankAhead();
@@ -177,7 +178,7 @@ void frmContents::ShowStatisticsWhenRead() {
 }
 
 // A write of the program's own, not followed yet, is read too: the
-// figures it changed are adjusted, not counted again (bank/figures.h).
+// figures it changed are adjusted, not counted again (bank/kept.h).
 void frmContents::StatisticsNow() {
   if (statisticsDue_ || following_) ShowStatistics(true);
 }

@@ -11,6 +11,7 @@
 #include "bank/questions.h"
 #include "app/menubars.h"
 #include "bank/figures.h"
+#include "bank/statistics.h"
 #include "contents/frmContents.h"
 #include "bank/score_history.h"
 #include "platform/after_paint.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "charts/Chart123Canvas.h"
-#include "bank/figures.h"
+#include "bank/statistics.h"
 #include "contents/frmContents.h"
 #include "bank/score_history.h"
 #include "platform/control.h"

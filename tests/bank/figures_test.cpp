@@ -14,6 +14,8 @@
 
 #include "bank/indexes.h"
 #include "bank/figures.h"
+#include "bank/statistics.h"
+#include "bank/study_time.h"
 #include "platform/text.h"
 #include "support/bank.h"
 

@@ -3,7 +3,7 @@
 // Statistics", "Coach Me" and "Read" tell the bank as it is now, never a copy
 // kept from the opening or from the last chapter chosen.
 
-#include "bank/figures.h"
+#include "bank/statistics.h"
 #include "history.h"
 
 namespace history_test {
