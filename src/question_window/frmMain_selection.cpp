@@ -268,17 +268,6 @@ bool frmMain::ResumeLastSession() {
   return true;
 }
 
-namespace {
-// What tells one stored last session from another: when it started, and
-// for two started within the same second everything else it stored but its
-// chapter, which a rename changes under a running continuation (the chapter
-// is matched with the running session's key, which follows the rename).
-std::string StampOf(const bank::LastSession& s) {
-  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count + '\n' + s.stopwatch + '\n' +
-         s.shown;
-}
-}  // namespace
-
 // The session resumed is the one stored when Resume was chosen (the one the
 // table of contents shows): it is read before the running drill ends and
 // stores itself over it as Exit stores it. Only where the running drill is
@@ -295,7 +284,7 @@ bool frmMain::ContinueLastSession() {
     GoOnAfterAFailedContinue();
     return false;
   }
-  const bool again = Session::Current().Continues(StampOf(*chosen), chosen->chapter);
+  const bool again = Session::Current().Continues(*chosen);
   const bool continued = Session::Current().Continue(*this, [&]() -> std::optional<Session::Continuation> {
     const std::optional<bank::LastSession> last = again ? read() : chosen;
     if (!last) return std::nullopt;
@@ -324,7 +313,7 @@ bool frmMain::ContinueLastSession() {
     LoadDrillList(list, key, position);
     txtChapterLook().SetText(chapter);
     return Session::Continuation{key, platform::StoredNumber(last->correct), platform::StoredNumber(last->incorrect),
-                                 StampOf(*last)};
+                                 Session::StampOf(*last)};
   });
   if (!continued) GoOnAfterAFailedContinue();
   return continued;

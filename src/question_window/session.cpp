@@ -35,6 +35,11 @@ namespace {
 std::string KeyOf(const std::string& key) { return bank::IsWholeBankKey(key) ? std::string(kAll) : key; }
 }  // namespace
 
+std::string Session::StampOf(const bank::LastSession& s) {
+  return s.date + '\n' + s.time + '\n' + s.correct + '\n' + s.incorrect + '\n' + s.count + '\n' + s.stopwatch + '\n' +
+         s.shown;
+}
+
 bool Session::Continues(const std::string& stamp, const std::string& chapter) const {
   return !stamp.empty() && stamp == continues_ && Drills(chapter);
 }

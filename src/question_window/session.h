@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/last_session.h"
 #include "bank/session_record.h"
 #include "platform/database.h"
 
@@ -99,6 +100,14 @@ class Session {
   // The chapter is matched with the running session's key, which follows a
   // rename of it, as the stored last session's chapter does.
   bool Continues(const std::string& stamp, const std::string& chapter) const;
+  // Whether the running session is the continuation of this stored last
+  // session.
+  bool Continues(const bank::LastSession& last) const { return Continues(StampOf(last), last.chapter); }
+  // What tells one stored last session from another: when it started, and
+  // for two started within the same second everything else it stored but its
+  // chapter, which a rename changes under a running continuation (the chapter
+  // is matched with the running session's key, which follows the rename).
+  static std::string StampOf(const bank::LastSession& s);
   // The one way a stored session goes on, in the window w. The caller has
   // read what is continued before calling: what the user chose, before the
   // running session stores itself over it. The running session ends first,

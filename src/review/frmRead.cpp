@@ -97,7 +97,8 @@ size_t PieceEnd(const std::string& text, size_t from, size_t size) {
 // entry in turn) and keeps what is not shown yet; the silent opening walks a
 // piece and takes the walk up again, on the same list, for the next.
 void frmRead::ReviewWalk(const Builder& b) {
-  rest_ = Rest{b};
+  rest_ = Rest{};
+  rest_.build = b;
   if (!question_window::DraftMayLeaveIfOpen()) return;
   class frmMain& q = frmMain();
   BorrowedList walk(q);

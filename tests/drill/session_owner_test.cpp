@@ -215,7 +215,9 @@ TEST_F(SessionOwner, QuittingOnARefusingBankKeepsTheSessionBesideIt) {
     SCOPED_TRACE(c.name);
     docs.Exec("DELETE FROM Remember");
     const std::string beside = app::BankPath() + "-sessions";
-    if (c.besideBlocked) ASSERT_EQ(::mkdir(beside.c_str(), 0700), 0);  // no file can take that name
+    if (c.besideBlocked) {
+      ASSERT_EQ(::mkdir(beside.c_str(), 0700), 0);  // no file can take that name
+    }
     testing_support::FailingVfs vfs;
     auto& w = Open("Pumps", kBypass);
     Answer(w, "C");

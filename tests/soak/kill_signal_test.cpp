@@ -335,9 +335,11 @@ class SignalRun {
     } else {
       // A disk still full at the end cannot take the bank back out of the
       // log's mode, and the log owner's record stays with it.
-      for (const char* beside : {"-wal", "-shm", "-logowner", "-journal"})
-        if (mode != "refused" || std::string(beside) != "-logowner")
+      for (const char* beside : {"-wal", "-shm", "-logowner", "-journal"}) {
+        if (mode != "refused" || std::string(beside) != "-logowner") {
           EXPECT_NE(::access((bank_ + beside).c_str(), F_OK), 0) << Trace() << beside << " left beside the bank";
+        }
+      }
     }
     ASSERT_EQ(soak::IntegrityCheck(bank_), "ok") << Trace();
     std::istringstream in(buffer_);
