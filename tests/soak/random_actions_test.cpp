@@ -96,7 +96,11 @@ const char* const kAllRoads[] = {"hub: Resume Test",
                                  "hub: Load Incorrect Questions Only of a chapter named after the whole bank",
                                  "hub: missed question of a chapter named after the whole bank",
                                  "question window: an answer with the answer letter retyped",
-                                 "question window: Spell Check while locked"};
+                                 "question window: Spell Check while locked",
+                                 "question window: Update beside long and odd-byte columns",
+                                 "question window: shared IDs with the list read again",
+                                 "side windows: Save across a delete and a new question",
+                                 "review: scrolled to its end"};
 
 // The offscreen platform says so each time a window comes to the front.
 QtMessageHandler previousHandler = nullptr;

@@ -117,7 +117,7 @@ void RandomWalk::Run() {
     const auto t0 = std::chrono::steady_clock::now();
     const Stored storedBefore = StoredSessions();
     const OnShow shownBefore = ShownQuestion();
-    const std::set<std::string> chaptersBefore = ChaptersOf(answeredIds_);
+    const std::set<std::string> chaptersBefore = ChaptersOf(answeredRows_);
     const StoreTargets targets = StoreTargetsBefore();
     Act();
     platform::DoEvents();

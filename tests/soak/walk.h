@@ -12,9 +12,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -141,7 +143,8 @@ class RandomWalk {
   // The editor's typing into the question on show after its chapter was
   // renamed beside a drill of several chapters, and what Update must store.
   struct EditAfterRename {
-    std::string id, chapter, renamed, column, typed;
+    std::optional<int64_t> row;
+    std::string chapter, renamed, column, typed;
   };
   Leg UpdateAfterRename(const EditAfterRename& edit);
   // The side windows typed into, then one road that closes or retargets them.
@@ -160,6 +163,27 @@ class RandomWalk {
   Plan AnswerWithLetterRetyped();
   // The editor locked, then Spell Check: no text of the question changes.
   Plan SpellCheckWhileLocked();
+  // Another program writes a long teaching text and odd bytes (invalid
+  // UTF-8, CR LF, a no-break space) into the first question of the window's
+  // chapter; the list read again (which shows it), the question retyped and
+  // "Update" pushed: every column but the one typed keeps its bytes
+  // (walk_editor_roads.cpp).
+  Plan UpdateBesideOddBytes();
+  // An answer, another question of the list given the shown question's ID by
+  // another program, the list read again, two answers and Exit: each answer
+  // stays the session's, by its question's row (walk_editor_roads.cpp).
+  Plan SharedIdsWithTheListReadAgain();
+  // The teaching-text window typed into, its question deleted in the editor
+  // and a new question saved (which may take the deleted one's row): the
+  // window's Save stores nothing into any question, and says so.
+  Plan SideWindowAcrossADelete();
+  // Review mode opened, scrolled to its end: it reaches the list's last
+  // question.
+  Plan ReviewToItsEnd();
+  // Another program's write into the questions, in a road: the walk's record
+  // of their texts, teaching texts and pictures starts again from it. False
+  // (the road is lost) when the write failed.
+  bool WriteAsAnotherProgram(const std::string& sql);
   bool TakeRoad();
 
   // ---------------------------------------------------------------- the checks after each step
@@ -168,6 +192,8 @@ class RandomWalk {
   void CheckMessages();
 
   static int Whole(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
+  // A rowid as SQLite writes it.
+  static int64_t RowOf(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
   static Main* QuestionWindow();
   void Broken(const std::string& what);
@@ -177,16 +203,15 @@ class RandomWalk {
   void CheckBank();
   void CheckEditedBank();
 
-  // The questions a step may store, as they stand before it: the question
-  // the editor's fields hold, and those the teaching-text and picture
-  // windows were opened for ("" where there is none).
+  // The questions a step may store, as they stand before it, by row: the
+  // question the editor's fields hold, and those the teaching-text and
+  // picture windows were opened for (none where there is none).
   struct StoreTargets {
-    std::string fields, teach, image;
-    bool teachOf = false, imageOf = false;  // whether the windows have a question of the bank
+    std::optional<int64_t> fields, teach, image;
     bool teachTyped = false;  // the teaching-text window holds typing not stored
   };
   static StoreTargets StoreTargetsBefore();
-  std::map<std::string, size_t> TeachingAndPictures() const;
+  std::map<int64_t, size_t> TeachingAndPictures() const;
   void CheckTeachingAndPictures(const StoreTargets& before);
   // Typing in the teaching-text window is stored or given up on the user's
   // word (its Cancel, or an answer to its question), never dropped.
@@ -196,12 +221,13 @@ class RandomWalk {
   // ---------------------------------------------------------------- the walk's own record of the session
   // In walk_record.cpp.
 
-  // The question on show before a step: its position and ID.
-  // A saved list is drilled on copies, which carry no ID: the copy's
-  // chapter stands for it.
+  // The question on show before a step: its position and its row in the
+  // bank. A saved list is drilled on copies, which are no question of the
+  // bank: the copy's chapter stands for it.
   struct OnShow {
     int position = 0;
-    std::string id, copyChapter;
+    std::optional<int64_t> row;
+    std::string copyChapter;
     int right = 0;    // the right answers the window counted before the step
     int counted = 0;  // the answers, right and wrong, it counted then
     const void* list = nullptr;  // the list the window drilled
@@ -210,9 +236,12 @@ class RandomWalk {
   std::set<int> MarkedPositions() const;
   void RecordAnswers(const OnShow& before);
   std::string Ids() const;
-  bool RecordEmpty() const { return answeredIds_.empty() && copyChapters_.empty(); }
+  bool RecordEmpty() const { return answeredRows_.empty() && copyChapters_.empty(); }
   void ForgetRecord();
-  std::set<std::string> ChaptersOf(const std::set<std::string>& ids) const;
+  // A question deleted is no answer of the session any more; its row may
+  // be taken by a question saved after it.
+  void ForgetDeletedRows();
+  std::set<std::string> ChaptersOf(const std::set<int64_t>& rows) const;
   std::set<std::string> AnsweredChapters();
 
   // What a session's end records: the last-session row, the score history
@@ -238,11 +267,14 @@ class RandomWalk {
   uint32_t seed_;
   int steps_;
   // The walk's own record of the running session: the questions answered
-  // since it started, by ID, and the positions marked in the bank.
-  std::set<std::string> answeredIds_;
+  // since it started, by their rows in the bank (which two questions sharing
+  // an ID do not share), and the positions marked in the bank.
+  std::set<int64_t> answeredRows_;
   std::set<std::string> copyChapters_;  // of a saved list's copies answered
-  // Whether each answer was right, by ID (a copy: "#", its position and chapter).
-  std::map<std::string, bool> verdicts_;
+  // Whether each answer was right: a question's by its row, a copy's by "#",
+  // its position and chapter.
+  std::map<int64_t, bool> verdicts_;
+  std::map<std::string, bool> copyVerdicts_;
   std::set<int> marked_;
   int markRows_ = 0;
   bool beyondMarks_ = false;
@@ -256,11 +288,11 @@ class RandomWalk {
   // follow a rename).
   std::map<std::string, std::set<std::string>> highScores_;
   int step_ = 0;
-  // Each question's texts by ID as the last step left them (none before the first).
-  std::map<std::string, std::string> questionTexts_;
+  // Each question's texts by row as the last step left them (none before the first).
+  std::map<int64_t, std::string> questionTexts_;
   size_t askedAtLastCheck_ = 0;
-  // Each question's teaching text and picture by ID (in hex), as the last step left them.
-  std::map<std::string, size_t> teachingAndPictures_;
+  // Each question's teaching text and picture by row, as the last step left them.
+  std::map<int64_t, size_t> teachingAndPictures_;
   size_t askedAtTeachCheck_ = 0;
   std::mt19937 rng_;
   std::mt19937 popupRng_;  // for menus and dialogs answered while they run
@@ -278,10 +310,6 @@ class RandomWalk {
   std::map<std::string, int> roads_;
   int restarts_ = 0;
   int outsideRows_ = 0;  // rows the other program wrote into its own table
-  // The last Resume that went on: the program's session it started, and the
-  // stored session it continued (its row as the bank held it).
-  int64_t resumedSession_ = 0;
-  std::string resumedFrom_;
   double slowestMs_ = 0;
   std::string slowest_;
 };

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <sstream>
 #include <typeinfo>
@@ -234,17 +232,17 @@ void RandomWalk::CheckEditedBank() {
   if (!shared.empty())
     ADD_FAILURE() << "after step " << step_ << " questions share the Calls " << shared << "\n" << Recent();
 
-  std::map<std::string, std::string> texts;
+  std::map<int64_t, std::string> texts;
   const std::string all = soak::Value(
       bank_,
-      "SELECT group_concat(ID || char(31) || coalesce(Question, '') || char(31) || coalesce(A, '') || char(31) "
+      "SELECT group_concat(rowid || char(31) || coalesce(Question, '') || char(31) || coalesce(A, '') || char(31) "
       "|| coalesce(B, '') || char(31) || coalesce(C, '') || char(31) || coalesce(D, '') || char(31) || "
       "coalesce(Answer, '') || char(31) || coalesce(FF, ''), char(30)) FROM Questions WHERE coalesce(ID, '') "
       "<> ''");
   std::istringstream rows(all);
   for (std::string row; std::getline(rows, row, char(30));) {
     const size_t cut = row.find(char(31));
-    texts[row.substr(0, cut)] = row.substr(cut == std::string::npos ? row.size() : cut + 1);
+    texts[RowOf(row.substr(0, cut))] = row.substr(cut == std::string::npos ? row.size() : cut + 1);
   }
   // A store: Update, Update Database, the transfer's Add, or a "save
   // first?" answered on a road. The teaching-text and picture windows and
@@ -267,8 +265,8 @@ void RandomWalk::CheckEditedBank() {
   for (const std::string& h : history_)
     added = added || (h.compare(0, prefix.size(), prefix) == 0 && h.find("frmMain.cmdAdd") != std::string::npos);
   if (added && !questionTexts_.empty()) {
-    for (const auto& [id, now] : texts) {
-      if (questionTexts_.count(id)) continue;
+    for (const auto& [row, now] : texts) {
+      if (questionTexts_.count(row)) continue;
       // The texts end in the answer and the level.
       std::vector<std::string> parts;
       std::istringstream fields(now);
@@ -278,16 +276,16 @@ void RandomWalk::CheckEditedBank() {
       const std::string answer = parts.size() > 1 ? parts[parts.size() - 2] : "";
       if (answer.size() != 1 || std::string("ABCDabcd").find(answer) == std::string::npos ||
           (level != "1" && level != "2"))
-        ADD_FAILURE() << "step " << step_ << " copied question " << id << " with the answer \"" << answer
+        ADD_FAILURE() << "step " << step_ << " copied the question at row " << row << " with the answer \"" << answer
                       << "\" and the level \"" << level << "\", which Update refuses\n"
                       << Recent();
     }
   }
   if (!stores) {
-    for (const auto& [id, now] : texts) {
-      auto was = questionTexts_.find(id);
+    for (const auto& [row, now] : texts) {
+      auto was = questionTexts_.find(row);
       if (was != questionTexts_.end() && was->second != now)
-        ADD_FAILURE() << "step " << step_ << " changed the texts of question " << id
+        ADD_FAILURE() << "step " << step_ << " changed the texts of the question at row " << row
                       << " without storing a question:\n  was: " << was->second << "\n  now: " << now << "\n"
                       << Recent();
     }
@@ -299,32 +297,30 @@ void RandomWalk::CheckEditedBank() {
 
 RandomWalk::StoreTargets RandomWalk::StoreTargetsBefore() {
   StoreTargets t;
-  if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().id;
+  if (Main* w = QuestionWindow(); w && w->Mode() != ui::EditorMode::New) t.fields = w->draft().row;
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach)); f && !f->IsClosed()) {
     auto* teach = static_cast<class ui::frmTeach*>(f);
-    t.teachOf = !teach->question.None();
-    t.teach = teach->question.id;
+    t.teach = teach->question.row;
     t.teachTyped = teach->HasTyping();
   }
   if (platform::Window* f = platform::Registry::Find(typeid(class ui::frmImage)); f && !f->IsClosed()) {
     auto* image = static_cast<class ui::frmImage*>(f);
-    t.imageOf = !image->question.None();
-    t.image = image->question.id;
+    t.image = image->question.row;
   }
   return t;
 }
 
-// Each question's teaching text and picture, as a fingerprint by ID (in
-// hex, so that no text can pass for a separator).
-std::map<std::string, size_t> RandomWalk::TeachingAndPictures() const {
-  std::map<std::string, size_t> out;
+// Each question's teaching text and picture, as a fingerprint by row (the
+// texts in hex, so that no text can pass for a separator).
+std::map<int64_t, size_t> RandomWalk::TeachingAndPictures() const {
+  std::map<int64_t, size_t> out;
   std::istringstream rows(soak::Value(
-      bank_, "SELECT group_concat(hex(coalesce(ID, '')) || ':' || hex(coalesce(Teach, '')) || ':' || "
+      bank_, "SELECT group_concat(rowid || ':' || hex(coalesce(Teach, '')) || ':' || "
              "hex(coalesce(Picture, '')), ',') FROM Questions"));
   for (std::string row; std::getline(rows, row, ',');) {
     const size_t cut = row.find(':');
-    size_t& print = out[row.substr(0, cut)];
-    print = print * 31 + std::hash<std::string>()(cut == std::string::npos ? "" : row.substr(cut + 1));
+    out[RowOf(row.substr(0, cut))] =
+        std::hash<std::string>()(cut == std::string::npos ? "" : row.substr(cut + 1));
   }
   return out;
 }
@@ -336,13 +332,13 @@ std::map<std::string, size_t> RandomWalk::TeachingAndPictures() const {
 // the bank (a saved list's copy, a new question) stores nothing, whatever
 // the list shows by then.
 void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
-  std::map<std::string, size_t> now = TeachingAndPictures();
-  std::set<std::string> may;
+  std::map<int64_t, size_t> now = TeachingAndPictures();
+  std::set<int64_t> may;
   bool fieldsStored = false;
   for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i) {
     // The teaching-text window's own question stores into its question.
     if (F().messages.asked[i].find(kTeachingTyped) != std::string::npos) {
-      if (before.teachOf) may.insert(before.teach);
+      if (before.teach) may.insert(*before.teach);
     } else {
       fieldsStored = fieldsStored || F().messages.asked[i].find("save") != std::string::npos;
     }
@@ -352,18 +348,17 @@ void RandomWalk::CheckTeachingAndPictures(const StoreTargets& before) {
     if (h.compare(0, prefix.size(), prefix) != 0) continue;
     for (const char* s : {"frmMain.cmdSave2", "frmMain.cmdUpdateDatabase", "frmMain.cmdAdd", "frmMain.cmdCopy"})
       fieldsStored = fieldsStored || h.find(s) != std::string::npos;
-    if (h.find("frmTeach") != std::string::npos && before.teachOf) may.insert(before.teach);
-    if (h.find("frmImage") != std::string::npos && before.imageOf) may.insert(before.image);
+    if (h.find("frmTeach") != std::string::npos && before.teach) may.insert(*before.teach);
+    if (h.find("frmImage") != std::string::npos && before.image) may.insert(*before.image);
   }
-  if (fieldsStored && !before.fields.empty()) may.insert(before.fields);
-  for (const auto& [hexId, print] : now) {
-    auto was = teachingAndPictures_.find(hexId);
+  if (fieldsStored && before.fields) may.insert(*before.fields);
+  for (const auto& [row, print] : now) {
+    auto was = teachingAndPictures_.find(row);
     if (was == teachingAndPictures_.end() || was->second == print) continue;
-    const std::string id = QByteArray::fromHex(QByteArray::fromStdString(hexId)).toStdString();
-    if (!may.count(id))
-      ADD_FAILURE() << "step " << step_ << " changed the teaching text or picture of question " << id
+    if (!may.count(row))
+      ADD_FAILURE() << "step " << step_ << " changed the teaching text or picture of the question at row " << row
                     << ", which it did not store (it could store: "
-                    << (may.empty() ? std::string("none") : *may.begin()) << ")\n"
+                    << (may.empty() ? std::string("none") : "row " + std::to_string(*may.begin())) << ")\n"
                     << Recent();
   }
   teachingAndPictures_ = std::move(now);
@@ -382,7 +377,7 @@ void RandomWalk::CheckTeachingTyping(const StoreTargets& before) {
   if (!before.teachTyped) return;
   platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach));
   auto* t = f && !f->IsClosed() ? static_cast<class ui::frmTeach*>(f) : nullptr;
-  if (t && t->question.id == before.teach && t->HasTyping()) return;
+  if (t && t->question.row == before.teach && t->HasTyping()) return;
   // Asked, or the user's own word in the window; a restart of the program
   // after it quit is no road of the window's.
   for (size_t i = askedAtTeachCheck_; i < F().messages.asked.size(); ++i)
@@ -391,8 +386,8 @@ void RandomWalk::CheckTeachingTyping(const StoreTargets& before) {
   // Escape that pushes it, keys in its text) is his word.
   for (const char* word : {"frmTeach", "started again"})
     if (StepDid(word)) return;
-  ADD_FAILURE() << "step " << step_ << " dropped the typing of the teaching-text window (question " << before.teach
-                << ") without asking\n"
+  ADD_FAILURE() << "step " << step_ << " dropped the typing of the teaching-text window (the question at row "
+                << (before.teach ? std::to_string(*before.teach) : std::string("none")) << ") without asking\n"
                 << Recent();
 }
 

@@ -21,7 +21,7 @@ RandomWalk::OnShow RandomWalk::ShownQuestion() const {
   Main* w = QuestionWindow();
   if (!w || !w->Visible() || !w->List() || w->List()->AtEnd() || w->List()->BOF()) return {};
   const bool copy = platform::EqualsIgnoreCase(w->List()->SourceTable(), "Clone");
-  return {Whole(w->txtSet().Text()), copy ? "" : w->List()->Field("ID"),
+  return {Whole(w->txtSet().Text()), copy ? std::nullopt : w->List()->Rowid(),
           copy ? platform::UpperASCII(w->List()->Field("Chapter")) : "", Whole(w->txtCorrect().Text()),
           Whole(w->txtCorrect().Text()) + Whole(w->txtIncorrect().Text()), w->List()};
 }
@@ -35,7 +35,7 @@ std::set<int> RandomWalk::MarkedPositions() const {
 
 // An answer is counted where its position gets its session mark: the
 // position on show when the step began (stepping on comes after the count).
-// The walk notes that question's ID; its chapter comes from the bank.
+// The walk notes that question's row; its chapter comes from the bank.
 // A step that loads another list (a filter, an order, a reload) carries the
 // session's marks over to the positions its answered questions hold there:
 // marks, but no answer. A step that answers and then reads its list again
@@ -43,6 +43,7 @@ std::set<int> RandomWalk::MarkedPositions() const {
 // positions: the window's count of answers rose, so the new mark at the
 // position answered is that answer.
 void RandomWalk::RecordAnswers(const OnShow& before) {
+  ForgetDeletedRows();
   const std::set<int> marked = MarkedPositions();
   Main* shown = QuestionWindow();
   const bool counted = shown && Whole(shown->txtCorrect().Text()) + Whole(shown->txtIncorrect().Text()) ==
@@ -53,46 +54,70 @@ void RandomWalk::RecordAnswers(const OnShow& before) {
   for (int p : marked) {
     if (marked_.count(p) || p != before.position || !sameList) continue;
     if (trace_)
-      std::printf("  (answer recorded: position %d, question %s%s)\n", p, before.id.c_str(),
+      std::printf("  (answer recorded: position %d, %s%s)\n", p,
+                  before.row ? ("row " + std::to_string(*before.row)).c_str() : "a copy in ",
                   before.copyChapter.c_str());
     // Right when the window's count of right answers rose with it.
     Main* w = QuestionWindow();
     const bool right = w && Whole(w->txtCorrect().Text()) > before.right;
-    if (!before.id.empty()) {
-      answeredIds_.insert(before.id);
-      verdicts_[before.id] = right;
+    if (before.row) {
+      answeredRows_.insert(*before.row);
+      verdicts_[*before.row] = right;
     } else if (!before.copyChapter.empty()) {
       copyChapters_.insert(before.copyChapter);
-      verdicts_["#" + std::to_string(p) + "@" + before.copyChapter] = right;
+      copyVerdicts_["#" + std::to_string(p) + "@" + before.copyChapter] = right;
     }
   }
   marked_ = marked;
 }
 
+namespace {
+std::string RowList(const std::set<int64_t>& rows) {
+  std::string out;
+  for (int64_t r : rows) out += (out.empty() ? "" : ",") + std::to_string(r);
+  return out;
+}
+}  // namespace
+
 std::string RandomWalk::Ids() const {
   std::string out;
-  for (const std::string& id : answeredIds_) out += " " + id;
+  for (int64_t row : answeredRows_) out += " row " + std::to_string(row);
   for (const std::string& c : copyChapters_) out += " (a copy in " + c + ")";
   return out;
 }
 
 void RandomWalk::ForgetRecord() {
-  answeredIds_.clear();
+  answeredRows_.clear();
   copyChapters_.clear();
   verdicts_.clear();
+  copyVerdicts_.clear();
   beyondMarks_ = false;
 }
 
+void RandomWalk::ForgetDeletedRows() {
+  if (answeredRows_.empty()) return;
+  std::istringstream rows(
+      soak::Value(bank_, "SELECT group_concat(rowid, ' ') FROM Questions WHERE rowid IN (" + RowList(answeredRows_) + ")"));
+  std::set<int64_t> there;
+  for (int64_t r; rows >> r;) there.insert(r);
+  for (auto it = answeredRows_.begin(); it != answeredRows_.end();) {
+    if (there.count(*it)) {
+      ++it;
+      continue;
+    }
+    verdicts_.erase(*it);
+    it = answeredRows_.erase(it);
+  }
+}
+
 // The chapters of these questions as the bank names them now, in one query.
-std::set<std::string> RandomWalk::ChaptersOf(const std::set<std::string>& ids) const {
+std::set<std::string> RandomWalk::ChaptersOf(const std::set<int64_t>& rows) const {
   std::set<std::string> chapters(copyChapters_);
-  if (ids.empty()) return chapters;
-  std::string in;
-  for (const std::string& id : ids) in += (in.empty() ? "'" : ",'") + platform::EscapeSQLData(id) + "'";
-  std::istringstream rows(soak::Value(bank_,
-                                      "SELECT group_concat(c, char(30)) FROM (SELECT DISTINCT UPPER(coalesce(Chapter, "
-                                      "'')) AS c FROM Questions WHERE ID IN (" + in + "))"));
-  for (std::string c; std::getline(rows, c, char(30));) chapters.insert(c);
+  if (rows.empty()) return chapters;
+  std::istringstream found(soak::Value(bank_,
+                                       "SELECT group_concat(c, char(30)) FROM (SELECT DISTINCT UPPER(coalesce(Chapter, "
+                                       "'')) AS c FROM Questions WHERE rowid IN (" + RowList(rows) + "))"));
+  for (std::string c; std::getline(found, c, char(30));) chapters.insert(c);
   return chapters;
 }
 
@@ -100,19 +125,8 @@ std::set<std::string> RandomWalk::ChaptersOf(const std::set<std::string>& ids) c
 // bank names them now (a rename carries them along; a deleted question is
 // no longer an answer of the session).
 std::set<std::string> RandomWalk::AnsweredChapters() {
-  std::set<std::string> chapters(copyChapters_);
-  for (auto it = answeredIds_.begin(); it != answeredIds_.end();) {
-    const std::string chapter =
-        soak::Value(bank_, "SELECT coalesce(Chapter, '') || '#' FROM Questions WHERE ID = '" +
-                               platform::EscapeSQLData(*it) + "' LIMIT 1");
-    if (chapter.empty()) {
-      it = answeredIds_.erase(it);
-      continue;
-    }
-    chapters.insert(platform::UpperASCII(chapter.substr(0, chapter.size() - 1)));
-    ++it;
-  }
-  return chapters;
+  ForgetDeletedRows();
+  return ChaptersOf(answeredRows_);
 }
 
 RandomWalk::Stored RandomWalk::StoredSessions() const {
@@ -276,11 +290,15 @@ void RandomWalk::FollowSession(const Stored& before, const Stored& now, bool cle
 void RandomWalk::CheckEndedSession(const Stored& before, const Stored& now, const std::vector<std::string>& added) {
   const std::set<std::string> chapters = AnsweredChapters();  // drops the questions deleted meanwhile
   int right = 0, answers = 0;
-  for (const auto& [key, isRight] : verdicts_)
-    if (key[0] == '#' || answeredIds_.count(key)) {
+  for (const auto& [row, isRight] : verdicts_)
+    if (answeredRows_.count(row)) {
       ++answers;
       right += isRight ? 1 : 0;
     }
+  for (const auto& [copy, isRight] : copyVerdicts_) {
+    ++answers;
+    right += isRight ? 1 : 0;
+  }
   const std::string what = "the session under \"" + sessionKey_ + "\" ended with " + std::to_string(answers) +
                            " answer(s) in the walk's record (" + std::to_string(right) + " right;" + Ids() + ")";
   if (added.size() > 1 || (!beyondMarks_ && added.size() != (answers > 0 ? 1u : 0u))) {

@@ -6,7 +6,10 @@
 #include "walk.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -169,34 +172,21 @@ RandomWalk::Leg RandomWalk::WholeBankRefused(const std::string& windowClass, con
   return done;
 }
 
-namespace {
-// What tells one stored last session from another, as the bank holds it,
-// but its chapter, which a rename changes under a running continuation.
-std::string LastSessionRow(const std::string& bank) {
-  return soak::Value(bank,
-                     "SELECT coalesce(Date1,'') || '|' || coalesce(Time1,'') || '|' || coalesce(Correct,'') || '|' || "
-                     "coalesce(Incorrect,'') || '|' || coalesce(Count,'') || '|' || "
-                     "coalesce(balloon,'') || '|' || coalesce(Total,'') FROM Settings1 ORDER BY rowid LIMIT 1");
-}
-}  // namespace
-
 // Answered Yes, the drill goes on with the chapter and the counts the hub
-// showed as Resume was clicked; where the drill running then was that very
-// session's continuation (Resume again), with every answer it counted.
+// showed as Resume was clicked; where the drill running then continues that
+// very stored session (Resume again, or a drill that took up the session's
+// continuation), with every answer it counted. Stop only stops speech: the
+// drill it leaves runs on, and is still that continuation.
 RandomWalk::Leg RandomWalk::RoadResume(bool yes, const char* road) {
   Hub* hub = OpenHub();
   if (!hub) return Leg::Lost;
   const std::string chapter = hub->txtChapterLook().Text();
   const std::string counts = std::to_string(Whole(hub->txtCorrect().Text())) + "/" +
                              std::to_string(Whole(hub->txtIncorrect().Text()));
-  const std::string stored = LastSessionRow(bank_);
   const ui::drill::Session& session = ui::drill::Session::Current();
   Main* q = QuestionWindow();
-  const std::string storedChapter = soak::Value(bank_, "SELECT coalesce(Chapter,'') FROM Settings1 ORDER BY rowid LIMIT 1");
-  const bool own = session.Running() && session.Started() == resumedSession_ && stored == resumedFrom_ &&
-                   platform::EqualsIgnoreCase(session.Key(), bank::IsWholeBankKey(storedChapter)
-                                                                 ? std::string(bank::kWholeBank)
-                                                                 : storedChapter);
+  const std::optional<bank::LastSession> stored = hub->TQS8D ? bank::ReadLastSession(*hub->TQS8D) : std::nullopt;
+  const bool own = stored && session.Continues(*stored);
   const std::string runningCounts =
       q ? std::to_string(Whole(q->txtCorrect().Text())) + "/" + std::to_string(Whole(q->txtIncorrect().Text())) : "";
   const int64_t startedBefore = session.Started();
@@ -207,8 +197,6 @@ RandomWalk::Leg RandomWalk::RoadResume(bool yes, const char* road) {
   if (done != Leg::Done || !yes || !session.Running() || session.Started() == startedBefore ||
       F().messages.shown.size() != toldBefore || !(q = QuestionWindow()))
     return done;
-  resumedSession_ = session.Started();
-  resumedFrom_ = own ? LastSessionRow(bank_) : stored;
   const std::string key = bank::IsWholeBankKey(chapter) ? std::string(bank::kWholeBank) : chapter;
   const std::string now =
       std::to_string(Whole(q->txtCorrect().Text())) + "/" + std::to_string(Whole(q->txtIncorrect().Text()));
@@ -283,17 +271,18 @@ RandomWalk::Plan RandomWalk::ChapterNamedAllRoads() {
 // chapter's new name, with what was typed.
 RandomWalk::Leg RandomWalk::UpdateAfterRename(const EditAfterRename& edit) {
   Main* q = QuestionWindow();
-  if (!q || q->Mode() == ui::EditorMode::New || q->draft().id != edit.id || !Reachable<platform::PushButton>("frmMain", "cmdSave2"))
+  if (!q || q->Mode() == ui::EditorMode::New || !edit.row || q->draft().row != edit.row ||
+      !Reachable<platform::PushButton>("frmMain", "cmdSave2"))
     return Leg::Lost;
   const size_t shownBefore = F().messages.shown.size();
   RoadPush("frmMain", "cmdSave2", false, "question window: editor Update after a rename beside a drill of several chapters");
-  const std::string chapter = soak::Value(bank_, "SELECT coalesce(Chapter, '<none>') FROM Questions WHERE ID = ?", edit.id);
-  const std::string typed =
-      soak::Value(bank_, "SELECT coalesce(" + edit.column + ", '') FROM Questions WHERE ID = ?", edit.id);
+  const std::string where = " FROM Questions WHERE rowid = " + std::to_string(*edit.row);
+  const std::string chapter = soak::Value(bank_, "SELECT coalesce(Chapter, '<none>')" + where);
+  const std::string typed = soak::Value(bank_, "SELECT coalesce(" + edit.column + ", '')" + where);
   if (!platform::EqualsIgnoreCase(chapter, edit.renamed) || typed != edit.typed) {
     std::string told;
     for (size_t i = shownBefore; i < F().messages.shown.size(); ++i) told += "\n  told: " + F().messages.shown[i];
-    Broken("Update of question " + edit.id + " after its chapter " + edit.chapter + " was renamed " + edit.renamed +
+    Broken("Update of the question at row " + std::to_string(*edit.row) + " after its chapter " + edit.chapter + " was renamed " + edit.renamed +
            " stored it in chapter \"" + chapter + "\" with " + edit.column + " \"" + typed + "\"" + told);
   }
   return Leg::Done;
@@ -317,6 +306,49 @@ RandomWalk::Leg RandomWalk::RoadAnswer() {
   Log("road " + road_ + ": answer with " + Name(*c));
   QTest::mouseClick(c->widget(), Qt::LeftButton);
   return Leg::Done;
+}
+
+// Review mode opened afresh on the drill's list (mostly from its first
+// question, so that the text is the whole list's), then scrolled as the
+// user drags the scroll bar to its end: the area reads the rest piece by
+// piece, and ends with the entry of the list's last question.
+RandomWalk::Plan RandomWalk::ReviewToItsEnd() {
+  auto entries = std::make_shared<int>(0);
+  return {
+      [this] { return ShownOf("frmRead") ? RoadPush("frmRead", "cmdExit") : Leg::Skip; },
+      [this] { return Chance(70) ? RoadPush("frmMain", "cmdFirst") : Leg::Skip; },
+      [entries, this] {
+        Main* q = QuestionWindow();
+        if (!q || !Shown(q) || !q->List() || q->List()->RecordCount() == 0 || ShownOf("frmRead")) return Leg::Lost;
+        *entries = q->List()->RecordCount() - std::max(q->List()->Position(), 0);
+        return RoadPush("frmMain", "cmdReview1");
+      },
+      [entries, this] {
+        platform::Window* w = ShownOf("frmRead");
+        auto* area = w ? dynamic_cast<platform::TextArea*>(w->Find("txtRead")) : nullptr;
+        if (!area || *entries <= 0) return Leg::Lost;
+        Log("road " + road_ + ": the review scrolled to its end (" + std::to_string(*entries) + " entries)");
+        ++roads_["review: scrolled to its end"];
+        auto* edit = qobject_cast<QTextEdit*>(area->widget());
+        if (!edit) return Leg::Lost;
+        QScrollBar* bar = edit->verticalScrollBar();
+        for (int i = 0; i < 1000 && area->HasMoreText(); ++i) {
+          edit->document()->documentLayout()->documentSize();
+          bar->setValue(bar->maximum());
+          platform::DoEvents();
+        }
+        std::string text = area->Text();
+        for (char& c : text)
+          if (c == '\r') c = '\n';
+        const std::string last = std::to_string(*entries) + ") ";
+        const bool found = text.compare(0, last.size(), last) == 0 || text.find("\n" + last) != std::string::npos;
+        if (area->HasMoreText() || !found)
+          Broken("review mode scrolled to its end shows " + std::to_string(text.size()) +
+                 " characters, without the entry of the list's last question (number " + std::to_string(*entries) +
+                 (area->HasMoreText() ? "), and says it has more" : ")"));
+        return Leg::Done;
+      },
+  };
 }
 
 // Chooses one road among those the drill now allows and takes its first
@@ -552,8 +584,8 @@ bool RandomWalk::TakeRoad() {
                },
                [=, this] {
                  Main* q = QuestionWindow();
-                 if (!q || q->Mode() == ui::EditorMode::New || q->draft().id.empty()) return Leg::Lost;
-                 edit->id = q->draft().id;
+                 if (!q || q->Mode() == ui::EditorMode::New || !q->draft().row) return Leg::Lost;
+                 edit->row = q->draft().row;
                  edit->renamed = renamed;
                  edit->typed = "Checked after the rename " + std::to_string(seed_) + "-" + std::to_string(step_);
                  const bool notes = Reachable<platform::TextField>("frmMain", "txtNotes") != nullptr;
@@ -686,6 +718,10 @@ bool RandomWalk::TakeRoad() {
   roads.push_back({"keys that change nothing", KeysThatChangeNothing()});
   roads.push_back({"an answer with the answer letter retyped", AnswerWithLetterRetyped()});
   roads.push_back({"Spell Check while locked", SpellCheckWhileLocked()});
+  roads.push_back({"Update beside long and odd-byte columns", UpdateBesideOddBytes()});
+  roads.push_back({"shared IDs with the list read again", SharedIdsWithTheListReadAgain()});
+  roads.push_back({"a side window across a delete", SideWindowAcrossADelete()});
+  if (!drilled.empty()) roads.push_back({"review to its end", ReviewToItsEnd()});
   auto& chosen = roads[Pick(int(roads.size()))];
   road_ = chosen.first;
   plan_ = std::move(chosen.second);

@@ -11,8 +11,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <typeinfo>
 
+#include "question_window/frmTeach.h"
 #include "soak_support.h"
+#include "support/fakes.h"
+
+using testing_support::F;
 
 namespace soak::walk {
 
@@ -224,6 +231,66 @@ RandomWalk::Plan RandomWalk::KeysThatChangeNothing() {
   if (way == 3) plan.push_back([this] { return RoadPush("frmMain", "cmdNext", false, "keys that change nothing, then >Next>"); });
   if (way == 4) plan.push_back([this] { return RoadPush("frmMain", "cmdExit", false, "keys that change nothing, then Exit"); });
   return plan;
+}
+
+RandomWalk::Plan RandomWalk::SideWindowAcrossADelete() {
+  struct Across {
+    int64_t deleted = 0;
+    std::string saved;
+  };
+  auto across = std::make_shared<Across>();
+  const std::string typed = "Meant for the deleted question " + std::to_string(seed_) + "-" + std::to_string(step_);
+  return {
+      [this] {
+        auto* q = QuestionWindow();
+        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
+        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
+        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+      },
+      // The list's last question: in a chapter's list, mostly the bank's last row.
+      [this] { return RoadPush("frmMain", "cmdLast"); },
+      [this] { return RoadPush("frmMain", "cmdTeach"); },
+      [=, this] { return RoadType("frmTeach", "txtTeach", typed); },
+      [across, this] {
+        platform::Window* f = platform::Registry::Find(typeid(class ui::frmTeach));
+        auto* teach = f && !f->IsClosed() ? static_cast<class ui::frmTeach*>(f) : nullptr;
+        Main* q = QuestionWindow();
+        if (!teach || !teach->question.row || !q || q->draft().row != teach->question.row) return Leg::Lost;
+        across->deleted = *teach->question.row;
+        const Leg done = RoadPush("frmMain", "cmdDelete", true);
+        if (done != Leg::Done) return done;
+        return soak::Value(bank_, "SELECT count(*) FROM Questions WHERE rowid = " + std::to_string(across->deleted)) ==
+                       "0"
+                   ? Leg::Done
+                   : Leg::Lost;
+      },
+      [this] { return RoadPush("frmMain", "cmdNew"); },
+      [across, this] {
+        across->saved = "Saved after a delete " + std::to_string(seed_) + "-" + std::to_string(step_);
+        return RoadType("frmMain", "txtQuestion", across->saved);
+      },
+      [this] { return RoadType("frmMain", "txtAnswer", "A"); },
+      [this] { return RoadPush("frmMain", "cmdSave"); },
+      [across, this] {
+        if (!Reachable<platform::PushButton>("frmTeach", "cmdSave")) return Leg::Lost;
+        const std::map<int64_t, size_t> before = TeachingAndPictures();
+        const size_t shownBefore = F().messages.shown.size();
+        const std::string reused =
+            soak::Value(bank_, "SELECT count(*) FROM Questions WHERE rowid = " + std::to_string(across->deleted));
+        const Leg done =
+            RoadPush("frmTeach", "cmdSave", false, "side windows: Save across a delete and a new question");
+        if (done != Leg::Done) return done;
+        for (const auto& [row, print] : TeachingAndPictures())
+          if (auto was = before.find(row); was != before.end() && was->second != print)
+            Broken("the teaching-text window of the question deleted at row " + std::to_string(across->deleted) +
+                   " stored into the question at row " + std::to_string(row) +
+                   (reused == "1" ? " (a question saved since took the deleted one's row)" : ""));
+        if (F().messages.shown.size() == shownBefore)
+          Broken("the teaching-text window of the question deleted at row " + std::to_string(across->deleted) +
+                 " stored nothing without a word");
+        return done;
+      },
+  };
 }
 
 }  // namespace soak::walk
