@@ -104,7 +104,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   RecordSetPtr SQLSelectPassing(const std::string& sql, const SqlParams& params = {});
   // A statement; false (and an error) when it fails.
   bool SQLExecute(const std::string& sql, const SqlParams& params = {});
-  bool InsertRecord(const std::string& table, const DatabaseRecord& record);
+  // Inserts one row and gives its rowid, as SQLite numbered it: the caller
+  // names the new row by it, whatever other row shares its values. None
+  // (and an error) when the insert failed, or when no row was inserted: a
+  // trigger of another program may drop it without an error
+  // (RAISE(IGNORE)), and SQLite's last inserted rowid is then another row's.
+  std::optional<int64_t> InsertRecord(const std::string& table, const DatabaseRecord& record);
   // Writes are on disk when their statement returns (autocommit); writes
   // that belong together go through a Transaction (platform/transaction.h),
   // whose Commit commits them.

@@ -341,11 +341,11 @@ void Connection::FinalizeKept() {
   dataVersion_ = nullptr;
 }
 
-bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
-  if (!Ready()) return false;
+std::optional<int64_t> Connection::InsertRecord(const std::string& table, const DatabaseRecord& record) {
+  if (!Ready()) return std::nullopt;
   if (table.empty()) {
     SetError(SQLITE_MISUSE, "InsertRecord: no table");
-    return false;
+    return std::nullopt;
   }
   std::string sql = "INSERT INTO " + QuoteName(table);
   SqlParams params;
@@ -361,7 +361,12 @@ bool Connection::InsertRecord(const std::string& table, const DatabaseRecord& re
     }
     sql += " (" + names + ") VALUES (" + marks + ")";
   }
-  return RunKept(sql, params);
+  if (!RunKept(sql, params)) return std::nullopt;
+  if (sqlite3_changes(db_) != 1) {
+    SetError(SQLITE_CONSTRAINT_TRIGGER, "No row was inserted into " + table);
+    return std::nullopt;
+  }
+  return sqlite3_last_insert_rowid(db_);
 }
 
 int64_t Connection::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }

@@ -295,14 +295,16 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // The bank's size into txtSqlCall, as kept while the bank is unchanged.
   void ShowBankSize();
   // Reads the same list again after the editor changed the bank: its
-  // questions, known by ID, in their order and as the bank holds them now;
-  // a question no longer in the bank leaves it, and those joining (a new
-  // question saved, a copy made into the list's chapter) come at its end.
+  // questions, known by their rows, in their order and as the bank holds
+  // them now; a question no longer in the bank leaves it, and those joining
+  // (a new question saved, a copy made into the list's chapter: the rows
+  // their inserts gave them) come at its end.
   // The questions answered in the session carry their session marks on the
   // positions they now hold, so that none counts twice and every other
   // position counts once; the session's counts stay as they are. Shows the
-  // question with the ID showId, or else the position (within the list).
-  void ReloadList(const std::string& showId, int position = 1, const std::vector<std::string>& joining = {});
+  // question at the row showRow, or else the position (within the list).
+  void ReloadList(std::optional<int64_t> showRow = std::nullopt, int position = 1,
+                  const std::vector<int64_t>& joining = {});
   // The same after a deletion or a renumbering, which take questions out of
   // the bank and change their numbers but move none into or out of a list:
   // a list read page by page (a chapter or the whole bank, as loaded) stands
@@ -534,9 +536,9 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // window, under sessionKey_.
   void StartListSession();
   // The list in rs just read again: its session and marks, and the question
-  // with the ID showId or else the position; the question shown before (by
-  // ID) stays with its answer area as it was.
-  void ShowListAgain(const std::string& showId, int position, std::optional<int64_t> shownBefore);
+  // at the row showRow or else the position; the question shown before (its
+  // row shownBefore) stays with its answer area as it was.
+  void ShowListAgain(std::optional<int64_t> showRow, int position, std::optional<int64_t> shownBefore);
   // The row of the stored question the fields show; none while a new
   // question is composed or none is shown.
   std::optional<int64_t> RowShown() const;

@@ -94,10 +94,11 @@ std::string StoredFieldText(class frmMain& w, const bank::QuestionColumn& column
 // the typed text stays on screen).
 bool StoreShownQuestion(class frmMain& w, Store which);
 // Its two halves, for a road that stores more in the same transaction: the
-// write alone, and then the list read again (with the questions joining it)
-// on the question stored, the editing buttons as after an update.
+// write alone, and then the list read again (with the questions joining it,
+// by their rows) on the question stored, the editing buttons as after an
+// update.
 bool StoreFields(class frmMain& w, Store which);
-void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining);
+void ReturnToStored(class frmMain& w, Store which, const std::vector<int64_t>& joining);
 
 // A media file named by the bank inside a folder of the application's
 // folder; "" for an empty name and for one that would lead out of the folder.

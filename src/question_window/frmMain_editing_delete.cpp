@@ -180,7 +180,7 @@ bool frmMain::_RenumberDatabase_Action() {
   if (!DraftMayLeave()) return false;
   SetMouseCursor(1);
   app::AllOrNothing(TQS8D, "The questions were not renumbered", [this] { return NumberBank(*this); });
-  ReloadList("", 1);
+  ReloadList(std::nullopt, 1);
   SetMouseCursor(0);
   return false;
 }

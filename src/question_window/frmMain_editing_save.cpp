@@ -109,13 +109,14 @@ bool StoreFields(class frmMain& w, Store which) {
   return true;
 }
 
-void ReturnToStored(class frmMain& w, Store which, const std::vector<std::string>& joining) {
+void ReturnToStored(class frmMain& w, Store which, const std::vector<int64_t>& joining) {
   const int64_t m = WholeNumber(w.txtQNUM().Text());
-  // Back to the question stored, found by its ID: copies of a question
-  // share its number within a chapter.
-  const std::string id = w.draft().id;
+  // Back to the question stored, found by its row: copies of a question
+  // share its number within a chapter, and another question may share its
+  // ID.
+  const std::optional<int64_t> stored = w.draft().row;
   if (which == Store::Update) w.SetMouseCursor(1);
-  w.ReloadList(id, 1, joining);
+  w.ReloadList(stored, 1, joining);
   w.SetMouseCursor(0);
   w.lblB().SetText(Format(double(m), "0"));
   w.ApplyControlStates(control_states::AfterStore(w.Mode()));
@@ -191,8 +192,7 @@ bool frmMain::SaveNewQuestion() {
   txtCall().SetText(platform::Str(next.call));
 
   platform::DatabaseRecord r;
-  const std::string id = platform::Str(next.id);
-  r.Column("ID", id);
+  r.Column("ID", platform::Str(next.id));
   r.Column("Chapter", chapter);
   std::string notes;
   for (const bank::QuestionColumn& c : bank::QuestionColumns()) {
@@ -201,14 +201,15 @@ bool frmMain::SaveNewQuestion() {
     if (c.value == &bank::Question::notes) notes = editing::StoredFieldText(*this, c);
   }
   // A failed insert keeps the new question on screen, still to be saved.
-  if (!(TQS8D && TQS8D->InsertRecord("Questions", r)))
-    return app::TellChangeRefused(editing::kBankNotChanged, TQS8D.get());
+  const std::optional<int64_t> inserted = TQS8D ? TQS8D->InsertRecord("Questions", r) : std::nullopt;
+  if (!inserted) return app::TellChangeRefused(editing::kBankNotChanged, TQS8D.get());
   DraftNotesStored(notes);
   SetEditorMode(EditorMode::Unlocked);
   ApplyControlStates(control_states::NewEnds());
 
-  // The new question joins the list drilled, as its last position.
-  ReloadList(id, rs ? rs->RecordCount() + 1 : 1, {id});
+  // The new question joins the list drilled, as its last position: by the
+  // row its insert gave it, since another question may hold its ID.
+  ReloadList(inserted, rs ? rs->RecordCount() + 1 : 1, {*inserted});
   ShowBankSize();
 
   ApplyControlStates(control_states::NewSaved());

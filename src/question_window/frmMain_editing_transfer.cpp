@@ -127,8 +127,7 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
   // holding what the question shown holds; the rest as "New" leaves it (not
   // yet answered).
   platform::DatabaseRecord r;
-  const std::string copyId = platform::Str(next.id);
-  r.Column("ID", copyId);
+  r.Column("ID", platform::Str(next.id));
   r.Column("QNUM", qnum);
   r.Column("Call", call);
   r.Column("Chapter", Trim(txtSelectChapter().Text()));
@@ -149,20 +148,22 @@ void frmMain::cmdAdd_Action(platform::PushButton&) {
                             std::string("it was not copied, and ") + editing::kChangesKept))
     return;
   bool stored = true;
+  std::optional<int64_t> copyRow;
   const bool copied = app::AllOrNothing(TQS8D, "The question was not copied", [&] {
-    if (!TQS8D->InsertRecord("Questions", r)) return false;
+    copyRow = TQS8D->InsertRecord("Questions", r);
+    if (!copyRow) return false;
     // The rows of a saved list are copies themselves, and the bank's
     // question has nothing to store.
     if (!savedList) stored = editing::StoreFields(*this, editing::Store::Update);
     return stored;
   });
   // Back to the question stored; a copy into the chapter drilled joins the
-  // list at its end.
+  // list at its end, by the row its insert gave it.
   if (copied && !savedList) {
     const bool joins = bank::IsWholeBankKey(txtK().Text()) ||
                        platform::UpperASCII(Trim(txtK().Text())) == platform::UpperASCII(Trim(txtSelectChapter().Text()));
-    editing::ReturnToStored(*this, editing::Store::Update, joins ? std::vector<std::string>{copyId}
-                                                                  : std::vector<std::string>{});
+    editing::ReturnToStored(*this, editing::Store::Update,
+                            joins && copyRow ? std::vector<int64_t>{*copyRow} : std::vector<int64_t>{});
   }
   GetDataBaseNumber();
 }

@@ -191,106 +191,44 @@ void frmMain::LoadDrillList(platform::RecordSetPtr rows, const std::string& key,
   if (!HasQuestions() && !bank::IsWholeBankKey(key)) txtChapter().SetText(key);
 }
 
-namespace {
-
-// A JSON array of texts, for a list of IDs bound as one value.
-std::string JsonTexts(const std::vector<std::string>& texts) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out = "[";
-  for (const std::string& text : texts) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    for (unsigned char c : text) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += char(c);
-      } else if (c < 0x20) {
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-      } else {
-        out += char(c);
-      }
-    }
-    out += '"';
-  }
-  return out + "]";
-}
-
-}  // namespace
-
 // Why this way: docs/reliability.md, "The editor's stores, deletions, renumberings and transfers read the list drilled again in place".
-void frmMain::ReloadList(const std::string& showId, int position, const std::vector<std::string>& joining) {
+void frmMain::ReloadList(std::optional<int64_t> showRow, int position, const std::vector<int64_t>& joining) {
   // A saved list's rows are copies: the bank's changes are not theirs.
   if (!TQS8D || (rs && !Is(rs->SourceTable(), "Questions"))) return;
   const std::optional<int64_t> shownBefore = RowShown();
 
   // The list's questions in order, by their rows: two questions may share
-  // an ID, and each keeps its own place.
+  // an ID, and each keeps its own place. Those joining the list (a new
+  // question saved, a copy made) come after them, by the rows their inserts
+  // gave them.
   std::vector<int64_t> rows;
-  std::set<std::string> chapterSet;
   if (rs)
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
-      if (const std::optional<int64_t> row = rs->Rowid()) {
-        rows.push_back(*row);
-        chapterSet.insert(platform::UpperASCII(rs->Field("Chapter")));
-      }
+      if (const std::optional<int64_t> row = rs->Rowid()) rows.push_back(*row);
+  rows.insert(rows.end(), joining.begin(), joining.end());
   std::string rowList = "[";
   for (int64_t row : rows) rowList += (rowList.size() > 1 ? "," : "") + std::to_string(row);
   rowList += "]";
 
   // The same rows as the bank holds them now (a row deleted is left out),
-  // each found by its rowid; and the questions joining the list (a new
-  // question saved, a copy made), which have IDs of their own, looked for
-  // in the list's chapters through the chapter index, and in the whole bank
-  // (a pass over every question, the ID having no index) only when one is
-  // not found there.
-  std::vector<int> order;
-  auto read = [&](bool wholeBank) -> platform::RecordSetPtr {
-    platform::RecordSetPtr fresh;
-    if (joining.empty())
-      fresh = TQS8D->SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
-                               {rowList});
-    else if (!wholeBank)
-      fresh = TQS8D->SQLSelect(
-          "SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) OR (UPPER(Chapter) IN (SELECT "
-          "value FROM json_each(?)) AND ifnull(ID, '') IN (SELECT value FROM json_each(?))) ORDER BY rowid",
-          {rowList, JsonTexts(std::vector<std::string>(chapterSet.begin(), chapterSet.end())), JsonTexts(joining)});
-    else
-      fresh = TQS8D->SQLSelect(
-          "SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) OR ifnull(ID, '') IN (SELECT "
-          "value FROM json_each(?)) ORDER BY rowid",
-          {rowList, JsonTexts(joining)});
-    if (!fresh) return nullptr;
-    std::map<int64_t, int> at;  // rowid -> row of fresh
-    for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
-      if (const std::optional<int64_t> row = fresh->Rowid()) at[*row] = fresh->Position();
-    order.clear();
-    std::set<int64_t> placed;
-    for (int64_t row : rows)
-      if (auto it = at.find(row); it != at.end() && placed.insert(row).second) order.push_back(it->second);
-    for (const std::string& id : joining) {
-      bool found = false;
-      for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
-        if (fresh->Field("ID") == id) {
-          found = true;
-          if (const std::optional<int64_t> row = fresh->Rowid(); row && placed.insert(*row).second)
-            order.push_back(fresh->Position());
-        }
-      if (!found && !wholeBank) return nullptr;
-    }
-    return fresh;
-  };
-  platform::RecordSetPtr fresh = read(false);
-  if (!fresh && !joining.empty()) fresh = read(true);
+  // each found by its rowid.
+  platform::RecordSetPtr fresh = TQS8D->SQLSelect(
+      "SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid", {rowList});
   if (!fresh) {
     app::StoredOrTold(false, TQS8D, "The question list");
     return;
   }
+  std::map<int64_t, int> at;  // rowid -> row of fresh
+  for (fresh->MoveFirst(); !fresh->AtEnd(); fresh->MoveNext())
+    if (const std::optional<int64_t> row = fresh->Rowid()) at[*row] = fresh->Position();
+  std::vector<int> order;
+  std::set<int64_t> placed;
+  for (int64_t row : rows)
+    if (auto it = at.find(row); it != at.end() && placed.insert(row).second) order.push_back(it->second);
   fresh->Arrange(order);
 
   rs = std::move(fresh);
-  ShowListAgain(showId, position, shownBefore);
+  ShowListAgain(showRow, position, shownBefore);
 }
 
 std::optional<int64_t> frmMain::RowShown() const {
@@ -308,7 +246,7 @@ platform::RecordSetPtr frmMain::ChapterList(const std::string& key) {
 
 void frmMain::ReloadNumberedList(int position) {
   if (!TQS8D || !rs || rs->PagedQuery().empty() || !Is(rs->SourceTable(), "Questions")) {
-    ReloadList("", position);
+    ReloadList(std::nullopt, position);
     return;
   }
   const std::optional<int64_t> shownBefore = RowShown();
@@ -327,10 +265,10 @@ void frmMain::ReloadNumberedList(int position) {
     return;
   }
   rs = std::move(fresh);
-  ShowListAgain("", position, shownBefore);
+  ShowListAgain(std::nullopt, position, shownBefore);
 }
 
-void frmMain::ShowListAgain(const std::string& showId, int position, std::optional<int64_t> shownBefore) {
+void frmMain::ShowListAgain(std::optional<int64_t> showRow, int position, std::optional<int64_t> shownBefore) {
   // A list that had no question to drill, and has one now (the editor's
   // first question of an empty chapter), starts the session it could not.
   if (!drill::Session::Current().HeldBy(*this)) StartListSession();
@@ -338,17 +276,13 @@ void frmMain::ShowListAgain(const std::string& showId, int position, std::option
   // positions they now hold.
   MarkSessionAnswers();
   const int count = rs->RecordCount();
-  // The question asked for: the one shown before when it has that ID (the
-  // question just stored, whatever other question shares its ID), else the
-  // first with it (a question joining the list).
+  // The question asked for, by its row (the question just stored or
+  // inserted), where the list holds it.
   auto rowHere = [this] { return rs->Rowid(); };
   std::optional<int> wanted;
-  if (!showId.empty())
-    for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext())
-      if (rs->Field("ID") == showId) {
-        if (!wanted || (shownBefore && rowHere() == shownBefore)) wanted = rs->Position() + 1;
-        if (shownBefore && rowHere() == shownBefore) break;
-      }
+  if (showRow)
+    for (rs->MoveFirst(); !rs->AtEnd() && !wanted; rs->MoveNext())
+      if (rowHere() == showRow) wanted = rs->Position() + 1;
   if (wanted) position = *wanted;
   position = std::clamp(position, 1, std::max(count, 1));
   MoveTo(*rs, position - 1);
@@ -388,8 +322,8 @@ bool frmMain::ListHoldsChapter(const std::string& chapter, bool savedCopies) {
 void frmMain::ReadListAgain() {
   if (!rs || !TQS8D) return;
   if (!Is(rs->SourceTable(), "Clone")) {
-    const std::string shown = AtQuestion() ? rs->Field("ID") : std::string();
-    ReloadList(shown, int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
+    ReloadList(AtQuestion() ? rs->Rowid() : std::nullopt,
+               int(std::clamp<int64_t>(platform::ToInteger(platform::Val(txtSet().Text())), 1, INT32_MAX)));
     return;
   }
   // A saved list: its copies as stored now, in the same order and so on the

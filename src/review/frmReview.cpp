@@ -86,13 +86,13 @@ void frmReview::Event_Open() {
   txtTerm().SetReadOnly(false);
   rs = TQS8D->SQLSelect(kAllEntries);
   rows_.clear();
-  settingsRow_ = 0;
+  settingsRow_.reset();
   if (rs) {
     for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
       List1().AddRow(rs->Field("Chapter"));
       const int64_t row = rs->IntField("RecallRow");
       rows_.push_back(row);
-      if (settingsRow_ == 0 || row < settingsRow_) settingsRow_ = row;
+      if (!settingsRow_ || row < *settingsRow_) settingsRow_ = row;
     }
     rs->MoveFirst();
   }
@@ -111,7 +111,10 @@ void frmReview::UpDateDisplay() {
   lblDef().SetText(text);
 }
 
-int64_t frmReview::ShownRow() const { return HasRow(rs) ? rs->IntField("RecallRow") : 0; }
+std::optional<int64_t> frmReview::ShownRow() const {
+  if (!HasRow(rs)) return std::nullopt;
+  return rs->IntField("RecallRow");
+}
 
 int frmReview::ListRowOf(int64_t row) const {
   for (size_t i = 0; i < rows_.size(); ++i)
@@ -132,11 +135,13 @@ void frmReview::List1_Change(platform::ListBox&) {
     txtCount().SetText(platform::Format(double(rows_.size()), "0"));
   }
   const int index = List1().ListIndex();
-  const int64_t row = index >= 0 && index < int(rows_.size()) ? rows_[size_t(index)] : 0;
-  rs = TQS8D->SQLSelect(kEntryByRow, {row});
+  // No list row chosen: no entry stands behind the fields.
+  const std::optional<int64_t> row =
+      index >= 0 && index < int(rows_.size()) ? std::optional<int64_t>(rows_[size_t(index)]) : std::nullopt;
+  rs = row ? TQS8D->SQLSelect(kEntryByRow, {*row}) : nullptr;
   if (rs) rs->MoveFirst();
   UpDateDisplay();
-  if (row != 0 && row == settingsRow_) cmdDelete().SetEnabled(false);
+  if (row && row == settingsRow_) cmdDelete().SetEnabled(false);
 }
 
 void frmReview::txtDef_KeyUp(platform::SpellCheckTextArea&, platform::EventArgs&) {
@@ -200,11 +205,11 @@ bool frmReview::InsertEntry() {
   platform::DatabaseRecord row;
   row.Column("Chapter", platform::Trim(OneLine(txtTerm().Text())));
   row.Column("Time", platform::Trim(txtDef().Text()));
-  if (!app::StoredOrTold(TQS8D->InsertRecord("Recall", row), TQS8D, kEntry)) return false;
-  const int64_t id = TQS8D->LastRowID();
+  const std::optional<int64_t> id = TQS8D->InsertRecord("Recall", row);
+  if (!app::StoredOrTold(id.has_value(), TQS8D, kEntry)) return false;
   List1().AddRow(OneLine(txtTerm().Text()));
-  rows_.push_back(id);
-  rs = TQS8D->SQLSelect(kEntryByRow, {id});
+  rows_.push_back(*id);
+  rs = TQS8D->SQLSelect(kEntryByRow, {*id});
   if (rs) rs->MoveFirst();
   return true;
 }
@@ -258,7 +263,7 @@ void frmReview::cmdDelete_Action(platform::PushButton&) {
     return;
   }
   if (!platform::AskYesNo("Do you really want to delete definition " + rs->Field("Chapter") + "? ")) return;
-  const int64_t row = ShownRow();
+  const int64_t row = *ShownRow();
   if (!rs->DeleteRecord()) {
     app::TellChangeRefused(kNotDeleted, TQS8D.get());
     return;

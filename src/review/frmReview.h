@@ -5,6 +5,7 @@
 // "Try New Review Feature" button; "Exit" goes back to the hub.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,8 @@ class frmReview : public platform::Window {
   // Stores the fields as a new Recall row, lists it and makes it the entry
   // shown; false (after a message) when the bank refused the row.
   bool InsertEntry();
-  // The Recall row behind the fields, or 0 when none stands behind them.
-  int64_t ShownRow() const;
+  // The Recall row behind the fields; none when none stands behind them.
+  std::optional<int64_t> ShownRow() const;
   // The list row of a Recall row, or -1.
   int ListRowOf(int64_t row) const;
 
@@ -89,7 +90,9 @@ class frmReview : public platform::Window {
   std::vector<int64_t> rows_;
   // The first Recall row: it holds the user's name and the window-size mode
   // that other windows read, so it is never deleted or retitled here.
-  int64_t settingsRow_ = 0;
+  // None while the table has no row. Any rowid is a row, 0 and negative
+  // ones included (another program may insert them).
+  std::optional<int64_t> settingsRow_;
 };
 
 class frmReview& frmReview();

@@ -114,8 +114,10 @@ void frmTerms::List1_Change(platform::PagedList&) {
   cmdDelete().SetEnabled(true);
   txtK().SetText(List1().Text());
   const int index = List1().ListIndex();
-  const int64_t row = index >= 0 ? List1().RowKey(index) : 0;
-  rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {row});
+  // No list row chosen: no term stands behind the fields (every rowid,
+  // 0 included, may be a term's).
+  rs = index >= 0 ? TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {List1().RowKey(index)})
+                  : nullptr;
   txtLook().SetText("");
   UpDateDisplay();
 }

@@ -66,12 +66,13 @@ void frmTerms::cmdSave_Action(platform::PushButton&) {
     row.Column("Def", def);
     // A refused insert lists nothing and stays in new-entry mode, with what
     // was typed on screen and Update enabled to try again.
-    if (!app::StoredOrTold(TQS8D->InsertRecord("Terms", row), TQS8D, kTerm)) return;
+    const std::optional<int64_t> inserted = TQS8D->InsertRecord("Terms", row);
+    if (!app::StoredOrTold(inserted.has_value(), TQS8D, kTerm)) return;
     // Listed at the end, not in its sorted place, until the window opens again.
-    List1().AddRow(txtTerm().Text(), TQS8D->LastRowID());
+    List1().AddRow(txtTerm().Text(), *inserted);
     // The new row becomes the shown one, so that a further Update changes
     // it rather than storing the term a second time.
-    rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {TQS8D->LastRowID()});
+    rs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {*inserted});
     if (rs) rs->MoveFirst();
     rowShown_ = rs && !rs->AtEnd();
     txtLook().SetText("");

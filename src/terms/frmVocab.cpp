@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/bank_file.h"
@@ -41,9 +42,10 @@ int32_t CountOf(const platform::TextField& field, int step) {
   return int32_t(n);
 }
 
-// The row behind a list row; 0 for none.
-int64_t RowAt(const std::vector<int64_t>& rows, int index) {
-  return index >= 0 && size_t(index) < rows.size() ? rows[size_t(index)] : 0;
+// The row behind a list row; none for a list row without one.
+std::optional<int64_t> RowAt(const std::vector<int64_t>& rows, int index) {
+  if (index < 0 || size_t(index) >= rows.size()) return std::nullopt;
+  return rows[size_t(index)];
 }
 
 // Takes a list row out together with the row id behind it.
@@ -119,13 +121,13 @@ void frmVocab::List1_DoubleClick(platform::PagedList&) {
   platform::DatabaseRecord row;
   row.Column("Terms", platform::Trim(txtTerms2().Text()));
   row.Column("Def", platform::Trim(txtDef2().Text()));
-  if (!TQS8D->InsertRecord("Vocab", row)) {
+  const std::optional<int64_t> added = TQS8D->InsertRecord("Vocab", row);
+  if (!added) {
     app::TellChangeRefused("The word could not be added to your vocabulary test", TQS8D.get());
     return;
   }
-  const int64_t added = TQS8D->LastRowID();
   List2().AddRow(txtTerms2().Text());
-  vocabRows_.push_back(added);
+  vocabRows_.push_back(*added);
   List1().RemoveRow(index);
 
   N = CountOf(txtCount(), +1);
@@ -140,7 +142,9 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
   if (index < 0 || !TQS8D) return;
   txtK().SetText(List2().Text());
   txtTerms1().SetText(List2().Text());
-  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE rowid = ?", {RowAt(vocabRows_, index)});
+  const std::optional<int64_t> vocabRow = RowAt(vocabRows_, index);
+  if (!vocabRow) return;
+  rs = TQS8D->SQLSelect("SELECT * FROM Vocab WHERE rowid = ?", {*vocabRow});
   if (rs) rs->MoveFirst();
   // A removal that took no row out of Vocab moves no list row and leaves the
   // count alone; one the bank refused is told.

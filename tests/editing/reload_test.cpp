@@ -127,3 +127,47 @@ TEST_F(Editing, AnUpdateShowsTheQuestionStoredAmongQuestionsSharingItsID) {
   EXPECT_EQ(w.txtQuestion().Text(), "Drafting lifts water by");
   EXPECT_EQ(w.txtCount().Text(), "1");
 }
+
+// A bank made elsewhere holds the largest ID a number can be, so a question
+// saved or copied takes that ID too. The window goes on with the row the
+// insert made, and answers act on it, not on the older question of the ID.
+TEST_F(Editing, AQuestionSavedOrCopiedIsShownByItsRowThoughAnotherHoldsItsID) {
+  const std::string top = "9223372036854775807";
+  for (const std::string road : {"save", "copy"}) {
+    SCOPED_TRACE(road);
+    docs.Exec("DELETE FROM Questions WHERE rowid > 6; UPDATE Mark SET XX = ''; UPDATE Questions SET ID = '" + top +
+              "', X = '' WHERE rowid = 3");
+    Main& w = OpenUnlocked("Pumps");
+    std::string added;
+    if (road == "save") {
+      added = "What does a relief valve do?";
+      w.cmdNew().Push();
+      Type(w.txtQuestion(), added);
+      for (auto* f : {&w.txtA(), &w.txtB(), &w.txtC(), &w.txtD()}) Type(*f, "choice");
+      Type(w.txtAnswer(), "A");
+      Retype(w.txtLevel(), "1");
+      w.cmdSave().Push();
+      EXPECT_EQ(w.txtSet().Text(), "4");
+    } else {
+      // The missed questions (question 1 alone); its copy joins them.
+      added = "Which gauge shows the pressure at the pump intake?";
+      w.QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter().Invoke();
+      w.cmdTransfer().Push();
+      ChooseRow(w.List1(), "Pumps");
+      w.cmdAdd().Push();
+      EXPECT_EQ(w.txtCount().Text(), "2") << "only the copy joins the list";
+      w.cmdLast().Push();
+      EXPECT_EQ(w.txtSet().Text(), "2");
+    }
+    const std::string copy = "rowid = (SELECT max(rowid) FROM Questions)";
+    ASSERT_EQ(docs.Value("SELECT ID FROM Questions WHERE " + copy), top);
+    EXPECT_EQ(w.txtQuestion().Text(), added);
+    ASSERT_TRUE(w.List()->Rowid());
+    EXPECT_EQ(*w.List()->Rowid(), std::stoll(docs.Value("SELECT rowid FROM Questions WHERE " + copy)));
+    Answer(w, "D");
+    EXPECT_EQ(docs.Value("SELECT X FROM Questions WHERE " + copy), "X");
+    EXPECT_EQ(docs.Value("SELECT X FROM Questions WHERE rowid = 3"), "");
+    w.EndSession();
+    w.Close();
+  }
+}

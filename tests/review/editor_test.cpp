@@ -360,6 +360,22 @@ TEST_F(EditorTest, TheSettingsRowIsNeverDeletedOrRetitled) {
   EXPECT_TRUE(F().messages.shown.empty());
 }
 
+// Every rowid is a row: the settings row of a bank made elsewhere may stand
+// at rowid 0, and is still the one kept, while the entry after it can go.
+TEST_F(EditorTest, TheSettingsRowAtRowidZeroIsStillTheOneKept) {
+  docs.Exec("UPDATE Recall SET rowid = 0 WHERE rowid = 1");
+  Editor& w = ui::frmReview();
+  w.cmdUnlock().Push();
+  Choose(w, "Hose Lays");
+  EXPECT_TRUE(w.cmdDelete().Enabled());
+  Choose(w, "Alex");
+  EXPECT_FALSE(w.cmdDelete().Enabled());
+  w.cmdDelete().Push();
+  EXPECT_EQ(F().messages.shown,
+            (std::vector<std::string>{"This entry holds your name and settings.  It cannot be deleted."}));
+  EXPECT_EQ(docs.Count("Recall"), 4);
+}
+
 // Update with no entry behind the fields keeps what the user typed as a new
 // entry; it never writes over another row (above all the user's own).
 TEST_F(EditorTest, UpdateWithoutAnEntryBehindTheFieldsStoresANewOne) {
