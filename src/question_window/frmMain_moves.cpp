@@ -48,9 +48,9 @@ void frmMain::ArriveAtQuestion(bool clearNow) {
   cmdTeach2().SetVisible(!draft_.loaded.teach.empty());
   if (chkSpeak().Value()) cmdRead().Push();
   Canvas4().SetVisible(false);
-  cmdPicture().SetVisible(!txtImage().Text().empty());
+  cmdPicture().SetVisible(!draft_.loaded.picture.empty());
   mov1().SetVisible(false);
-  cmdVideo().SetVisible(!txtVideo().Text().empty());
+  cmdVideo().SetVisible(!draft_.loaded.video.empty());
   ShowChoicesForMode();
 }
 
@@ -147,7 +147,7 @@ void frmMain::cmdPicture_Action(platform::PushButton&) {
 // The picture the question names, over the question; a missing or unreadable
 // picture leaves the canvas hidden (never showing the picture before it).
 void frmMain::ShowPicture() {
-  const std::string path = editing::MediaFile("Pictures", txtImage().Text());
+  const std::string path = editing::MediaFile("Pictures", draft_.loaded.picture);
   platform::PicturePtr picture = path.empty() ? nullptr : platform::Picture::Open(path);
   if (!picture) {
     Canvas4().SetVisible(false);
@@ -187,7 +187,7 @@ void frmMain::HideVideo() {
 // The video the question names, in the player, from its start.
 void frmMain::PlayVideo() {
   mov1().SetVisible(true);
-  mov1().SetMovie(editing::MediaFile("Video", txtVideo().Text()));
+  mov1().SetMovie(editing::MediaFile("Video", draft_.loaded.video));
 }
 
 void frmMain::cmdTeach2_Action(platform::PushButton&) {

@@ -296,9 +296,9 @@ void frmMain::ShowListAgain(std::optional<int64_t> showRow, int position, std::o
     UpdateDisplay();
     ProgressBar1().SetMaximum(count);
     ProgressBar1().SetValue(position);
-    cmdTeach2().SetVisible(!txtTeach().Text().empty());
-    cmdPicture().SetVisible(!txtImage().Text().empty());
-    cmdVideo().SetVisible(!txtVideo().Text().empty());
+    cmdTeach2().SetVisible(!draft_.loaded.teach.empty());
+    cmdPicture().SetVisible(!draft_.loaded.picture.empty());
+    cmdVideo().SetVisible(!draft_.loaded.video.empty());
   } else {
     ShowPosition(position);
   }
