@@ -8,19 +8,20 @@ namespace platform {
 // connections' commits move PRAGMA data_version, which leaves out the
 // connection's own.
 bool ChangedSince(const Connection& connection, ChangeStamp& stamp) {
-  ChangeStamp now{&connection};
+  ChangeStamp now;
+  now.connection = &connection;
   if (sqlite3* db = connection.handle()) {
     now.handle = connection.handleNumber_;
     now.own = sqlite3_total_changes64(db);
     now.others = connection.DataVersion();
   }
-  const bool changed = now.own < 0 || now.others < 0 || stamp.connection != &connection ||
+  const bool changed = !now.own || !now.others || stamp.connection != &connection ||
                        now.handle != stamp.handle || now.own != stamp.own || now.others != stamp.others;
   stamp = now;
   // Within a transaction of the connection's own, what is read sees its
   // writes before they are committed, and a rollback moves no counter: the
   // next look counts as a change, whatever happens meanwhile.
-  if (sqlite3* db = connection.handle(); db && !sqlite3_get_autocommit(db)) stamp.own = -1;
+  if (sqlite3* db = connection.handle(); db && !sqlite3_get_autocommit(db)) stamp.own.reset();
   return changed;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "connection.h"
 
@@ -11,7 +12,8 @@ namespace platform {
 
 struct ChangeStamp {
   const Connection* connection = nullptr;
-  int64_t handle = -1, own = -1, others = -1;
+  // Each none until taken, and where it could not be read.
+  std::optional<int64_t> handle, own, others;
 };
 
 // True when the file may have changed since the stamp was taken (by this

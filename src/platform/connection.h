@@ -209,9 +209,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::unordered_map<std::string, sqlite3_stmt*> kept_;
   // "PRAGMA data_version", kept prepared: it is asked at every question shown.
   // Asking it makes the pager look whether another connection changed the
-  // file. -1 when it cannot be asked.
+  // file. None when it cannot be asked.
   mutable sqlite3_stmt* dataVersion_ = nullptr;
-  int64_t DataVersion() const;
+  std::optional<int64_t> DataVersion() const;
   friend bool ChangedSince(const Connection& connection, ChangeStamp& stamp);
   friend class Transaction;
   friend bool UseWriteAheadLog(Connection& connection);

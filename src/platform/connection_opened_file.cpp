@@ -179,14 +179,14 @@ void Connection::TakeHeader(const std::string& header) {
   if (changed && InLog(header) && Writable(db_)) RecordLogOwner(path_, header);
 }
 
-int64_t Connection::DataVersion() const {
+std::optional<int64_t> Connection::DataVersion() const {
   sqlite3_stmt*& st = dataVersion_;
-  if (!db_) return -1;
+  if (!db_) return std::nullopt;
   if (!st && sqlite3_prepare_v3(db_, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
     st = nullptr;
   }
-  int64_t version = -1;
+  std::optional<int64_t> version;
   if (st && sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int64(st, 0);
   if (st) sqlite3_reset(st);
   return version;

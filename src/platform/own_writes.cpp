@@ -19,6 +19,7 @@
 
 #include "connection.h"
 #include "peer_writes.h"
+#include "pragma_integer.h"
 #include "sql_shape.h"
 #include "text.h"
 
@@ -26,6 +27,7 @@ namespace platform {
 
 namespace {
 
+using database_internal::PragmaInteger;
 using database_internal::QuoteName;
 
 // Rows written beyond this in one commit are not listed: reading them back
@@ -76,7 +78,7 @@ struct Pending {
   // read (a schema changed since lists nothing).
   std::map<std::string, std::vector<int>> positions;
   std::map<std::string, int> columnCount;
-  int64_t schema = -1;
+  std::optional<int64_t> schema;  // none: unknown
   uint64_t committing = 0;  // the commit let through, waiting for its read-back
   // The pager's count at which this connection last told another change.
   bool otherChangeTold = false;
@@ -87,15 +89,7 @@ std::unordered_map<sqlite3*, std::unique_ptr<Pending>>& PendingByHandle() {
   return *pending;
 }
 
-int64_t SchemaVersion(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  int64_t version = -1;
-  if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK && st &&
-      sqlite3_step(st) == SQLITE_ROW)
-    version = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  return version;
-}
+std::optional<int64_t> SchemaVersion(sqlite3* db) { return PragmaInteger(db, "schema_version"); }
 
 // The watched columns' positions in each watched table as the schema holds them.
 void ReadPositions(Pending& p) {
@@ -316,7 +310,9 @@ void OwnWritesCommitted(sqlite3* db, bool known) {
   if (!c) return;
   c->complete = true;
   const uint32_t version = PagerVersion(db);
-  bool read = known && c->known && SchemaVersion(db) == p->schema;
+  // Read back only by the positions of a schema known to be the same.
+  const std::optional<int64_t> schema = SchemaVersion(db);
+  bool read = known && c->known && schema && schema == p->schema;
   for (const Watch& w : Watches())
     if (read) read = ReadBack(*p, w.table, c->rows);
   // The other tables' rows: listed, with nothing to read.
@@ -329,7 +325,8 @@ void OwnWritesCommitted(sqlite3* db, bool known) {
     c->rows.clear();
     ++TheJournal().unknown;
   }
-  if (p->schema != SchemaVersion(db)) ReadPositions(*p);
+  const std::optional<int64_t> schemaNow = SchemaVersion(db);
+  if (!schemaNow || schemaNow != p->schema) ReadPositions(*p);
 }
 
 std::optional<std::vector<OwnRowWrite>> OwnWritesSince(const Connection& connection, const OwnWritesMark& mark) {

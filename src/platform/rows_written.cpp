@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "pragma_integer.h"
 #include "text.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ struct Watch {
   std::string table;
   std::vector<int64_t> rows;
   bool unknown = true;
-  int64_t version = -1;
+  std::optional<int64_t> version;  // none: unknown
 };
 
 // Kept by SQLite's update hook, which calls it on the connection's own thread
@@ -38,15 +39,7 @@ void RowWritten(void* context, int, const char* database, const char* table, sql
 }
 
 // Another connection's commits move it; the connection's own do not.
-int64_t DataVersion(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  int64_t version = -1;
-  if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && st &&
-      sqlite3_step(st) == SQLITE_ROW)
-    version = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  return version;
-}
+std::optional<int64_t> DataVersion(sqlite3* db) { return database_internal::PragmaInteger(db, "data_version"); }
 
 }  // namespace
 
@@ -59,13 +52,13 @@ std::optional<std::vector<int64_t>> TakeRowsWritten(const Connection& connection
   std::unique_ptr<Watch>& w = (*watches)[db];
   if (!w) w = std::make_unique<Watch>();
   const bool hooked = sqlite3_update_hook(db, RowWritten, w.get()) == w.get();
-  const int64_t version = DataVersion(db);
-  const bool known = hooked && !w->unknown && w->table == table && version >= 0 && version == w->version;
+  const std::optional<int64_t> version = DataVersion(db);
+  const bool known = hooked && !w->unknown && w->table == table && version && version == w->version;
   std::vector<int64_t> rows = std::move(w->rows);
   w->rows.clear();
   w->table = table;
   w->version = version;
-  w->unknown = version < 0;
+  w->unknown = !version;
   if (!known) return std::nullopt;
   return rows;
 }
