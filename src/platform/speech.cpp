@@ -1,6 +1,7 @@
 #include "speech.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,11 +27,15 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 // program goes on silently.
 //
 // Connecting to the dispatcher (it may have to be started) and listing its
-// voices takes seconds, so the engine is made on a thread of its own and then
-// handed to the GUI thread; until it is there, a text waits. The engine is
-// never deleted: its callbacks come from the speech library's own thread, and
-// tearing it down while one runs is not safe; the process's end takes it
-// along. When the application object goes, the loading thread is joined if
+// voices takes seconds, so the engine is made on a thread of its own; until
+// it is there, a text waits. It then lives on a thread of its own too, where
+// every call into it runs: each call waits for the dispatcher's answer, and a
+// dispatcher that stops answering (its sound output gone, or the process
+// stopped) would hold the program's thread for ever; it holds only that
+// thread, and the voice's watchdog lets the texts go on, silently. The
+// engine is never deleted: its callbacks come from the speech library's own
+// thread, and tearing it down while one runs is not safe; the process's end
+// takes it along. When the application object goes, the loading thread is joined if
 // it ends within a few seconds; a dispatcher that never answers (it may hang
 // while starting, with many programs asking at once) would hold the
 // connection's first call for ever, and the program must still end: the
@@ -45,7 +51,13 @@ class EngineLoader {
   }
 
   State state() const { return state_; }
+  // Lives on the engine's thread: call it only through Call.
   QTextToSpeech* engine() const { return engine_; }
+  // Runs `call` with the engine on the engine's thread, later; the caller
+  // never waits for it.
+  static void Call(QTextToSpeech* tts, std::function<void(QTextToSpeech&)> call) {
+    QMetaObject::invokeMethod(tts, [tts, call = std::move(call)] { call(*tts); }, Qt::QueuedConnection);
+  }
 
   // Starts the loading once; `loaded` is called on the GUI thread when done.
   void Load(std::function<void()> loaded) {
@@ -53,15 +65,18 @@ class EngineLoader {
     if (state_ != State::NotStarted) return;
     state_ = State::Loading;
     QObject* home = &home_;
-    QThread* gui = home_.thread();
-    thread_ = std::thread([this, home, gui] {
+    QThread* engineThread = new QThread;  // lives to the process's end, as the engine
+    engineThread->setObjectName("speech engine");
+    engineThread->start();
+    engineThread_ = engineThread;
+    thread_ = std::thread([this, home, engineThread] {
       QTextToSpeech* tts = nullptr;
       if (QTextToSpeech::availableEngines().contains("speechd")) {
         tts = new QTextToSpeech("speechd");
         if (tts->state() == QTextToSpeech::Error) {
           tts = nullptr;  // kept, as said above
         } else {
-          tts->moveToThread(gui);
+          tts->moveToThread(engineThread);
         }
       }
       std::lock_guard<std::mutex> lock(mutex_);
@@ -86,9 +101,14 @@ class EngineLoader {
     if (thread_.joinable()) thread_.join();
   }
 
-  // At the application's end: the loading thread is waited for a while, then
-  // left behind.
+  // At the application's end: the loading thread and the engine's are waited
+  // for a while, then left behind (the engine's may be waiting for a
+  // dispatcher that never answers).
   void Finish() {
+    if (engineThread_) {
+      engineThread_->quit();
+      engineThread_->wait(QDeadlineTimer(std::chrono::seconds(kExitWaitSeconds)));
+    }
     if (!thread_.joinable()) return;
     std::unique_lock<std::mutex> lock(mutex_);
     if (finished_.wait_for(lock, std::chrono::seconds(kExitWaitSeconds), [this] { return done_; })) {
@@ -105,6 +125,7 @@ class EngineLoader {
 
   QObject home_;  // made on the GUI thread: the loaded engine is delivered there
   std::thread thread_;
+  QThread* engineThread_ = nullptr;
   std::mutex mutex_;
   std::condition_variable finished_;
   bool done_ = false;       // the thread has ended its work
@@ -130,12 +151,12 @@ class QtVoice : public Voice {
   }
   // The engine outlives the voice: what this voice was saying stops with it.
   ~QtVoice() override {
-    if (tts_ && inFlight_) tts_->stop();
+    if (tts_ && inFlight_) EngineLoader::Call(tts_, [](QTextToSpeech& tts) { tts.stop(); });
   }
 
   bool Say(const std::string& text) override {
     if (!Engine()) return false;
-    if (tts_ && !inFlight_ && tts_->state() == QTextToSpeech::Error) return false;
+    if (tts_ && !inFlight_ && engineFailed_) return false;
     pending_ = QString::fromStdString(text);
     hasPending_ = true;
     if (tts_ && !inFlight_) Start();  // while the engine loads, the text waits for it
@@ -146,7 +167,7 @@ class QtVoice : public Voice {
     hasPending_ = false;
     if (inFlight_ && !stopping_) {
       stopping_ = true;
-      tts_->stop();
+      EngineLoader::Call(tts_, [](QTextToSpeech& tts) { tts.stop(); });
       watchdog_.start(kStopWaitMs);
     }
   }
@@ -195,11 +216,12 @@ class QtVoice : public Voice {
     inFlight_ = true;
     stopping_ = false;
     heard_ = false;
-    tts_->say(pending_);
+    EngineLoader::Call(tts_, [text = pending_](QTextToSpeech& tts) { tts.say(text); });
     watchdog_.start(kBeginWaitMs);
   }
 
   void Changed(QTextToSpeech::State s) {
+    engineFailed_ = s == QTextToSpeech::Error;
     if (!inFlight_) return;
     const bool ended = s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && (heard_ || stopping_));
     if (s == QTextToSpeech::Speaking) {
@@ -229,6 +251,7 @@ class QtVoice : public Voice {
   QTimer watchdog_;
   QTextToSpeech* tts_ = nullptr;
   bool waitingForEngine_ = false;
+  bool engineFailed_ = false;  // the engine's last state was its error
   bool inFlight_ = false;  // a text was handed to the engine and has not ended
   bool stopping_ = false;  // ... and it was told to stop
   bool heard_ = false;     // ... and it has been seen speaking

@@ -24,9 +24,14 @@
 #include <QVideoSink>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <string>
+
+#include <sys/types.h>
 
 #include "platform/application.h"
 #include "platform/media_qt.h"
@@ -135,6 +140,66 @@ TEST(Engines, ASilentDispatcherDoesNotKeepTheProgramFromEnding) {
   }
   EXPECT_TRUE(ended) << "the program did not end within 30 s";
   EXPECT_FALSE(held.empty()) << "the engine never asked the dispatcher";
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
+}
+
+// The child of the test below: speaks through its dispatcher, waits for the
+// word to go on (the dispatcher stopped meanwhile), then speaks, interrupts
+// and stops, as a student pressing Read and Stop does, and ends.
+TEST(Engines, DISABLED_SpeaksWhileTheDispatcherIsStopped) {
+  platform::SpeechQueue q(platform::NewSystemVoice());
+  q.Speak("Ready.", false);
+  WaitFor([] { return false; }, 8000);
+  std::printf("READY\n");
+  std::fflush(stdout);
+  std::string go;
+  std::getline(std::cin, go);
+  q.Speak("Which nozzle gives a fog pattern?", true);
+  q.Speak("Hose", false);
+  q.Stop();
+  q.Speak("Ladders are raised by two firefighters.", false);
+  WaitFor([] { return false; }, 500);
+}
+
+// A dispatcher that stops answering once the program is connected (one whose
+// audio output hung, or that a debugger stopped) must not hold the program:
+// speaking, interrupting and stopping return, and the program ends.
+TEST(Engines, ADispatcherThatStopsAnsweringDoesNotHoldTheProgram) {
+  if (!QTextToSpeech::availableEngines().contains("speechd"))
+    GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.remove("SPEECHD_ADDRESS");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=Engines.DISABLED_SpeaksWhileTheDispatcherIsStopped", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(child.waitForStarted());
+  QByteArray out;
+  WaitFor([&] {
+    out += child.readAllStandardOutput();
+    return out.contains("READY") || child.state() == QProcess::NotRunning;
+  }, 60000);
+  QFile pidFile(runtime.path() + "/speech-dispatcher/pid/speech-dispatcher.pid");
+  const pid_t dispatcher = pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toLongLong()) : 0;
+  if (!out.contains("READY") || dispatcher <= 0) {
+    child.kill();
+    child.waitForFinished();
+    GTEST_SKIP() << "speech-dispatcher did not start for the program";
+  }
+  ASSERT_EQ(::kill(dispatcher, SIGSTOP), 0);
+  child.write("go\n");
+  const bool ended = WaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  ::kill(dispatcher, SIGKILL);
+  EXPECT_TRUE(ended) << "the program did not end within 30 s";
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 0);
 }
