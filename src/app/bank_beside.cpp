@@ -2,11 +2,14 @@
 // (put aside, left unread, written back), the questions no one answered at
 // a system's end, and the sessions the bank refused at the program's end.
 
+#include "app/bank_beside.h"
+
 #include <optional>
 #include <vector>
 
 #include "app/bank_file.h"
 #include "app/bank_file_shared.h"
+#include "app/bank_reports.h"
 #include "bank/session_record.h"
 #include "platform/file_beside.h"
 #include "platform/file_identity.h"

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/bank_beside.h"
 #include "app/bank_file_shared.h"
 #include "app/bank_indexes.h"
+#include "app/bank_reports.h"
 #include "platform/file_identity.h"
 #include "platform/folders.h"
 #include "platform/journal.h"

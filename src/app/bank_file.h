@@ -1,18 +1,13 @@
 #pragma once
-// The question bank: where it is, opening a connection to it, telling the
-// user that a write failed, and what lies beside the bank. The program never
-// creates the folder, the file or a table. The settings rows are in
-// settings.h, the indexes built while the user does nothing in
-// bank_indexes.h.
+// The question bank: where it is, and opening a connection to it. The
+// program never creates the folder, the file or a table. Telling the user
+// that a write failed is in bank_reports.h, what lies beside the bank in
+// bank_beside.h, the settings rows in settings.h, the indexes built while
+// the user does nothing in bank_indexes.h.
 
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "bank/refusal.h"
-#include "bank/session_record.h"
 #include "platform/database.h"
-#include "platform/log_owner.h"
 
 namespace app {
 
@@ -56,33 +51,6 @@ platform::ConnectionPtr OpenBankAhead();
 void HandOverBank(platform::ConnectionPtr db);
 platform::ConnectionPtr TakeHandedOverBank();
 
-// Telling the user that a write failed: one reporter per kind of failure.
-// Bank work tells nothing itself; it returns why it failed (bank::Refusal,
-// or the connection still holding its failure), and the window tells it
-// through one of these. Each failed write is reported in one message box per
-// user action (the first failure of the action is the one told; the
-// action's later ones are not), in plain words, never the database layer's
-// own text. Code run outside any event handler (tests that drive a window
-// directly) belongs to no action, and each of its failures is told.
-//
-// The reason, as the end of a sentence: "the question bank is read-only",
-// "another program is using the question bank", "the question bank was
-// deleted while the program was using it", ...
-std::string WriteFailureReason(const platform::Connection* db);
-std::string WriteFailureReason(const bank::Refusal& refusal);
-// A store the user asked for (Update, a setting, a review entry): true when
-// ok; otherwise "<what> could not be saved: <reason>." (what: "The
-// appearance"), a sentence after it saying what becomes of what was refused.
-bool StoredOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
-// A write the program makes by itself as the student drills (an answer, the
-// session marks, the session's results): told as StoredOrTold tells it,
-// except on a bank the user was told at its opening is read-only, where its
-// refusal is not told again.
-bool RecordedOrTold(bool ok, const platform::ConnectionPtr& db, const std::string& what, const std::string& then = "");
-bool RecordedOrTold(const bank::Refusal& refusal, const std::string& what, const std::string& then = "");
-// Whether the refusal is the read-only bank the user was told of: nothing
-// written there is ever stored, and nothing is told again.
-bool RefusalToldBefore(const bank::Refusal& refusal);
 // Once per bank file and run, at its first opening read-only, the user hears
 // that nothing will be stored (kBankIsReadOnly). A copy that told the user
 // already why it opens the bank read-only says so here, so that the bank
@@ -95,65 +63,5 @@ void TellReadOnlyStart(const std::string& why);
 inline constexpr const char* kBankIsReadOnly =
     "The question bank is read-only, so nothing you do will be stored: your answers, scores and study time "
     "are not saved.";
-// A change that the program names itself refused (a chapter operation, a
-// delete, a renumbering): "<message>: <reason>." (message: "Chapter Pumps
-// was not renamed"). Always false.
-bool TellChangeRefused(const std::string& message, const platform::Connection* db);
-bool TellChangeRefused(const std::string& message, const bank::Refusal& refusal);
-// Runs the work as bank::AllOrNothing does, and tells its refusal as
-// TellChangeRefused does (failure: the message). True when everything is
-// stored.
-bool AllOrNothing(const platform::ConnectionPtr& db, const std::string& failure, const std::function<bool()>& work);
-
-// Writes the bank's log back into the file, so that the file alone holds
-// every finished session: at a session's end. It never waits: while another
-// program reads the bank (a backup, the sqlite3 shell), what that read holds
-// back is written at the next session's end, or when the program ends. A
-// file that is no longer the bank opened (deleted, or another file put in
-// its place or copied over it) takes nothing, and the user is told, once
-// per action.
-void WriteBackBank(const platform::ConnectionPtr& db);
-
-// When the program ends: if the log could not be written back (another
-// program's read still held part of it back), the file alone lacks the
-// latest answers, and the user is told where they are
-// (kLatestAnswersBesideTheBank).
-void TellIfTheLatestAnswersStayBesideTheBank();
-// The program was ended by the system with no one to answer (a logout, a
-// shutdown, a closed terminal): the questions it answered No and the
-// messages it did not show are kept beside the bank (nothing when there were
-// none), and told at the next start, once.
-void KeepWhatNoOneAnswered(const std::vector<std::string>& texts);
-void TellWhatNoOneAnswered();
-// The sessions the bank refused at the program's end (a full disk), kept in
-// a file beside the bank after any kept there before: false when that file
-// could not be written either. The next start stores them on its first
-// connection, in their order, before any new session; what the bank still
-// refuses stays in the file, and the user is told why.
-bool KeepSessionsBesideTheBank(const std::vector<bank::EndedSession>& sessions);
-void StoreSessionsKeptBesideTheBank(const platform::ConnectionPtr& db);
-inline constexpr const char* kNoOneAnswered =
-    "The program was ended by the system last time (a logout, a shutdown or a closed terminal), with no one there "
-    "to answer it: it answered No to each question, so typing not yet saved was given up, and it showed no "
-    "message. What it would have asked or told you:";
-inline constexpr const char* kLatestAnswersBesideTheBank =
-    "Your latest answers could not be written into the question bank's file TQS8D.rsd as the program ended "
-    "(another program was reading it). They are in the file TQS8D.rsd-wal beside it, which belongs with the bank "
-    "until the program has been started and ended once more: until then, copy or move the two files together.";
-
-// What the user is told when a log left beside the bank by another copy of
-// it was put aside (platform/log_owner.h): where it went.
-std::string LogPutAsideMessage(const platform::LogPutAside& aside);
-// And when a log beside the bank was left in place unread, the bank opened
-// as the file alone, read-only: another copy's log that could not be moved,
-// or the bank's own log, which this opening cannot read.
-std::string LogNotReadMessage(platform::LogNotRead what);
-
-// Tells, once, what the first opening of the bank did with a log it found
-// beside it: put aside, or left unread. Said by the connection that opened
-// it (the splash's, or a window's), so that the user hears it on every road,
-// also one that leaves at the splash.
-void TellOfTheLogBesideTheBank();
-
 
 }  // namespace app

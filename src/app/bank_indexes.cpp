@@ -10,6 +10,7 @@
 
 #include "app/bank_file.h"
 #include "app/bank_file_shared.h"
+#include "app/bank_reports.h"
 #include "bank/indexes.h"
 #include "contents/frmContents.h"
 #include "platform/build_apart.h"

@@ -1,5 +1,7 @@
-// Telling the user that a write failed: the reporters of bank_file.h, one
-// per kind of failure, each failure told once per user action.
+// Telling the user that a write failed (bank_reports.h): one reporter per
+// kind of failure, each failure told once per user action.
+
+#include "app/bank_reports.h"
 
 #include <optional>
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_object.h"
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "app/bank_indexes.h"
 #include "app/frmSplash.h"

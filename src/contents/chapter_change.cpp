@@ -6,7 +6,7 @@
 #include <iterator>
 #include <typeinfo>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "history/frmRemember.h"

@@ -2,6 +2,7 @@
 #include "platform/change_stamp.h"
 
 #include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "app/settings.h"

@@ -11,9 +11,9 @@
 #include <iterator>
 
 #include "app/bank_file.h"
+#include "bank/chapters.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"
-#include "bank/chapters.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"

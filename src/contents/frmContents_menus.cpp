@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "app/frmAbout.h"
 #include "app/menubars.h"
 #include "app/settings.h"

@@ -3,7 +3,6 @@
 
 #include "contents/frmContents.h"
 
-#include "app/bank_file.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
 #include "bank/study_time.h"

@@ -2,7 +2,7 @@
 // score history. The chapter-review editor's button stays hidden: its layout
 // leaves no room to read what is edited.
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "app/settings.h"
 #include "contents/frmContents.h"
 #include "contents/frmNR.h"

@@ -3,7 +3,7 @@
 // a chapter operation of this window (contents/chapter_change.h), one
 // transaction: a failed write or a kill leaves the record as it was.
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "app/settings.h"
 #include "bank/keys.h"
 #include "contents/chapter_change.h"

@@ -3,7 +3,7 @@
 // fields, so what is typed prints at once; the settings row keeps typeface,
 // sizes and colours for the next time.
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "printing/frmBuild.h"

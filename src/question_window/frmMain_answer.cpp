@@ -3,7 +3,7 @@
 // scores it, the verdict is spoken and the answer light set. The five answer
 // modes decide what is shown and whether the window steps on by itself.
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "app/pictures.h"
 #include "app/settings.h"
 #include "bank/question.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "contents/frmContents.h"
 #include "contents/skins.h"
 #include "platform/change_stamp.h"

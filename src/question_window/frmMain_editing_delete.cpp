@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
 #include "contents/frmContents.h"

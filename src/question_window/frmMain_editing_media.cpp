@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/question.h"
 #include "bank/questions.h"
 #include "platform/seams.h"

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "app/bank_file.h"
-#include "bank/question.h"
+#include "app/bank_reports.h"
+#include "bank/figures.h"
 #include "bank/keys.h"
+#include "bank/question.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
-#include "bank/figures.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/text.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/bank_file.h"
 #include "app/pictures.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"

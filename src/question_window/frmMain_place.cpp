@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/figures.h"
 #include "platform/seams.h"
 #include "platform/text.h"

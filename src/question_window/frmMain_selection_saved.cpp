@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/question.h"
 #include "bank/transaction.h"
 #include "platform/return_key.h"

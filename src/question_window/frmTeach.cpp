@@ -1,6 +1,5 @@
 #include "question_window/frmTeach.h"
 
-#include "app/bank_file.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/bank_file.h"
+#include "app/bank_beside.h"
+#include "app/bank_reports.h"
 #include "bank/keys.h"
 #include "platform/seams.h"
 #include "platform/speech.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/return_key.h"

@@ -1,7 +1,7 @@
 // The terminology library's editing: typing into the two fields, New, Update
 // and Delete. Texts are stored trimmed; the list shows what was typed.
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "terms/frmTerms.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/transaction.h"
 #include "platform/seams.h"
 #include "platform/speech.h"

@@ -25,8 +25,10 @@
 #include <functional>
 #include <thread>
 
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "app/bank_indexes.h"
+#include "app/bank_reports.h"
 #include "app/settings.h"
 #include "app/start.h"
 #include "bank/indexes.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "platform/database.h"
 #include "platform/log_owner.h"

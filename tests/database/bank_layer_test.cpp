@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"

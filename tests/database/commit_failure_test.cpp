@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "app/bank_file.h"
+#include "app/bank_reports.h"
 #include "platform/transaction.h"
 #include "support/bank.h"
 #include "support/failing_vfs.h"

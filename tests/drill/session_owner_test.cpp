@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "bank/session_record.h"
 

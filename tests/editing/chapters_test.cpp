@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "app/bank_file.h"
 #include "bank/chapters.h"
 #include "editing_support.h"
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 
-#include "app/bank_file.h"
 #include "bank/indexes.h"
 #include "hub.h"
 

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "kill_child.h"
 #include "platform/database.h"

@@ -51,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bank_beside.h"
 #include "app/bank_file.h"
 #include "app/frmSplash.h"
 #include "app/start.h"
