@@ -50,6 +50,7 @@ bool CountNextPiece(platform::Connection& db, const std::optional<std::string>& 
     for (size_t i = 0; i < found->questions.size(); ++i) {
       pass.missed.questions.push_back(std::move(found->questions[i]));
       pass.missed.ids.push_back(std::move(found->ids[i]));
+      pass.missed.rows.push_back(found->rows[i]);
     }
     if (!found->questions.empty()) pass.missed.last = found->last;
   }

@@ -312,10 +312,10 @@ TEST_F(FiguresTest, TheWholeBankAndAChapterAreCountedInBoundedPieces) {
 
 // The missed questions' texts of `where` in table order, as another program
 // reads them.
-Strings MissedInTableOrder(const testing_support::TempDocuments& docs, const std::string& where) {
-  const std::string all = docs.Value(
-      "SELECT group_concat(Question, '|') FROM (SELECT Question FROM Questions WHERE UPPER(X) = 'X'" + where +
-      " ORDER BY rowid)");
+Strings MissedInTableOrder(const testing_support::TempDocuments& docs, const std::string& where,
+                           const std::string& column = "Question") {
+  const std::string all = docs.Value("SELECT group_concat(" + column + ", '|') FROM (SELECT " + column +
+                                     " FROM Questions WHERE UPPER(X) = 'X'" + where + " ORDER BY rowid)");
   Strings texts;
   for (size_t from = 0; !all.empty() && from <= all.size();) {
     const size_t bar = std::min(all.find('|', from), all.size());
@@ -381,6 +381,10 @@ TEST_F(FiguresTest, QuestionsAtAnyRowidAreCountedAndListed) {
           EXPECT_EQ(f->counts.bankQuestions, 7 + n);
           ASSERT_TRUE(f->missed);
           EXPECT_EQ(f->missed->questions, MissedInTableOrder(bank, s.where));
+          // Each with its row, which opens it whatever ID it shares.
+          Strings rows;
+          for (int64_t row : f->missed->rows) rows.push_back(std::to_string(row));
+          EXPECT_EQ(rows, MissedInTableOrder(bank, s.where, "rowid"));
         }
       }
     }
