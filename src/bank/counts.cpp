@@ -43,12 +43,12 @@ void AddGroup(ChapterMarkers& m, const Markers& markers, int n) {
   m.missedGroups.push_back(markers);
 }
 
-void Add(Counts& to, const Counts& c) {
-  to.questions += c.questions;
-  to.unanswered += c.unanswered;
-  to.answered += c.answered;
-  to.correct += c.correct;
-  to.missed += c.missed;
+void Add(Counts& to, const Counts& c, int sign) {
+  to.questions += sign * c.questions;
+  to.unanswered += sign * c.unanswered;
+  to.answered += sign * c.answered;
+  to.correct += sign * c.correct;
+  to.missed += sign * c.missed;
 }
 
 void Merge(ChapterMarkers& m, const ChapterMarkers& more) {

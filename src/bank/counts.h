@@ -61,8 +61,9 @@ struct ChapterMarkers {
 // R, answered once it is X, missed while X is X, and correctly answered when
 // answered and not missed.
 void AddGroup(ChapterMarkers& m, const Markers& markers, int n);
-// Adds the counts of `c` (all but the bank's size).
-void Add(Counts& to, const Counts& c);
+// Adds the counts of `c` (all but the bank's size), or takes them away
+// (`sign` -1).
+void Add(Counts& to, const Counts& c, int sign = 1);
 // Adds the groups of `more` to `m`, each group of missed questions once.
 void Merge(ChapterMarkers& m, const ChapterMarkers& more);
 // The counts of the whole bank, its size theirs.

@@ -42,12 +42,7 @@ void AddRow(ChapterMarkers& m, const CountedRow& r, int n) {
   ChapterMarkers one;
   AddGroup(one, {r.remember, r.x}, 1);
   if (n > 0) return Merge(m, one);
-  Counts& c = m.counts;
-  c.questions -= one.counts.questions;
-  c.unanswered -= one.counts.unanswered;
-  c.answered -= one.counts.answered;
-  c.correct -= one.counts.correct;
-  c.missed -= one.counts.missed;
+  Add(m.counts, one.counts, -1);
 }
 
 bool Sound(const Counts& c) {
