@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "app/bank_file.h"
 #include "app/bank_file_shared.h"
 #include "app/bank_reports.h"
+#include "app/hub.h"
 #include "bank/indexes.h"
-#include "contents/frmContents.h"
 #include "platform/build_apart.h"
 #include "platform/idle.h"
 #include "platform/seams.h"
@@ -140,8 +139,7 @@ void IndexBuiltApart(int run, const std::string& statement, platform::BuiltApart
       // Why this way: docs/speed.md, "The program's indexes built while the user does nothing (built when it ends, before)".
       if (platform::Connection* db = Builder(); db && NextIndexStatement(*db).empty()) {
         NoIndexesWanted();
-        if (auto* hub = dynamic_cast<class ui::frmContents*>(platform::Registry::Find(typeid(class ui::frmContents))))
-          hub->ReadFiguresAheadWhenIdle();
+        app::hub::ReadFiguresAheadWhenIdle();
         return;
       }
       BuildMissingIndexesWhenIdle(0);

@@ -4,9 +4,9 @@
 #include "app/bank_file.h"
 #include "app/pictures.h"
 #include "bank/figures.h"
+#include "app/hub.h"
+#include "app/skins.h"
 #include "bank/last_session.h"
-#include "contents/frmContents.h"
-#include "contents/skins.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/idle.h"
@@ -103,12 +103,12 @@ void frmSplash::PrepareLaunch() {
         if (contentsPicture_) contentsPicture_();
         return false;
       case 1:
-        contentsBank_ = ui::OpenBankForContents(key);
+        contentsBank_ = app::hub::OpenBankAhead(key);
         return false;
       default:
         // One figure a piece; then the controls, in slices of their own.
-        if (contentsBank_ && !CountForContents(*contentsBank_, key)) return false;
-        platform::PrepareSpareWhenIdle<class frmContents>();
+        if (contentsBank_ && !app::hub::CountAhead(*contentsBank_, key)) return false;
+        app::hub::PrepareWhenIdle();
         MoviePlayer1().SetMovie(soundFile_);
         MoviePlayer1().Play();
         return true;
@@ -120,7 +120,7 @@ void frmSplash::PrepareLaunch() {
 // of the program is on screen all the time.
 void frmSplash::cmdLaunch_Action(platform::PushButton&) {
   app::HandOverBank(std::move(contentsBank_));
-  ui::frmContents().Show();
+  app::hub::Show();
   app::HandOverBank(nullptr);  // one the table of contents did not take (it was open)
   ui::frmSplash().Hide();
   MoviePlayer1().Stop();

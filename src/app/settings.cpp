@@ -64,4 +64,11 @@ std::string ReadRecallSetting(platform::Connection& db, const std::string& colum
   return rs ? rs->IdxField(1) : "";
 }
 
+UserSettings& User() {
+  static UserSettings settings;
+  return settings;
+}
+
+bool UserSettings::Maximized() const { return platform::EqualsIgnoreCase(windowSize, "Max"); }
+
 }  // namespace app

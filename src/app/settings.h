@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/database.h"
+#include "platform/text.h"
 
 namespace app {
 
@@ -22,5 +23,19 @@ bool SaveRecallSetting(platform::Connection& db, const std::string& column, cons
 std::string ReadSetting(platform::Connection& db, const std::string& column);
 platform::Color ReadColorSetting(platform::Connection& db, const std::string& column);
 std::string ReadRecallSetting(platform::Connection& db, const std::string& column);
+
+// The user's choices that every window goes by, held here and nowhere else:
+// the table of contents reads them from the settings rows when it opens and
+// changes them where the user does (its name prompt, skin list and
+// window-size menu; the score history's change of name). Other windows read
+// them; none reads them from another window's fields.
+struct UserSettings {
+  std::string name;        // the first Recall row's Chapter: whose results the score history shows
+  std::string skin;        // Settings1's skin
+  std::string windowSize;  // the first Recall row's Count: "Max" opens the windows maximized
+  std::string user;        // Settings1's First and User, as the reports title them
+  bool Maximized() const;
+};
+UserSettings& User();
 
 }  // namespace app

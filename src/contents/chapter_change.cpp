@@ -1,6 +1,6 @@
 // A chapter operation with every owner told around it (see chapter_change.h).
 
-#include "contents/chapter_change.h"
+#include "app/chapter_change.h"
 
 #include <cassert>
 #include <iterator>

@@ -6,7 +6,7 @@
 #include "app/menubars.h"
 #include "app/pictures.h"
 #include "app/settings.h"
-#include "contents/skins.h"
+#include "app/skins.h"
 #include "platform/after_paint.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
@@ -137,7 +137,7 @@ void frmContents::Event_Open() {
   for (const SkinStyle& s : SkinStyles()) cmbSkin().AddRow(s.name);
 
   // A stored name without a row leaves the backdrop and the layout's label colours.
-  if (const SkinStyle* s = FindSkin(txtSkin().Text())) {
+  if (const SkinStyle* s = FindSkin(app::User().skin)) {
     SetBackdrop(s->contentsPicture ? s->contentsPicture() : nullptr);
     ApplyScheme(s->contentsLabelsAtOpen);
   }
@@ -151,9 +151,11 @@ void frmContents::Event_Open() {
   // title and acted on by Timer2 once the event loop runs, and the user's name.
   rs = TQS8D->SQLSelect("select * from Recall");
   if (rs) rs->MoveFirst();
-  txtDetect().SetText(rs ? rs->Field("Count") : "");
-  SetTitle(Title() + " - " + txtDetect().Text());
-  txtEnterName().SetText(rs ? rs->Field("Chapter") : "");
+  app::User().windowSize = rs ? rs->Field("Count") : "";
+  app::User().name = rs ? rs->Field("Chapter") : "";
+  txtDetect().SetText(app::User().windowSize);
+  SetTitle(Title() + " - " + app::User().windowSize);
+  txtEnterName().SetText(app::User().name);
   EnableWindowSizeItems();
 
   cmdGet().Push();
@@ -179,7 +181,7 @@ void frmContents::CallSettings2() {
 }
 
 void frmContents::Timer2_Action(platform::Timer&) {
-  if (platform::EqualsIgnoreCase(txtDetect().Text(), "Max")) Maximize();
+  if (app::User().Maximized()) Maximize();
 }
 
 // ---------------------------------------------------------------- skin
@@ -192,11 +194,12 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
     SetBackdrop(s->contentsPicture ? s->contentsPicture() : nullptr);
     ApplyScheme(s->contentsLabelsAfterChoosing);
   }
-  // The painters read txtSkin, so the repaint below shows the new picture and
-  // list colours only once it holds the new name.
+  // The painters read the skin in use, so the repaint below shows the new
+  // picture and list colours only once it is the new one.
+  app::User().skin = chosen;
   txtSkin().SetText(chosen);
   // A store that fails is reported; the row keeps the previous name.
-  if (TQS8D) app::StoredOrTold(app::SaveSetting(*TQS8D, "skin", platform::Trim(txtSkin().Text())), TQS8D, "The skin");
+  if (TQS8D) app::StoredOrTold(app::SaveSetting(*TQS8D, "skin", platform::Trim(chosen)), TQS8D, "The skin");
 
   List1().Refresh();
   List2().Refresh();
@@ -208,7 +211,7 @@ void frmContents::cmbSkin_Change(platform::PopupMenu&) {
 }
 
 void frmContents::Event_Paint(platform::Graphics& g) {
-  const SkinStyle* s = FindSkin(txtSkin().Text());
+  const SkinStyle* s = FindSkin(app::User().skin);
   if (!s || !s->contentsPicture) return;
   platform::PicturePtr p = s->contentsPicture();
   // The backdrop is drawn stretched by the window itself before this handler
@@ -248,7 +251,7 @@ void frmContents::ApplyScheme(LabelScheme s) {
 // colours fills nothing, yet the background counts as painted, so the list
 // draws no selection of its own.
 bool frmContents::PaintCellBackground(platform::ListBox& list, EventArgs& a) {
-  const SkinStyle* s = FindSkin(txtSkin().Text());
+  const SkinStyle* s = FindSkin(app::User().skin);
   if (s && s->rowColor && s->selectedRowColor) {
     a.g->SetForeColor(a.row == list.ListIndex() ? *s->selectedRowColor : *s->rowColor);
     a.g->FillRect(0, 0, list.Width(), list.Height());
@@ -258,7 +261,7 @@ bool frmContents::PaintCellBackground(platform::ListBox& list, EventArgs& a) {
 
 // Only the colour is chosen; the list draws the text in its own font.
 bool frmContents::PaintCellText(EventArgs& a) {
-  a.g->SetForeColor(ListTextColor(txtSkin().Text()));
+  a.g->SetForeColor(ListTextColor(app::User().skin));
   return false;
 }
 

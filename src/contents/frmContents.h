@@ -319,8 +319,6 @@ class frmContents : public platform::ScalingWindow {
   void GetLastScore();
   // The chapter's high score shown is the session's just stored.
   void ShowNewHighScore();
-  // The student's name, changed in the score history.
-  void TakeName(const std::string& name);
   void GetTotalTime();
   // Closes an open question window; a shown one's session ends first, and
   // the hub then reads the sessions again (ReadSessionsAgain). False when
@@ -347,7 +345,7 @@ class frmContents : public platform::ScalingWindow {
 
   // Chapter management (frmContents_chapters.cpp): the chapter list refilled,
   // and a message nothing shows. The operations themselves are the bank's
-  // (bank/chapters.h), run through contents/chapter_change.h.
+  // (bank/chapters.h), run through app/chapter_change.h.
   void LoadList();
   size_t AddChapterRows();
   // The chapter group's mode, which lblSelect shows: at rest, or waiting for

@@ -69,7 +69,7 @@ bool frmContents::_FileEnd_Action() {
 // The item of the mode in force is greyed; a mode that is neither leaves both
 // available, as the bar was built.
 void frmContents::EnableWindowSizeItems() {
-  const std::string mode = txtDetect().Text();
+  const std::string& mode = app::User().windowSize;
   const bool max = platform::EqualsIgnoreCase(mode, "Max");
   const bool normal = platform::EqualsIgnoreCase(mode, "Normal");
   mnuMax().SetEnabled(!max);
@@ -83,8 +83,9 @@ void frmContents::EnableWindowSizeItems() {
 // empty.
 void frmContents::SetWindowSizeMode(const std::string& mode) {
   if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Count", mode), TQS8D, "The window size");
-  txtDetect().SetText(TQS8D ? app::ReadRecallSetting(*TQS8D, "Count") : "");
-  SetTitle("Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - " + txtDetect().Text());
+  app::User().windowSize = TQS8D ? app::ReadRecallSetting(*TQS8D, "Count") : "";
+  txtDetect().SetText(app::User().windowSize);
+  SetTitle("Table Of Contents - Vardenmoor Drillmate Version 4.0  - Apple Version  - " + app::User().windowSize);
   if (mode == "Max")
     Maximize();
   else

@@ -3,6 +3,8 @@
 
 #include "contents/frmContents.h"
 
+#include "app/bank_file.h"
+#include "app/settings.h"
 #include "bank/last_session.h"
 #include "bank/questions.h"
 #include "bank/study_time.h"
@@ -51,8 +53,10 @@ void frmContents::GetScore() {
   platform::RecordSetPtr s = TQS8D ? TQS8D->SQLSelect("select skin, First, User from Settings1") : nullptr;
   if (s) s->MoveFirst();
   auto field = [&](const char* name) { return s ? s->Field(name) : std::string(); };
-  txtSkin().SetText(field("skin"));
-  txtUser().SetText(field("First") + " " + field("User"));
+  app::User().skin = field("skin");
+  app::User().user = field("First") + " " + field("User");
+  txtSkin().SetText(app::User().skin);
+  txtUser().SetText(app::User().user);
 }
 
 void frmContents::ShowLastSession() {

@@ -16,7 +16,10 @@ namespace ui {
 // "Tell Me How I'm Doing": without a name, asks for one in the prompt that
 // lies over the "Print" button; with one, opens the score history.
 void frmContents::cmdCharts_Action(platform::PushButton&) {
-  if (txtEnterName().Text().empty()) {
+  // While the prompt is up, the name typed there is the one in use.
+  if (txtEnterName().Visible()) app::User().name = txtEnterName().Text();
+  if (app::User().name.empty()) {
+    txtEnterName().SetText("");
     platform::Speak(
         "Greetings from Quillstone Software.  Before we start I would like to know your name.  Please enter one in the "
         "box I have provided you",
@@ -28,11 +31,9 @@ void frmContents::cmdCharts_Action(platform::PushButton&) {
     return;
   }
   // The first access builds the score history and runs its opening.
-  frmRemember().ShowFor(txtEnterName().Text());
+  frmRemember().ShowFor(app::User().name);
   cmdReport2().SetVisible(true);
 }
-
-void frmContents::TakeName(const std::string& name) { txtEnterName().SetText(name); }
 
 // Return or Enter pushes "OK", which stores the name. The key ends here: it
 // does not reach the field, nor push the window's default button, "New
@@ -47,9 +48,10 @@ bool frmContents::txtEnterName_KeyDown(platform::TextField&, platform::EventArgs
 // again next time). "Print" stays hidden until the score history is asked for
 // again.
 void frmContents::cmdOK_Action(platform::PushButton&) {
-  platform::Speak("Thank you " + txtEnterName().Text() + "_. I will make a note of that.", false);
+  app::User().name = txtEnterName().Text();
+  platform::Speak("Thank you " + app::User().name + "_. I will make a note of that.", false);
   // Without the first Recall row the user hears that the name was not kept.
-  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", txtEnterName().Text()), TQS8D, "Your name");
+  if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", app::User().name), TQS8D, "Your name");
   cmdOK().SetVisible(false);
   txtEnterName().SetVisible(false);
   frmRemember().Show();

@@ -11,6 +11,8 @@
 #include "bank/figures.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
+#include "app/chapter_change.h"
+#include "bank/figures.h"
 #include "bank/statistics.h"
 #include "contents/chapter_change.h"
 #include "contents/frmContents.h"
@@ -295,7 +297,7 @@ void frmContents::ScoreLight() {
 // holds would be out of date), a running session ending as "Exit" ends it,
 // and the statistics are recomputed for the selection the user had. Unsaved
 // typing in the editor is asked about first: a save that fails keeps it on
-// screen, and nothing is reset or closed (contents/chapter_change.h).
+// screen, and nothing is reset or closed (app/chapter_change.h).
 void frmContents::cmdReset_Action(platform::PushButton&) {
   const std::string why =
       "\r\rThe Question Memory remembers all the questions you incorrectly answered and displays the statitics on "

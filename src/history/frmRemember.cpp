@@ -7,12 +7,17 @@
 #include "history/frmRemember.h"
 
 #include "app/bank_file.h"
+#include "app/hub.h"
+#include "bank/keys.h"
+#include "bank/questions.h"
 #include "app/menubars.h"
+#include "app/settings.h"
 #include "bank/figures.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
 #include "bank/score_history.h"
 #include "bank/statistics.h"
+#include "bank/score_history.h"
 #include "contents/frmContents.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
@@ -30,7 +35,7 @@ namespace {
 int64_t Whole(const std::string& text) { return platform::StoredNumber(text); }
 
 // The user's first name, read afresh at every use: it can change meanwhile.
-std::string Name() { return frmContents().txtEnterName().Text(); }
+const std::string& Name() { return app::User().name; }
 
 // Two-line titles break with the platform's own line ending.
 constexpr const char* kEndOfLine = "\n";
@@ -123,7 +128,7 @@ void frmRemember::Event_Open() {
   // changed since they were read), follow the window's first frame: its
   // headline and the whole record's assessment are completed once they are
   // read.
-  const platform::ConnectionPtr& hub = frmContents().TQS8D;
+  const platform::ConnectionPtr hub = app::hub::FiguresBank();
   if (hub && !bank::figures::WholeBankCountsKept(*hub)) return ShowWholeBankWhenRead();
   wholeBankDue_ = false;
   CallTotalResultsAll();
@@ -148,7 +153,7 @@ void frmRemember::ShowWholeBankWhenRead() {
     // Shown meanwhile (a view or a handler that needed them, or a chapter
     // chosen).
     if (!wholeBankDue_) return true;
-    const platform::ConnectionPtr& hub = frmContents().TQS8D;
+    const platform::ConnectionPtr hub = app::hub::FiguresBank();
     if (!bank::IsWholeBankKey(KeyShown()) || !hub) {
       wholeBankDue_ = false;
       return true;
@@ -252,7 +257,7 @@ void frmRemember::ListScoredChapters() {
 // contents keeps its own selection. They are read through the table of
 // contents' connection, whose kept figures they share.
 void frmRemember::RefreshContentsStatistics(const std::string& key) {
-  const platform::ConnectionPtr& bank = frmContents().TQS8D;
+  const platform::ConnectionPtr bank = app::hub::FiguresBank();
   statistics_ = bank ? bank::figures::StatisticsOf(*bank, key) : bank::figures::Statistics{};
   ShowStatisticsText();
   // The opening's headline waited for these.

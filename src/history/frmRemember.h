@@ -12,7 +12,7 @@
 
 #include "charts/Chart123Canvas.h"
 #include "bank/statistics.h"
-#include "contents/frmContents.h"
+#include "platform/window.h"
 #include "bank/score_history.h"
 #include "platform/control.h"
 #include "platform/database.h"

@@ -2,9 +2,9 @@
 // chapter's last sessions and charts them, refreshes its statistics and its
 // totals, and rewrites the headline and the coaching for it.
 
+#include "app/settings.h"
 #include "bank/keys.h"
 #include "bank/questions.h"
-#include "contents/frmContents.h"
 #include "history/frmRemember.h"
 #include "bank/score_history.h"
 #include "platform/speech.h"
@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 
-std::string Name() { return frmContents().txtEnterName().Text(); }
+const std::string& Name() { return app::User().name; }
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 // Starting the record over, for every chapter or the chosen one, and
 // changing the first name the window addresses the user by. Each clearing is
-// a chapter operation of this window (contents/chapter_change.h), one
+// a chapter operation of this window (app/chapter_change.h), one
 // transaction: a failed write or a kill leaves the record as it was.
 
 #include "app/bank_reports.h"
 #include "app/settings.h"
 #include "bank/keys.h"
-#include "contents/chapter_change.h"
-#include "contents/frmContents.h"
+#include "app/chapter_change.h"
 #include "history/frmRemember.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -17,7 +16,7 @@ namespace ui {
 
 namespace {
 
-std::string Name() { return frmContents().txtEnterName().Text(); }
+const std::string& Name() { return app::User().name; }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void frmRemember::cmdChangeName_Action(platform::PushButton&) {
 bool frmRemember::txtChangeName_KeyDown(platform::TextField&, platform::EventArgs& a) {
   if (a.key != "\r") return false;
   const std::string name = txtChangeName().Text();
-  frmContents().TakeName(name);
+  app::User().name = name;
   // A bank without the first Recall row (one made elsewhere) gets none: the
   // name is shown for this run, and the user hears that it was not kept.
   if (TQS8D) app::StoredOrTold(app::SaveRecallSetting(*TQS8D, "Chapter", name), TQS8D, "Your name");

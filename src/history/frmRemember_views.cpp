@@ -2,8 +2,9 @@
 // coaching texts themselves, reading them aloud, and the hand-off to a drill
 // of the missed questions.
 
+#include "app/settings.h"
+#include "app/hub.h"
 #include "bank/keys.h"
-#include "contents/frmContents.h"
 #include "history/coaching.h"
 #include "history/frmRemember.h"
 #include "bank/score_history.h"
@@ -71,10 +72,10 @@ void frmRemember::PushButton2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   // A chapter row named after the whole bank is not drilled: its rename is
   // offered in the table of contents.
-  if (List1().ListIndex() >= 0 && txtK().Text() == List1().Text() && frmContents().RefuseChapterNamedAll(txtK().Text()))
+  if (List1().ListIndex() >= 0 && txtK().Text() == List1().Text() && app::hub::RefuseChapterNamedAll(txtK().Text()))
     return;
   const std::string key = txtK().Text().empty() ? std::string(bank::kWholeBank) : txtK().Text();
-  frmContents().LaunchQuestionWindow(key, [](class frmMain& q) { q.DrillMissed(); });
+  app::hub::LaunchQuestionWindow(key, [](class frmMain& q) { q.DrillMissed(); });
 }
 
 // ---------------------------------------------------------------- coaching
@@ -91,7 +92,7 @@ void frmRemember::CallTotalResultsAll() {
   const std::shared_ptr<const bank::history::Overview> overview = OpenConnection() ? bank::history::OverviewOf(*TQS8D) : nullptr;
   const bool listed = overview && !overview->weakestFirst.empty();
   history::WholeRecord r;
-  r.name = frmContents().txtEnterName().Text();
+  r.name = app::User().name;
   // With no chapter listed the record has no session total, as the overview
   // shows none.
   r.sessions = listed ? platform::Format(double(overview->sessions), "0") : std::string();

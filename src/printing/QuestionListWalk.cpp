@@ -2,38 +2,30 @@
 
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/frmMain.h"
-#include "question_window/frmMain_place.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace printing {
 
 void QuestionListWalk(const QuestionWork& work, bool numbered) {
   // The sheet prints the questions as the bank holds them: typing on screen
   // is saved or given up first.
-  if (!ui::question_window::DraftMayLeaveIfOpen()) return;
-  ui::BorrowedList walk(ui::frmMain());
-  QuestionListWalk(walk, work, numbered);
+  if (!DraftMayLeave()) return;
+  std::unique_ptr<ListWalk> walk = BorrowQuestionList();
+  QuestionListWalk(*walk, work, numbered);
 }
 
-void QuestionListWalk(ui::BorrowedList& walk, const QuestionWork& work, bool numbered) {
-  class ui::frmMain& w = ui::frmMain();
-  const std::string unnumbered = numbered ? std::string() : w.txtN().Text();
+void QuestionListWalk(ListWalk& walk, const QuestionWork& work, bool numbered) {
   int number = 0;
-  for (walk.First(); !walk.AtEnd();) {
+  for (walk.First(); !walk.AtEnd(); walk.Next()) {
     ++number;
     ui::QuestionTexts question = walk.Texts();
-    question.number = numbered ? platform::Format(number, "0") : unnumbered;
+    if (numbered) question.number = platform::Format(number, "0");
     work(number, question);
-    walk.Next();
-    w.ProgressBar1().SetValue(int(platform::ToInteger(platform::Val(walk.Question().qnum))));
   }
-  if (numbered && number > 0) w.txtN().SetText(platform::Format(number, "0"));
 }
 
 bool RefusesEmptyList() {
-  class ui::frmMain& w = ui::frmMain();
-  if (w.List() && w.List()->RecordCount() > 0) return false;
+  if (QuestionListShown().questions > 0) return false;
   platform::MsgBox("There are no questions to print.  Please choose a chapter that has questions.");
   return true;
 }

@@ -3,12 +3,12 @@
 #include "printing/frmBuild.h"
 
 #include "app/bank_file.h"
+#include "app/hub.h"
+#include "app/settings.h"
 #include "bank/keys.h"
-#include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "question_window/frmMain.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -57,8 +57,8 @@ void frmBuild::Event_Open() {
 
   // Reading the question window's key builds the question window (hidden)
   // when none is open.
-  class frmMain& main = frmMain();
-  const std::string key = main.txtK().Text();
+  const printing::ListShown list = printing::QuestionListShown();
+  const std::string& key = list.key;
   txtTestTitle().SetText(bank::IsWholeBankKey(key) ? "All Chapters" : key);
 
   rs = TQS8D->SQLSelect("select * from Settings1");
@@ -71,9 +71,9 @@ void frmBuild::Event_Open() {
     txtPrintFont().SetText(rs->Field("fontItal"));
   }
 
-  txtCount().SetText(platform::Format(main.List() ? main.List()->RecordCount() : 0, "0"));
+  txtCount().SetText(platform::Format(list.questions, "0"));
 
-  if (platform::EqualsIgnoreCase(frmContents().txtDetect().Text(), "Max"))
+  if (app::User().Maximized())
     Maximize();
   else
     Restore();
@@ -101,17 +101,22 @@ void frmBuild::cmdBuild_Action(platform::PushButton&) {
 // After the drill ended (or when the question window was built only for a
 // print) no drill starts: the table of contents comes to the front.
 void frmBuild::cmdExit_Action(platform::PushButton&) {
-  if (question_window::QuestionWindowOpen()) frmMain().CallFonts();
-  if (!question_window::BackToRunningDrill()) frmContents().Show();
+  printing::FontsStored();
+  if (!printing::BackToRunningDrill()) app::hub::Show();
   Close();
 }
 
 printing::PrintPageLayout::Settings frmBuild::PageSettings(platform::TextField& pageField) const {
+  printing::PrintPageLayout::Settings s = PageSettings();
+  s.page_field = &pageField;
+  return s;
+}
+
+printing::PrintPageLayout::Settings frmBuild::PageSettings() const {
   printing::PrintPageLayout::Settings s;
   s.title = [this] { return txtTestTitle().Text(); };
   s.title_color = [this] { return recTitleColor().FillColor(); };
   s.text_color = [this] { return recTextColor().FillColor(); };
-  s.page_field = &pageField;
   return s;
 }
 

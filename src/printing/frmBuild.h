@@ -10,7 +10,7 @@
 #include "platform/database.h"
 #include "platform/scaling.h"
 #include "printing/PrintPageLayout.h"
-#include "question_window/question_texts.h"
+#include "printing/question_texts.h"
 
 namespace ui {
 
@@ -103,7 +103,7 @@ class frmBuild : public platform::ScalingWindow {
   void cmdCorrection_Action(platform::PushButton&);
   void cmdExit_Action(platform::PushButton&);
   void cmdPrintPictures_Action(platform::PushButton&);
-  // The term tests print from the terminology tables (terms/term_tests.h).
+  // The term tests print from the terminology tables (frmBuild_terms.cpp).
   void cmCustomTest_Action(platform::PushButton&);
   void cmdCustomJeopardy_Action(platform::PushButton&);
   void cmdGlossary_Action(platform::PushButton&);
@@ -138,6 +138,9 @@ class frmBuild : public platform::ScalingWindow {
   // title and text colours read at each page header, the page number written
   // into `pageField`.
   printing::PrintPageLayout::Settings PageSettings(platform::TextField& pageField) const;
+  // The same for a print of another window, which writes none of this
+  // window's fields: the page number is drawn as it is.
+  printing::PrintPageLayout::Settings PageSettings() const;
   // The body size: the number the printer-size field begins with (0 without one).
   double BodySize() const;
 

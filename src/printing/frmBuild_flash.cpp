@@ -13,8 +13,7 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -69,7 +68,7 @@ void frmBuild::PrintFlashCards(int side) {
   // The sheet prints the questions as the bank holds them: typing on
   // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!printing::DraftMayLeave() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   int slot = 0;

@@ -10,9 +10,7 @@
 #include "platform/printing.h"
 #include "platform/text.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain.h"
-#include "question_window/frmMain_place.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -43,7 +41,7 @@ void frmBuild::cmdCorrection_Action(platform::PushButton&) { PrintGrid(GridSheet
 void frmBuild::PrintGrid(GridSheet sheet) {
   // The key prints the answers as the bank holds them: typing on screen is
   // saved or given up first.
-  if (!ui::question_window::DraftMayLeaveIfOpen()) return;
+  if (!printing::DraftMayLeave()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
   const bool answerKey = sheet == GridSheet::AnswerKey;
@@ -65,7 +63,8 @@ void frmBuild::PrintGrid(GridSheet sheet) {
   int number = 1;
   // The walk borrows the question window's list: the window keeps showing
   // its question, and its next step starts from there.
-  BorrowedList walk(frmMain());
+  const std::unique_ptr<printing::ListWalk> borrowed = printing::BorrowQuestionList();
+  printing::ListWalk& walk = *borrowed;
   walk.First();
   while (!walk.AtEnd()) {
     // A full column moves on only when another line follows, so a sheet

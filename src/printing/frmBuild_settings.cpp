@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kPrintSettings = "The print settings";
 }  // namespace
 
-void frmBuild::optDefaultTitle_Action(platform::RadioButton&) { txtTestTitle().SetText(frmMain().txtChapter().Text()); }
+void frmBuild::optDefaultTitle_Action(platform::RadioButton&) { txtTestTitle().SetText(printing::QuestionListShown().chapter); }
 
 void frmBuild::optCustomTitle_Action(platform::RadioButton&) {
   txtTestTitle().SetText("");

@@ -16,8 +16,7 @@
 #include "platform/text.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -53,11 +52,10 @@ void frmBuild::PrintQuestionSheet(int titleY, void (frmBuild::*rest)(PrintPageLa
   // The sheet prints the questions as the bank holds them: typing on
   // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!printing::DraftMayLeave() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  class frmMain& main = frmMain();
-  PrintPageLayout layout(*page, PageSettings(main.txtP()));
+  PrintPageLayout layout(*page, PageSettings(txtP()));
   layout.SetTitlePosition(PrintPageLayout::kLeft, titleY);
   printing::QuestionListWalk([&](int, const QuestionTexts& q) {
     page->SetTextFont(txtFont().Text());
@@ -115,12 +113,11 @@ void frmBuild::AnswerSheet() {
   // The sheet prints the questions as the bank holds them: typing on
   // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!printing::DraftMayLeave() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  class frmMain& main = frmMain();
   page->SetTextSize(10);
-  PrintPageLayout layout(*page, PageSettings(main.txtP()), 8);
+  PrintPageLayout layout(*page, PageSettings(txtP()), 8);
   printing::QuestionListWalk([&](int, const QuestionTexts& q) {
     page->SetTextFont(txtFont().Text());
     layout.BeginFirstPage();
@@ -140,18 +137,17 @@ void frmBuild::cmdPrintPictures_Action(platform::PushButton&) {
   // The sheet prints the questions as the bank holds them: typing on
   // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer.
-  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!printing::DraftMayLeave() || printing::RefusesEmptyList()) return;
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  class frmMain& main = frmMain();
-  PrintPageLayout layout(*page, PageSettings(main.txtP()), 0);
+  PrintPageLayout layout(*page, PageSettings(txtP()), 0);
   const int wrap = PrintPageLayout::kWrap;
   // The chapter of the question being printed, which heads the pages it opens.
   std::string chapter;
   printing::QuestionListWalk([&](int, const QuestionTexts& q) {
     chapter = q.chapter;
     // The number of the next page to begin, 0 before the first.
-    main.txtP().SetText(platform::Format(layout.Begun() ? layout.PageNumber() + 1 : 0, "0"));
+    txtP().SetText(platform::Format(layout.Begun() ? layout.PageNumber() + 1 : 0, "0"));
     page->SetTextFont(txtFont().Text());
     if (!layout.Begun()) {
       layout.BeginFirstPage();

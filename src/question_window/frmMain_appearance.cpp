@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/bank_file.h"
 #include "app/bank_reports.h"
+#include "app/settings.h"
+#include "app/skins.h"
 #include "contents/frmContents.h"
-#include "contents/skins.h"
 #include "platform/change_stamp.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
@@ -122,7 +124,7 @@ void frmMain::GetColors() {
 // The painted picture follows the table of contents' current skin at every
 // paint, so a skin chosen there while a drill runs shows at the next paint.
 void frmMain::Event_Paint(platform::Graphics& g) {
-  const SkinStyle* s = FindSkin(frmContents().txtSkin().Text());
+  const SkinStyle* s = FindSkin(app::User().skin);
   if (!s) return;
   platform::PicturePtr p = Take(s->questionPainted);
   // The platform has already stretched the backdrop over the window; the
@@ -141,7 +143,7 @@ void frmMain::Event_Resizing() { DrawMyCanvas(); }
 // A new picture of the canvas's size with the skin's canvas picture stretched
 // into it; the canvas owns it, and the previous one is dropped.
 void frmMain::DrawMyCanvas() {
-  const SkinStyle* s = FindSkin(frmContents().txtSkin().Text());
+  const SkinStyle* s = FindSkin(app::User().skin);
   if (!s) return;
   platform::PicturePtr source = Take(s->canvasAfterResize);
   const int w = Canvas1().Width(), h = Canvas1().Height();

@@ -12,7 +12,6 @@
 #include "app/bank_reports.h"
 #include "bank/questions.h"
 #include "bank/transaction.h"
-#include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "app/bank_file.h"
+#include "app/hub.h"
 #include "app/pictures.h"
-#include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
@@ -121,7 +122,7 @@ bool frmMain::Event_MouseDown(int, int) {
 void frmMain::cmb1_Change(platform::PopupMenu&) {
   const std::string chosen = cmb1().Text();
   if (Is(chosen, "List Of Chapters") || !TQS8D) return;
-  if (frmContents().RefuseChapterNamedAll(chosen)) {
+  if (app::hub::RefuseChapterNamedAll(chosen)) {
     cmb1().SetText(cmb1().List(0));
     return;
   }

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/bank_file.h"
+#include "app/hub.h"
+#include "app/settings.h"
 #include "bank/figures.h"
-#include "contents/frmContents.h"
 #include "platform/read_ahead.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -76,7 +77,7 @@ void frmMain::Event_Open() {
   app::SetRandomTestHost(this);
 
   SetResizeMode(0);
-  if (Is(frmContents().txtDetect().Text(), "Max")) Maximize();
+  if (app::User().Maximized()) Maximize();
   else Restore();
   // The swatch only holds the text colour; the player takes its movie's size later.
   recTextColor().SetHeight(0);
@@ -89,7 +90,7 @@ void frmMain::Event_Open() {
 
   cmdTransfer().SetVisible(true);
 
-  txtSkin().SetText(frmContents().txtSkin().Text());
+  txtSkin().SetText(app::User().skin);
   GetColors();
 
   // The chapter list, behind its placeholder row, which stays selected.
@@ -120,7 +121,7 @@ void frmMain::Event_Open() {
   // like the session marks: an opening costs its first page, not the bank.
   // The whole bank's key in any case or spacing is the whole bank's: every
   // road refuses a chapter of that name before it opens a window.
-  const std::string launched = frmContents().QuestionWindowKey();
+  const std::string launched = app::hub::QuestionWindowKey();
   const std::string key = bank::IsWholeBankKey(launched) ? std::string(kAll) : launched;
   LoadDrillList(ChapterList(key), key);
   // The chapter's other rows are read ahead on a thread of their own: a walk
@@ -186,7 +187,7 @@ void frmMain::Event_Open() {
 void frmMain::Timer8_Action(platform::Timer&) {
   if (rs && rs->RecordCount() > 0) return;
   if (platform::AskYesNo("There are no questions in Chapter " + txtK().Text() + ", would you like to add some?")) return;
-  frmContents().Show();
+  app::hub::Show();
   Close();
 }
 

@@ -4,7 +4,7 @@
 // chapter prints, saving a list) reads each question as a value from its row
 // and writes none of the question window's fields. What it borrows is the
 // drill's place: a walk over the window's own list moves the list's row,
-// a print moves the progress bar as it goes, and a report sets the chapter
+// a chapter print moves the progress bar as it goes, and a report sets the chapter
 // key and the session counters for its pages. The guard takes them when it is
 // made and gives them back when it ends, whatever the walk did in between;
 // the key and the counters show their own texts meanwhile. The drill then
@@ -20,18 +20,19 @@
 #include "platform/control.h"
 #include "platform/database.h"
 #include "question_window/frmMain.h"
-#include "question_window/question_texts.h"
+#include "printing/question_list.h"
+#include "printing/question_texts.h"
 
 namespace ui {
 
 class frmMain;
 
 // Why this way: docs/speed.md, "Walks read their questions from the rows".
-class BorrowedList {
+class BorrowedList : public printing::ListWalk {
  public:
   // The walk goes over the window's list, from the row it stands on.
   explicit BorrowedList(class frmMain& w);
-  ~BorrowedList();
+  ~BorrowedList() override;
   BorrowedList(const BorrowedList&) = delete;
   BorrowedList& operator=(const BorrowedList&) = delete;
 
@@ -41,23 +42,23 @@ class BorrowedList {
   // The walk goes over a list walked before from row `row` (0-based) on: a
   // walk taken up again later, on the list it read, whatever the window
   // shows by then.
-  void WalkFrom(platform::RecordSetPtr rows, int row);
+  void WalkFrom(platform::RecordSetPtr rows, int row) override;
   // The list walked and the row the walk stands on, to take it up again.
-  const platform::RecordSetPtr& Rows() const { return rows_; }
-  int Row() const;
+  const platform::RecordSetPtr& Rows() const override { return rows_; }
+  int Row() const override;
   // The walked list's first row, or the next one.
-  void First();
-  void Next();
-  bool AtEnd() const;
+  void First() override;
+  void Next() override;
+  bool AtEnd() const override;
   // The question the walk stands on, as its row holds it.
-  bank::Question Question() const;
+  bank::Question Question() const override;
   // Its texts as the window's fields would show them (the number left
   // empty), its letter as judged (bank::StoredLetter): what the prints and
   // the review take.
-  QuestionTexts Texts() const;
+  QuestionTexts Texts() const override;
   // Only the texts named, the others left empty: a walk over thousands of
   // rows reads only the columns it shows.
-  QuestionTexts Texts(std::initializer_list<std::string QuestionTexts::*> only) const;
+  QuestionTexts Texts(std::initializer_list<std::string QuestionTexts::*> only) const override;
 
  private:
   void Read(platform::RecordSetPtr rows);

@@ -17,9 +17,10 @@
 #include <string>
 
 #include "app/bank_file.h"
+#include "app/hub.h"
 #include "app/printed.h"
+#include "app/settings.h"
 #include "bank/last_session.h"
-#include "contents/frmContents.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
@@ -97,7 +98,7 @@ class MissedQuestionReport {
 
   // The closing page: a new page after the block pages, or page 1.
   void ClosingPage(const std::string& text) {
-    const std::string title = "Report For User: " + frmContents().txtUser().Text();
+    const std::string title = "Report For User: " + app::User().user;
     layout_.settings().title = [title] { return title; };
     layout_.NewPage();
     page_.SetTextSize(kClosingSize);
@@ -160,24 +161,24 @@ std::string CountOf(class frmMain& w, const std::string& key, bool missed) {
 
 // The last session's figures, one label and value a line; the chapter's
 // figures are those of the session's own chapter.
-std::string SessionSummary(const std::string& chapter, const std::string& chapterTotal, const std::string& missed,
-                           const std::string& bankCount) {
-  class frmContents& hub = frmContents();
-  // The stored last session's counts, clamped when read and summed without overflow.
-  const int64_t answered =
-      platform::StoredNumber(hub.txtCorrect().Text()) + platform::StoredNumber(hub.txtIncorrect().Text());
+std::string SessionSummary(const bank::LastSession& last, const std::string& chapter, const std::string& chapterTotal,
+                           const std::string& missed, const std::string& bankCount) {
+  // The stored last session's counts, as the table of contents shows them:
+  // clamped when read and summed without overflow.
+  const std::string correct = platform::StoredFigure(last.correct), incorrect = platform::StoredFigure(last.incorrect);
+  const int64_t answered = platform::StoredNumber(correct) + platform::StoredNumber(incorrect);
   const int64_t notAnswered = std::max<int64_t>(0, platform::StoredNumber(chapterTotal) - answered);
   const std::string cr = kCR, cr2 = cr + cr;
   return "Chapter Name: " + chapter + cr2 +                                   //
-         "Date Of Access:  " + hub.txtDate().Text() + cr +                    //
-         "Time Of Access: " + hub.txtTime2().Text() + cr +                    //
-         "Time Duration:  " + hub.txtTime().Text() + cr2 +                    //
-         "Number Of Questions Answered Correctly: " + hub.txtCorrect().Text() + cr +
-         "Number Of Questions Answered Incorrectly:  " + hub.txtIncorrect().Text() + cr2 +
+         "Date Of Access:  " + last.date + cr +                               //
+         "Time Of Access: " + last.time + cr +                                //
+         "Time Duration:  " + last.stopwatch + cr2 +                          //
+         "Number Of Questions Answered Correctly: " + correct + cr +
+         "Number Of Questions Answered Incorrectly:  " + incorrect + cr2 +
          "Total Number Of Questions Answered:  " + platform::Format(double(answered), "0") + cr +
          "Total Number Of Questions Not Answered:  " + platform::Format(double(notAnswered), "0") + cr2 +
-         "Score:  " + hub.txtScore().Text() + cr +  //
-         "Last Question Answered:  " + hub.txtCount().Text() + cr2 +
+         "Score:  " + platform::StoredFigure(last.score) + cr +  //
+         "Last Question Answered:  " + platform::StoredFigure(last.count) + cr2 +
          chapter + " Has A Total Of " + chapterTotal + " Questions." + cr +
          "Total Number Of Incorrectly Answered Questions Since Last Reset: " + missed + cr2 +
          "Total Number Of Questions In Application:" + bankCount + cr;
@@ -215,9 +216,9 @@ void frmMain::PrintLastSessionReport() {
 
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  const std::string summary = SessionSummary(chapter, chapterTotal, missed, CountOf(*this, kAll, false));
+  const std::string summary = SessionSummary(last, chapter, chapterTotal, missed, CountOf(*this, kAll, false));
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Chapter);
-  if (frmContents().chkQuestions().Value()) report.Blocks(walk);
+  if (app::hub::ReportWithQuestions()) report.Blocks(walk);
   report.ClosingPage(summary);
   app::PrintedOrTold(*page, kReportPrinted);
 }
@@ -236,8 +237,7 @@ void frmMain::ReportMissedQuestions(const std::string& key) {
   WalkMissedQuestions(*this, walk, key);
   std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
   if (!page) return;
-  frmContents().StatisticsAsTheBankIs();
-  const std::string statistics = frmContents().staCount().Text();
+  const std::string statistics = app::hub::StatisticsAsTheBankIs();
   MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
   report.Blocks(walk);
   report.ClosingPage(statistics);

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/hub.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
-#include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "question_window/drill.h"
@@ -67,7 +67,7 @@ bool ShowsNothing(Main& w) { return !w.List() || w.List()->RecordCount() == 0; }
 // window, which ends its session. The caller touches the window no more.
 void ReturnToContents(Main& w, const std::string& message) {
   platform::MsgBox(message);
-  frmContents().Show();
+  app::hub::Show();
   w.Close();
 }
 
@@ -143,7 +143,7 @@ void frmMain::DrillElephant() {
     Load(*this, drill::kWholeBankQuery);
   else
     Load(*this, drill::kChapterQuery, {Upper(txtK().Text())});
-  frmContents().Show();
+  app::hub::Show();
 }
 
 // The marked groups come from the whole bank and open whatever they find: a
@@ -160,7 +160,7 @@ void frmMain::FindScene() { LoadFromBank(*this, "SELECT * FROM Questions WHERE  
 
 // The hidden button's way: by the text the table of contents handed over.
 void frmMain::cmdFindFast_Action(platform::PushButton&) {
-  FindQuestionFast(std::nullopt, "", frmContents().txtQuestion().Text());
+  FindQuestionFast(std::nullopt, "", app::hub::MissedQuestionChosen());
 }
 
 void frmMain::FindQuestionFast(std::optional<int64_t> row, const std::string& id, const std::string& wanted) {

@@ -1,7 +1,7 @@
 // Wiping the answer memories again: the Question Memory (X, with Remember
 // and the high scores), the Elephant memory, the Snoop memory and the
 // answered markers. Each reset is a chapter operation of this window
-// (contents/chapter_change.h): one transaction, all of its rows or none, in
+// (app/chapter_change.h): one transaction, all of its rows or none, in
 // the window that runs it, which stays open. The chapter resets leave the
 // drilled list as it is; "Clear Question Markers" drills the whole bank
 // afterwards. Saved lists (Clone) and the E column are never touched.
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bank/keys.h"
-#include "contents/chapter_change.h"
+#include "app/chapter_change.h"
 #include "platform/seams.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/frmInput.h"
-#include "contents/frmContents.h"
+#include "app/hub.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -170,7 +170,7 @@ bool frmMain::txtCount2_KeyDown(platform::TextField&, EventArgs& key) {
 // instead, and the chooser stays as it is.
 void frmMain::cmdCreate_Action(platform::PushButton&) {
   for (int row = 0; row < List12().ListCount(); ++row)
-    if (frmContents().RefuseChapterNamedAll(List12().List(row))) return;
+    if (app::hub::RefuseChapterNamedAll(List12().List(row))) return;
   if (!DraftMayLeave()) return;
   // The same test as the number-entry dialog's: a whole number of at least one
   // question (a negative LIMIT would mean no limit at all).

@@ -2,7 +2,7 @@
 // and notes panels, the side windows and the File and Help menus.
 
 #include "app/frmAbout.h"
-#include "contents/frmContents.h"
+#include "app/hub.h"
 #include "platform/dialogs.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
@@ -50,7 +50,7 @@ void frmMain::LeaveToContents() {
   // ended, stored or not (one with nothing answered leaves the last session
   // an older one): it shows that chapter's statistics, never the ones it had
   // behind this window, and its buttons act on that chapter.
-  frmContents().SessionEnded(key, stored.newHighScore);
+  app::hub::SessionEnded(key, stored.newHighScore);
   // From here on only the table of contents: touching this window would build
   // a new one.
   Close();

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "contents/frmContents.h"
+#include "app/hub.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/frmMain.h"
-#include "question_window/frmMain_place.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 
 namespace ui {
 
@@ -59,7 +57,7 @@ void frmRead::RegisterHandlers() {
 }
 
 // The title names the hub's chapter key, not the question window's.
-void frmRead::SetReviewTitle() { SetTitle("Review of Chapter  - " + frmContents().txtK().Text()); }
+void frmRead::SetReviewTitle() { SetTitle("Review of Chapter  - " + app::hub::Key()); }
 
 // Opening builds the numbered text from the question shown now, silently.
 void frmRead::Event_Open() {
@@ -87,8 +85,7 @@ size_t PieceEnd(const std::string& text, size_t from, size_t size) {
 }  // namespace
 
 // The texts are the list's questions as their rows hold them, read by the
-// walk without loading them into the question window; its txtN keeps the last
-// running number, in every build, numbered or not. The opening build starts at
+// walk without loading them into the question window. The opening build starts at
 // the question shown, the rebuilds at the first. The walk borrows the window's
 // list: the drill is back on the question it showed afterwards, under the
 // same position and session mark.
@@ -99,15 +96,10 @@ size_t PieceEnd(const std::string& text, size_t from, size_t size) {
 void frmRead::ReviewWalk(const Builder& b) {
   rest_ = Rest{};
   rest_.build = b;
-  if (!question_window::DraftMayLeaveIfOpen()) return;
-  class frmMain& q = frmMain();
-  BorrowedList walk(q);
+  if (!printing::DraftMayLeave()) return;
+  const std::unique_ptr<printing::ListWalk> borrowed = printing::BorrowQuestionList();
+  printing::ListWalk& walk = *borrowed;
   if (b.fromFirst) walk.First();
-  // The number the walk to the list's end leaves, known before it.
-  if (const platform::RecordSetPtr& rows = walk.Rows()) {
-    const int entries = rows->RecordCount() - std::max(walk.Row(), 0);
-    if (entries > 0) q.txtN().SetText(platform::Str(entries));
-  }
   std::string text = txtRead().Text();
   WalkEntries(walk, text, b.speak ? 0 : kPiece);
   if (!walk.AtEnd()) {
@@ -121,7 +113,7 @@ void frmRead::ReviewWalk(const Builder& b) {
   if (!rest_.text.empty() || rest_.rows) txtRead().SetMoreText([this]() { return ReadNextPiece(); });
 }
 
-void frmRead::WalkEntries(BorrowedList& walk, std::string& text, size_t upTo) {
+void frmRead::WalkEntries(printing::ListWalk& walk, std::string& text, size_t upTo) {
   const Builder& b = rest_.build;
   // Each entry goes straight onto the text, or through one buffer when it is
   // spoken too: a chapter of thousands of questions makes no string per piece.
@@ -158,7 +150,8 @@ bool frmRead::ReadNextPiece() {
       rest_.textAt = 0;
     }
   } else if (rest_.rows) {
-    BorrowedList walk(frmMain());
+    const std::unique_ptr<printing::ListWalk> borrowed = printing::BorrowQuestionList();
+    printing::ListWalk& walk = *borrowed;
     walk.WalkFrom(rest_.rows, rest_.row);
     WalkEntries(walk, piece, kPiece);
     if (walk.AtEnd()) rest_.rows = nullptr;
@@ -216,7 +209,7 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
 // of contents comes to the front.
 // The close stops what this window was reading, and only that.
 void frmRead::cmdExit_Action(platform::PushButton&) {
-  if (!question_window::BackToRunningDrill()) frmContents().Show();
+  if (!printing::BackToRunningDrill()) app::hub::Show();
   Close();
 }
 

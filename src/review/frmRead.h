@@ -12,6 +12,10 @@
 #include "platform/database.h"
 #include "platform/scaling.h"
 
+namespace printing {
+class ListWalk;
+}
+
 namespace ui {
 
 class frmRead : public platform::ScalingWindow {
@@ -60,7 +64,7 @@ class frmRead : public platform::ScalingWindow {
   void SetReviewTitle();
   // Entries from the walk's row on, added to `text` until it holds `upTo`
   // bytes (0: to the list's end), spoken too where the build speaks.
-  void WalkEntries(class BorrowedList& walk, std::string& text, size_t upTo);
+  void WalkEntries(printing::ListWalk& walk, std::string& text, size_t upTo);
   // The next piece of the text onto the area; whether any is left after it.
   bool ReadNextPiece();
 
@@ -69,9 +73,9 @@ class frmRead : public platform::ScalingWindow {
   struct Rest {
     Builder build{};
     int number = 0;  // the running number of the last entry built
-    std::string text;
+    std::string text{};
     size_t textAt = 0;  // where its part not shown yet begins
-    platform::RecordSetPtr rows;
+    platform::RecordSetPtr rows{};
     int row = 0;
   } rest_;
 };

@@ -11,8 +11,7 @@
 #include "printing/PrintPageLayout.h"
 #include "printing/QuestionListWalk.h"
 #include "printing/frmBuild.h"
-#include "question_window/frmMain.h"
-#include "question_window/question_window.h"
+#include "printing/question_list.h"
 #include "review/frmRead.h"
 
 namespace ui {
@@ -44,7 +43,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
   // screen is saved or given up before the print dialog, so that a refused save
   // sends no page to the printer. An empty list prints nothing either: one
   // word says so, before any print dialog.
-  if (!ui::question_window::DraftMayLeaveIfOpen() || printing::RefusesEmptyList()) return;
+  if (!printing::DraftMayLeave() || printing::RefusesEmptyList()) return;
   if (platform::EqualsIgnoreCase(txtGuide().Text(), "Show All")) {
     frmBuild().Show();
     frmBuild().PrintAnswersAndNotes();
@@ -53,8 +52,7 @@ void frmRead::cmdPrint_Action(platform::PushButton&) {
   if (!page) return;
 
   class frmBuild& centre = frmBuild();
-  class frmMain& q = frmMain();
-  PrintPageLayout layout(*page, centre.PageSettings(q.txtP()), PrintPageLayout::kReserveLines);
+  PrintPageLayout layout(*page, centre.PageSettings(), PrintPageLayout::kReserveLines);
   printing::QuestionListWalk([&](int, const QuestionTexts& shown) {
     page->SetTextFont(centre.txtFont().Text());
     layout.BeginFirstPage();

@@ -4,6 +4,7 @@
 
 #include "app/bank_file.h"
 #include "app/bank_reports.h"
+#include "app/hub.h"
 #include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/return_key.h"
@@ -294,7 +295,7 @@ void frmReview::PushButton1_Action(platform::PushButton&) {
 // The close stops what this window was reading, and only that.
 void frmReview::cmdExit_Action(platform::PushButton&) {
   Close();
-  frmContents().Show();
+  app::hub::Show();
 }
 
 // The fields as they stand, typed text not yet stored included.

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/settings.h"
 #include "drill/drill_support.h"
 #include "platform/application.h"
 #include "platform/picture.h"
@@ -29,7 +30,8 @@ class Looks : public drill_test::Drill {
   // Built as the table of contents opens it, before it is shown: the skin's
   // pictures as set when the window opens, before any resize fits them.
   class ui::frmMain& OpenWithSkin(const std::string& skin) {
-    ui::frmContents().txtSkin().SetText(skin);
+    ui::frmContents();
+    app::User().skin = skin;
     docs.Exec("UPDATE Settings1 SET state = 'Use Answer Button'");
     auto& hub = ui::frmContents();
     hub.txtK().SetText("Pumps");

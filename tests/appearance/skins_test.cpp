@@ -278,22 +278,21 @@ TEST_F(QuestionWindowSkins, EveryResizeFitsTheCanvasPictureToTheCanvas) {
   EXPECT_LT(Matching(sunset->image(), Stretched(*app::Dune3c(), sunset->image().size())), kAllProbes);
 }
 
-// With the table of contents closed, the next paint finds a new one, hidden,
-// holding the stored skin, and paints that.
-TEST_F(QuestionWindowSkins, APaintWithTheTableOfContentsClosedUsesTheStoredSkin) {
-  docs.Exec("UPDATE Settings1 SET skin = 'Plasma'");
+// With the table of contents closed, the next paint shows the skin chosen
+// there last, as stored, and builds no table of contents to find it.
+TEST_F(QuestionWindowSkins, APaintWithTheTableOfContentsClosedUsesTheSkinChosen) {
   auto& w = OpenWithSkin("Bluff");
   w.Show();
   platform::DoEvents(20);
+  ui::frmContents().cmbSkin().SetListIndex(PopupRow("Plasma"));
   ui::frmContents().Close();
   platform::DoEvents();
   ASSERT_FALSE(platform::Registry::Find(typeid(class ui::frmContents)));
 
   QImage shot = WindowPainting(w.content());
   EXPECT_EQ(Matching(shot, Stretched(*app::Plasma(), shot.size())), kAllProbes);
-  ASSERT_TRUE(platform::Registry::Find(typeid(class ui::frmContents)));
-  EXPECT_FALSE(ui::frmContents().Visible());
-  EXPECT_EQ(ui::frmContents().txtSkin().Text(), "Plasma");
+  EXPECT_FALSE(platform::Registry::Find(typeid(class ui::frmContents)));
+  EXPECT_EQ(Setting("skin"), "Plasma");
 }
 
 }  // namespace

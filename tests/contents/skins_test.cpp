@@ -16,8 +16,9 @@
 #include <optional>
 
 #include "app/pictures.h"
+#include "app/settings.h"
+#include "app/skins.h"
 #include "contents/frmContents.h"
-#include "contents/skins.h"
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/window.h"
@@ -351,15 +352,15 @@ TEST_F(Skins, AChosenTextIsStoredTrimmed) {
   EXPECT_EQ(StoredSkin(), "Fire");
 }
 
-TEST_F(Skins, ThePaintingFollowsTheSkinFieldAndTheWindowsSize) {
+TEST_F(Skins, ThePaintingFollowsTheSkinInUseAndTheWindowsSize) {
   auto& w = OpenWith("Sunset");
-  // Another window may change the field: the next paint shows its skin.
-  w.txtSkin().SetText("Fire");
+  // The skin in use changes: the next paint shows it.
+  app::User().skin = "Fire";
   ExpectPainted(w, app::Fire());
   // A name without a row paints nothing over the backdrop.
-  w.txtSkin().SetText("nothing");
+  app::User().skin = "nothing";
   ExpectPainted(w, app::sunset());
-  w.txtSkin().SetText("Dune");
+  app::User().skin = "Dune";
   w.SetSize(900, 500);
   DoEvents();
   ExpectPainted(w, app::Dune2());

@@ -13,7 +13,7 @@
 #include "editing_support.h"
 #include "printing/frmBuild.h"
 #include "question_window/frmMain_place.h"
-#include "question_window/question_texts.h"
+#include "printing/question_texts.h"
 #include "review/frmRead.h"
 
 namespace editing_test {

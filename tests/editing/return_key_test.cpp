@@ -17,6 +17,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/settings.h"
 #include "bank/question.h"
 #include "editing_support.h"
 
@@ -44,7 +45,7 @@ void Reach(const std::string& setup, Hub& hub, Main& main) {
     Press(hub, "cmdNew");
     hub.txtNewChapter().SetText("Rope Rescue");
   } else if (setup == "name prompt") {
-    hub.txtEnterName().SetText("");
+    app::User().name = "";
     Press(hub, "cmdCharts");
     hub.txtEnterName().SetText("Alex");
   } else if (setup == "transfer, nothing picked") {

@@ -1,6 +1,7 @@
 // Choosing a chapter in the chapter table: its last sessions listed and
 // charted, its statistics, the table of contents pointed at it, the headline.
 
+#include "app/settings.h"
 #include "history.h"
 
 namespace history_test {
@@ -106,7 +107,7 @@ TEST_F(HistoryTest, AChoiceRefreshesAllButTheTwoUpperBands) {
 
 TEST_F(HistoryTest, AnEmptyNameLeavesTheBlanksOfTheCaptionAndHeadline) {
   History& w = Open();
-  ui::frmContents().txtEnterName().SetText("");
+  app::User().name = "";
   Choose(w, "Hose");
   EXPECT_EQ(w.lblGraph().Text(), "Last 3 Sessions For Chapter Hose For  ");
   EXPECT_EQ(w.lblTitle().Text(), "Chapter Results - Hose For \n Between 01/05/2026 And 12/13/2026");

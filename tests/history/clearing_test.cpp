@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/menubars.h"
+#include "app/settings.h"
 #include "history.h"
 
 namespace history_test {
@@ -175,7 +176,7 @@ TEST_F(HistoryTest, ANewNameIsStoredAsTypedAndEveryTitleCarriesIt) {
   QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
 
   EXPECT_EQ(docs.Value("SELECT Chapter FROM Recall"), " Sam ");
-  EXPECT_EQ(ui::frmContents().txtEnterName().Text(), " Sam ");
+  EXPECT_EQ(app::User().name, " Sam ");
   EXPECT_FALSE(w.txtChangeName().Visible());
   // Rebuilt through "Show Me My Worst Chapters".
   EXPECT_EQ(w.txtK().Text(), "All");
@@ -214,7 +215,7 @@ TEST_F(HistoryTest, WithoutTheRecallRowANameTypedIsShownAndToldNotKept) {
   w.txtChangeName().SetText("Sam");
   QTest::keyClick(w.txtChangeName().widget(), Qt::Key_Return);
   EXPECT_EQ(F().messages.shown, std::vector<std::string>({notKept, notKept}));
-  EXPECT_EQ(h.txtEnterName().Text(), "Sam");
+  EXPECT_EQ(app::User().name, "Sam");
   EXPECT_EQ(w.lblGraph().Text(), "Lowest Scored Chapters For Sam");
   EXPECT_FALSE(w.txtChangeName().Visible());
   EXPECT_EQ(docs.Count("Recall"), 0);
@@ -308,7 +309,7 @@ TEST_F(HistoryTest, ChangesAReadOnlyBankRefusesAreToldWithTheReason) {
     EXPECT_EQ(docs.Value(record), before);
     EXPECT_EQ(w.List1().ListCount(), listed);
   }
-  EXPECT_EQ(ui::frmContents().txtEnterName().Text(), "Sam") << "the name typed stays in use";
+  EXPECT_EQ(app::User().name, "Sam") << "the name typed stays in use";
 }
 
 }  // namespace

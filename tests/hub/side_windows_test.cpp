@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "app/settings.h"
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
 #include "hub.h"
@@ -53,7 +54,7 @@ TEST_F(HubTest, TheNamePromptAsksOnceAndStoresTheNameAsTyped) {
 
 TEST_F(HubTest, AnEmptyNameIsStoredEmptySoThePromptAsksAgain) {
   Hub& w = Open();  // the stored name is "Alex"
-  w.txtEnterName().SetText("");
+  app::User().name = "";
   w.cmdCharts().Push();
   w.cmdOK().Push();
   EXPECT_EQ(docs.Value("SELECT Chapter FROM Recall"), "");

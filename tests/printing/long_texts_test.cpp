@@ -119,7 +119,7 @@ TEST_F(Printing, LongNotesGoToTheNextPageAndNeverReachTheFooter) {
           if (c.page == p && c.wrap == 0) header.push_back(c.text);
         EXPECT_EQ(header, (std::vector<std::string>{"Hose", "Quillstone Software", std::to_string(p)})) << p;
       }
-      EXPECT_EQ(Main().txtP().Text(), std::to_string(pages));
+      EXPECT_EQ(b.txtP().Text(), std::to_string(pages));
     }
   }
 }

@@ -209,7 +209,7 @@ TEST_F(Printing, NewPageWhenTheQuestionAndItsReserveWouldPassThePage) {
     }
     for (int p = 1; p <= c.pages; ++p) wantNumbers.push_back(std::to_string(p));
     EXPECT_EQ(numbers, wantNumbers);
-    EXPECT_EQ(ui::frmMain().txtP().Text(), std::to_string(c.pages));
+    EXPECT_EQ(Centre().txtP().Text(), std::to_string(c.pages));
   }
 }
 
@@ -228,10 +228,9 @@ TEST_F(Printing, PrintWalksTheWholeListAndReturnsToTheQuestionShown) {
   EXPECT_EQ(questions, (std::vector<std::string>{"1) " + kHoseQuestions[0], "2) " + kHoseQuestions[1],
                                                  "3) " + kHoseQuestions[2], "4) " + kHoseQuestions[3],
                                                  "5) " + kHoseQuestions[4]}));
-  EXPECT_EQ(main.txtN().Text(), "5");
   // Blocks of 11 lines: the fifth needs a page of its own.
   EXPECT_EQ(Find("5) " + kHoseQuestions[4]).page, 2);
-  EXPECT_EQ(main.txtP().Text(), "2");
+  EXPECT_EQ(b.txtP().Text(), "2");
   // The window is back on the question it showed, in step with its position
   // label and its progress bar.
   EXPECT_EQ(main.List()->Position(), 2);
@@ -287,8 +286,7 @@ TEST_F(Printing, AnAnswerAfterAPrintCountsForTheQuestionOnScreen) {
 
 // The walk itself, as every question sheet and the review print use it: each
 // row's question is read from the row while the window goes on showing its
-// own, and the progress bar shows the question number of the row after each
-// step.
+// own, its fields and progress bar untouched.
 TEST_F(Printing, ListWalkReadsEachRowAndLeavesTheWindowOnTheRowShown) {
   auto& main = Main();
   UseList("SELECT * FROM Questions WHERE Chapter = 'Ventilation'");
@@ -313,11 +311,13 @@ TEST_F(Printing, ListWalkReadsEachRowAndLeavesTheWindowOnTheRowShown) {
     EXPECT_EQ(seen[0].question, "A roof cut made to channel smoke is a");
     EXPECT_EQ(seen[1].number, 2);
     EXPECT_EQ(seen[1].question, "Positive-pressure fans move air by");
-    EXPECT_EQ(seen[1].progress, 2);
-    EXPECT_EQ(seen[0].txtN, numbered ? "1" : "before");
-    EXPECT_EQ(seen[1].txtN, numbered ? "2" : "before");
-    for (const Seen& s : seen) EXPECT_EQ(s.shown, "Positive-pressure fans move air by") << s.number;
-    EXPECT_EQ(main.txtN().Text(), numbered ? "2" : "before");
+    EXPECT_EQ(seen[0].txtN, numbered ? "1" : "");
+    EXPECT_EQ(seen[1].txtN, numbered ? "2" : "");
+    for (const Seen& s : seen) {
+      EXPECT_EQ(s.shown, "Positive-pressure fans move air by") << s.number;
+      EXPECT_EQ(s.progress, 1) << s.number;
+    }
+    EXPECT_EQ(main.txtN().Text(), "before");
     EXPECT_EQ(main.ProgressBar1().Value(), 1);
     EXPECT_EQ(main.List()->Position(), 1);
     EXPECT_EQ(main.txtQuestion().Text(), "Positive-pressure fans move air by");

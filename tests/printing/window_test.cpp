@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/settings.h"
 #include "platform/application.h"
 #include "printing_support.h"
 
@@ -75,7 +76,8 @@ TEST_F(Printing, NoControlOfTheCentreCoversAnother) {
 
 // "All" in any letter case; the chapter name itself is the first test's.
 TEST_F(Printing, WholeBankTitleAndWindowSizeFromTheHub) {
-  ui::frmContents().txtDetect().SetText("max");
+  ui::frmContents();
+  app::User().windowSize = "max";
   Centre("aLL");
   EXPECT_EQ(ui::frmBuild().txtTestTitle().Text(), "All Chapters");
   EXPECT_TRUE(ui::frmBuild().IsMaximized());

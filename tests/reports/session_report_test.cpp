@@ -87,8 +87,7 @@ TEST_F(Reports, TheSummaryCountsAgainstTheWholeChapter) {
     SCOPED_TRACE(c.correct + std::string("/") + c.incorrect);
     F().printer.calls.clear();
     if (IsOpen<Main>()) ui::frmMain().Close();
-    hub.txtCorrect().SetText(c.correct);
-    hub.txtIncorrect().SetText(c.incorrect);
+    docs.Exec("UPDATE Settings1 SET Correct = '" + std::string(c.correct) + "', Incorrect = '" + c.incorrect + "'");
     hub.cmdPrint().Push();
     const std::string summary = Drawn().back().text;
     EXPECT_NE(summary.find("\rTotal Number Of Questions Answered:  " + std::string(c.answered) + "\r"),

@@ -56,7 +56,6 @@ TEST_F(ReviewModeTest, OpensOnTheQuestionShownSilentlyAndLeavesTheDrillOnIt) {
   // the same position: the next step reaches the question after it.
   EXPECT_TRUE(q.Visible());
   EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
-  EXPECT_EQ(q.txtN().Text(), "4");
   EXPECT_EQ(q.List()->Position(), 2);
   EXPECT_EQ(q.txtSet().Text(), "3");
 
@@ -93,7 +92,6 @@ TEST_F(ReviewModeTest, RebuildsCoverTheWholeListAndAreSpokenEntryByEntry) {
   std::vector<std::string> expected{"! "};
   for (const std::string& e : kEntries) expected.push_back(e);
   EXPECT_EQ(Spoken(), expected);
-  EXPECT_EQ(q.txtN().Text(), "6") << "the running number is written without numbering too";
   EXPECT_FALSE(r.cmdNo().Visible());
   EXPECT_TRUE(r.cmdYes().Visible());
 
@@ -261,7 +259,6 @@ TEST_F(ReviewModeTest, ALongChapterIsReadToItsEndAsTheUserScrolls) {
   const std::string last = "150) Question 150 \n\nChoice 150 \n\n" + teach150 + "\n\n\n";
   EXPECT_TRUE(r.txtRead().HasMoreText());
   EXPECT_LT(r.txtRead().Text().size(), size_t(20000));
-  EXPECT_EQ(q.txtN().Text(), "150");
   ASSERT_TRUE(ScrollToEnd(r.txtRead()));
   const std::string text = r.txtRead().Text();
   EXPECT_GT(text.size(), size_t(50000));

@@ -114,8 +114,6 @@ TEST_F(ReviewPrintTest, TheSheetHoldsEachQuestionWithItsCorrectAnswerAndNotes) {
   EXPECT_EQ(q.txtQuestion().Text(), "A hydrant's static pressure is read with");
   EXPECT_EQ(q.List()->Position(), 2);
   EXPECT_EQ(q.txtSet().Text(), "3");
-  EXPECT_EQ(q.txtN().Text(), "6");
-  EXPECT_EQ(q.txtP().Text(), "1");
   EXPECT_TRUE(r.cmdYes().Visible());
   EXPECT_EQ(r.txtRead().Text().substr(0, 20), "Water weighs about \n");
 }
@@ -174,8 +172,6 @@ TEST_F(ReviewPrintTest, LongListsBreakIntoNumberedPagesByTheReserveRule) {
     if (c.text.rfind("Notes) ", 0) == 0) lastNotesY = c.y;
   }
   EXPECT_EQ(expected, 36);
-  EXPECT_EQ(q.txtP().Text(), std::to_string(pages));
-  EXPECT_EQ(q.txtN().Text(), "36");
 }
 
 // Notes taller than a page go on over the next page: no line is drawn over

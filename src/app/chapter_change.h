@@ -32,8 +32,11 @@
 // other window.
 //
 // What each operation does at each step is its row of one table
-// (chapter_change.cpp); a new operation is a row there and its function in
-// the bank.
+// (contents/chapter_change.cpp, which tells every window, and so sits with
+// the table of contents above them; this header lies below, so that the
+// question window and the score history start their operations without
+// including the table of contents); a new operation is a row there and its
+// function in the bank.
 
 #include <cstdint>
 #include <optional>

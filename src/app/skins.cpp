@@ -1,4 +1,4 @@
-#include "contents/skins.h"
+#include "app/skins.h"
 
 #include "app/pictures.h"
 #include "platform/text.h"

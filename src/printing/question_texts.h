@@ -1,5 +1,5 @@
 #pragma once
-// The texts of one question of a walk (question_window/frmMain_place.h), as
+// The texts of one question of a walk (printing/question_list.h), as
 // the question window's fields would show them: what the printed sheets, the
 // reports and the review print and read.
 

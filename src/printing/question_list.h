@@ -1,0 +1,64 @@
+#pragma once
+// The question window's list as the windows below it walk it: the printing
+// centre's sheets, the review and its print. The question window lies above
+// them and defines these (question_window/question_window.cpp); they reach
+// its list only through here and write none of its fields. Asking for the
+// list builds the question window, hidden, on the table of contents' key
+// when none is open.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "bank/question.h"
+#include "platform/database.h"
+#include "printing/question_texts.h"
+
+namespace printing {
+
+// A walk over a list of questions, each read as a value from its row, the
+// drill's place borrowed while the walk lasts (question_window/frmMain_place.h).
+class ListWalk {
+ public:
+  virtual ~ListWalk() = default;
+  // The walked list's first row, or the next one.
+  virtual void First() = 0;
+  virtual void Next() = 0;
+  virtual bool AtEnd() const = 0;
+  // The question the walk stands on, as its row holds it.
+  virtual bank::Question Question() const = 0;
+  // Its texts as the question window's fields would show them (the number
+  // left empty); with `only`, just the texts named.
+  virtual ui::QuestionTexts Texts() const = 0;
+  virtual ui::QuestionTexts Texts(std::initializer_list<std::string ui::QuestionTexts::*> only) const = 0;
+  // The list walked and the row the walk stands on, to take the walk up
+  // again later on the same list (WalkFrom), whatever the window shows by then.
+  virtual const platform::RecordSetPtr& Rows() const = 0;
+  virtual int Row() const = 0;
+  virtual void WalkFrom(platform::RecordSetPtr rows, int row) = 0;
+};
+
+// The question window's list, from the row it stands on; the drill gets its
+// place back when the walk is dropped.
+std::unique_ptr<ListWalk> BorrowQuestionList();
+
+// What the printing centre shows of the list: its key, the chapter of the
+// question shown, and how many questions it holds.
+struct ListShown {
+  std::string key;
+  std::string chapter;
+  int questions = 0;
+};
+ListShown QuestionListShown();
+
+// Typing on the question window's screen saved or given up before a walk
+// reads the bank: true when it may go on (or no question window is open).
+bool DraftMayLeave();
+// The question window to the front when a drill runs there, and true; a
+// window built hidden only for a walk is closed, and false.
+bool BackToRunningDrill();
+// The printing centre's typeface, screen size and text colour are stored:
+// an open question window takes them.
+void FontsStored();
+
+}  // namespace printing
