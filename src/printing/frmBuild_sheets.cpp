@@ -2,9 +2,9 @@
 // with and without answers and notes, the question and correct-answer sheet,
 // the plain answer sheet and the sheet with pictures. Each asks for its page
 // first (a cancel changes nothing), walks the list from its first row and
-// leaves it there, and numbers its items and pages in the question window's
-// txtN and txtP. An empty list would give a blank sheet: it is refused with a
-// word before the print dialog.
+// leaves it there, writing none of the question window's fields; the pages
+// are numbered in this window's txtP. An empty list would give a blank
+// sheet: it is refused with a word before the print dialog.
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 struct QuestionTexts {
-  std::string number;  // the running number of a numbered walk; what txtN holds in another
+  std::string number;  // the running number of a numbered walk; empty in another
   std::string question, a, b, c, d;
   std::string answer;  // the correct letter as every judgement reads it (bank::StoredLetter)
   std::string chapter, notes, teach, picture;

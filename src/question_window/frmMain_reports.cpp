@@ -87,13 +87,15 @@ class MissedQuestionReport {
   // txtSnoop2 of the question window keep the last block's number and
   // correct choice.
   void Blocks(BorrowedList& walk) {
-    bool any = false;
-    printing::QuestionListWalk(walk, [this, &any](int, const QuestionTexts& q) {
+    int blocks = 0;
+    printing::QuestionListWalk(walk, [this, &blocks](int, const QuestionTexts& q) {
       block_ = q;
-      any = true;
+      ++blocks;
       Block();
     });
-    if (any) w_.txtSnoop2().SetText(choice_);
+    if (blocks == 0) return;
+    w_.txtN().SetText(platform::Format(blocks, "0"));
+    w_.txtSnoop2().SetText(choice_);
   }
 
   // The closing page: a new page after the block pages, or page 1.

@@ -73,9 +73,9 @@ class frmRead : public platform::ScalingWindow {
   struct Rest {
     Builder build{};
     int number = 0;  // the running number of the last entry built
-    std::string text{};
+    std::string text;
     size_t textAt = 0;  // where its part not shown yet begins
-    platform::RecordSetPtr rows{};
+    platform::RecordSetPtr rows;
     int row = 0;
   } rest_;
 };
