@@ -2,10 +2,10 @@
 
 #include "app/bank_beside.h"
 #include "app/bank_file.h"
-#include "app/pictures.h"
-#include "bank/figures.h"
 #include "app/hub.h"
+#include "app/pictures.h"
 #include "app/skins.h"
+#include "bank/figures.h"
 #include "bank/last_session.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"

@@ -4,17 +4,16 @@
 // handlers gather the user's choice and ask the user's questions; each
 // operation is the bank's (bank/chapters.h), one transaction, run with
 // the editor's draft, the running session, the question window's list and
-// the hub's selection told around it (contents/chapter_change.h). The
+// the hub's selection told around it (app/chapter_change.h). The
 // group's mode, which lblSelect shows, is frmContents::ChapterGroup, and
 // what each mode shows is one table.
 
 #include <iterator>
 
 #include "app/bank_file.h"
-#include "bank/chapters.h"
-#include "bank/keys.h"
 #include "app/chapter_change.h"
 #include "bank/chapters.h"
+#include "bank/keys.h"
 #include "contents/frmContents.h"
 #include "contents/frmContents_chapter_rows.h"
 #include "platform/seams.h"

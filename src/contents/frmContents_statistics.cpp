@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "app/bank_file.h"
+#include "app/chapter_change.h"
 #include "app/pictures.h"
 #include "bank/figures.h"
 #include "bank/keys.h"
 #include "bank/last_session.h"
-#include "app/chapter_change.h"
-#include "bank/figures.h"
 #include "bank/statistics.h"
-#include "contents/chapter_change.h"
 #include "contents/frmContents.h"
 #include "platform/idle.h"
 #include "platform/picture.h"

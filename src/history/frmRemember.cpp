@@ -8,8 +8,6 @@
 
 #include "app/bank_file.h"
 #include "app/hub.h"
-#include "bank/keys.h"
-#include "bank/questions.h"
 #include "app/menubars.h"
 #include "app/settings.h"
 #include "bank/figures.h"
@@ -17,7 +15,6 @@
 #include "bank/questions.h"
 #include "bank/score_history.h"
 #include "bank/statistics.h"
-#include "bank/score_history.h"
 #include "contents/frmContents.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
