@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -107,10 +108,12 @@ Ending Run(Apart& a, const std::string& path, const std::string& sql) {
 // `heldUntilTold`, has ended and is not told yet) or once the program is
 // ending. What `work` gives back is called on the program's thread, from its
 // event loop, or before with `heldUntilTold` (Tell); not at all once the
-// program ends.
+// program ends. The thread carries `name` (at most 15 characters), so that
+// the system's tools, and the bench, which tells a build from work a window
+// waits for, see which work it is.
 void Tell(Apart& a);
 
-bool Begin(Apart& a, bool heldUntilTold, std::function<std::function<void()>()> work) {
+bool Begin(Apart& a, const char* name, bool heldUntilTold, std::function<std::function<void()>()> work) {
   if (QCoreApplication::closingDown() || a.stop) return false;
   {
     std::lock_guard<std::mutex> lock(a.mutex);
@@ -129,7 +132,8 @@ bool Begin(Apart& a, bool heldUntilTold, std::function<std::function<void()>()> 
     return true;
   }();
   (void)stopAtTheEnd;
-  a.thread = std::thread([&a, heldUntilTold, work = std::move(work)] {
+  a.thread = std::thread([&a, name, heldUntilTold, work = std::move(work)] {
+    pthread_setname_np(pthread_self(), name);
     std::function<void()> tell = work();
     const bool told = bool(tell);
     {
@@ -220,7 +224,7 @@ std::optional<int64_t> Count(Apart& a, const std::string& path, const FileStamp&
 
 bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done) {
   Apart& a = TheBuild();
-  return Begin(a, false, [&a, path, sql, done = std::move(done)]() mutable -> std::function<void()> {
+  return Begin(a, "index build", false, [&a, path, sql, done = std::move(done)]() mutable -> std::function<void()> {
     const Ending e = Run(a, path, sql);
     // Stopped, it is not told; what the caller gave to tell it with still
     // goes to the program's thread, to be destroyed there, where it was made.
@@ -231,11 +235,12 @@ bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold 
 
 bool CountApart(const std::string& path, const FileStamp& place, const std::string& sql, CountedApartTold done) {
   Apart& a = TheCount();
-  return Begin(a, true, [&a, path, place, sql, done = std::move(done)]() mutable -> std::function<void()> {
+  auto work = [&a, path, place, sql, done = std::move(done)]() mutable -> std::function<void()> {
     const std::optional<int64_t> n = Count(a, path, place, sql);
     if (a.stop) return [done = std::move(done)] {};
     return [done = std::move(done), n] { done(n); };
-  });
+  };
+  return Begin(a, "count apart", true, std::move(work));
 }
 
 bool CountingApart() {
