@@ -161,12 +161,15 @@ void frmContents::Event_Open() {
   cmdGet().Push();
 
   // From the moment the table of contents is on screen the question window
-  // waits made ahead, so that a drill opens it without building it; and the
+  // waits made ahead, so that a drill opens it without building it (its
+  // backdrop decoded on a thread first: decoded in the slice that makes the
+  // window, it held the program's thread for more than a frame); and the
   // backdrop of the printing centre and the simulated exam, the largest
   // picture of the windows opened from here or from a drill, is decoded on
   // a thread of its own, so that neither window's first opening decodes it.
   // Why this way: docs/speed.md, "The side windows' backdrop decoded ahead (December 17, 2026)".
   platform::AfterFirstPaint(*this, [] {
+    app::DecodeAhead(app::QuillstoneNite);
     platform::KeepReady<class frmMain>();
     app::DecodeAhead(app::back1);
   });
