@@ -1,6 +1,8 @@
 #include "speed_bank.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -238,6 +240,13 @@ void BuildBank(const std::string& path, int questions, bool oneLarge) {
   for (const std::string& index : schema.indexes) Exec(db, index, "index");
   Exec(db, "COMMIT", "commit");
   sqlite3_close(db);
+  // On the disk before any start, as a user's bank is: written without a
+  // sync, its pages would wait in the system's cache, and the program's
+  // first switch of the bank to the log's mode, which syncs the file, would
+  // write them all out on the program's thread.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) Fail("sync the bank", nullptr);
+  ::close(fd);
 }
 
 Counts Expected(int questions, int chapter, bool oneLarge) {

@@ -74,6 +74,7 @@
 #include "platform/change_stamp.h"
 #include "platform/control.h"
 #include "platform/database.h"
+#include "platform/idle.h"
 #include "platform/media_qt.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
@@ -1097,8 +1098,49 @@ void Report(int questions, const std::map<std::string, double>& instructions) {
 void SideWindowsAndEdits(int questions, sqlite3* bare);
 void RunChapterOperations(int questions);
 
+// The pieces of work the program's thread does on its own from its start to
+// a Launch's hub with its figures and spares made (the splash's work ahead,
+// the hub's figures, the spare windows' slices), each in the thread's
+// processor time: the longest before Launch and after it, against a frame.
+void IdlePieces(int questions) {
+  if (g_instructions || !Timed("idle-pieces")) return;
+  CloseAllWindows();
+  platform::Registry::CloseAll();
+  platform::DoEvents();
+  Pause();
+  struct Longest {
+    double ms = 0;
+    int64_t pages = 0;
+    int pieces = 0;
+  } before, after;
+  Longest* now = &before;
+  platform::WatchIdlePieces([&](std::chrono::nanoseconds took, int64_t pages) {
+    const double ms = std::chrono::duration<double, std::milli>(took).count();
+    ++now->pieces;
+    if (ms > now->ms) *now = {ms, pages, now->pieces};
+  });
+  auto idleDone = [] {
+    for (int i = 0; i < 100 && !platform::IdleWorkPending(); ++i) platform::DoEvents(2);
+    for (auto until = Clock::now() + std::chrono::seconds(60); platform::IdleWorkPending() && Clock::now() < until;)
+      platform::DoEvents(10);
+    Check(!platform::IdleWorkPending(), "the idle work did not end within a minute");
+  };
+  app::Startup();
+  idleDone();
+  now = &after;
+  ui::frmSplash().cmdLaunch().Push();
+  idleDone();
+  platform::WatchIdlePieces(nullptr);
+  std::printf("bench idle-pieces %d longest_before_launch_ms=%.2f pages=%lld pieces=%d longest_after_launch_ms=%.2f "
+              "pages=%lld pieces=%d\n",
+              questions, before.ms, static_cast<long long>(before.pages), before.pieces, after.ms,
+              static_cast<long long>(after.pages), after.pieces);
+  bench::Target("idle-piece-longest", questions, std::max(before.ms, after.ms));
+}
+
 void Run(int questions, const std::string& self, const std::string& documents) {
   sqlite3* bare = OpenBare();
+  IdlePieces(questions);
   Launch(questions);
   Statistics(questions, bare);
   Opening(questions, bare);
@@ -1614,7 +1656,9 @@ int BarePages(const std::string& home) {
 // start); and the end after a chapter rename, on a copy of the bank in the
 // log's mode: the rename, then the log written back and the file left in
 // the rollback journal's mode as the program's end leaves it (median of
-// three). Written to HOME/bare_ms, one "name ms" line each.
+// three); and a Launch's figures on a bank without the program's indexes,
+// one pass over the table (median of three). Written to HOME/bare_ms, one
+// "name ms" line each.
 int BareMs(const std::string& home) {
   g_bank = home + "/Documents/Quillstone Data/TQS8D.rsd";
   auto launch = [&](const std::string& key) {
@@ -1629,6 +1673,26 @@ int BareMs(const std::string& home) {
     return Median(ms);
   };
   const double chapter = launch(ChapterName(kChapterMeasured)), all = launch("");
+  // Without the program's indexes a Launch's figures are one pass over the
+  // table: the bank's size, the chapter's counts and the first page of its
+  // missed questions (its first rows in the table's order).
+  std::vector<double> passes;
+  for (int i = 0; i < 3; ++i) {
+    const auto t0 = Clock::now();
+    sqlite3* db = OpenBare();
+    const std::string upper = Upper(ChapterName(kChapterMeasured));
+    Query(db,
+          "SELECT count(*), sum(UPPER(Chapter) = ?1), sum(UPPER(Chapter) = ?1 AND Remember IN ('R', 'r')), "
+          "sum(UPPER(Chapter) = ?1 AND Remember IN ('X', 'x')), sum(UPPER(Chapter) = ?1 AND X IN ('X', 'x')) "
+          "FROM Questions NOT INDEXED",
+          {upper});
+    Query(db,
+          ("SELECT Question FROM Questions NOT INDEXED WHERE UPPER(Chapter) = ? AND X IN ('X', 'x') ORDER BY rowid "
+           "LIMIT " + std::to_string(bank::figures::kMissedPage)).c_str(),
+          {upper});
+    CloseBare(db);
+    passes.push_back(Ms(Clock::now() - t0));
+  }
   const std::string copy = home + "/bare-end-copy.rsd";
   auto removeCopy = [&] {
     for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(copy + side);
@@ -1651,9 +1715,10 @@ int BareMs(const std::string& home) {
   }
   removeCopy();
   std::ofstream out(home + "/bare_ms");
-  out << "launch " << chapter << "\nlaunch-all " << all << "\nend-after-rename " << Median(end) << "\n";
-  std::printf("bare launch %.2f ms, with \"All\" %.2f ms; the end after a rename %.2f ms\n", chapter, all,
-              Median(end));
+  out << "launch " << chapter << "\nlaunch-all " << all << "\nend-after-rename " << Median(end)
+      << "\nlaunch-without-indexes " << Median(passes) << "\n";
+  std::printf("bare launch %.2f ms, with \"All\" %.2f ms, without indexes %.2f ms; the end after a rename %.2f ms\n",
+              chapter, all, Median(passes), Median(end));
   return 0;
 }
 

@@ -40,7 +40,9 @@ const std::vector<Limit>& Limits() {
       {"launch-to-hub-all-warm-painted", "median_ms", 100},
       {"launch-to-hub-all-cold-painted", "median_ms", 100},
       {"launch-to-hub-without-new-index-painted", "median_ms", 100},
-      {"launch-to-hub-without-indexes-painted", "median_ms", 100},
+      // Without the program's indexes the figures are a pass over the table:
+      // within twice one bare pass where that alone exceeds the limit.
+      {"launch-to-hub-without-indexes-painted", "median_ms", 100, 0, 0, 2},
       {"launch-to-hub-without-sound-painted", "median_ms", 100},
       {"launch-to-hub-cold-pages", "ratio", 2},
       {"start-to-splash-cold", "ms", 300},
@@ -49,7 +51,8 @@ const std::vector<Limit>& Limits() {
       {"launch-at-first-frame-cold-painted", "median_ms", 100},
       {"launch-at-first-frame-all-warm-painted", "median_ms", 100},
       {"launch-at-first-frame-all-cold-painted", "median_ms", 100},
-      {"launch-at-first-frame-without-indexes-painted", "median_ms", 100},
+      // Without the indexes, to the figures (as above).
+      {"launch-at-first-frame-without-indexes-painted", "median_ms", 100, 0, 0, 2},
       // The end, from the last window closed to the process gone, and the
       // starts made during it that were refused (bench_user).
       {"end-to-gone", "median_ms", 300},
@@ -62,6 +65,7 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone-after-drill", "median_ms", 300},
       {"end-to-gone-after-rename", "median_ms", 300},
       {"end-to-gone-during-index-build", "median_ms", 300},
+      {"end-to-gone-during-later-index-build", "median_ms", 300},
       {"click-during-index-build-painted", "median_ms", 16},
       {"click-during-index-build-without-indexes-painted", "median_ms", 16},
       {"first-opening-about", "ms", 100},
@@ -116,8 +120,13 @@ const std::vector<Limit>& Limits() {
       {"end-to-gone-after-drill", "median_ms", 300, 200000, 0, 2},
       {"end-to-gone-after-rename", "median_ms", 300, 200000, 0, 2},
       {"end-to-gone-during-index-build", "median_ms", 300, 200000, 0, 2},
+      {"end-to-gone-during-later-index-build", "median_ms", 300, 200000, 0, 2},
       {"click-during-index-build-painted", "median_ms", 16, 200000, 0, 2},
       {"click-during-index-build-without-indexes-painted", "median_ms", 16, 200000, 0, 2},
+      // The longest piece of work the program's thread does on its own, from
+      // its start to a Launch's hub with its figures and spare windows, in
+      // the thread's processor time: within a frame (bench_speed).
+      {"idle-piece-longest", "cpu_ms", 16},
       // Against the least SQL, in instructions: the score history refreshed
       // after another connection changed the bank, both sides counting (with
       // the bank unchanged the least SQL reads only whether it changed).

@@ -342,12 +342,41 @@ char MainThread(pid_t pid, int64_t& ns) {
 
 
 
+// The program's threads but its main one: those whose work the user may
+// wait for (a count whose figure a window shows, a library loaded, a
+// picture decoded), or the index build alone, which runs on a thread named
+// so and whose end no window waits for.
+enum class Threads { AwaitedWork, IndexBuild };
+
+// The time the program's threads of that kind have run so far, in ns.
+int64_t OtherThreadsNs(pid_t pid, Threads which) {
+  int64_t total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  if (DIR* d = ::opendir(tasks.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const pid_t tid = std::atoi(e->d_name);
+      if (tid <= 0 || tid == pid) continue;
+      std::string name;
+      std::getline(std::ifstream(tasks + e->d_name + "/comm"), name);
+      if ((name == "index build") != (which == Threads::IndexBuild)) continue;
+      std::ifstream sched(tasks + e->d_name + "/schedstat");
+      int64_t ns = 0;
+      if (sched >> ns) total += ns;
+    }
+    ::closedir(d);
+  }
+  return total;
+}
+
 // Waits until the screen shows what the program last did: `ready` (a window
 // shown) and, when `needFrame`, at least one frame drawn since (since
 // `since` without `ready`), then a quiet period without drawing
 // in which the program's main thread neither waited for the disk nor ran
 // for more than a fifth of it (a handler that runs long is no quiet, however
-// long ago the last frame was). Returns the time of the last frame.
+// long ago the last frame was), and its other threads but the index build
+// together ran no more than that either (a figure counted on a thread of its
+// own is shown when it ends, however long after the last frame). Returns the
+// time of the last frame.
 // The first frame of what the last Settle waited for (the window it waited
 // for drawn; a button's pressed look before it is not that frame).
 Clock::time_point g_firstFrame;
@@ -360,7 +389,7 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
   Clock::time_point last = since;
   struct Sample {
     Clock::time_point at;
-    int64_t ns;
+    int64_t ns, otherNs;
   };
   std::vector<Sample> samples;
   const auto quiet = std::chrono::milliseconds(quietMs);
@@ -374,11 +403,13 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     if (x.damages != before) last = std::max(last, x.lastDamage);
     int64_t ns = 0;
     const char state = MainThread(pid, ns);
-    samples.push_back({now, ns});
-    // The main thread's time over the last quiet period.
+    const int64_t otherNs = OtherThreadsNs(pid, Threads::AwaitedWork);
+    samples.push_back({now, ns, otherNs});
+    // The main thread's time, and the other threads', over the last quiet period.
     const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return now - s.at <= quiet; });
     const bool covered = first != samples.begin();
     const double ran = covered ? double(ns - std::prev(first)->ns) / 1e6 : 1e9;
+    const double othersRan = covered ? double(otherNs - std::prev(first)->otherNs) / 1e6 : 1e9;
     if (samples.size() > 4096) samples.erase(samples.begin(), samples.begin() + 2048);
     if (!Alive(pid)) Fail("the program ended");
     const bool isReady = !ready || ready();
@@ -387,13 +418,15 @@ Clock::time_point Settle(pid_t pid, Clock::time_point since, bool needFrame,
     if (isReady && readyAt < 0) readyAt = ready ? drawn : before;
     const bool framed = !needFrame || (readyAt >= 0 && x.damages > readyAt);
     if (needFrame && framed && g_firstFrame == Clock::time_point()) g_firstFrame = x.lastDamage;
-    if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0) return last;
+    if (isReady && framed && now - last > quiet && state != 'D' && ran < quietMs / 5.0 && othersRan < quietMs / 5.0)
+      return last;
     if (now - since > std::chrono::milliseconds(timeoutMs)) {
       std::fprintf(stderr, "bench_user: the windows shown:\n");
       ListWindows();
       Fail("the program's windows did not settle (frames " + std::to_string(x.damages - before) + ", last " +
            std::to_string(int(Ms(now - last))) + " ms ago, main thread " + std::string(1, state) + " ran " +
-           std::to_string(int(ran)) + " ms of the last " + std::to_string(quietMs) + ", ready " +
+           std::to_string(int(ran)) + " ms of the last " + std::to_string(quietMs) + ", its other threads " +
+           std::to_string(int(othersRan)) + ", ready " +
            std::to_string(!ready || ready()) + ")");
     }
   }
@@ -544,30 +577,12 @@ void RenameChapter(pid_t pid, const std::string& name) {
   Settle(pid, Clock::now(), false);
 }
 
-// The time the program's threads but its main one have run so far, in ns.
-int64_t OtherThreadsNs(pid_t pid) {
-  int64_t total = 0;
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
-  if (DIR* d = ::opendir(tasks.c_str())) {
-    while (const dirent* e = ::readdir(d)) {
-      const pid_t tid = std::atoi(e->d_name);
-      if (tid <= 0 || tid == pid) continue;
-      std::ifstream sched(tasks + e->d_name + "/schedstat");
-      int64_t ns = 0;
-      if (sched >> ns) total += ns;
-    }
-    ::closedir(d);
-  }
-  return total;
-}
-
-// Whether a thread of the program other than its main one is at work: it
-// ran for most of the last 20 ms. On an idle program after its quiet second
-// that is the index build, which runs on a thread of its own.
+// Whether the program's index build is at work: its thread ran for most of
+// the last 20 ms.
 bool BuildUnderWay(pid_t pid) {
-  const int64_t before = OtherThreadsNs(pid);
+  const int64_t before = OtherThreadsNs(pid, Threads::IndexBuild);
   ::usleep(20000);
-  return OtherThreadsNs(pid) - before > 10'000'000;
+  return OtherThreadsNs(pid, Threads::IndexBuild) - before > 10'000'000;
 }
 
 // Waits, up to five seconds, for the build of an index the bank lacks to be
@@ -575,6 +590,35 @@ bool BuildUnderWay(pid_t pid) {
 bool WaitForIndexBuild(pid_t pid) {
   for (auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;)
     if (BuildUnderWay(pid)) return true;
+  return false;
+}
+
+// The program's index build threads alive now (one at a time; each build
+// runs on a thread of its own).
+std::set<pid_t> BuildThreads(pid_t pid) {
+  std::set<pid_t> found;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  if (DIR* d = ::opendir(tasks.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      std::string name;
+      std::getline(std::ifstream(tasks + e->d_name + "/comm"), name);
+      if (name == "index build") found.insert(std::atoi(e->d_name));
+    }
+    ::closedir(d);
+  }
+  return found;
+}
+
+// Waits for a build that is not the program's first: one under way, then,
+// up to a minute later, another build's thread at work.
+bool WaitForLaterIndexBuild(pid_t pid) {
+  if (!WaitForIndexBuild(pid)) return false;
+  const std::set<pid_t> first = BuildThreads(pid);
+  for (auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
+    if (!BuildUnderWay(pid)) continue;
+    const std::set<pid_t> now = BuildThreads(pid);
+    if (std::any_of(now.begin(), now.end(), [&](pid_t t) { return !first.count(t); })) return true;
+  }
   return false;
 }
 
@@ -995,9 +1039,10 @@ int main(int argc, char** argv) {
   }
   const double bareLaunch = bare.count("launch") ? bare["launch"] : -1,
                bareLaunchAll = bare.count("launch-all") ? bare["launch-all"] : -1,
-               bareEndAfterRename = bare.count("end-after-rename") ? bare["end-after-rename"] : -1;
-  std::printf("bench bare %d launch_ms=%.2f launch_all_ms=%.2f end_after_rename_ms=%.2f\n", questions, bareLaunch,
-              bareLaunchAll, bareEndAfterRename);
+               bareEndAfterRename = bare.count("end-after-rename") ? bare["end-after-rename"] : -1,
+               barePass = bare.count("launch-without-indexes") ? bare["launch-without-indexes"] : -1;
+  std::printf("bench bare %d launch_ms=%.2f launch_all_ms=%.2f end_after_rename_ms=%.2f launch_without_indexes_ms=%.2f\n",
+              questions, bareLaunch, bareLaunchAll, bareEndAfterRename, barePass);
   // What every later run maps and holds open is added as it ends.
   std::vector<std::string> evicted;
   int64_t evictedPages = 0;
@@ -1099,8 +1144,10 @@ int main(int argc, char** argv) {
     // Launch; after a drill of 300 answers, the question window open; after
     // a chapter renamed; while the index the bank lacks is built after the
     // user's quiet second (`build` counts the ends that found it under way);
-    // and a start made during the end.
-    enum class Before { Launch, StartAgain, Drill, Rename, IndexBuild };
+    // during a later build, after the first, with a drill's answers written
+    // (the first build on a bank just opened finds the log empty, and the
+    // end has nothing to write back); and a start made during the end.
+    enum class Before { Launch, StartAgain, Drill, Rename, IndexBuild, LaterIndexBuild };
     int renamed = 0;
     auto ends = [&](const char* state, Before before, int* build = nullptr) {
       std::vector<double> out;
@@ -1110,15 +1157,16 @@ int main(int argc, char** argv) {
         Ready();
         const Program p = Start(program, home, "");
         StartAndLaunch(p, Clock::now(), bank);
-        if (before == Before::Drill) {
+        if (before == Before::Drill || before == Before::LaterIndexBuild) {
           Click(Hub(), kHubH, 20, 80 + 60, 349, 20);  // a chapter of the list
           Settle(p.pid, Clock::now(), false);
           Click(Hub(), kHubH, 412, 586, 127, 20);  // Load Chapter
           Settle(p.pid, Clock::now(), true, Shows(kMainW));
-          AnswerQuestions(p.pid, 300);
+          AnswerQuestions(p.pid, before == Before::Drill ? 300 : 100);
           // The question window has no close box: its Exit back to the hub.
           Click(QuestionWindow(), kMainH, 1205, 686, 55, 20);
           Settle(p.pid, Clock::now(), true, [] { return !Top(kMainW).id && Top(kHubW).id; });
+          if (before == Before::LaterIndexBuild && WaitForLaterIndexBuild(p.pid)) ++*build;
         } else if (before == Before::Rename) {
           RenameChapter(p.pid, "renamed " + std::string(1, char('a' + renamed++ % 26)));
         } else if (before == Before::IndexBuild && WaitForIndexBuild(p.pid)) {
@@ -1137,6 +1185,8 @@ int main(int argc, char** argv) {
     const auto endRename = ends(nullptr, Before::Rename);
     int builds = 0;
     const auto endBuild = ends("without-indexes", Before::IndexBuild, &builds);
+    int laterBuilds = 0;
+    const auto endLaterBuild = ends("without-indexes", Before::LaterIndexBuild, &laterBuilds);
     BankState(benchSpeed, home, "indexes");
 
     // A chapter clicked while the bank's chapter counting index is built
@@ -1202,6 +1252,10 @@ int main(int argc, char** argv) {
     std::printf("bench end-to-gone-during-index-build %d program_ms=%.2f worst_ms=%.2f build_under_way=%d/%zu\n",
                 questions, Median(endBuild.first), *std::max_element(endBuild.first.begin(), endBuild.first.end()),
                 builds, endBuild.first.size());
+    std::printf("bench end-to-gone-during-later-index-build %d program_ms=%.2f worst_ms=%.2f build_under_way=%d/%zu\n",
+                questions, Median(endLaterBuild.first),
+                *std::max_element(endLaterBuild.first.begin(), endLaterBuild.first.end()), laterBuilds,
+                endLaterBuild.first.size());
     for (const auto& [name, d] : {std::pair{"click-during-index-build", &newIndexBuild},
                                   std::pair{"click-during-index-build-without-indexes", &everyIndexBuild}}) {
       if (!d->click.empty())
@@ -1213,10 +1267,11 @@ int main(int argc, char** argv) {
     bench::Target("launch-at-first-frame-warm-painted", questions, Median(onceWarm.hub), bareLaunch);
     bench::Target("launch-to-hub-without-sound-painted", questions, Median(silent.hub), bareLaunch);
     bench::Target("launch-at-first-frame-all-warm-painted", questions, Median(onceAllWarm.hub), bareLaunchAll);
-    // Without the indexes the figures are passes over the whole bank, which
-    // the click does not wait for: the window's first frame answers it, and
-    // the figures follow a piece at a time.
-    bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hubFirst));
+    // Without the indexes the figures are a pass over the whole bank: the
+    // window's first frame answers the click, and the figures follow a piece
+    // at a time; the line runs to them (the hub's last frame), within twice
+    // one bare pass where that alone exceeds the limit.
+    bench::Target("launch-at-first-frame-without-indexes-painted", questions, Median(onceNoIndexes.hub), barePass);
     // A cold target is judged only where the start really was cold.
     auto coldTarget = [&](const char* what, const Starts& st, double bareMs) {
       const bench::Limit* l = bench::LimitOf(what, questions);
@@ -1236,6 +1291,8 @@ int main(int argc, char** argv) {
     // Judged only where an end found the build under way.
     if (builds > 0) bench::Target("end-to-gone-during-index-build", questions, Median(endBuild.first));
     else bench::TargetUnknown("end-to-gone-during-index-build", questions, "no build seen under way");
+    if (laterBuilds > 0) bench::Target("end-to-gone-during-later-index-build", questions, Median(endLaterBuild.first));
+    else bench::TargetUnknown("end-to-gone-during-later-index-build", questions, "no later build seen under way");
     // Without any index the chapter's figures are a pass over the table,
     // which the click does not wait for: its frame answers it, and the
     // figures follow a piece at a time.
@@ -1314,7 +1371,7 @@ int main(int argc, char** argv) {
   bench::Target("launch-to-hub-all-warm-painted", questions, Median(allWarm.hub), bareLaunchAll);
   bench::Target("launch-to-hub-all-cold-painted", questions, Median(allCold.hub), bareLaunchAll);
   bench::Target("launch-to-hub-without-new-index-painted", questions, Median(newIndex.hub));
-  bench::Target("launch-to-hub-without-indexes-painted", questions, Median(noIndexes.hub));
+  bench::Target("launch-to-hub-without-indexes-painted", questions, Median(noIndexes.hub), barePass);
   double barePages = 0;
   std::ifstream(home + "/bare_pages") >> barePages;
   if (barePages > 0)
