@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -144,7 +146,20 @@ bool Begin(Apart& a, const char* name, bool heldUntilTold, std::function<std::fu
     a.ended.notify_all();
     if (!told || !QCoreApplication::instance()) return;
     if (heldUntilTold) QMetaObject::invokeMethod(QCoreApplication::instance(), [&a] { Tell(a); }, Qt::QueuedConnection);
-    else QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(tell), Qt::QueuedConnection);
+    else {
+      // Qt lets go of its own hold on a queued call on this thread after
+      // posting it, and that may be the last hold when the program's thread
+      // has run the call already: what is told is owned here through a
+      // pointer alone, and destroyed inside the call, on the program's thread.
+      auto* held = new std::function<void()>(std::move(tell));
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [held] {
+            const std::unique_ptr<std::function<void()>> owned(held);
+            (*owned)();
+          },
+          Qt::QueuedConnection);
+    }
   });
   return true;
 }
