@@ -15,7 +15,6 @@
 #include "bank/questions.h"
 #include "bank/score_history.h"
 #include "bank/statistics.h"
-#include "contents/frmContents.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
 #include "platform/idle.h"

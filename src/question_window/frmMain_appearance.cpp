@@ -10,7 +10,6 @@
 #include "app/bank_reports.h"
 #include "app/settings.h"
 #include "app/skins.h"
-#include "contents/frmContents.h"
 #include "platform/change_stamp.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"

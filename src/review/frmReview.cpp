@@ -5,7 +5,6 @@
 #include "app/bank_file.h"
 #include "app/bank_reports.h"
 #include "app/hub.h"
-#include "contents/frmContents.h"
 #include "platform/dialogs.h"
 #include "platform/return_key.h"
 #include "platform/seams.h"
