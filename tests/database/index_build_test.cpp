@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -251,11 +252,18 @@ TEST(IndexBuild, TheEndDuringALaterBuildWritesTheBankBackWhole) {
   GenerateWithoutIndexes(docs);
   platform::ConnectionPtr db = app::OpenBank();
   ASSERT_NE(db, nullptr);
+  // A later build under way, with one more to come after it: the one under
+  // way may end while the indexes are counted, so it is looked at again.
   QElapsedTimer waited;
   waited.start();
-  while (!(platform::BuildingApart() && docs.Value(kIndexes) != "0") && waited.elapsed() < 60'000)
+  bool later = false;
+  while (!later && waited.elapsed() < 60'000) {
     platform::DoEvents(5);
-  ASSERT_TRUE(platform::BuildingApart());
+    if (!platform::BuildingApart()) continue;
+    const int built = std::atoi(docs.Value(kIndexes).c_str());
+    later = built >= 1 && built <= 5 && platform::BuildingApart();
+  }
+  ASSERT_TRUE(later);
   // The answer gives way to the build, which is taken up again.
   ASSERT_TRUE(db->SQLExecute("UPDATE Questions SET X = 'X', Remember = 'X' WHERE rowid = 2")) << db->ErrorMessage();
   while (!platform::BuildingApart() && waited.elapsed() < 60'000) platform::DoEvents(5);
