@@ -114,10 +114,10 @@ void frmTerms::List1_Change(platform::PagedList&) {
   cmdDelete().SetEnabled(true);
   txtK().SetText(List1().Text());
   const int index = List1().ListIndex();
-  // No list row chosen: no term stands behind the fields (every rowid,
-  // 0 included, may be a term's).
-  rs = index >= 0 ? TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {List1().RowKey(index)})
-                  : nullptr;
+  // No list row chosen, or one that stands for no term: no term stands
+  // behind the fields.
+  const std::optional<int64_t> term = index >= 0 ? List1().RowKey(index) : std::nullopt;
+  rs = term ? TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {*term}) : nullptr;
   txtLook().SetText("");
   UpDateDisplay();
 }

@@ -98,7 +98,8 @@ void frmVocab::List1_DoubleClick(platform::PagedList&) {
   const int index = List1().ListIndex();
   if (index < 0 || !TQS8D) return;
   txtK().SetText(List1().Text());
-  cs = TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {List1().RowKey(index)});
+  const std::optional<int64_t> term = List1().RowKey(index);
+  cs = term ? TQS8D->SQLSelect("SELECT rowid AS TermRow, * FROM Terms WHERE rowid = ?", {*term}) : nullptr;
   if (cs) cs->MoveFirst();
   if (!cs || cs->AtEnd()) {
     // The term left the library (deleted there while this window was open):
@@ -155,10 +156,10 @@ void frmVocab::List2_DoubleClick(platform::ListBox&) {
     return;
   }
 
-  int64_t term = 0;
+  std::optional<int64_t> term;
   if (platform::RecordSetPtr terms = TQS8D->SQLSelect("SELECT rowid AS TermRow, terms FROM Terms WHERE trim(terms) = ?",
                                                       {platform::Trim(txtTerms1().Text())})) {
-    for (terms->MoveFirst(); !terms->AtEnd() && term == 0; terms->MoveNext()) {
+    for (terms->MoveFirst(); !terms->AtEnd() && !term; terms->MoveNext()) {
       const int64_t candidate = terms->IntField("TermRow");
       if (List1().RowOf(candidate, terms->Field("terms")) < 0) term = candidate;
     }

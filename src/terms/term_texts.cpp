@@ -45,7 +45,8 @@ std::optional<std::string> RunHead(const std::string& text) {
 Row RowOf(const platform::Connection::Row& r) {
   Row row;
   const std::string_view id = r.IdxField(1);
-  std::from_chars(id.data(), id.data() + id.size(), row.key);
+  int64_t key = 0;
+  if (std::from_chars(id.data(), id.data() + id.size(), key).ec == std::errc()) row.key = key;
   row.text = std::string(r.IdxField(2));
   return row;
 }
@@ -56,7 +57,7 @@ std::vector<Row> Listed(std::vector<Row> run) {
   std::vector<int64_t> keys;
   for (const Row& r : run) {
     texts.push_back(r.text);
-    keys.push_back(r.key);
+    keys.push_back(r.key.value_or(INT64_MIN));
   }
   std::vector<Row> out;
   for (int i : platform::ListedOrder(texts, keys)) out.push_back(std::move(run[size_t(i)]));
@@ -94,7 +95,7 @@ std::vector<Row> TermTexts::Rows(int first, int count, const std::vector<int64_t
     if (!head || !done.insert(*head).second) continue;
     const std::vector<Row> run = Run(*head, skipped);
     // The run's place: this row's place less the run's rows before it.
-    const int64_t key = page[i].key;
+    const std::optional<int64_t> key = page[i].key;
     auto at = std::find_if(run.begin(), run.end(), [&](const Row& r) { return r.key == key; });
     if (at == run.end()) continue;
     const int start = first + int(i) - int(at - run.begin());

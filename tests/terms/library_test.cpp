@@ -185,6 +185,27 @@ TEST_F(TermsTest, EachOfSeveralEqualTermsStandsForItsOwnRow) {
             "The near-simultaneous ignition of the exposed combustible surfaces in an enclosed space.");
 }
 
+// Every rowid may be a term's: one stored at row 0 or below is chosen,
+// shown and deleted with its own list row like any other.
+TEST_F(TermsTest, TermsAtRowZeroAndBelowAreChosenAndDeletedLikeAnyOther) {
+  docs.Exec("INSERT INTO Terms (rowid, ID, terms, def) VALUES (0, '11', 'Aerial', 'Stored at row zero.')");
+  docs.Exec("INSERT INTO Terms (rowid, ID, terms, def) VALUES (-5, '12', 'Ventilation', 'Stored below zero.')");
+  Library& w = OpenLibrary();
+  for (const auto& [term, def] : {std::pair{"Aerial", "Stored at row zero."}, {"Ventilation", "Stored below zero."}}) {
+    Choose(w.List1(), term);
+    EXPECT_EQ(w.txtDef().Text(), def) << term;
+  }
+  Choose(w.List1(), "Aerial");
+  F().messages.Answer(true);
+  w.cmdDelete().Push();
+  EXPECT_EQ(TermsColumn("count(*)", "rowid = 0"), "0");
+  EXPECT_EQ(TermsColumn("count(*)", "rowid = -5"), "1");
+  const std::vector<std::string> rows = Rows(w.List1());
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Aerial"), 0);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Ventilation"), 1);
+  EXPECT_EQ(w.List1().ListCount(), docs.Count("Terms"));
+}
+
 TEST_F(TermsTest, TheSearchTextIsTheWholeLikePatternAndShowsTheFirstMatch) {
   struct Case {
     std::string typed, term;

@@ -19,7 +19,10 @@ using Paged = platform::PagedList;
 // The list's rows with their Terms rows, as "text#rowid".
 std::vector<std::string> Keyed(const Paged& list) {
   std::vector<std::string> out;
-  for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i) + "#" + std::to_string(list.RowKey(i)));
+  for (int i = 0; i < list.ListCount(); ++i) {
+    const std::optional<int64_t> key = list.RowKey(i);
+    out.push_back(list.List(i) + "#" + (key ? std::to_string(*key) : "none"));
+  }
   return out;
 }
 
@@ -81,7 +84,7 @@ TEST_F(TermsTest, TheListShowsTrickyTextsInTheOrderAListSortsThem) {
   // Each row is found again from its Terms row and stored text, as Update
   // and Delete find it.
   for (int i = 0; i < w.List1().ListCount(); ++i)
-    EXPECT_EQ(w.List1().RowOf(w.List1().RowKey(i), w.List1().List(i)), i) << expected[size_t(i)];
+    EXPECT_EQ(w.List1().RowOf(w.List1().RowKey(i).value(), w.List1().List(i)), i) << expected[size_t(i)];
   w.cmdCreate().Push();
   EXPECT_EQ(Keyed(ui::frmVocab().List1()), expected);
 }

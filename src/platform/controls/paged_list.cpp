@@ -259,9 +259,9 @@ std::string PagedList::List(int row) const {
   const Row* r = Find(row);
   return r ? r->text : "";
 }
-int64_t PagedList::RowKey(int row) const {
+std::optional<int64_t> PagedList::RowKey(int row) const {
   const Row* r = Find(row);
-  return r ? r->key : 0;
+  return r ? r->key : std::nullopt;
 }
 
 int PagedList::ListIndex() const {
@@ -287,11 +287,11 @@ void PagedList::LeftSource(int place) {
   --base_;
 }
 
-void PagedList::AddRow(const std::string& text, int64_t key) {
+void PagedList::AddRow(const std::string& text, std::optional<int64_t> key) {
   SilentScope s(*this);
   model_->Adding(ListCount(), [&] {
     added_.push_back({text, key});
-    if (key != 0) skip_.push_back(key);
+    if (key) skip_.push_back(*key);
   });
 }
 
@@ -299,7 +299,7 @@ void PagedList::RemoveRow(int row) {
   const Row* r = Find(row);
   if (!r) return;
   const bool fromSource = row < base_ + int(kept_.size()) && !kept_.count(row);
-  const int64_t key = r->key;
+  const std::optional<int64_t> key = r->key;
   SilentScope s(*this);
   model_->Removing(row, [&] {
     if (row >= base_ + int(kept_.size())) {
@@ -312,7 +312,7 @@ void PagedList::RemoveRow(int row) {
     for (auto& [at, kept] : kept_) moved.emplace(at > row ? at - 1 : at, std::move(kept));
     kept_ = std::move(moved);
     if (fromSource) {
-      skip_.push_back(key);
+      if (key) skip_.push_back(*key);
       LeftSource(place);
     }
   });
@@ -323,13 +323,12 @@ void PagedList::KeepRow(int row) {
   const Row* r = Find(row);
   if (!r) return;
   Row kept = *r;
-  skip_.push_back(kept.key);
+  if (kept.key) skip_.push_back(*kept.key);
   LeftSource(BasePlace(row));
   kept_.emplace(row, std::move(kept));
 }
 
 int PagedList::RowOf(int64_t key, const std::string& text) const {
-  if (key == 0) return -1;
   if (const int chosen = ListIndex(); chosen >= 0 && RowKey(chosen) == key) return chosen;
   for (const auto& [at, kept] : kept_)
     if (kept.key == key) return at;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ namespace platform {
 // Why this way: docs/speed.md, "Terminology's lists read a page at a time".
 class PagedList : public Control {
  public:
+  // A row and the source's row it stands for: none for a row the program
+  // added that stands for no row of the source (every rowid may be a row's).
   struct Row {
     std::string text;
-    int64_t key = 0;
+    std::optional<int64_t> key;
   };
   // Where the rows come from, in the source's order; `skip` holds the keys
   // of rows the list shows elsewhere or not at all, which the order leaves out.
@@ -44,14 +47,16 @@ class PagedList : public Control {
   void SetSource(std::shared_ptr<Source> source);
   int ListCount() const;
   std::string List(int row) const;
-  int64_t RowKey(int row) const;
+  // The source's row that list row `row` stands for; none when it stands
+  // for none, or there is no such list row.
+  std::optional<int64_t> RowKey(int row) const;
   // Selected row, -1 for none. Setting it from code runs the Change handler.
   int ListIndex() const;
   void SetListIndex(int row);
   std::string Text() const { return ListIndex() >= 0 ? List(ListIndex()) : ""; }
-  // A row at the end, standing for the source's row `key` (0: none), which
-  // the source's order leaves out from here on; silent.
-  void AddRow(const std::string& text, int64_t key);
+  // A row at the end, standing for the source's row `key` (when there is
+  // one), which the source's order leaves out from here on; silent.
+  void AddRow(const std::string& text, std::optional<int64_t> key);
   // Silent; the rows after it move up.
   void RemoveRow(int row);
   // The row that stands for the source's row `key`, whose stored text is
