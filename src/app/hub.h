@@ -5,10 +5,14 @@
 // (contents/hub.cpp), and what they show of it they are given as values.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/database.h"
 
+namespace platform {
+class Picture;
+}
 namespace ui {
 class frmMain;
 }
@@ -51,6 +55,9 @@ std::string MissedQuestionChosen();
 bool ReportWithQuestions();
 // The key the table of contents has chosen (a chapter, "All", or "").
 std::string Key();
+// The picture the table of contents shows behind its controls (its skin's,
+// or the layout's own); none when it shows none.
+std::shared_ptr<platform::Picture> SkinPicture();
 // The statistics of the table of contents' selection, as the bank holds them
 // now, read whole: what a print closes with.
 std::string StatisticsAsTheBankIs();

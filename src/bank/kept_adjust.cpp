@@ -65,7 +65,8 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
       wholeBankSubject ? nullptr : FindIn<ChapterMarkers>(subjectKept_, kChapterMarkers);
   std::shared_ptr<const MissedQuestions> missed = FindIn<MissedQuestions>(subjectKept_, kMissed);
   std::shared_ptr<EveryChapter> every = EveryChapterOf(*this);
-  std::optional<int> newSize = size ? std::optional<int>(*size) : std::nullopt;
+  // The questions written into the bank less those taken out of it.
+  int sizeChange = 0;
   ChapterMarkers newWhole, newMarkers;
   if (whole) newWhole.counts = *whole;
   if (markers) newMarkers = *markers;
@@ -92,7 +93,7 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
     std::optional<CountedRow> before, after;
     if (w.before && !(before = CountedRowOf(*w.before))) return false;
     if (w.after && !(after = CountedRowOf(*w.after))) return false;
-    if (newSize) *newSize += (after ? 1 : 0) - (before ? 1 : 0);
+    sizeChange += (after ? 1 : 0) - (before ? 1 : 0);
     const auto ours = [&](const std::optional<CountedRow>& r) {
       return r && (wholeBankSubject || r->chapter == subject_);
     };
@@ -114,7 +115,7 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
         ((ours(before) && before->Missed()) || (ours(after) && after->Missed())))
       missedChanged = true;
   }
-  if ((newSize && *newSize < 0) || (newMarks && newMarks->rows < 0) || !Sound(newWhole.counts) || !Sound(newMarkers.counts)) return false;
+  if ((size && *size + sizeChange < 0) || (newMarks && newMarks->rows < 0) || !Sound(newWhole.counts) || !Sound(newMarkers.counts)) return false;
   if (every)
     for (const auto& [chapter, m] : every->chapters)
       if (!Sound(m.counts)) return false;
@@ -122,7 +123,7 @@ bool Kept::Shelf::Adjust(const std::vector<platform::OwnRowWrite>& writes) {
     if (!Sound(m.counts)) return false;
   for (auto& [chapter, m] : counted)
     perChapter_[chapter][&kChapterMarkers] = std::make_shared<const ChapterMarkers>(std::move(m));
-  if (newSize) Put(kBankSize, *newSize);
+  if (size) Put(kBankSize, *size + sizeChange);
   if (newMarks) Put(kMarkRows, *newMarks);
   if (whole) Put(kWholeBankCounts, Finished(newWhole.counts));
   if (markers) subjectKept_[&kChapterMarkers] = std::make_shared<const ChapterMarkers>(std::move(newMarkers));

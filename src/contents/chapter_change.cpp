@@ -248,7 +248,8 @@ class frmMain* OpenQuestionWindow() {
 // the chapter, a saved list drilled under it), or a new question for it.
 bool Holds(class frmMain& q, Asks asks, const std::string& chapter) {
   if (asks != Asks::WindowHoldingIt && asks != Asks::WindowHoldingItOrItsCopies) return false;
-  return Session::Current().Drills(chapter) || EqualsIgnoreCase(q.txtK().Text(), chapter) ||
+  const std::optional<std::string> key = question_window::ListKey();
+  return Session::Current().Drills(chapter) || (key && EqualsIgnoreCase(*key, chapter)) ||
          (q.Mode() == EditorMode::New && EqualsIgnoreCase(q.draft().chapter, chapter)) ||
          q.ListHoldsChapter(chapter, asks == Asks::WindowHoldingItOrItsCopies);
 }

@@ -1,12 +1,11 @@
 #include "contents/frmNR.h"
 
 #include "app/bank_file.h"
+#include "app/hub.h"
 #include "bank/questions.h"
-#include "contents/frmContents.h"
 #include "platform/seams.h"
 #include "platform/speech.h"
 #include "platform/text.h"
-#include "question_window/frmMain.h"
 #include "question_window/question_window.h"
 
 namespace ui {
@@ -35,7 +34,7 @@ void frmNR::RegisterHandlers() {
 }
 
 void frmNR::Event_Open() {
-  txtK().SetText(frmContents().txtK().Text());
+  txtK().SetText(app::hub::Key());
   for (const char* c : kCategories) List1().AddRow(c);
   GetScore();
 }
@@ -74,7 +73,7 @@ void frmNR::List1_Change(platform::ListBox&) {
 // chapter chosen here. The hub stays as it was, its selection included.
 void frmNR::Launch() {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  frmContents().LaunchQuestionWindow(txtChapter().Text());
+  app::hub::LaunchQuestionWindow(txtChapter().Text(), nullptr);
   Close();
 }
 
@@ -89,7 +88,7 @@ void frmNR::cmdLaunch_Action(platform::PushButton&) {
 void frmNR::List1_DoubleClick(platform::ListBox&) { Launch(); }
 
 void frmNR::cmdExit_Action(platform::PushButton&) {
-  frmContents().Show();
+  app::hub::Show();
   Close();
 }
 

@@ -1,7 +1,7 @@
 #include "contents/frmSkill.h"
 
+#include "app/hub.h"
 #include "app/printed.h"
-#include "contents/frmContents.h"
 #include "platform/folders.h"
 #include "platform/graphics.h"
 #include "platform/picture.h"
@@ -54,7 +54,7 @@ void frmSkill::RegisterHandlers() {
 
 // The hub's skin picture, copied once: a skin chosen later does not change it.
 void frmSkill::Event_Open() {
-  SetBackdrop(frmContents().Backdrop());
+  SetBackdrop(app::hub::SkinPicture());
   for (const Station& s : kStations) List1().AddRow(s.name);
 }
 

@@ -40,6 +40,7 @@ void LaunchQuestionWindow(const std::string& key, const std::function<void(class
 std::string MissedQuestionChosen() { return ui::frmContents().txtQuestion().Text(); }
 bool ReportWithQuestions() { return ui::frmContents().chkQuestions().Value(); }
 std::string Key() { return ui::frmContents().txtK().Text(); }
+std::shared_ptr<platform::Picture> SkinPicture() { return ui::frmContents().Backdrop(); }
 
 std::string StatisticsAsTheBankIs() {
   class ui::frmContents& hub = ui::frmContents();

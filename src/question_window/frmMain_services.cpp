@@ -1,9 +1,13 @@
+#include <typeinfo>
+
 #include "bank/question.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "question_window/frmMain.h"
+#include "question_window/question_window.h"
 
 // The question window's services to the other windows: the display of the
-// current question. The selection services (FindNew, CallRandomChapter ...)
+// current question, and the key its list is drilled under. The selection services (FindNew, CallRandomChapter ...)
 // are in frmMain_selection*.cpp, the appearance's in frmMain_appearance.cpp.
 
 namespace ui {
@@ -45,3 +49,13 @@ void frmMain::ShowRowTexts() {
 }
 
 }  // namespace ui
+
+namespace ui::question_window {
+
+std::optional<std::string> ListKey() {
+  platform::Window* open = platform::Registry::Find(typeid(class frmMain));
+  if (!open || open->IsClosed()) return std::nullopt;
+  return static_cast<class frmMain*>(open)->txtK().Text();
+}
+
+}  // namespace ui::question_window

@@ -4,6 +4,9 @@
 // without building one. Asking the accessor frmMain() builds a window (and
 // runs its opening) when none is open, so these look in the registry first.
 
+#include <optional>
+#include <string>
+
 namespace ui::question_window {
 
 // Whether the question window is open.
@@ -18,5 +21,9 @@ bool DraftMayLeaveIfOpen();
 // true. A question window built hidden, for a print or a review, is closed:
 // it holds no session and becomes none. False then, and when none is open.
 bool BackToRunningDrill();
+
+// The key the open question window's list is drilled under (a chapter, or
+// "All"; "" before a list is loaded); none when no question window is open.
+std::optional<std::string> ListKey();
 
 }  // namespace ui::question_window

@@ -25,6 +25,7 @@
 #include "support/bank.h"
 #include "support/contrast.h"
 #include "support/fakes.h"
+#include "support/rows.h"
 #include "support/on_screen.h"
 #include "support/rows.h"
 
@@ -458,9 +459,7 @@ TEST_F(Skins, Screenshots) {
       w.List2().AddRow("Closing a nozzle suddenly can cause");
       w.List1().SetListIndex(0);
       w.grpExamforge().SetVisible(true);
-      if (chosen)
-        for (int i = 1; i <= 19; ++i)
-          if (w.cmbSkin().List(i) == skin) w.cmbSkin().SetListIndex(i);
+      if (chosen) testing_support::ChooseRow(w.cmbSkin(), skin);
       w.lblScore().SetText("New High Score --> ");
       w.txtLastScore().SetText("100");
       DoEvents(50);

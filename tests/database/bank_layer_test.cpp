@@ -142,34 +142,34 @@ TEST(BankLayer, NextNumbersFollowEveryWriteWithoutAPassOverTheBank) {
 
 // The first read of the next numbers on a connection is one pass over the
 // bank (no index holds an ID or a Call): it costs about what the least SQL
-// of the two largest numbers costs, in the processor time of the thread,
-// whatever else the machine runs. A pass that packed each row's number into
-// a text took four times as long.
+// of the two largest numbers costs, in the processor time of the thread. A
+// pass that packed each row's number into a text took four times as long.
+// Both are read on a fresh connection, its schema read, in turns, and each
+// judged by the least of its turns: the machine's other load stretches even
+// the processor time, unevenly from one moment to the next.
 TEST(BankLayer, TheNextNumbersFirstReadCostsAboutThePassOfTheLeastSQL) {
   TempDocuments docs;
   docs.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
             "INSERT INTO Questions (ID, Question, Chapter, Call) SELECT 100 + i, 'Q', 'Hose', 200 + i FROM n");
-  const auto took = [](const std::function<void()>& f) {
-    std::chrono::nanoseconds least = std::chrono::nanoseconds::max();
-    for (int i = 0; i < 3; ++i) {
-      const auto t0 = platform::ThreadTime();
-      f();
-      least = std::min(least, platform::ThreadTime() - t0);
-    }
-    return least;
+  const auto took = [&](std::chrono::nanoseconds& least, const std::function<void(const platform::ConnectionPtr&)>& read) {
+    platform::ConnectionPtr fresh = docs.Connect();
+    ASSERT_TRUE(fresh->ReadRows("SELECT count(*) FROM Questions WHERE rowid = 1", {}, [](const auto&) {}));
+    const std::chrono::nanoseconds began = platform::ThreadTime();
+    read(fresh);
+    least = std::min(least, platform::ThreadTime() - began);
   };
-  auto db = docs.Connect();
-  const auto bare = took([&] {
-    EXPECT_TRUE(db->SQLSelect("SELECT max(CAST(ID AS INTEGER)), max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB "
-                              "'*[^0-9]*' THEN CAST(Call AS INTEGER) END) FROM Questions"));
-  });
-  const auto program = took([&] {
-    // Each on a connection of its own: the first read, never a kept one.
-    auto fresh = docs.Connect();
-    const bank::NextNumbers next = bank::NextIDAndCall(fresh);
-    EXPECT_EQ(next.id, 60101);
-    EXPECT_EQ(next.call, 60201);
-  });
+  std::chrono::nanoseconds bare = std::chrono::nanoseconds::max(), program = bare;
+  for (int turn = 0; turn < 5; ++turn) {
+    took(bare, [](const platform::ConnectionPtr& db) {
+      EXPECT_TRUE(db->SQLSelect("SELECT max(CAST(ID AS INTEGER)), max(CASE WHEN Call GLOB '[0-9]*' AND Call NOT GLOB "
+                               "'*[^0-9]*' THEN CAST(Call AS INTEGER) END) FROM Questions"));
+    });
+    took(program, [](const platform::ConnectionPtr& db) {
+      const bank::NextNumbers next = bank::NextIDAndCall(db);
+      EXPECT_EQ(next.id, 60101);
+      EXPECT_EQ(next.call, 60201);
+    });
+  }
   EXPECT_LT(program.count(), 2 * bare.count()) << program.count() / 1000 << " us against " << bare.count() / 1000;
 }
 

@@ -107,14 +107,56 @@ TEST(Engines, DISABLED_SpeaksToASilentDispatcher) {
   WaitFor([] { return false; }, 300);
 }
 
+// The program run as a child process of this test (one of the DISABLED_
+// tests above or below), with a runtime folder of its own, so that the
+// speech-dispatcher it reaches is the one the test sets up there.
+class ChildProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QTextToSpeech::availableEngines().contains("speechd"))
+      GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
+    ASSERT_TRUE(runtime.isValid());
+  }
+
+  // Starts the child test `test` with `address` as its dispatcher's address;
+  // without one, the child starts a dispatcher in its runtime folder.
+  void Start(const QString& test, const QString& address = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    if (address.isEmpty())
+      env.remove("SPEECHD_ADDRESS");
+    else
+      env.insert("SPEECHD_ADDRESS", address);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Engines." + test, "--gtest_also_run_disabled_tests"});
+  }
+
+  // Whether the child ended within 30 s; one that did not is killed.
+  bool Ended() {
+    const bool ended = WaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000);
+    if (!ended) {
+      child.kill();
+      child.waitForFinished();
+    }
+    return ended;
+  }
+
+  void ExpectEndedNormally(bool ended) {
+    EXPECT_TRUE(ended) << "the program did not end within 30 s";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+  }
+
+  QTemporaryDir runtime;
+  QProcess child;
+};
+
 // A speech-dispatcher that takes the connection and never answers (one that
 // hung at its own end does so) holds the engine's first call for ever. The
 // program must still end when it is closed.
-TEST(Engines, ASilentDispatcherDoesNotKeepTheProgramFromEnding) {
-  if (!QTextToSpeech::availableEngines().contains("speechd"))
-    GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
+TEST_F(ChildProgram, ASilentDispatcherDoesNotKeepTheProgramFromEnding) {
   ASSERT_TRUE(QDir(runtime.path()).mkpath("speech-dispatcher"));
   const QString socket = runtime.path() + "/speech-dispatcher/speechd.sock";
   QLocalServer silent;
@@ -124,24 +166,10 @@ TEST(Engines, ASilentDispatcherDoesNotKeepTheProgramFromEnding) {
     while (QLocalSocket* c = silent.nextPendingConnection()) held.push_back(c);
   });
 
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.insert("SPEECHD_ADDRESS", "unix_socket:" + socket);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Engines.DISABLED_SpeaksToASilentDispatcher", "--gtest_also_run_disabled_tests"});
+  Start("DISABLED_SpeaksToASilentDispatcher", "unix_socket:" + socket);
   ASSERT_TRUE(child.waitForStarted());
-  const bool ended = WaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000);
-  if (!ended) {
-    child.kill();
-    child.waitForFinished();
-  }
-  EXPECT_TRUE(ended) << "the program did not end within 30 s";
+  ExpectEndedNormally(Ended());
   EXPECT_FALSE(held.empty()) << "the engine never asked the dispatcher";
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0);
 }
 
 // The child of the test below: speaks through its dispatcher, waits for the
@@ -165,19 +193,8 @@ TEST(Engines, DISABLED_SpeaksWhileTheDispatcherIsStopped) {
 // A dispatcher that stops answering once the program is connected (one whose
 // audio output hung, or that a debugger stopped) must not hold the program:
 // speaking, interrupting and stopping return, and the program ends.
-TEST(Engines, ADispatcherThatStopsAnsweringDoesNotHoldTheProgram) {
-  if (!QTextToSpeech::availableEngines().contains("speechd"))
-    GTEST_SKIP() << "Qt TextToSpeech has no speech-dispatcher engine here (package qt6-speech-speechd-plugin)";
-  QTemporaryDir runtime;
-  ASSERT_TRUE(runtime.isValid());
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.remove("SPEECHD_ADDRESS");
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=Engines.DISABLED_SpeaksWhileTheDispatcherIsStopped", "--gtest_also_run_disabled_tests"});
+TEST_F(ChildProgram, ADispatcherThatStopsAnsweringDoesNotHoldTheProgram) {
+  Start("DISABLED_SpeaksWhileTheDispatcherIsStopped");
   ASSERT_TRUE(child.waitForStarted());
   QByteArray out;
   WaitFor([&] {
@@ -193,15 +210,9 @@ TEST(Engines, ADispatcherThatStopsAnsweringDoesNotHoldTheProgram) {
   }
   ASSERT_EQ(::kill(dispatcher, SIGSTOP), 0);
   child.write("go\n");
-  const bool ended = WaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000);
-  if (!ended) {
-    child.kill();
-    child.waitForFinished();
-  }
+  const bool ended = Ended();
   ::kill(dispatcher, SIGKILL);
-  EXPECT_TRUE(ended) << "the program did not end within 30 s";
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0);
+  ExpectEndedNormally(ended);
 }
 
 TEST(Engines, TheSampleVideoDeliversFrames) {

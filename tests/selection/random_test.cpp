@@ -8,6 +8,7 @@
 #include "app/frmInput.h"
 #include "question_window/session.h"
 #include "selection_support.h"
+#include "support/rows.h"
 
 namespace selection_test {
 namespace {
@@ -27,14 +28,8 @@ bool Distinct(const Strings& calls) { return std::set<std::string>(calls.begin()
 // A row of the chooser's list, double-clicked as the user does: the first
 // click selects it.
 void DoubleClick(platform::ListBox& list, const std::string& text) {
-  for (int row = 0; row < list.ListCount(); ++row) {
-    if (list.List(row) == text) {
-      list.SetListIndex(row);
-      list.Fire("DoubleClick");
-      return;
-    }
-  }
-  ADD_FAILURE() << "no row " << text;
+  testing_support::ChooseRow(list, text);
+  if (list.Text() == text) list.Fire("DoubleClick");
 }
 
 Strings Rows(platform::ListBox& list) {

@@ -130,6 +130,14 @@ class RandomWalk {
   Leg RoadRow(const std::string& windowClass, const std::string& name, std::function<bool(const std::string&)> wanted,
               bool twice = false);
   Leg RoadMenu(const std::string& windowClass, const std::string& name);
+  // The question window's editor put into `mode` (Locked or Unlocked)
+  // through its menu, on a question of the bank: skipped when it is there
+  // already, lost when no question window is shown or a new question is
+  // composed there.
+  Leg EditorIn(ui::EditorMode mode);
+  // The editor open for typing: unlocked when it is locked; a new question
+  // composed is open already.
+  Leg EditorOpen();
   Leg RoadType(const std::string& windowClass, const std::string& name, const std::string& text);
   static std::function<bool(const std::string&)> Chapter(const std::string& drilled, bool same);
   Leg RoadAnswer();

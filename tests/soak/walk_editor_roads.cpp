@@ -51,12 +51,7 @@ RandomWalk::Plan RandomWalk::AnswerWithLetterRetyped() {
           return Leg::Skip;
         return RoadMenu("frmMain", "QuestionsLockQuestions");
       },
-      [this] {
-        Main* q = QuestionWindow();
-        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
-        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-      },
+      [this] { return EditorIn(ui::EditorMode::Unlocked); },
       [retyped, this] {
         Main* q = QuestionWindow();
         if (!q || q->Mode() != ui::EditorMode::Unlocked || !q->draft().row || SavedCopies(*q)) return Leg::Lost;
@@ -108,12 +103,7 @@ RandomWalk::Plan RandomWalk::AnswerWithLetterRetyped() {
 
 RandomWalk::Plan RandomWalk::SpellCheckWhileLocked() {
   return {
-      [this] {
-        Main* q = QuestionWindow();
-        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
-        if (q->Mode() == ui::EditorMode::Locked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsLockQuestions");
-      },
+      [this] { return EditorIn(ui::EditorMode::Locked); },
       [this] {
         Main* q = QuestionWindow();
         if (!q || !Shown(q) || q->Mode() != ui::EditorMode::Locked) return Leg::Lost;
@@ -194,8 +184,7 @@ RandomWalk::Plan RandomWalk::UpdateBesideOddBytes() {
       [odd, this] {
         Main* q = QuestionWindow();
         if (!q || !Shown(q) || q->draft().row != odd->row) return Leg::Lost;
-        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
+        return EditorIn(ui::EditorMode::Unlocked);
       },
       [odd, this] {
         Main* q = QuestionWindow();

@@ -157,6 +157,19 @@ RandomWalk::Leg RandomWalk::RoadMenu(const std::string& windowClass, const std::
   return Leg::Lost;
 }
 
+RandomWalk::Leg RandomWalk::EditorIn(ui::EditorMode mode) {
+  Main* q = QuestionWindow();
+  if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
+  if (q->Mode() == mode) return Leg::Skip;
+  return RoadMenu("frmMain", mode == ui::EditorMode::Locked ? "QuestionsLockQuestions" : "QuestionsUnlockQuestions");
+}
+
+RandomWalk::Leg RandomWalk::EditorOpen() {
+  Main* q = QuestionWindow();
+  if (q && Shown(q) && q->Mode() == ui::EditorMode::New) return Leg::Skip;
+  return EditorIn(ui::EditorMode::Unlocked);
+}
+
 // A push that must refuse the whole bank's name typed before it, with a word
 // to the user. `yes` answers the question a copy asks before it checks.
 RandomWalk::Leg RandomWalk::WholeBankRefused(const std::string& windowClass, const std::string& name, bool yes) {
@@ -576,12 +589,7 @@ bool RandomWalk::TakeRoad() {
                [this] {
                  return RoadPush("frmContents", "cmdRename", true, "hub: rename beside a drill of several chapters");
                },
-               [this] {
-                 Main* q = QuestionWindow();
-                 if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
-                 if (platform::EqualsIgnoreCase(q->lblState().Text(), "Unlocked")) return Leg::Skip;
-                 return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-               },
+               [this] { return EditorIn(ui::EditorMode::Unlocked); },
                [=, this] {
                  Main* q = QuestionWindow();
                  if (!q || q->Mode() == ui::EditorMode::New || !q->draft().row) return Leg::Lost;

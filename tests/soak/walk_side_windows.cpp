@@ -26,12 +26,7 @@ namespace soak::walk {
 RandomWalk::Plan RandomWalk::SideWindowsTyped(const std::string& drilled) {
   const std::string typed = "Taught on step " + std::to_string(step_) + " of seed " + std::to_string(seed_);
   Plan plan = {
-      [this] {
-        auto* q = QuestionWindow();
-        if (!q || !Shown(q)) return Leg::Lost;
-        if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-      },
+      [this] { return EditorOpen(); },
       [this] { return RoadPush("frmMain", "cmdTeach"); },
       [=, this] { return RoadType("frmTeach", "txtTeach", typed); },
       [this] { return RoadPush("frmMain", "cmdImage"); },
@@ -68,12 +63,7 @@ RandomWalk::Plan RandomWalk::SideWindowsTyped(const std::string& drilled) {
 }
 
 RandomWalk::Plan RandomWalk::SideWindowsOnACopy() {
-  auto unlock = [this] {
-    auto* q = QuestionWindow();
-    if (!q || !Shown(q)) return Leg::Lost;
-    if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
-    return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-  };
+  auto unlock = [this] { return EditorOpen(); };
   Plan plan = {
       [this] {
         // None saved yet: the drill's list is saved first.
@@ -136,12 +126,7 @@ RandomWalk::Plan RandomWalk::SideStoreWithTyping() {
     };
   };
   Plan plan = {
-      [this] {
-        auto* q = QuestionWindow();
-        if (!q || !Shown(q)) return Leg::Lost;
-        if (q->Mode() != ui::EditorMode::Locked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-      },
+      [this] { return EditorOpen(); },
       [=, this] { return RoadType("frmMain", field, typed); },
   };
   switch (Pick(3)) {
@@ -180,12 +165,7 @@ RandomWalk::Plan RandomWalk::SideStoreWithTyping() {
 
 RandomWalk::Plan RandomWalk::KeysThatChangeNothing() {
   Plan plan = {
-      [this] {
-        auto* q = QuestionWindow();
-        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
-        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-      },
+      [this] { return EditorIn(ui::EditorMode::Unlocked); },
       [this] {
         const char* fields[] = {"txtQuestion", "txtC", "txtNotes", "txtAnswer", "txtLevel"};
         auto* f = Reachable<platform::TextField>("frmMain", fields[Pick(int(std::size(fields)))]);
@@ -241,12 +221,7 @@ RandomWalk::Plan RandomWalk::SideWindowAcrossADelete() {
   auto across = std::make_shared<Across>();
   const std::string typed = "Meant for the deleted question " + std::to_string(seed_) + "-" + std::to_string(step_);
   return {
-      [this] {
-        auto* q = QuestionWindow();
-        if (!q || !Shown(q) || q->Mode() == ui::EditorMode::New) return Leg::Lost;
-        if (q->Mode() == ui::EditorMode::Unlocked) return Leg::Skip;
-        return RoadMenu("frmMain", "QuestionsUnlockQuestions");
-      },
+      [this] { return EditorIn(ui::EditorMode::Unlocked); },
       // The list's last question: in a chapter's list, mostly the bank's last row.
       [this] { return RoadPush("frmMain", "cmdLast"); },
       [this] { return RoadPush("frmMain", "cmdTeach"); },

@@ -2,16 +2,19 @@
 // history run through their rows of the chapter operations: each writes its
 // own columns of its own scope in one transaction, and nothing else.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
+#include <string>
 
 #include "bank/chapters.h"
-#include "editing_support.h"
+#include "support/bank.h"
 
-namespace editing_test {
 namespace {
 
 using bank::chapters::Outcome;
+using testing_support::TempDocuments;
 
 // What a reset may change, one line each: the memory columns question by
 // question in table order ("-" for empty), the chapters' high scores, the
@@ -47,9 +50,7 @@ struct ResetCase {
 
 // Questions 1, 3 and 5 are Pumps; 2 and 6 Officer's Duties in two cases; 4
 // Ladders. Hose has sessions but no chapter row.
-class Resets : public Editing {};
-
-TEST_F(Resets, EachWritesItsColumnsOfItsScopeAndNothingElse) {
+TEST(Resets, EachWritesItsColumnsOfItsScopeAndNothingElse) {
   namespace chapters = bank::chapters;
   const ResetCase cases[] = {
       {"Snoop", [](auto& db) { return chapters::ClearSnoopMemory(db); }, Outcome::Done, 6, {{"Snoop", "------"}}},
@@ -112,4 +113,3 @@ TEST_F(Resets, EachWritesItsColumnsOfItsScopeAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace editing_test
