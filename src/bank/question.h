@@ -14,7 +14,7 @@
 // editable field's typing to the pending edit, and gives the chosen
 // typeface to a kTypeface field, from this table; the window's layout and
 // wiring tests read the tables. The statements that keep their own text
-// (the whole bank's select in question_window/drill.h, the saved lists' in
+// (the whole bank's select in bank/questions.h, the saved lists' in
 // frmMain_selection.h) name it too: the tests of the column table fail until
 // they do.
 //

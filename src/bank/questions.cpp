@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bank/figures.h"
+#include "bank/keys.h"
 #include "platform/rows_written.h"
 #include "platform/text.h"
 
@@ -26,6 +28,13 @@ platform::RecordSetPtr ChapterRow(const platform::ConnectionPtr& db, const std::
 platform::RecordSetPtr ChapterQuestions(const platform::ConnectionPtr& db, const std::string& key) {
   if (!db) return nullptr;
   return db->SQLSelect(kChapterQuery, {platform::UpperASCII(key)});
+}
+
+platform::RecordSetPtr KeyList(platform::Connection& db, const std::string& key) {
+  const std::optional<int> kept = figures::QuestionsOf(db, key);
+  if (!kept) return nullptr;
+  return IsWholeBankKey(key) ? db.SQLSelectPaged(kWholeBankQuery, {}, kept)
+                             : db.SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}, kept);
 }
 
 namespace {

@@ -19,6 +19,19 @@ inline constexpr const char* kHighScoreReset = "";
 
 // A chapter's questions, the key bound upper-cased.
 inline constexpr const char* kChapterQuery = "SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY rowid";
+// Names every column of the question's column table (bank/question.h); a
+// column added there is added here too. The whole bank in table order, which
+// no index (another program's included) may change.
+inline constexpr const char* kWholeBankQuery =
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid";
+
+// The list a drill opens on a key: the whole bank's questions for the whole
+// bank's key (IsWholeBankKey), the chapter's otherwise, in table order. Its
+// rows are read a page at a time as the list is walked, and it counts as
+// many as the kept figure (figures::QuestionsOf). Nullptr when the bank
+// could not be read.
+platform::RecordSetPtr KeyList(platform::Connection& db, const std::string& key);
 
 // The chapter's row: the first in table order whose name matches without
 // regard to ASCII case (names that differ only in case are used through

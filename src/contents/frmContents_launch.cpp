@@ -24,7 +24,7 @@ using platform::EqualsIgnoreCase;
 // its query before anything shows: a drill that finds nothing says so and
 // closes the window, which never held a session; one that finds questions
 // is shown with them, and its session starts then. A window built hidden
-// before (to print, review or report) holds no session and is not made a
+// before (to report) holds no session and is not made a
 // drill: it is closed, and a new one opens.
 class frmMain& frmContents::OpenQuestionWindow(const Drill& drill) {
   if (platform::Window* open = platform::Registry::Find(typeid(class frmMain)))

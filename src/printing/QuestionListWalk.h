@@ -1,6 +1,6 @@
 #pragma once
 // The walk every question sheet makes over a list of questions: each item is
-// printed from its question as its row holds it. The walk borrows the
+// printed from its question as its row holds it. The walk borrows an open
 // question window's place (printing/question_list.h) and writes none of its
 // fields: afterwards the window is on the question it showed before, with
 // its position, session marks, progress bar and fields as they were.
@@ -15,7 +15,7 @@ class ListWalk;
 
 using QuestionWork = std::function<void(int number, const ui::QuestionTexts& question)>;
 
-// `work` runs once per row of the question window's list, from its first,
+// `work` runs once per row of the list (BorrowQuestionList), from its first,
 // with its running number (1, 2, 3 ...) and its question's texts. With
 // `numbered` the texts' number is the running number; without, it is empty.
 void QuestionListWalk(const QuestionWork& work, bool numbered = true);

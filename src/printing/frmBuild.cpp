@@ -55,8 +55,6 @@ void frmBuild::Event_Open() {
   TQS8D = app::OpenBankOrQuit();
   if (!TQS8D) return;
 
-  // Reading the question window's key builds the question window (hidden)
-  // when none is open.
   const printing::ListShown list = printing::QuestionListShown();
   const std::string& key = list.key;
   txtTestTitle().SetText(bank::IsWholeBankKey(key) ? "All Chapters" : key);
@@ -98,8 +96,8 @@ void frmBuild::cmdBuild_Action(platform::PushButton&) {
 
 // The typeface, screen size and text colour stored here reach the question
 // window's fields before it comes back to the front.
-// After the drill ended (or when the question window was built only for a
-// print) no drill starts: the table of contents comes to the front.
+// After the drill ended (or when none ran) no drill starts: the table of
+// contents comes to the front.
 void frmBuild::cmdExit_Action(platform::PushButton&) {
   printing::FontsStored();
   if (!printing::BackToRunningDrill()) app::hub::Show();

@@ -61,8 +61,8 @@ void frmBuild::PrintGrid(GridSheet sheet) {
   int x = x0;
   int lines = 0;
   int number = 1;
-  // The walk borrows the question window's list: the window keeps showing
-  // its question, and its next step starts from there.
+  // The walk borrows an open question window's list: the window keeps
+  // showing its question, and its next step starts from there.
   const std::unique_ptr<printing::ListWalk> borrowed = printing::BorrowQuestionList();
   printing::ListWalk& walk = *borrowed;
   walk.First();

@@ -1,10 +1,12 @@
 #pragma once
-// The question window's list as the windows below it walk it: the printing
-// centre's sheets, the review and its print. The question window lies above
-// them and defines these (question_window/question_window.cpp); they reach
-// its list only through here and write none of its fields. Asking for the
-// list builds the question window, hidden, on the table of contents' key
-// when none is open.
+// The list of questions the windows below the question window walk: the
+// printing centre's sheets, the review and its print. While a question
+// window is open it is the list that window shows; otherwise the list a
+// question window would open on for the table of contents' key, read from
+// the bank, with no window built, and its texts as the window would show
+// them. The question window lies above these windows and defines this door
+// (question_window/question_window.cpp); they reach its list only through
+// here and write none of its fields.
 
 #include <initializer_list>
 #include <memory>
@@ -38,12 +40,18 @@ class ListWalk {
   virtual void WalkFrom(platform::RecordSetPtr rows, int row) = 0;
 };
 
-// The question window's list, from the row it stands on; the drill gets its
-// place back when the walk is dropped.
+// The question window's list, from the row it stands on, the drill getting
+// its place back when the walk is dropped; with no question window open,
+// the list it would open on, from its first row.
 std::unique_ptr<ListWalk> BorrowQuestionList();
+// A walk taken up again on rows walked before (ListWalk::Rows and Row),
+// whatever the question window shows by then; an open question window's
+// place is borrowed while it lasts, as above.
+std::unique_ptr<ListWalk> WalkAgain(platform::RecordSetPtr rows, int row);
 
 // What the printing centre shows of the list: its key, the chapter of the
-// question shown, and how many questions it holds.
+// question shown (over an empty list, the key), and how many questions it
+// holds.
 struct ListShown {
   std::string key;
   std::string chapter;
@@ -54,8 +62,8 @@ ListShown QuestionListShown();
 // Typing on the question window's screen saved or given up before a walk
 // reads the bank: true when it may go on (or no question window is open).
 bool DraftMayLeave();
-// The question window to the front when a drill runs there, and true; a
-// window built hidden only for a walk is closed, and false.
+// The question window to the front when a drill runs there, and true;
+// false when none does.
 bool BackToRunningDrill();
 // The printing centre's typeface, screen size and text colour are stored:
 // an open question window takes them.

@@ -20,12 +20,7 @@ inline constexpr const char* kShowOnlyCorrect = "Show Only Correct Answer";
 
 inline constexpr const char* kAll = bank::kWholeBank;
 inline constexpr const char* kMarkQuery = "select ID, Key, XX from Mark ORDER BY rowid";
-// Names every column of the question's column table (bank/question.h); a
-// column added there is added here too. The whole bank in table order, which
-// no index (another program's included) may change.
-inline constexpr const char* kWholeBankQuery =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid";
+inline constexpr const char* kWholeBankQuery = bank::kWholeBankQuery;
 // The same columns shuffled: the whole bank's statement with its order
 // replaced, so that a column added to the one is in the other.
 inline const std::string kWholeBankShuffled = [] {

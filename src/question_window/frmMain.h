@@ -38,7 +38,12 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   ~frmMain() override;
   const char* ClassName() const override { return "frmMain"; }
   const platform::WindowRecord& Record() const override;
-  const std::vector<platform::ControlRow>& Rows() const override;
+  const std::vector<platform::ControlRow>& Rows() const override { return Layout(); }
+  // The window's layout rows, without a window.
+  static const std::vector<platform::ControlRow>& Layout();
+  // The form a text takes in the field of this name, by its layout row:
+  // what the field would give back once the text is set.
+  static platform::TextForm FieldForm(const std::string& field);
   // Rows after the window's own, for the windows built from now on: the
   // field of a column added to the column table while the program runs (see
   // bank::AddedQuestionColumn). None in the program.
@@ -287,10 +292,8 @@ class frmMain : public frmMainControls, public app::RandomTestHost, public drill
   // questions across the bank is a session over "All").
   void LoadDrillList(platform::RecordSetPtr rows, const std::string& key, int position = 1,
                 const std::string& sessionKey = "");
-  // Every question of a chapter (its name in any case), or of the bank for
-  // "All", in table order, read a page at a time as the drill reaches them;
-  // their number is the kept figure (bank::figures::QuestionsOf), not a count of
-  // the list. Null when the bank cannot be read.
+  // The list a drill opens on a key (bank::KeyList) through the window's
+  // connection. Null when the bank cannot be read.
   platform::RecordSetPtr ChapterList(const std::string& key);
   // The bank's size into txtSqlCall, as kept while the bank is unchanged.
   void ShowBankSize();

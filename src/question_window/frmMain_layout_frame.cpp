@@ -76,7 +76,7 @@ void WireEditableFields(std::vector<ControlRow>& rows) {
 
 }  // namespace
 
-const std::vector<ControlRow>& frmMain::Rows() const {
+const std::vector<ControlRow>& frmMain::Layout() {
   static const std::vector<ControlRow> own = [] {
     std::vector<ControlRow> all;
     // Eight creation groups; a parent always comes before its children.
@@ -96,6 +96,12 @@ const std::vector<ControlRow>& frmMain::Rows() const {
     WireEditableFields(rows);
   }
   return rows;
+}
+
+platform::TextForm frmMain::FieldForm(const std::string& field) {
+  const std::vector<ControlRow>& rows = Layout();
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const ControlRow& r) { return r.name == field; });
+  return row == rows.end() ? platform::TextForm() : platform::TextForm(*row);
 }
 
 namespace {

@@ -35,9 +35,9 @@ void frmMain::Event_Close() {
 }
 
 // A drill starts when the window is shown: the stopwatch and the study timer
-// start from zero then, never while the window was built hidden to print,
-// review or report, and the session starts under the list's key when the
-// list has a question to drill.
+// start from zero then, never while the window was built hidden to report,
+// and the session starts under the list's key when the list has a question
+// to drill.
 void frmMain::Event_Shown() {
   if (drill::Session::Current().HeldBy(*this)) return;
   RestartStopWatch();

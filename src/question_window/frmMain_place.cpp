@@ -237,11 +237,7 @@ std::optional<int64_t> frmMain::RowShown() const {
 }
 
 platform::RecordSetPtr frmMain::ChapterList(const std::string& key) {
-  if (!TQS8D) return nullptr;
-  const std::optional<int> kept = bank::figures::QuestionsOf(*TQS8D, key);
-  if (!kept) return nullptr;
-  return bank::IsWholeBankKey(key) ? TQS8D->SQLSelectPaged(kWholeBankQuery, {}, kept)
-                       : TQS8D->SQLSelectPaged(kChapterQuery, {platform::UpperASCII(key)}, kept);
+  return TQS8D ? bank::KeyList(*TQS8D, key) : nullptr;
 }
 
 void frmMain::ReloadNumberedList(int position) {
@@ -389,7 +385,8 @@ frmMain::KeptRow::~KeptRow() {
 }
 
 BorrowedList::BorrowedList(class frmMain& w)
-    : w_(w),
+    : ListRowsWalk(w.rs),
+      w_(w),
       list_(w.rs),
       row_(w.rs ? RowOf(*w.rs) : 0),
       progress_(w.ProgressBar1().Value()),
@@ -399,7 +396,6 @@ BorrowedList::BorrowedList(class frmMain& w)
     fields_.emplace_back(f, f->Text());
     f->HoldDisplay();
   }
-  Read(w.rs);
 }
 
 BorrowedList::~BorrowedList() {
@@ -412,7 +408,9 @@ BorrowedList::~BorrowedList() {
   w_.ProgressBar1().SetValue(progress_);
 }
 
-void BorrowedList::Read(platform::RecordSetPtr rows) {
+ListRowsWalk::ListRowsWalk(platform::RecordSetPtr rows) { Read(std::move(rows)); }
+
+void ListRowsWalk::Read(platform::RecordSetPtr rows) {
   read_.reset();
   columns_.clear();
   rows_ = std::move(rows);
@@ -426,41 +424,40 @@ void BorrowedList::Read(platform::RecordSetPtr rows) {
       {&T::teach, "Teach"},       {&T::picture, "Picture"}, {&T::snoop, "Snoop"}};
   for (auto [text, name] : texts)
     for (const bank::QuestionColumn& c : bank::QuestionColumns())
-      if (c.column == std::string(name))
-        columns_.push_back({text, &w_.Get<platform::TextField>(c.field), read_->FieldOf(c)});
+      if (c.column == std::string(name)) columns_.push_back({text, frmMain::FieldForm(c.field), read_->FieldOf(c)});
 }
 
-void BorrowedList::Walk(platform::RecordSetPtr rows) {
+void ListRowsWalk::Walk(platform::RecordSetPtr rows) {
   Read(std::move(rows));
   First();
 }
 
-void BorrowedList::WalkFrom(platform::RecordSetPtr rows, int row) {
+void ListRowsWalk::WalkFrom(platform::RecordSetPtr rows, int row) {
   Read(std::move(rows));
   if (rows_) MoveTo(*rows_, row);
 }
 
-int BorrowedList::Row() const { return rows_ ? RowOf(*rows_) : 0; }
+int ListRowsWalk::Row() const { return rows_ ? RowOf(*rows_) : 0; }
 
-void BorrowedList::First() {
+void ListRowsWalk::First() {
   if (rows_) rows_->MoveFirst();
 }
 
-void BorrowedList::Next() {
+void ListRowsWalk::Next() {
   if (rows_) rows_->MoveNext();
 }
 
-bool BorrowedList::AtEnd() const { return !rows_ || rows_->AtEnd(); }
+bool ListRowsWalk::AtEnd() const { return !rows_ || rows_->AtEnd(); }
 
-bank::Question BorrowedList::Question() const { return read_ ? read_->Read() : bank::Question{}; }
+bank::Question ListRowsWalk::Question() const { return read_ ? read_->Read() : bank::Question{}; }
 
-QuestionTexts BorrowedList::Texts() const {
+QuestionTexts ListRowsWalk::Texts() const {
   using T = QuestionTexts;
   return Texts({&T::question, &T::a, &T::b, &T::c, &T::d, &T::answer, &T::chapter, &T::notes, &T::teach, &T::picture,
                 &T::snoop});
 }
 
-QuestionTexts BorrowedList::Texts(std::initializer_list<std::string QuestionTexts::*> only) const {
+QuestionTexts ListRowsWalk::Texts(std::initializer_list<std::string QuestionTexts::*> only) const {
   QuestionTexts texts;
   if (!read_) return texts;
   for (std::string QuestionTexts::*text : only)
@@ -469,7 +466,7 @@ QuestionTexts BorrowedList::Texts(std::initializer_list<std::string QuestionText
         const std::string stored = c.column ? rows_->IdxField(c.column) : std::string();
         // The letter is judged as stored, never as its one-character field
         // would cut it (" A" to " ").
-        texts.*text = text == &QuestionTexts::answer ? bank::StoredLetter(stored) : c.field->AsSet(stored);
+        texts.*text = text == &QuestionTexts::answer ? bank::StoredLetter(stored) : c.form.Of(stored);
       }
   return texts;
 }

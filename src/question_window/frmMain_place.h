@@ -27,17 +27,19 @@ namespace ui {
 
 class frmMain;
 
+// A walk over rows of questions read as values. Each text takes the form
+// the question window's field for its column gives it, by the column table
+// and the window's layout rows, open window or not: a print or a review
+// reads the same texts from the bank as from a window's list.
 // Why this way: docs/speed.md, "Walks read their questions from the rows".
-class BorrowedList : public printing::ListWalk {
+class ListRowsWalk : public printing::ListWalk {
  public:
-  // The walk goes over the window's list, from the row it stands on.
-  explicit BorrowedList(class frmMain& w);
-  ~BorrowedList() override;
-  BorrowedList(const BorrowedList&) = delete;
-  BorrowedList& operator=(const BorrowedList&) = delete;
+  // The walk goes over these rows, from the row they stand on (null: an
+  // empty list).
+  explicit ListRowsWalk(platform::RecordSetPtr rows);
 
   // The walk goes over another selection from now on, from its first row
-  // (null: an empty list); the window's list stays where it stands.
+  // (null: an empty list).
   void Walk(platform::RecordSetPtr rows);
   // The walk goes over a list walked before from row `row` (0-based) on: a
   // walk taken up again later, on the list it read, whatever the window
@@ -63,23 +65,34 @@ class BorrowedList : public printing::ListWalk {
  private:
   void Read(platform::RecordSetPtr rows);
 
-  class frmMain& w_;
-  platform::RecordSetPtr list_;
-  int row_ = 0;
   platform::RecordSetPtr rows_;             // the rows walked
   std::optional<bank::QuestionRows> read_;  // over *rows_
-  int progress_ = 0, progressMaximum_ = 0;
-  // The key and the counters a report sets, with the texts they had.
-  std::vector<std::pair<platform::TextField*, std::string>> fields_;
-  // Each text with the field that shows its column (whose form the text
-  // takes, by the column table) and its column of the rows walked (0: none),
-  // found once per selection.
+  // Each text with the form of the field that shows its column and its
+  // column of the rows walked (0: none), found once per selection.
   struct TextColumn {
     std::string QuestionTexts::*text;
-    platform::TextField* field;
+    platform::TextForm form;
     int column;
   };
   std::vector<TextColumn> columns_;
+};
+
+// A walk that borrows the question window's place: it goes over the
+// window's list, from the row it stands on, until it walks another.
+class BorrowedList : public ListRowsWalk {
+ public:
+  explicit BorrowedList(class frmMain& w);
+  ~BorrowedList() override;
+  BorrowedList(const BorrowedList&) = delete;
+  BorrowedList& operator=(const BorrowedList&) = delete;
+
+ private:
+  class frmMain& w_;
+  platform::RecordSetPtr list_;
+  int row_ = 0;
+  int progress_ = 0, progressMaximum_ = 0;
+  // The key and the counters a report sets, with the texts they had.
+  std::vector<std::pair<platform::TextField*, std::string>> fields_;
 };
 
 }  // namespace ui

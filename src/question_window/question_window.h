@@ -18,8 +18,7 @@ bool QuestionWindowOpen();
 bool DraftMayLeaveIfOpen();
 
 // Brings a shown question window (a drill running) to the front and returns
-// true. A question window built hidden, for a print or a review, is closed:
-// it holds no session and becomes none. False then, and when none is open.
+// true; false when none is shown.
 bool BackToRunningDrill();
 
 // The key the open question window's list is drilled under (a chapter, or

@@ -10,7 +10,7 @@
 // There is one per program. The question window starts it when a list with
 // a question to drill is on the shown window, counts every answer through
 // it, and ends it on every road that leaves the drill; a window built hidden
-// (to print, review or report), or shown only to say that a drill found
+// (to report), or shown only to say that a drill found
 // nothing, never holds one.
 
 #include <cstdint>

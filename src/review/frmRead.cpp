@@ -86,9 +86,9 @@ size_t PieceEnd(const std::string& text, size_t from, size_t size) {
 
 // The texts are the list's questions as their rows hold them, read by the
 // walk without loading them into the question window. The opening build starts at
-// the question shown, the rebuilds at the first. The walk borrows the window's
-// list: the drill is back on the question it showed afterwards, under the
-// same position and session mark.
+// the question shown, the rebuilds at the first. The walk borrows an open
+// window's list: the drill is back on the question it showed afterwards,
+// under the same position and session mark.
 // The area shows the text a piece at a time, the next as the user scrolls
 // near its end: a build that speaks walks the whole list (speech takes each
 // entry in turn) and keeps what is not shown yet; the silent opening walks a
@@ -137,8 +137,8 @@ void frmRead::WalkEntries(printing::ListWalk& walk, std::string& text, size_t up
 }
 
 // The text built and not shown yet comes first; then the walk goes on where
-// it stopped, over the list it walked (the question window, closed
-// meanwhile, is built again for it, as for a build).
+// it stopped, over the list it walked, whatever the question window shows
+// by then, or whether one is open.
 bool frmRead::ReadNextPiece() {
   std::string piece;
   if (rest_.textAt < rest_.text.size()) {
@@ -150,9 +150,8 @@ bool frmRead::ReadNextPiece() {
       rest_.textAt = 0;
     }
   } else if (rest_.rows) {
-    const std::unique_ptr<printing::ListWalk> borrowed = printing::BorrowQuestionList();
-    printing::ListWalk& walk = *borrowed;
-    walk.WalkFrom(rest_.rows, rest_.row);
+    const std::unique_ptr<printing::ListWalk> taken = printing::WalkAgain(rest_.rows, rest_.row);
+    printing::ListWalk& walk = *taken;
     WalkEntries(walk, piece, kPiece);
     if (walk.AtEnd()) rest_.rows = nullptr;
     else rest_.row = walk.Row();
@@ -204,9 +203,8 @@ void frmRead::PushButton1_Action(platform::PushButton&) {
   ReviewWalk({true, true, false, true, true});
 }
 
-// Back to the drill that is running; after the drill ended (or when the
-// question window was built only for the review) no drill starts: the table
-// of contents comes to the front.
+// Back to the drill that is running; after the drill ended (or when none
+// ran) no drill starts: the table of contents comes to the front.
 // The close stops what this window was reading, and only that.
 void frmRead::cmdExit_Action(platform::PushButton&) {
   if (!printing::BackToRunningDrill()) app::hub::Show();

@@ -3,7 +3,7 @@
 // (each question, its correct answer and its teaching text), numbered or not,
 // or with all four choices; read aloud entry by entry, and printed as a
 // review sheet. It has no connection of its own: it walks the question
-// window's list and reads the question window's fields.
+// window's list (printing/question_list.h).
 
 #include <string>
 #include <vector>

@@ -92,20 +92,17 @@ TEST_F(SessionEnd, EveryLaunchEndsTheRunningSessionAndOpensTheHubsChapter) {
   }
 }
 
-// A window built hidden (here by the printing centre) holds no session: the
-// launch opens a new one on the hub's chapter and stores nothing.
-TEST_F(SessionEnd, AHiddenWindowIsReplacedWithoutStoringASession) {
+// The printing centre opened from the hub builds no question window: the
+// launch after it opens one on the hub's chapter and stores nothing.
+TEST_F(SessionEnd, AfterThePrintingCentreTheLaunchStoresNoSession) {
   Hub& w = Open();
   const std::string settings = docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1");
   ui::frmBuild().Show();
-  ASSERT_TRUE(IsOpen<Main>());
-  Main& hidden = ui::frmMain();
-  ASSERT_FALSE(hidden.Visible());
+  EXPECT_FALSE(IsOpen<Main>());
   F().clock.micros += 600'000'000;
   ui::frmBuild().Close();
   Choose(w, "Ladders");
   w.cmdLoadChapter().Push();
-  EXPECT_TRUE(hidden.IsClosed());
   EXPECT_EQ(ui::frmMain().txtK().Text(), "Ladders");
   EXPECT_EQ(ui::frmMain().txtTimer2().Text(), "00:00");
   EXPECT_EQ(docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1"), settings);
@@ -339,10 +336,10 @@ TEST_F(SessionEnd, EveryRoadEndsTheRunningSessionFirst) {
   }
 }
 
-// A question window built hidden (here by the printing centre) holds no
-// session: no road stores it, none drills in it with its old stopwatch, and
+// The printing centre opened from the hub builds no question window: no
+// road after it stores a session, none drills with an old stopwatch, and
 // leaving the printing centre or the report starts no drill.
-TEST_F(SessionEnd, AHiddenWindowIsNeverStoredNorDrilledIn) {
+TEST_F(SessionEnd, AfterThePrintingCentreNoRoadStoresOrDrillsASession) {
   const Road roads[] = {
       {"Reset Stats, Yes",
        [](Hub& w) {
@@ -378,8 +375,7 @@ TEST_F(SessionEnd, AHiddenWindowIsNeverStoredNorDrilledIn) {
         docs.Value("SELECT count(*) FROM Remember") + "|" +
         docs.Value("SELECT group_concat(Line || Hours || Minutes) FROM Chapters");
     ui::frmBuild().Show();
-    ASSERT_TRUE(IsOpen<Main>());
-    ASSERT_FALSE(ui::frmMain().Visible());
+    ASSERT_FALSE(IsOpen<Main>());
     F().clock.micros += 600'000'000;
     road.run(w);
     EXPECT_EQ(docs.Value("SELECT Chapter || Count || Score || Date1 FROM Settings1") + "|" +

@@ -199,7 +199,9 @@ TEST_F(ReviewModeTest, AnEmptyListGivesAnEmptyText) {
   EXPECT_EQ(Spoken(), (std::vector<std::string>{"! "}));
 }
 
-TEST_F(ReviewModeTest, AfterTheQuestionWindowClosesABuilderWalksANewOne) {
+// The chapter is read from the bank then, and no question window is built
+// for it; Exit brings the table of contents forward.
+TEST_F(ReviewModeTest, AfterTheQuestionWindowClosesABuilderWalksTheChapterFromTheBank) {
   Main& q = OpenAt(5);
   q.cmdReview1().Push();
   q.Close();
@@ -207,7 +209,10 @@ TEST_F(ReviewModeTest, AfterTheQuestionWindowClosesABuilderWalksANewOne) {
   ASSERT_TRUE(IsOpen<ReviewMode>());
   ui::frmRead().cmdNo().Push();
   EXPECT_EQ(ui::frmRead().txtRead().Text(), Shown(Text(1, 6, false)));
-  EXPECT_TRUE(IsOpen<Main>());
+  EXPECT_FALSE(IsOpen<Main>());
+  ui::frmRead().cmdExit().Push();
+  EXPECT_FALSE(IsOpen<Main>());
+  EXPECT_TRUE(ui::frmContents().Visible());
 }
 
 TEST_F(ReviewModeTest, ControlsScaleWithTheWindow) {

@@ -120,11 +120,7 @@ void TextField::ReleaseDisplay() {
   if (holds_ > 0 && --holds_ == 0) ShowHeldText();
 }
 std::string TextField::HeldForm(std::string t) const {
-  const int most = LE(widget_)->maxLength();
-  // A text of no more bytes than the limit has no more characters either.
-  if (t.size() <= size_t(std::max(most, 0))) return t;
-  const QString q = QS(t);
-  return q.size() > most ? q.left(most).toStdString() : t;
+  return TextForm::OfLine(std::move(t), LE(widget_)->maxLength());
 }
 bool TextField::Shows(const std::string& t) const { return LE(widget_)->text() == QS(t); }
 void TextField::SetTextColor(Color c) {
@@ -395,14 +391,51 @@ bool AsciiWithoutReturn(const std::string& t) {
 }
 }  // namespace
 
-// As the document gives a plain text back: line and paragraph breaks as
-// line feeds, no-break spaces as spaces. A text only partly shown is kept whole.
-std::string TextArea::HeldForm(std::string t) const {
-  // ASCII without a carriage return is its own held form (a walk over a
-  // list sets thousands of such texts): nothing below changes it.
+// As the document gives a plain text back. A text only partly shown is kept whole.
+std::string TextArea::HeldForm(std::string t) const { return TextForm::OfArea(std::move(t), showsWhole_); }
+
+// ------------------------------------------------------------------- TextForm
+
+TextForm::TextForm(const ControlRow& row) {
+  switch (row.kind) {
+    case Kind::TextField:
+      shape_ = Shape::Line;
+      // As the field applies its keys: the last limit set wins.
+      limit_ = kNoLimit;
+      for (const Prop& p : row.props)
+        if (p.key == "LimitText") limit_ = AsInt(p) > 0 ? AsInt(p) : kNoLimit;
+      break;
+    case Kind::TextArea:
+    case Kind::SpellCheckTextArea:
+      shape_ = Shape::Area;
+      break;
+    default:
+      break;
+  }
+}
+
+std::string TextForm::Of(std::string t) const {
+  switch (shape_) {
+    case Shape::Line: return OfLine(std::move(t), limit_);
+    case Shape::Area: return OfArea(std::move(t), false);
+    case Shape::Kept: break;
+  }
+  return t;
+}
+
+std::string TextForm::OfLine(std::string t, int limit) {
+  // A text of no more bytes than the limit has no more characters either.
+  if (t.size() <= size_t(std::max(limit, 0))) return t;
+  const QString q = QS(t);
+  return q.size() > limit ? q.left(limit).toStdString() : t;
+}
+
+std::string TextForm::OfArea(std::string t, bool showsWhole) {
+  // ASCII without a carriage return is its own form (a walk over a list
+  // sets thousands of such texts): nothing below changes it.
   if (AsciiWithoutReturn(t)) return t;
   QString q = QS(t);
-  if (q.size() > kShownCharacters && !showsWhole_) return t;
+  if (q.size() > TextArea::kShownCharacters && !showsWhole) return t;
   q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   for (QChar& c : q) {
     if (c == QChar('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QChar('\n');

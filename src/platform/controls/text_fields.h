@@ -13,6 +13,29 @@ class QTextEdit;
 
 namespace platform {
 
+// The form a text takes in a text control of a layout row once set from
+// code, as the control would give it back, known without the control: a
+// walk that reads the texts of a window that is not open gives them as the
+// window's fields would.
+class TextForm {
+ public:
+  // A one-line field's form, cut at its LimitText; a text area's; any other
+  // row's, and that of no row, is the text as it is.
+  TextForm() = default;
+  explicit TextForm(const ControlRow& row);
+  std::string Of(std::string t) const;
+
+  // At most `limit` characters (as Qt counts them).
+  static std::string OfLine(std::string t, int limit);
+  // Line and paragraph breaks as line feeds, no-break spaces as spaces; an
+  // area that shows only a long text's beginning keeps such a text whole.
+  static std::string OfArea(std::string t, bool showsWhole);
+
+ private:
+  enum class Shape { Kept, Line, Area } shape_ = Shape::Kept;
+  int limit_ = 0;
+};
+
 // Single-line text field.
 class TextField : public Control {
  public:
