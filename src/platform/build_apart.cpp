@@ -266,6 +266,15 @@ bool CountingApart() {
 
 void TellCountedApart() { Tell(TheCount()); }
 
+void WaitForCountApart(std::chrono::milliseconds most) {
+  Apart& a = TheCount();
+  {
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.ended.wait_for(lock, most, [&a] { return !a.running; });
+  }
+  Tell(a);
+}
+
 void StopCountingApart() { Stop(TheCount()); }
 
 bool BuildingApart() {

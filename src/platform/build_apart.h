@@ -13,6 +13,7 @@
 // Nothing else stops it: the program's reads do not wait for it (the bank is
 // in the log's mode, or it is not built apart at all).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -70,6 +71,10 @@ bool CountingApart();
 // needs it before its event loop's next turn (a window's first frame);
 // nothing when none has.
 void TellCountedApart();
+
+// Waits at most `most` for a count running apart to end, and tells it when
+// it has; at once when none runs.
+void WaitForCountApart(std::chrono::milliseconds most);
 
 // The program's end: a count running apart is stopped and waited for.
 void StopCountingApart();
