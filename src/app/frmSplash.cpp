@@ -5,7 +5,9 @@
 #include "app/hub.h"
 #include "app/pictures.h"
 #include "app/skins.h"
+#include "bank/bank_size.h"
 #include "bank/figures.h"
+#include "bank/keys.h"
 #include "bank/last_session.h"
 #include "platform/after_paint.h"
 #include "platform/folders.h"
@@ -67,12 +69,23 @@ void frmSplash::Event_Open() {
   // splash shows finds them in the system's cache instead of reading them
   // from the disk one at a time.
   // Why this way: docs/speed.md, "The first figures' pages read ahead from the splash's opening".
-  if (const std::optional<bank::LastSession> last = bank::ReadLastSession(*TQS8D))
-    platform::ReadAhead(app::BankPath(), bank::figures::PagesOfFiguresOf(*TQS8D, last->chapter));
-  // On a bank of millions already in the log's mode, the bank's size is
+  const std::optional<bank::LastSession> last = bank::ReadLastSession(*TQS8D);
+  if (last) platform::ReadAhead(app::BankPath(), bank::figures::PagesOfFiguresOf(*TQS8D, last->chapter));
+  // On a bank of millions, the bank's size a chapter's figures show is
   // counted from now on, apart: the table of contents' first frame finds it
-  // kept instead of walking it.
-  bank::figures::CountBankSizeApart(*TQS8D);
+  // kept instead of walking it. The count reads only in the log's mode, into
+  // which the table of contents' opening puts the bank (the program's last
+  // end left it in the rollback journal's): that bank is opened now, not in
+  // the first idle piece, so that a Launch clicked at the splash's first
+  // frame finds the count well on. The whole bank's counts give its size
+  // themselves.
+  if (last && !bank::IsWholeBankKey(last->chapter) && !bank::figures::CountedAtOnce(*TQS8D)) {
+    contentsBank_ = app::hub::OpenBankAhead(contentsKey_);
+    bankOpened_ = true;
+    if (contentsBank_) bank::figures::CountBankSizeApart(*contentsBank_);
+  } else {
+    bank::figures::CountBankSizeApart(*TQS8D);
+  }
 
   // The splash sound; a missing file leaves the player silent. Its player
   // needs the media library, which loads on a thread of its own, and the
@@ -94,7 +107,7 @@ void frmSplash::Event_Open() {
 // so that a click on "Launch Program" is handled as soon as the piece running
 // ends. Launch does itself whatever is not done by then.
 void frmSplash::PrepareLaunch() {
-  platform::WhenIdle(*this, [this, step = 0, key = std::string()]() mutable {
+  platform::WhenIdle(*this, [this, step = 0]() mutable {
     // Launched away meanwhile: the rest is the table of contents'.
     if (!Visible()) return true;
     switch (step++) {
@@ -103,11 +116,12 @@ void frmSplash::PrepareLaunch() {
         if (contentsPicture_) contentsPicture_();
         return false;
       case 1:
-        contentsBank_ = app::hub::OpenBankAhead(key);
+        if (!bankOpened_) contentsBank_ = app::hub::OpenBankAhead(contentsKey_);
+        bankOpened_ = true;
         return false;
       default:
         // One figure a piece; then the controls, in slices of their own.
-        if (contentsBank_ && !app::hub::CountAhead(*contentsBank_, key)) return false;
+        if (contentsBank_ && !app::hub::CountAhead(*contentsBank_, contentsKey_)) return false;
         app::hub::PrepareWhenIdle();
         MoviePlayer1().SetMovie(soundFile_);
         MoviePlayer1().Play();

@@ -40,8 +40,11 @@ class frmSplash : public platform::Window {
   // whether or not the bank can be opened.
   platform::ConnectionPtr TQS8D;
   // The table of contents' connection, opened while the splash stands idle
-  // with the figures it shows first; handed over at Launch.
+  // (or as it opens, on a bank of millions) with the figures it shows first,
+  // those of `contentsKey_`; handed over at Launch.
   platform::ConnectionPtr contentsBank_;
+  std::string contentsKey_;
+  bool bankOpened_ = false;
   // The stored skin's backdrop for the table of contents, decoded ahead.
   platform::PictureAccessor contentsPicture_ = nullptr;
   // The splash's sound, played once that work is done.

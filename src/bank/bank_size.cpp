@@ -1,5 +1,6 @@
 #include "bank/bank_size.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -56,6 +57,22 @@ bool CountedAtOnce(platform::Connection& db) {
   if (!read) return false;
   // An empty table; else the span, halved first: no overflow at the rowids' ends.
   return !low || *high / 2 - *low / 2 < kEntriesCountedAtOnce / 2;
+}
+
+std::string IndexCountedApart(platform::Connection& db) {
+  // The b-tree the statement opens, by its first page, as SQLite explains it.
+  std::optional<int64_t> root;
+  db.ReadRows("EXPLAIN SELECT count(*) FROM Questions", {}, [&](const platform::Connection::Row& row) {
+    const std::string_view p2 = row.IdxField(4);
+    int64_t page = 0;
+    if (!root && row.IdxField(2) == "OpenRead" && std::from_chars(p2.data(), p2.data() + p2.size(), page).ec == std::errc())
+      root = page;
+  });
+  std::string name;
+  if (root)
+    db.ReadRows("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Questions' AND rootpage = ?", {*root},
+                [&](const platform::Connection::Row& row) { name = std::string(row.IdxField(1)); });
+  return name;
 }
 
 void CountApartOnShelf(platform::Connection& db, Kept::Shelf& kept) {

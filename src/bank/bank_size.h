@@ -3,6 +3,7 @@
 // bank's size counted apart on a bank of millions.
 
 #include <optional>
+#include <string>
 
 #include "bank/figures.h"
 #include "bank/kept.h"
@@ -26,6 +27,11 @@ std::optional<int> BankSize(platform::Connection& db);
 // the table (a bank whose rowids lie far apart counts in pieces).
 // Why this way: docs/speed.md, "The bank's size counted at once when the table's rowids span little".
 bool CountedAtOnce(platform::Connection& db);
+
+// The index through which a count apart reads the bank's size: the one
+// SQLite counts a whole table through (the narrowest by its reckoning, not
+// always the markers' index); "" when it counts the table itself.
+std::string IndexCountedApart(platform::Connection& db);
 
 // Begins counting the bank's size apart (see CountBankSizeApart in
 // figures.h), kept on `kept` when it comes; nothing when it is kept, is

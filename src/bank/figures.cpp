@@ -1,6 +1,7 @@
 #include "bank/figures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "bank/bank_size.h"
@@ -16,6 +17,12 @@
 #include "platform/text.h"
 
 namespace bank::figures {
+
+namespace {
+// How long a piece waits for the bank's size counted apart: well within a
+// frame, so input is never held.
+constexpr int kCountWaitMs = 4;
+}  // namespace
 
 std::optional<Figures> FiguresOf(platform::Connection& db, const std::string& key, bool listMissed) {
   Kept::Shelf& kept = KeptFigures().Of(db);
@@ -75,6 +82,10 @@ platform::PagesAhead PagesOfFiguresOf(platform::Connection& db, const std::strin
   }
   const std::string byChapter = bank::ChapterCountIndex(db);
   if (key.empty() || byChapter.empty()) return ahead;
+  // On a bank of millions the size is counted apart, through the index
+  // SQLite counts with, which is read ahead in place of the markers'.
+  if (!CountedAtOnce(db))
+    if (std::string apart = IndexCountedApart(db); !apart.empty()) ahead.indexes = {std::move(apart)};
   // The chapter's entries of its counting index, and the rows of its first
   // missed questions.
   const std::string upper = platform::UpperASCII(key);
@@ -166,6 +177,13 @@ bool ReadNextFigureOf(platform::Connection& db, const std::string& key, bool wai
     }
     if (!waited || !CountedAtOnce(db)) {
       CountApartOnShelf(db, kept);
+      // A walk beside the count would read the markers' index as well, from
+      // the disk on a cold start: the piece waits a moment for the count
+      // instead, and the walk goes on only where no count runs.
+      if (platform::CountingApart()) {
+        platform::WaitForCountApart(std::chrono::milliseconds(kCountWaitMs));
+        return false;
+      }
       return !BankCountsNextPiece(db, kept, false);
     }
     const std::optional<int> size = BankSize(db);

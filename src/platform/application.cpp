@@ -128,9 +128,11 @@ void Application::CloseDown() {
   // its connection keeps the log from being written back and removed: the
   // windows' last writes would sleep in the busy handler behind it, and the
   // last close would leave the log beside the bank. Stopped first, each only
-  // rolls back; the indexes wait for the next run.
+  // rolls back; the indexes wait for the next run. A write-back apart runs
+  // to its end, which the last close would otherwise write again.
   StopBuildingApart();
   StopCountingApart();
+  FinishWritingBackApart();
   Registry::CloseAll();
   // The windows go later than the program; their files are settled now.
   CloseAllConnections();

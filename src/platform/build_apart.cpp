@@ -130,6 +130,7 @@ bool Begin(Apart& a, const char* name, bool heldUntilTold, std::function<std::fu
     qAddPostRoutine([] {
       StopBuildingApart();
       StopCountingApart();
+      FinishWritingBackApart();
     });
     return true;
   }();
@@ -235,7 +236,58 @@ std::optional<int64_t> Count(Apart& a, const std::string& path, const FileStamp&
   return n;
 }
 
+Apart& TheWriteBack() {
+  static auto* writeBack = new Apart;  // outlives the statics that might end the program
+  return *writeBack;
+}
+
+// The passive write-back of the log into the file at `path`, while that is
+// the file at `place`.
+void WriteBack(Apart& a, const std::string& path, const FileStamp& place) {
+  if (!place.exists || !SamePlace(PlaceOf(path), place)) return;
+  sqlite3* db = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      sqlite3_close(db);
+      return;
+    }
+    a.db = db;
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  // Only the file the program has open: SQLite compares its handle's file
+  // with the path's.
+  int moved = 1;
+  if (Text(db, "PRAGMA journal_mode") == "wal" &&
+      sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
+      SamePlace(PlaceOf(path), place))
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  std::lock_guard<std::mutex> lock(a.mutex);
+  a.db = nullptr;
+  sqlite3_close_v2(db);
+}
+
 }  // namespace
+
+bool WriteBackApart(const std::string& path, const FileStamp& place) {
+  Apart& a = TheWriteBack();
+  return Begin(a, "write-back", false, [&a, path, place]() -> std::function<void()> {
+    WriteBack(a, path, place);
+    return nullptr;
+  });
+}
+
+bool WritingBackApart() {
+  Apart& a = TheWriteBack();
+  std::lock_guard<std::mutex> lock(a.mutex);
+  return a.running;
+}
+
+void FinishWritingBackApart() {
+  Apart& a = TheWriteBack();
+  if (a.thread.joinable()) a.thread.join();
+}
 
 bool BuildApart(const std::string& path, const std::string& sql, BuiltApartTold done) {
   Apart& a = TheBuild();
@@ -265,6 +317,15 @@ bool CountingApart() {
 }
 
 void TellCountedApart() { Tell(TheCount()); }
+
+void WaitForCountApart(std::chrono::milliseconds most) {
+  Apart& a = TheCount();
+  {
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.ended.wait_for(lock, most, [&a] { return !a.running; });
+  }
+  Tell(a);
+}
 
 void StopCountingApart() { Stop(TheCount()); }
 

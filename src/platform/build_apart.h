@@ -13,6 +13,7 @@
 // Nothing else stops it: the program's reads do not wait for it (the bank is
 // in the log's mode, or it is not built apart at all).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -71,7 +72,28 @@ bool CountingApart();
 // nothing when none has.
 void TellCountedApart();
 
+// Waits at most `most` for a count running apart to end, and tells it when
+// it has; at once when none runs.
+void WaitForCountApart(std::chrono::milliseconds most);
+
 // The program's end: a count running apart is stopped and waited for.
 void StopCountingApart();
+
+// The log written back into the file at `path` apart, as far as no reader
+// of the bank needs it (a passive write-back), while that is the file at
+// `place`: on a connection of its own, on a thread of its own, so that the
+// program's thread never waits for it. It takes no lock the program's reads
+// or writes wait for; the log is not started anew, which the program's next
+// commit does. Nothing is told. False (and nothing runs) while another runs
+// or once the program is ending.
+bool WriteBackApart(const std::string& path, const FileStamp& place);
+
+// Whether a write-back runs apart now.
+bool WritingBackApart();
+
+// A write-back running apart is waited for, not stopped: stopped, it would
+// leave all it wrote to be written again. The last connection to the bank
+// waits for it before its own write-back, which would find the log taken.
+void FinishWritingBackApart();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "build_apart.h"
 #include "busy_wait.h"
 #include "connection_opened_file.h"
 #include "encryption.h"
@@ -197,6 +198,7 @@ bool Connection::Connect() {
   sqlite3_busy_handler(db, BusyWait, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  sqlite3_wal_hook(db, LogGrew, this);
   // A double-quoted word is a name, never a string literal: a misspelt column
   // in "..." is then an error instead of a silently constant value.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -263,6 +265,8 @@ void Connection::Close() {
   ForgetConnection(db_);
   const FileStamp place{true, device_, inode_};
   if (!HasConnectionOn(place) && Writable(db_) && InLogMode(db_)) {
+    // A write-back apart holds the log while it runs: it ends first.
+    FinishWritingBackApart();
     NoteConnection(db_, place);  // read through this handle until it closes
     LiveConnections().insert(this);
     settled = WriteBackLog(Wait::Bounded) == WriteBack::Done &&

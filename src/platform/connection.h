@@ -182,6 +182,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   enum class Wait { None, Bounded };
   // Why this way: docs/reliability.md, "The bank file is SQLite's alone".
   WriteBack WriteBackLog(Wait wait = Wait::None);
+  // After a large write of the program's own (a chapter renamed, thousands
+  // of rows), the log is written back apart while the user is idle
+  // (WriteBackApart in build_apart.h), so that the program's end, which
+  // writes back what is left, has little left. A log of this many frames is
+  // written back so.
+  // Why this way: docs/speed.md, "Writes: kept statements, one transaction, the write-ahead log".
+  static constexpr int kLogFramesWrittenBackApart = 2048;
 
  private:
   friend class RecordSet;
@@ -241,6 +248,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   static void TakeVersions(const std::string& path);
   // Each write-back leaves a header of its own in the file (log_owner.h).
   void MarkWriteBack();
+  // Whether the file at the path is still the one whose log this is (at
+  // `place` now); when not, the log is let go of and the error set.
+  bool LogStillTheFiles(const FileStamp& place);
+  // The frames in the log after this connection's last commit (SQLite's
+  // log hook), and whether a write-back apart was asked since the log was
+  // last started anew.
+  static int LogGrew(void* self, sqlite3* db, const char* name, int frames);
+  int logFrames_ = 0;
+  bool writeBackAsked_ = false;
+  void WriteBackApartWhenIdle();
+  void WriteBackLogApart();
   uint64_t device_ = 0, inode_ = 0;  // the file this connection's handle is on
   int64_t handleNumber_ = 0;          // which opening of the process the handle is
   bool committed_ = false;            // a commit was let through by the hook

@@ -224,6 +224,7 @@ void Connection::AfterStatement() {
   RememberLogHeader(path_, LogHeaderThroughHandle(db_));
   TakeVersions(path_);
   TellOwnCommit();
+  WriteBackApartWhenIdle();
 }
 
 }  // namespace platform

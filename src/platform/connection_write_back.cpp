@@ -10,8 +10,10 @@
 
 #include <unistd.h>
 
+#include "build_apart.h"
 #include "busy_wait.h"
 #include "file_identity.h"
+#include "idle.h"
 #include "journal.h"
 #include "log_owner.h"
 #include "peer_writes.h"
@@ -55,35 +57,8 @@ void Connection::MarkWriteBack() {
 Connection::WriteBack Connection::WriteBackLog(Wait wait) {
   if (!Ready()) return WriteBack::Failed;
   if (!Writable(db_) || !InLogMode(db_)) return WriteBack::NotInLog;
-  // A file put in the bank's place, or copied over it, must not take the
-  // program's log: SQLite would write the log's pages into another bank, now
-  // or, from the log left beside it, when the file is next opened. Another
-  // SQLite program's commits and write-backs are no such thing (see "The file
-  // as it was opened" in connection_opened_file.cpp).
   const FileStamp place = PlaceOf(path_);
-  const bool moved = !place.exists || place.device != device_ || place.inode != inode_;
-  bool replaced = moved;
-  FileStamp opened;
-  if (!moved && KnownFile(path_, &opened) && !SamePlace(opened, place)) {
-    replaced = true;  // found so before
-  } else if (!moved) {
-    const FileStamp now = StampThroughHandle(db_, place);
-    std::string seen;
-    if (now.header && RememberedHeader(path_, &seen) && seen != now.image) {
-      if (PeerWrote(now.image, Look::Fresh)) TakeHeader(now.image);
-      else replaced = true;
-    }
-  }
-  if (replaced) {
-    // From now on no connection opens the file there and no commit reaches it.
-    RememberFile(path_, FileStamp{true, 0, 0});
-    for (const char* side : {"-wal", "-shm"}) ::unlink((path_ + side).c_str());
-    ForgetLogOwner(path_);
-    FilesWithUnwrittenLog().erase(path_);
-    if (moved) SetSqliteError("");
-    else SetError(SQLITE_READONLY_DBMOVED, kReplacedInPlace);
-    return WriteBack::Replaced;
-  }
+  if (!LogStillTheFiles(place)) return WriteBack::Replaced;
   // An empty log holds nothing to write back. A checkpoint would still start
   // it anew, which every other connection takes for a change of the file:
   // each figure kept while the bank is unchanged would be counted again.
@@ -122,6 +97,63 @@ Connection::WriteBack Connection::WriteBackLog(Wait wait) {
     FilesWithUnwrittenLog().insert(path_);
   }
   return whole && rc == SQLITE_OK ? WriteBack::Done : WriteBack::Busy;
+}
+
+// A file put in the bank's place, or copied over it, must not take the
+// program's log: SQLite would write the log's pages into another bank, now
+// or, from the log left beside it, when the file is next opened. Another
+// SQLite program's commits and write-backs are no such thing (see "The file
+// as it was opened" in connection_opened_file.cpp).
+bool Connection::LogStillTheFiles(const FileStamp& place) {
+  const bool moved = !place.exists || place.device != device_ || place.inode != inode_;
+  bool replaced = moved;
+  FileStamp opened;
+  if (!moved && KnownFile(path_, &opened) && !SamePlace(opened, place)) {
+    replaced = true;  // found so before
+  } else if (!moved) {
+    const FileStamp now = StampThroughHandle(db_, place);
+    std::string seen;
+    if (now.header && RememberedHeader(path_, &seen) && seen != now.image) {
+      if (PeerWrote(now.image, Look::Fresh)) TakeHeader(now.image);
+      else replaced = true;
+    }
+  }
+  if (replaced) {
+    // From now on no connection opens the file there and no commit reaches it.
+    RememberFile(path_, FileStamp{true, 0, 0});
+    for (const char* side : {"-wal", "-shm"}) ::unlink((path_ + side).c_str());
+    ForgetLogOwner(path_);
+    FilesWithUnwrittenLog().erase(path_);
+    if (moved) SetSqliteError("");
+    else SetError(SQLITE_READONLY_DBMOVED, kReplacedInPlace);
+    return false;
+  }
+  return true;
+}
+
+// Why this way: docs/speed.md, "Writes: kept statements, one transaction, the write-ahead log".
+int Connection::LogGrew(void* self, sqlite3*, const char*, int frames) {
+  auto* connection = static_cast<Connection*>(self);
+  connection->logFrames_ = frames;
+  // Started anew: a later large write is written back apart again.
+  if (frames < kLogFramesWrittenBackApart) connection->writeBackAsked_ = false;
+  return SQLITE_OK;
+}
+
+void Connection::WriteBackApartWhenIdle() {
+  if (logFrames_ < kLogFramesWrittenBackApart || writeBackAsked_) return;
+  writeBackAsked_ = true;
+  WhenIdle([connection = weak_from_this()] {
+    if (const std::shared_ptr<Connection> db = connection.lock()) db->WriteBackLogApart();
+    return true;
+  });
+}
+
+void Connection::WriteBackLogApart() {
+  if (!Ready() || !Writable(db_) || !InLogMode(db_) || transactions_ > 0 || !sqlite3_get_autocommit(db_)) return;
+  if (!LogStillTheFiles(PlaceOf(path_))) return;
+  if (wrote_) MarkWriteBack();
+  WriteBackApart(path_, FileStamp{true, device_, inode_});
 }
 
 }  // namespace platform

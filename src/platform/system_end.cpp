@@ -148,6 +148,7 @@ void EndAsTheDisplayIsLost() {
   // As after the loop, but no window is closed: the windows would draw.
   StopBuildingApart();
   StopCountingApart();
+  FinishWritingBackApart();
   CloseAllConnections();
   RunWorkAfterTheLoop();
   EndProcess(1);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "app/start.h"
 #include "contents/frmContents.h"
 #include "platform/application.h"
+#include "platform/build_apart.h"
 #include "platform/database.h"
 #include "platform/folders.h"
 #include "platform/menu.h"
@@ -265,6 +267,24 @@ TEST(Startup, LaunchClickedAsTheSplashShowsIsHandledBeforeTheWorkAhead) {
   EXPECT_TRUE(F().messages.shown.empty());
   // Launched away before its work ahead was done, the splash played nothing.
   for (const std::string& call : F().media.calls) EXPECT_NE(call.rfind("play", 0), 0u) << call;
+}
+
+// On a bank of millions (here: its rowids lie far apart), which the last end
+// left in the rollback journal's mode, the bank's size a chapter's figures
+// show is counted apart from the splash's opening: a Launch clicked at the
+// splash's first frame finds it counted, or nearly.
+TEST(Startup, OnABankOfMillionsTheSizeIsCountedApartFromTheSplashsOpening) {
+  TempDocuments docs;
+  docs.Exec("INSERT INTO Questions (rowid, ID, Question, Chapter) VALUES (1099511627776, 'F', 'Far', 'Chapter 1')");
+  ASSERT_EQ(docs.Value("PRAGMA journal_mode"), "delete");
+  const std::string chapter = docs.Value("select Chapter from Settings1");
+  ASSERT_FALSE(chapter.empty() || chapter == "All");
+  app::Startup();
+  EXPECT_TRUE(platform::CountingApart());
+  QTest::mouseClick(ui::frmSplash().cmdLaunch().widget(), Qt::LeftButton);
+  for (int i = 0; i < 200 && ui::frmContents().txtDTotalQuestions().Text().empty(); ++i) platform::DoEvents(5);
+  EXPECT_EQ(ui::frmContents().txtDTotalQuestions().Text(), std::to_string(docs.Count("Questions")));
+  platform::WaitForCountApart(std::chrono::seconds(5));
 }
 
 // A file put in the bank's place between the splash's opening and Launch is

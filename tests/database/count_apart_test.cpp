@@ -10,10 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "bank/bank_size.h"
 #include "bank/figures.h"
 #include "bank/indexes.h"
 #include "platform/build_apart.h"
 #include "platform/file_identity.h"
+#include "platform/read_ahead.h"
+#include "support/file_cache.h"
 #include "support/bank.h"
 
 namespace {
@@ -120,6 +123,33 @@ TEST_F(BankSizeApartTest, TheCountApartSparesTheWalkAndIsTakenOnlyWhileTheBankIs
   PiecesLeft();
   EXPECT_EQ(BankSize(), 100'002);
   EXPECT_EQ(docs.Count("Questions"), 100'002);
+}
+
+TEST_F(BankSizeApartTest, AColdStartReadsTheBanksSizeFromOneIndexOnly) {
+  // The count apart goes through the index SQLite counts with, which here is
+  // not the markers' index.
+  const std::string apart = bank::figures::IndexCountedApart(*db);
+  ASSERT_FALSE(apart.empty());
+  ASSERT_NE(apart, bank::kCountedIndex);
+  const std::vector<int64_t> markers = testing_support::PagesOf(db->handle(), bank::kCountedIndex),
+                             counted = testing_support::PagesOf(db->handle(), apart);
+  docs.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  const std::string path = docs.BankPath();
+  testing_support::Evict(path);
+  if (testing_support::Cached(path) > 0.2) GTEST_SKIP() << "this file system keeps the file's pages in memory";
+
+  // As the splash does: the first figures' pages read ahead, the figures
+  // read a piece at a time.
+  platform::ReadAhead(path, bank::figures::PagesOfFiguresOf(*db, "Chapter 1"));
+  for (int pieces = 0; !bank::figures::ReadNextFigureOf(*db, "Chapter 1") && pieces < 1000; ++pieces) {
+  }
+  for (int i = 0; i < 500 && (platform::ReadingAhead() || platform::CountingApart()); ++i)
+    platform::WaitForCountApart(std::chrono::milliseconds(10));
+  EXPECT_EQ(BankSize(), 100'001);
+  // The bank's size read from the disk once: one of the two indexes of the
+  // whole bank, not both.
+  EXPECT_LT(testing_support::CachedOf(path, markers) + testing_support::CachedOf(path, counted), 1.2)
+      << testing_support::CachedOf(path, markers) << " " << testing_support::CachedOf(path, counted);
 }
 
 }  // namespace
