@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The question window's door for the other areas: what the table of
 // contents, the printing centre, the review and the score history ask of it
 // without building one. Asking the accessor frmMain() builds a window (and
@@ -17,5 +19,12 @@ bool DraftMayLeaveIfOpen();
 // Brings a shown question window (a drill running) to the front and returns
 // true; false when none is shown.
 bool BackToRunningDrill();
+
+// The session reports the table of contents prints: an open question
+// window's own, which give its fields back as they were; with none open,
+// from the bank, the texts in the forms the window's fields would give them,
+// and no window built. The last session's report is of its own chapter.
+void PrintLastSessionReport();
+void PrintMissedQuestions(const std::string& key);
 
 }  // namespace ui::question_window
