@@ -234,32 +234,25 @@ void frmContents::List2_DoubleClick(platform::ListBox&) {
 }
 
 // The last session's report. A running session ends first, so that the
-// report is of it. The question window prints it without showing, on the
-// last session's chapter, and is closed again: a print starts no drill, and
-// holds no session. The hub's selection stays as it is.
+// report is of it; the question window is closed with it. The report is
+// printed from the bank, on the last session's chapter, with no question
+// window built: a print starts no drill, and holds no session. The hub's
+// selection stays as it is.
 void frmContents::cmdPrint_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
   CloseQuestionWindow();
   StatisticsNow();
   if (txtN().Text().empty()) chkQuestions().SetValue(false);
-  LaunchingOn launching(launchKey_, txtChapterLook().Text());
-  class frmMain& q = frmMain();
-  q.PrintLastSessionReport();
-  if (!q.IsClosed()) q.Close();
+  question_window::PrintLastSessionReport();
 }
 
-// The missed questions of the selection, printed by the question window
-// without showing it. A question window built only for the print is closed
-// again, so that the next drill builds one that loads its own key instead of
-// bringing back the printed list.
-// A drill running in the question window keeps its own key.
+// The missed questions of the selection, printed from the bank with no
+// question window built. A drill running in an open question window keeps
+// its own key.
 void frmContents::cmdReport2_Action(platform::PushButton&) {
   if (!question_window::DraftMayLeaveIfOpen()) return;
-  const std::string key = bank::IsWholeBankKey(txtK().Text()) ? std::string(bank::kWholeBank) : txtK().Text();
-  const bool wasOpen = platform::Registry::Find(typeid(class frmMain)) != nullptr;
-  class frmMain& q = frmMain();
-  q.ReportMissedQuestions(key);
-  if (!wasOpen && !q.IsClosed() && !q.Visible()) q.Close();
+  question_window::PrintMissedQuestions(bank::IsWholeBankKey(txtK().Text()) ? std::string(bank::kWholeBank)
+                                                                            : txtK().Text());
 }
 
 // The hub stays as it is behind the library.

@@ -88,6 +88,8 @@ void PrintPageLayout::DrawHeader() {
   if (settings_.page_field) {
     settings_.page_field->SetText(number);
     number = settings_.page_field->Text();
+  } else if (settings_.page_form) {
+    number = settings_.page_form(number);
   }
   page_.DrawString(number, kPageNumberX, kFooterY, 0);
 }

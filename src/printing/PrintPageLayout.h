@@ -58,6 +58,9 @@ class PrintPageLayout {
     // The hidden field the page number is written into (as "0"-pattern text)
     // and drawn from; without one the number is drawn directly.
     platform::TextField* page_field = nullptr;
+    // Without a field, the form the number is drawn in (as a field would
+    // give it back); without either, the number as it is.
+    std::function<std::string(const std::string&)> page_form;
   };
 
   // Settings with fixed values (prints whose title and colours never change).

@@ -1,10 +1,9 @@
 // The session reports and the chapter prints of the question window.
 //
-// The two reports, called by the table of contents (PrintLastSessionReport,
-// ReportMissedQuestions) and by the window's own report buttons, walk the
-// missed questions of a key (the last session's chapter, or the key given)
-// and print one block per question, then a closing page with the user's
-// name. The three chapter prints sit behind hidden buttons that nothing
+// The two reports of the window's own report buttons (printing/
+// session_reports.h) walk the missed questions of a key (the last session's
+// chapter, or the key given) and print one block per question, then a
+// closing page with the user's name. The three chapter prints sit behind hidden buttons that nothing
 // pushes: they print a chapter's questions with their choices, without the
 // correct answers. Each reads its questions from their rows and
 // borrows the window's place for its key, counters and progress bar; the
@@ -17,15 +16,13 @@
 #include <string>
 
 #include "app/bank_file.h"
-#include "app/hub.h"
 #include "app/printed.h"
-#include "app/settings.h"
 #include "bank/last_session.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "platform/text.h"
 #include "printing/PrintPageLayout.h"
-#include "printing/QuestionListWalk.h"
+#include "printing/session_reports.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
 #include "question_window/frmMain_place.h"
@@ -38,152 +35,32 @@ using printing::PrintPageLayout;
 namespace {
 
 // What a failed print names.
-const char* const kReportPrinted = "The report";
 const char* const kChapterPrinted = "The chapter";
 
 constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kDarkGrey = platform::RGB(51, 51, 51);
-constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
 
 constexpr double kBodySize = 10;
-constexpr double kClosingSize = 12;
-constexpr int kClosingX = 50;
-constexpr int kClosingY = 150;
 constexpr const char* kCR = "\r";
-
-// The missed questions (X is "X" in either case) of the whole bank, or of one
-// chapter, in table order.
-constexpr const char* kMissedAllQuery = "SELECT * FROM Questions WHERE UPPER(X) = 'X'  ORDER BY rowid";
-constexpr const char* kMissedChapterQuery =
-    "SELECT * FROM Questions WHERE UPPER(X) = 'X'  And UPPER(Chapter) = ? ORDER BY rowid";
 
 constexpr const char* kOneChapterAtATime = "Quillstone Recommends That You Print One Chapter At A Time";
 
 int WholeNumber(const std::string& text) { return int(platform::ToInteger(platform::Val(text))); }
 
-// The missed questions of a key, walked in place of the drill's list.
-void WalkMissedQuestions(class frmMain& w, BorrowedList& walk, const std::string& key) {
-  if (!w.TQS8D) return walk.Walk(nullptr);
-  if (bank::IsWholeBankKey(key)) walk.Walk(w.TQS8D->SQLSelect(kMissedAllQuery));
-  else walk.Walk(w.TQS8D->SQLSelect(kMissedChapterQuery, {platform::UpperASCII(key)}));
+// The forms of this window's fields, and its page-number field.
+printing::ReportForms Forms(class frmMain& w) {
+  printing::ReportForms forms;
+  forms.choice = [&w](const std::string& t) { return w.txtSnoop2().AsSet(t); };
+  forms.page_field = &w.txtP();
+  return forms;
 }
 
-// The missed-question blocks and the closing page both reports print: page
-// titles in red, the footer text in the title's red, page numbers and block
-// lines in dark grey at 10 pt, in the page's default typeface. The pages of
-// blocks are titled with the key (txtK), or with the chapter of the question
-// that opens the page.
-class MissedQuestionReport {
- public:
-  enum class Title { Key, Chapter };
-  MissedQuestionReport(platform::PrintPage& page, class frmMain& w, Title title)
-      : page_(page),
-        w_(w),
-        layout_(page, Settings(w, title == Title::Key ? std::function<std::string()>([&w] { return w.txtK().Text(); })
-                                                       : [this] { return block_.chapter; }),
-                PrintPageLayout::kReserveLines) {}
-
-  // One block per row the walk goes over, from its first row; the txtN and
-  // txtSnoop2 of the question window keep the last block's number and
-  // correct choice.
-  void Blocks(BorrowedList& walk) {
-    int blocks = 0;
-    printing::QuestionListWalk(walk, [this, &blocks](int, const QuestionTexts& q) {
-      block_ = q;
-      ++blocks;
-      Block();
-    });
-    if (blocks == 0) return;
-    w_.txtN().SetText(platform::Format(blocks, "0"));
-    w_.txtSnoop2().SetText(choice_);
-  }
-
-  // The closing page: a new page after the block pages, or page 1.
-  void ClosingPage(const std::string& text) {
-    const std::string title = "Report For User: " + app::User().user;
-    layout_.settings().title = [title] { return title; };
-    layout_.NewPage();
-    page_.SetTextSize(kClosingSize);
-    page_.SetForeColor(kBlack);
-    page_.DrawString(text, kClosingX, kClosingY, 0);
-  }
-
- private:
-  static PrintPageLayout::Settings Settings(class frmMain& w, std::function<std::string()> title) {
-    PrintPageLayout::Settings s = PrintPageLayout::Fixed("", kRed, kDarkGrey, &w.txtP());
-    s.title = std::move(title);
-    return s;
-  }
-
-  // The block of the question the walk stands on, numbered by the walk. Only
-  // the question line is measured: the rest of the block lives in the
-  // reserve.
-  void Block() {
-    const QuestionTexts& q = block_;
-    const std::string& letter = q.answer;
-    // A letter outside A to D has no choice text: nothing of the previous
-    // block's may stand in for it.
-    choice_.clear();
-    const std::pair<const char*, const std::string*> choices[] = {{"A", &q.a}, {"B", &q.b}, {"C", &q.c}, {"D", &q.d}};
-    for (auto [name, choice] : choices) {
-      if (Is(letter, name)) {
-        choice_ = w_.txtSnoop2().AsSet(*choice);
-        break;
-      }
-    }
-    const std::string question = q.number + ") " + q.question;
-    layout_.NewPageIfNeeded(question);
-    layout_.DrawBody(question, 1);
-    ChoiceLines(q, 1, [this](const std::string& line, int after) { layout_.DrawBody(line, after); });
-    layout_.DrawBody("You Selected--> " + q.snoop, 1);
-    layout_.DrawBody("The Correct Answer--> " + letter + "  -  " + choice_, 1);
-    layout_.DrawBody("Notes: " + q.notes, 2);
-  }
-
-  platform::PrintPage& page_;
-  class frmMain& w_;
-  PrintPageLayout layout_;
-  QuestionTexts block_;  // the question being printed
-  std::string choice_;   // the text of its correct choice
-};
-
-// A count of the bank's questions, of one chapter's, or of a chapter's missed
-// ones, as text; "0" when it cannot be read.
-std::string CountOf(class frmMain& w, const std::string& key, bool missed) {
-  std::string sql = "SELECT count(*) AS N FROM Questions";
-  platform::SqlParams params;
-  if (missed) sql += " WHERE UPPER(X) = 'X'";
-  if (!bank::IsWholeBankKey(key)) {
-    sql += missed ? " And UPPER(Chapter) = ?" : " WHERE UPPER(Chapter) = ?";
-    params.emplace_back(std::in_place_type<std::string>, platform::UpperASCII(key));
-  }
-  platform::RecordSetPtr n = w.TQS8D ? w.TQS8D->SQLSelect(sql, params) : nullptr;
-  return platform::Format(double(n ? n->IntField("N") : 0), "0");
-}
-
-// The last session's figures, one label and value a line; the chapter's
-// figures are those of the session's own chapter.
-std::string SessionSummary(const bank::LastSession& last, const std::string& chapter, const std::string& chapterTotal,
-                           const std::string& missed, const std::string& bankCount) {
-  // The stored last session's counts, as the table of contents shows them:
-  // clamped when read and summed without overflow.
-  const std::string correct = platform::StoredFigure(last.correct), incorrect = platform::StoredFigure(last.incorrect);
-  const int64_t answered = platform::StoredNumber(correct) + platform::StoredNumber(incorrect);
-  const int64_t notAnswered = std::max<int64_t>(0, platform::StoredNumber(chapterTotal) - answered);
-  const std::string cr = kCR, cr2 = cr + cr;
-  return "Chapter Name: " + chapter + cr2 +                                   //
-         "Date Of Access:  " + last.date + cr +                               //
-         "Time Of Access: " + last.time + cr +                                //
-         "Time Duration:  " + last.stopwatch + cr2 +                          //
-         "Number Of Questions Answered Correctly: " + correct + cr +
-         "Number Of Questions Answered Incorrectly:  " + incorrect + cr2 +
-         "Total Number Of Questions Answered:  " + platform::Format(double(answered), "0") + cr +
-         "Total Number Of Questions Not Answered:  " + platform::Format(double(notAnswered), "0") + cr2 +
-         "Score:  " + platform::StoredFigure(last.score) + cr +  //
-         "Last Question Answered:  " + platform::StoredFigure(last.count) + cr2 +
-         chapter + " Has A Total Of " + chapterTotal + " Questions." + cr +
-         "Total Number Of Incorrectly Answered Questions Since Last Reset: " + missed + cr2 +
-         "Total Number Of Questions In Application:" + bankCount + cr;
+// The window's txtN and txtSnoop2 keep the last block's number and correct
+// choice.
+void KeepLastBlock(class frmMain& w, const printing::ReportBlocks& blocks) {
+  if (blocks.blocks == 0) return;
+  w.txtN().SetText(platform::Format(blocks.blocks, "0"));
+  w.txtSnoop2().SetText(blocks.choice);
 }
 
 // A chapter print's text lines, drawn at x 50 and wrapped at 468 from y on;
@@ -209,20 +86,7 @@ void frmMain::PrintLastSessionReport() {
   txtScore().SetText(last.score);
   txtCount1().SetText(last.count);
   txtChapterLook().SetText(last.chapter);
-
-  // The report is of the last session's chapter (or "All"), whatever the
-  // window drills: its size, its missed questions and their count.
-  const std::string chapter = txtChapterLook().Text();
-  const std::string chapterTotal = CountOf(*this, chapter, false), missed = CountOf(*this, chapter, true);
-  WalkMissedQuestions(*this, walk, chapter);
-
-  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
-  if (!page) return;
-  const std::string summary = SessionSummary(last, chapter, chapterTotal, missed, CountOf(*this, kAll, false));
-  MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Chapter);
-  if (app::hub::ReportWithQuestions()) report.Blocks(walk);
-  report.ClosingPage(summary);
-  app::PrintedOrTold(*page, kReportPrinted);
+  KeepLastBlock(*this, printing::PrintLastSessionReport(TQS8D.get(), walk, last, txtChapterLook().Text(), Forms(*this)));
 }
 
 // The missed questions of the key, each page titled with the key, and the
@@ -236,14 +100,7 @@ void frmMain::cmdReport2_Action(platform::PushButton&) {
 void frmMain::ReportMissedQuestions(const std::string& key) {
   BorrowedList walk(*this);
   txtK().SetText(key);
-  WalkMissedQuestions(*this, walk, key);
-  std::unique_ptr<platform::PrintPage> page = platform::OpenPrinterDialog();
-  if (!page) return;
-  const std::string statistics = app::hub::StatisticsAsTheBankIs();
-  MissedQuestionReport report(*page, *this, MissedQuestionReport::Title::Key);
-  report.Blocks(walk);
-  report.ClosingPage(statistics);
-  app::PrintedOrTold(*page, kReportPrinted);
+  KeepLastBlock(*this, printing::PrintMissedQuestions(TQS8D.get(), walk, key, txtK().Text(), Forms(*this)));
 }
 
 // ------------------------------------------------------------ chapter prints

@@ -3,9 +3,11 @@
 #include "app/bank_file.h"
 #include "app/hub.h"
 #include "bank/keys.h"
+#include "bank/last_session.h"
 #include "bank/questions.h"
 #include "platform/window.h"
 #include "printing/question_list.h"
+#include "printing/session_reports.h"
 #include "question_window/drill.h"
 #include "question_window/frmMain.h"
 #include "question_window/frmMain_place.h"
@@ -21,6 +23,36 @@ bool BackToRunningDrill() {
   if (!open || !open->Visible()) return false;
   open->Show();
   return true;
+}
+
+namespace {
+
+// The forms of a question window's fields, with no window open.
+printing::ReportForms FormsWithoutWindow() {
+  printing::ReportForms forms;
+  forms.choice = [form = frmMain::FieldForm("txtSnoop2")](const std::string& t) { return form.Of(t); };
+  forms.page_form = [form = frmMain::FieldForm("txtP")](const std::string& t) { return form.Of(t); };
+  return forms;
+}
+
+}  // namespace
+
+void PrintLastSessionReport() {
+  if (QuestionWindowOpen()) return frmMain().PrintLastSessionReport();
+  const platform::ConnectionPtr db = app::OpenBankOrQuit();
+  if (!db) return;
+  const bank::LastSession last = bank::ReadLastSession(*db).value_or(bank::LastSession{});
+  ListRowsWalk walk(nullptr);
+  printing::PrintLastSessionReport(db.get(), walk, last, frmMain::FieldForm("txtChapterLook").Of(last.chapter),
+                                   FormsWithoutWindow());
+}
+
+void PrintMissedQuestions(const std::string& key) {
+  if (QuestionWindowOpen()) return frmMain().ReportMissedQuestions(key);
+  const platform::ConnectionPtr db = app::OpenBankOrQuit();
+  if (!db) return;
+  ListRowsWalk walk(nullptr);
+  printing::PrintMissedQuestions(db.get(), walk, key, frmMain::FieldForm("txtK").Of(key), FormsWithoutWindow());
 }
 
 }  // namespace ui::question_window

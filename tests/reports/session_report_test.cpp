@@ -50,8 +50,7 @@ TEST_F(Reports, WithoutTheBoxTheReportIsTheClosingPageAlone) {
   ExpectAt(drawn[3], 50, 150, 12, kBlack);
   for (auto& c : drawn) EXPECT_EQ(c.wrap, 0) << c.text;
 
-  // The question window built for the print is closed again: a print starts
-  // no drill.
+  // A print starts no drill.
   EXPECT_FALSE(IsOpen<Main>());
 
   // Printed by a question window drilling the chapter, the report leaves its
@@ -195,6 +194,26 @@ TEST_F(Reports, ACancelledDialogPrintsNothingAndLeavesTheDrill) {
   EXPECT_EQ(q.txtQuestion().Text(), kHoseMissed[0]);
   EXPECT_EQ(q.txtCount().Text(), "5");
   EXPECT_TRUE(F().messages.shown.empty());
+}
+
+// With no question window open, the table of contents' prints read the bank
+// and build none: the session marks a window's opening would clear stay.
+TEST_F(Reports, TheTableOfContentsPrintsBuildNoQuestionWindow) {
+  docs.Exec("UPDATE Mark SET XX = 'X' WHERE ID IN ('2', '5')");
+  const std::string marks = docs.Value("SELECT group_concat(ID || XX, ',') FROM Mark");
+  const std::pair<const char*, void (*)(Hub&)> prints[] = {
+      {"Print Test Results", [](Hub& h) { h.cmdPrint().Push(); }},
+      {"Print", [](Hub& h) { h.cmdReport2().Push(); }}};
+  for (auto [name, push] : prints) {
+    SCOPED_TRACE(name);
+    Hub& hub = OpenHub();
+    hub.chkQuestions().SetValue(true);
+    const int dialogs = F().printer.dialogs;
+    push(hub);
+    EXPECT_EQ(F().printer.dialogs, dialogs + 1);
+    EXPECT_FALSE(IsOpen<Main>());
+    EXPECT_EQ(docs.Value("SELECT group_concat(ID || XX, ',') FROM Mark"), marks);
+  }
 }
 
 // A report asked for in the middle of a drill, printed or cancelled, leaves
