@@ -386,7 +386,7 @@ class frmContents : public platform::ScalingWindow {
   // FollowTheBank: queued; hidden when it came, to be read as the hub shows.
   bool following_ = false, followWhenShown_ = false;
   void ShowStatisticsWhenRead();
-  bool FiguresReadForFirstFrame(bool evenEveryRow = false);
+  bool FiguresReadForFirstFrame();
   // On a bank without the chapters' counting index, every chapter counted
   // while the user does nothing, so that a chapter's click finds its counts
   // (bank::figures::CountEveryChapterNextPiece); while it is queued.
