@@ -301,8 +301,9 @@ class frmContents : public platform::ScalingWindow {
   // write's handler has returned, a piece at a time, while the hub is on
   // the screen, and as it shows again otherwise.
   void FollowTheBank();
-  // Whether the statistics shown still wait for their figures.
-  bool StatisticsFollow() const { return statisticsDue_; }
+  // Whether the statistics shown still wait for their figures (after a
+  // click, or a write of the program's own).
+  bool StatisticsFollow() const { return statisticsDue_ || following_; }
   // The figures of the selection read again while the user does nothing, a
   // figure a piece, without showing them: after a change of the bank that
   // changed none of them (the program's own index build), the next click

@@ -129,7 +129,6 @@ TEST_F(HubTest, ADrillThatClosesTheQuestionWindowLeavesTheHubShown) {
   // The figures read after the click's frame, and the hub's own writes
   // followed: another program's is not seen until the next count.
   for (int i = 0; i < 400 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
-  platform::DoEvents(50);
   ASSERT_NE(w.txtUn().Text(), "0");
   docs.Exec("UPDATE Questions SET Remember = 'X'");
   w.PushButton1().Push();
