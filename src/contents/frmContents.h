@@ -301,8 +301,9 @@ class frmContents : public platform::ScalingWindow {
   // write's handler has returned, a piece at a time, while the hub is on
   // the screen, and as it shows again otherwise.
   void FollowTheBank();
-  // Whether the statistics shown still wait for their figures.
-  bool StatisticsFollow() const { return statisticsDue_; }
+  // Whether the statistics shown still wait for their figures (after a
+  // click, or a write of the program's own).
+  bool StatisticsFollow() const { return statisticsDue_ || following_; }
   // The figures of the selection read again while the user does nothing, a
   // figure a piece, without showing them: after a change of the bank that
   // changed none of them (the program's own index build), the next click
@@ -386,7 +387,7 @@ class frmContents : public platform::ScalingWindow {
   // FollowTheBank: queued; hidden when it came, to be read as the hub shows.
   bool following_ = false, followWhenShown_ = false;
   void ShowStatisticsWhenRead();
-  bool FiguresReadForFirstFrame(bool evenEveryRow = false);
+  bool FiguresReadForFirstFrame();
   // On a bank without the chapters' counting index, every chapter counted
   // while the user does nothing, so that a chapter's click finds its counts
   // (bank::figures::CountEveryChapterNextPiece); while it is queued.

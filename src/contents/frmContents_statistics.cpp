@@ -73,9 +73,9 @@ void frmContents::ShowStatistics(bool now) {
   // On a bank without the program's indexes every figure not kept yet is a
   // pass over all its rows: as the window opens (a Launch), and after a
   // click that chose another chapter, the window is shown first, and its
-  // figures follow, a piece at a time as soon as the event loop is free,
-  // input first. A reader of the figures shown (`now`) waits for them.
-  if (!now && (opening_ || bank::figures::ReadsEveryRow(*TQS8D, txtK().Text())) && !FiguresReadForFirstFrame(!opening_))
+  // figures follow, a piece at a time once it is painted, input first. A
+  // reader of the figures shown (`now`) waits for them.
+  if (!now && (opening_ || bank::figures::ReadsEveryRow(*TQS8D, txtK().Text())) && !FiguresReadForFirstFrame())
     return ShowStatisticsWhenRead();
   statisticsDue_ = false;
   CountEveryChapterWhenIdle();
@@ -137,13 +137,12 @@ void frmContents::ShowStatistics(bool now) {
 // read are read a piece at a time while its first frame can wait for them,
 // a few milliseconds; the rest follow that frame (ShowStatisticsWhenRead),
 // from the piece where they stopped. On a bank without the program's indexes
-// none is read first as it opens: each is a pass over the whole table. A
-// click reads what its frame has room for there too: a small bank's pass
-// fits. False when some are left.
+// none is read before the frame, as the window opens or after a click: each
+// is a pass over the whole table. False when some are left.
 // Why this way: docs/speed.md, "Every piece of work ahead of the user bounded, with the indexes too".
-bool frmContents::FiguresReadForFirstFrame(bool evenEveryRow) {
+bool frmContents::FiguresReadForFirstFrame() {
   const std::string key = txtK().Text();
-  if (!evenEveryRow && bank::figures::ReadsEveryRow(*TQS8D, key)) return false;
+  if (bank::figures::ReadsEveryRow(*TQS8D, key)) return false;
   // Counted in the thread's processor time: the work done before the first
   // frame is the same whatever else the machine runs, so a small bank's
   // figures are always in it.

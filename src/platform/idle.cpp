@@ -43,6 +43,17 @@ constexpr int kQuietMs = 100;
 // The longest slice of a spare's making; input waits at most this long for it.
 constexpr std::chrono::milliseconds kSlice(4);
 
+// How many runs of work the user waits for (Soon) are under way: idle work
+// waits for them all, so that none of its slices stands between two of
+// their pieces.
+int soonUnderWay = 0;
+struct SoonUnderWay {
+  SoonUnderWay() { ++soonUnderWay; }
+  ~SoonUnderWay() { --soonUnderWay; }
+  SoonUnderWay(const SoonUnderWay&) = delete;
+  SoonUnderWay& operator=(const SoonUnderWay&) = delete;
+};
+
 // A piece of idle work: a spare's slice, or work of the program's own.
 struct IdleJob {
   const void* key = nullptr;  // the spare being made; null for work
@@ -126,7 +137,7 @@ class IdleMaker : public QObject {
     // Work whose owner is gone is dropped unrun.
     std::erase_if(wanted_, [](const IdleJob& j) { return j.tie && !j.tie(); });
     if (wanted_.empty()) return Stop();
-    if (busy_) {
+    if (busy_ || soonUnderWay > 0) {
       busy_ = false;
       quiet_.start(kQuietMs);
       return;
@@ -171,11 +182,48 @@ IdleMaker& Maker() {
   return *m;
 }
 
-void NextSoon(std::shared_ptr<Piece> piece, Tie tie) {
-  // Posted, so that input that came meanwhile goes first.
-  QTimer::singleShot(0, qApp, [piece, tie = std::move(tie)] {
+// A piece of work the user waits for, posted behind the repaints asked for
+// until now.
+class SoonEvent : public QEvent {
+ public:
+  explicit SoonEvent(std::function<void()> run) : QEvent(Kind()), run_(std::move(run)) {}
+  static Type Kind() {
+    static const auto type = Type(QEvent::registerEventType());
+    return type;
+  }
+  void Run() { run_(); }
+
+ private:
+  std::function<void()> run_;
+};
+
+class SoonRunner : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() != SoonEvent::Kind()) return QObject::event(e);
+    static_cast<SoonEvent*>(e)->Run();
+    return true;
+  }
+};
+
+SoonRunner& Runner() {
+  static SoonRunner* r = new SoonRunner;  // lives as long as the application's objects
+  return *r;
+}
+
+// `underWay` is held until the run ends, done or dropped.
+void NextSoon(std::shared_ptr<Piece> piece, Tie tie, std::shared_ptr<SoonUnderWay> underWay) {
+  auto run = [piece, tie = std::move(tie), underWay = std::move(underWay)] {
     if (QCoreApplication::closingDown() || !tie()) return;
-    if (!RunWatched(*piece)) NextSoon(piece, tie);
+    if (!RunWatched(*piece)) NextSoon(piece, tie, underWay);
+  };
+  // Once the event being handled is done (a click, which may ask for its
+  // repaints after it asked for the work), posted behind the repaints it
+  // asked for: they are posted at low priority, and so is the piece. So the
+  // frame of what was clicked comes before the first piece, and input that
+  // came meanwhile goes first.
+  QTimer::singleShot(0, &Runner(), [run = std::move(run)]() mutable {
+    QCoreApplication::postEvent(&Runner(), new SoonEvent(std::move(run)), Qt::LowEventPriority);
   });
 }
 
@@ -198,7 +246,7 @@ void WhenIdle(Piece piece, int quietMs) {
 
 void Soon(const Window& owner, Piece piece) {
   if (QCoreApplication::closingDown()) return;
-  NextSoon(std::make_shared<Piece>(std::move(piece)), TieTo(owner));
+  NextSoon(std::make_shared<Piece>(std::move(piece)), TieTo(owner), std::make_shared<SoonUnderWay>());
 }
 
 bool IdleWorkPending() { return Maker().Waiting(); }

@@ -21,7 +21,8 @@ using Piece = std::function<bool()>;
 // Work the user did not ask for, done while the program is idle: `piece` is
 // called from the event loop, never while a handler runs, once neither a
 // frame nor input has come for a quiet spell and no input for `quietMs`,
-// and again after each piece, until it returns true. Input that comes
+// and no work the user waits for (Soon) is under way, and again after each
+// piece, until it returns true. Input that comes
 // between two pieces is handled first, so a piece should take no more than
 // a few milliseconds. Work asked for earlier goes first. The piece is
 // dropped, uncalled, once `owner` is closed (or, for an object, deleted).
@@ -34,8 +35,11 @@ void WhenIdle(Piece piece, int quietMs = 0);
 
 // Work the user waits for, done a piece at a time from the event loop as
 // soon as it is free (the figures a window shows after its first frame):
-// `piece` is called again after each piece until it returns true, with any
-// input that came meanwhile handled first. Dropped once `owner` is closed.
+// the first piece once the frames asked for by then are painted, and
+// `piece` called again after each piece until it returns true, with any
+// input and frames that came meanwhile handled first, and no idle work in
+// between.
+// Dropped once `owner` is closed.
 void Soon(const Window& owner, Piece piece);
 
 // Whether idle work (WhenIdle, or a spare window's slices) is still to be

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "app/bank_file.h"
@@ -15,6 +17,7 @@
 #include "bank/figures.h"
 #include "bank/indexes.h"
 #include "hub.h"
+#include "platform/idle.h"
 #include "platform/spares.h"
 
 using namespace hub_test;
@@ -281,38 +284,69 @@ TEST_F(GeneratedBankTest, WithoutTheIndexesTheHubShowsAtOnceAndItsFiguresFollow)
   platform::Registry::CloseAll();
 }
 
-// Without the indexes, a click on another chapter reads no whole pass in its
-// handler: it shows at once, and the chapter's figures follow in pieces, the
-// chapter chosen last counted first. Told in the pages the click fetched
-// against one pass over the table, whatever the machine's load.
+// Without the indexes, the hub opens at once and its figures follow in one
+// pass over the table, no idle work between its pieces; a click on another
+// chapter reads no piece of the pass in its handler: its frame comes first,
+// and the chapter's figures follow in pieces, the chapter chosen last
+// counted first. Told in the pages fetched against one pass over the table,
+// whatever the machine's load.
 TEST_F(GeneratedBankTest, WithoutTheIndexesAClickShowsAtOnceAndTheChosenChaptersFiguresFollow) {
-  Generate(30'000);
+  const int questions = 30'000;
+  Generate(questions);
   DropAllIndexes();
   docs.Exec("UPDATE Settings1 SET Chapter = 'Hose'");
+  // Each piece of the program's thread, the pages it fetched; and its frames.
+  std::vector<int64_t> pieces;
+  platform::WatchIdlePieces([&](std::chrono::nanoseconds, int64_t pages) { pieces.push_back(pages); });
+  struct FrameWatch : QObject {
+    std::vector<int64_t>* pieces = nullptr;
+    std::optional<size_t> framed;  // the pieces before the first frame watched
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::UpdateRequest && !framed) framed = pieces->size();
+      return false;
+    }
+  } frames;
+  frames.pieces = &pieces;
   Hub& w = Open();
   for (int i = 0; i < 2000 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
   ASSERT_FALSE(w.StatisticsFollow());
+  const std::vector<int64_t> launch = std::move(pieces);
+  pieces.clear();
   const int64_t beforePass = platform::Connection::PagesFetchedByAll();
   EXPECT_TRUE(w.TQS8D->ReadRows("SELECT count(*), max(X), max(Remember) FROM Questions NOT INDEXED", {},
                                 [](const platform::Connection::Row&) {}));
   const int64_t pass = platform::Connection::PagesFetchedByAll() - beforePass;
+  const int64_t piece = pass * bank::figures::kRowsPerPiece / questions;
+  // About one pass; among its pieces, only the work after the first frame
+  // reads none: no idle work came between them.
+  int64_t launched = 0;
+  for (int64_t pages : launch) launched += pages;
+  EXPECT_LT(launched, pass * 3 / 2) << launched << " pages for the figures, " << pass << " for a pass";
+  const auto lastRead = std::find_if(launch.rbegin(), launch.rend(), [](int64_t p) { return p > 0; }).base();
+  EXPECT_LE(std::count(launch.begin(), lastRead, 0), 1) << launch.size() << " pieces";
 
+  w.host()->installEventFilter(&frames);
   const auto clicked = [&](const std::string& chapter) {
     const int64_t before = platform::Connection::PagesFetchedByAll();
     Choose(w, chapter);
     return platform::Connection::PagesFetchedByAll() - before;
   };
   const int64_t ladders = clicked("Ladders");
-  EXPECT_LT(ladders * 5, pass) << ladders << " pages for the click, " << pass << " for a pass";
+  EXPECT_LT(ladders * 2, piece) << ladders << " pages for the click, " << piece << " for a piece";
   EXPECT_TRUE(w.StatisticsFollow());
   EXPECT_EQ(w.staCount().Text(), "");
   EXPECT_EQ(w.List2().ListCount(), 0);  // the chapter before's missed questions are not this one's
   // Another click before they came: its own figures are the ones that follow.
   platform::DoEvents(0);
   const int64_t fire = clicked("Officer's Duties");
-  EXPECT_LT(fire * 5, pass);
+  EXPECT_LT(fire * 2, piece);
   for (int i = 0; i < 2000 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
   ASSERT_FALSE(w.StatisticsFollow());
+  w.host()->removeEventFilter(&frames);
+  platform::WatchIdlePieces(nullptr);
+  ASSERT_TRUE(frames.framed);
+  EXPECT_TRUE(std::all_of(pieces.begin(), pieces.begin() + long(*frames.framed), [](int64_t p) { return p == 0; }))
+      << "a piece of the pass before the click's frame";
   const Expected e = Count("Officer's Duties");
   EXPECT_EQ(w.txtDQuestionsChapter().Text(), std::to_string(e.questions));
   EXPECT_EQ(w.txtN().Text(), std::to_string(e.missed));

@@ -126,7 +126,9 @@ TEST_F(HubTest, SpecialDrillsShowTheQuestionWindowAndPushItsButton) {
 TEST_F(HubTest, ADrillThatClosesTheQuestionWindowLeavesTheHubShown) {
   Hub& w = Open();
   Choose(w, "Hose");
-  platform::DoEvents();  // the hub has followed its own writes: another program's is not seen until the next count
+  // The figures read after the click's frame, and the hub's own writes
+  // followed: another program's is not seen until the next count.
+  for (int i = 0; i < 400 && w.StatisticsFollow(); ++i) platform::DoEvents(5);
   ASSERT_NE(w.txtUn().Text(), "0");
   docs.Exec("UPDATE Questions SET Remember = 'X'");
   w.PushButton1().Push();

@@ -746,6 +746,46 @@ TEST_F(WindowRuntime, IdleWorkGoesAPieceAtATimeAndInputComesBetweenThePieces) {
   Registry::CloseAll();
 }
 
+// Work the user waits for goes first: its first piece comes once the frame
+// of what was clicked is painted, and no idle work comes between its pieces,
+// however long they run together.
+TEST_F(WindowRuntime, WorkTheUserWaitsForComesAfterTheFrameAndBeforeIdleWork) {
+  ui::frmProbe().Show();
+  DoEvents(150);
+  std::vector<std::string> order;
+  struct FrameWatch : QObject {
+    std::vector<std::string>* order = nullptr;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::UpdateRequest && (order->empty() || order->back() != "frame")) order->push_back("frame");
+      return false;
+    }
+  } watch;
+  watch.order = &order;
+  QWidget* host = ui::frmProbe().host();
+  host->installEventFilter(&watch);
+  WhenIdle(ui::frmProbe(), [&] {
+    order.push_back("idle");
+    return true;
+  });
+  // A click's handler: what it changed is painted later, the work follows.
+  ui::frmProbe().txtState().SetText("clicked");
+  int pieces = 0;
+  Soon(ui::frmProbe(), [&] {
+    order.push_back("piece");
+    // Together longer than the quiet spell idle work waits for.
+    for (const auto end = ThreadTime() + std::chrono::milliseconds(12); ThreadTime() < end;) {
+    }
+    return ++pieces == 30;
+  });
+  for (int i = 0; i < 400 && (pieces < 30 || IdleWorkPending()); ++i) DoEvents(5);
+  host->removeEventFilter(&watch);
+  std::vector<std::string> expected{"frame"};
+  expected.insert(expected.end(), 30, "piece");
+  expected.push_back("idle");
+  EXPECT_EQ(order, expected);
+  Registry::CloseAll();
+}
+
 // A piece belongs to the window that asked for it: closed before the piece's
 // turn, the window's idle work, its work due soon and its work after its
 // first frame are dropped uncalled, while the program's own work still runs.
