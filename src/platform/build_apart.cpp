@@ -27,6 +27,7 @@ struct Apart {
   std::condition_variable ended;
   std::thread thread;
   bool running = false;  // from the start until the worker let go of its connection
+  uint64_t begun = 0;    // how many have begun
   std::function<void()> untold;  // how it ended, until told on the program's thread
   sqlite3* db = nullptr;  // while open; interrupted at the program's end
   std::atomic<bool> giveWay{false}, stop{false};
@@ -121,6 +122,7 @@ bool Begin(Apart& a, const char* name, bool heldUntilTold, std::function<std::fu
     std::lock_guard<std::mutex> lock(a.mutex);
     if (a.running || a.untold) return false;
     a.running = true;
+    ++a.begun;
     a.giveWay = false;
   }
   // The one before has ended: its thread is let go of before the next.
@@ -314,6 +316,12 @@ bool CountingApart() {
   Apart& a = TheCount();
   std::lock_guard<std::mutex> lock(a.mutex);
   return a.running || a.untold;
+}
+
+uint64_t CountsApartBegun() {
+  Apart& a = TheCount();
+  std::lock_guard<std::mutex> lock(a.mutex);
+  return a.begun;
 }
 
 void TellCountedApart() { Tell(TheCount()); }

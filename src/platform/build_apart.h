@@ -66,6 +66,9 @@ bool CountApart(const std::string& path, const FileStamp& place, const std::stri
 
 // Whether a count runs apart now, or has ended and is not told yet.
 bool CountingApart();
+// How many counts apart have begun: one that began and ended (waited for
+// within a piece) between two looks at CountingApart shows here.
+uint64_t CountsApartBegun();
 
 // A count apart that has ended is told now, where the program's thread
 // needs it before its event loop's next turn (a window's first frame);

@@ -89,11 +89,13 @@ class BankSizeApartTest : public ::testing::Test {
     while (!bank::figures::ReadNextFigureOf(*db, "Chapter 1", true) && pieces <= 100) ++pieces;
     return pieces;
   }
-  // Reads pieces until a count apart has begun; false when none began.
+  // Reads pieces until a count apart has begun (a piece may see it end
+  // too); false when none began.
   bool ReadUntilCountedApart() {
+    const uint64_t before = platform::CountsApartBegun();
     for (int pieces = 0; pieces <= 100; ++pieces) {
-      if (platform::CountingApart()) return true;
-      if (bank::figures::ReadNextFigureOf(*db, "Chapter 1", true)) return false;
+      if (platform::CountsApartBegun() != before) return true;
+      if (bank::figures::ReadNextFigureOf(*db, "Chapter 1", true)) return platform::CountsApartBegun() != before;
     }
     return false;
   }
